@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <utility>
+
+namespace engine {
+
+// Intrusive reference count. Objects start at zero references; the first Ref<T> that takes
+// one keeps it alive, and the last one to let go deletes it. Never delete a RefCounted directly
+// while a Ref to it exists.
+class RefCounted {
+public:
+    RefCounted() = default;
+    RefCounted(const RefCounted&) = delete;
+    RefCounted& operator=(const RefCounted&) = delete;
+    virtual ~RefCounted() = default;
+
+    void retain() const { ++refs_; }
+    void release() const {
+        if (--refs_ == 0) delete this;
+    }
+    int referenceCount() const { return refs_; }
+
+private:
+    mutable int refs_ = 0;
+};
+
+// Owning handle on a RefCounted object. Copying shares ownership; a null Ref owns nothing.
+template <typename T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }
+    Ref(const Ref& o) : Ref(o.p_) {}
+    Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    template <typename U>
+    Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
+    template <typename U>
+    Ref(Ref<U>&& o) noexcept : p_(static_cast<T*>(o.detach())) {}
+    ~Ref() {
+        if (p_) p_->release();
+    }
+
+    Ref& operator=(Ref o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
+
+    T* get() const { return p_; }
+    T* operator->() const { return p_; }
+    T& operator*() const { return *p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+    void reset() { Ref().swap(*this); }
+    void swap(Ref& o) noexcept { std::swap(p_, o.p_); }
+
+    // Gives up ownership without releasing; the caller takes over the reference.
+    T* detach() { return std::exchange(p_, nullptr); }
+
+    friend bool operator==(const Ref& a, const Ref& b) { return a.p_ == b.p_; }
+    friend bool operator==(const Ref& a, const T* b) { return a.p_ == b; }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return a.p_ == nullptr; }
+
+private:
+    T* p_ = nullptr;
+};
+
+// Allocates a T and hands it to a Ref; runs nothing else. Types with an init() step use
+// makeInitialized so that a failed initialiser yields null and frees the object.
+template <typename T, typename... Args>
+Ref<T> makeRef(Args&&... args) {
+    return Ref<T>(new T(std::forward<Args>(args)...));
+}
+
+template <typename T, typename... InitArgs>
+Ref<T> makeInitialized(T* raw, InitArgs&&... initArgs) {
+    Ref<T> r(raw);
+    if (!r->init(std::forward<InitArgs>(initArgs)...)) return nullptr;
+    return r;
+}
+
+}  // namespace engine
