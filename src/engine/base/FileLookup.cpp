@@ -1,0 +1,82 @@
+#include "engine/base/FileLookup.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isRegularFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+template <typename Container>
+std::optional<Container> readWhole(const std::string& path) {
+    if (path.empty())
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    Container data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        return std::nullopt;
+    return data;
+}
+
+}  // namespace
+
+FileLookup& FileLookup::instance() {
+    static FileLookup lookup;
+    return lookup;
+}
+
+FileLookup::FileLookup() {
+    const char* fromEnv = std::getenv("DEEPFIN_RESOURCE_DIR");
+    root_ = (fromEnv && *fromEnv) ? fromEnv : DEEPFIN_RESOURCE_ROOT;
+}
+
+void FileLookup::setResourceRoot(std::string root) {
+    root_ = std::move(root);
+}
+
+void FileLookup::setSearchPaths(std::vector<std::string> paths) {
+    searchPaths_ = std::move(paths);
+}
+
+std::string FileLookup::fullPath(const std::string& name) const {
+    if (name.empty())
+        return {};
+    const fs::path asked(name);
+    if (asked.is_absolute())
+        return isRegularFile(asked) ? name : std::string();
+
+    const fs::path root(root_);
+    for (const std::string& dir : searchPaths_) {
+        // operator/ keeps an absolute search path as it is and roots a relative one.
+        const fs::path candidate = root / fs::path(dir) / asked;
+        if (isRegularFile(candidate))
+            return candidate.string();
+    }
+    const fs::path inRoot = root / asked;
+    return isRegularFile(inRoot) ? inRoot.string() : std::string();
+}
+
+bool FileLookup::exists(const std::string& name) const {
+    return !fullPath(name).empty();
+}
+
+std::optional<std::string> FileLookup::readText(const std::string& name) const {
+    return readWhole<std::string>(fullPath(name));
+}
+
+std::optional<std::vector<uint8_t>> FileLookup::readBytes(const std::string& name) const {
+    return readWhole<std::vector<uint8_t>>(fullPath(name));
+}
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#include "SettingsChild.h"
+#include "TempDir.h"
+#include "engine/base/DataDir.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <random>
+#include <rapidjson/document.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+class SettingsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setDataDirectory(dir_.path());
+        settings().reload();
+    }
+    void TearDown() override { setDataDirectory(""); }
+
+    static Settings& settings() { return Settings::instance(); }
+    std::string fileText() const {
+        std::ifstream in(dir_.file("settings.json"), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    bool fileIsJsonObject() const {
+        rapidjson::Document document;
+        const std::string text = fileText();
+        document.Parse(text.data(), text.size());
+        return !document.HasParseError() && document.IsObject();
+    }
+
+    TempDir dir_;
+};
+
+TEST_F(SettingsTest, MissingFileGivesDefaultsWithoutALogLine) {
+    ScopedLogCapture capture;
+    settings().reload();
+    EXPECT_EQ(settings().getInt("key_total_coin", 7), 7);
+    EXPECT_TRUE(settings().getBool("KeySoundEnabled", true));
+    EXPECT_EQ(settings().getString("name", "diver"), "diver");
+    EXPECT_TRUE(capture.lines().empty());
+    EXPECT_EQ(Settings::filePath(), dir_.file("settings.json"));
+}
+
+TEST_F(SettingsTest, ValuesSurviveFlushAndReload) {
+    settings().setInt("key_total_coin", 150);
+    settings().setInt("key_best_score", -3);
+    settings().setBool("KeySoundEnabled", false);
+    settings().setString("name", "Fin \"the\" diver\n\xc3\xa9");
+    settings().setInt("key_total_coin", 151);
+    ASSERT_TRUE(settings().flush());
+    EXPECT_TRUE(fileIsJsonObject());
+
+    settings().reload();
+    EXPECT_EQ(settings().getInt("key_total_coin", 0), 151);
+    EXPECT_EQ(settings().getInt("key_best_score", 0), -3);
+    EXPECT_FALSE(settings().getBool("KeySoundEnabled", true));
+    EXPECT_EQ(settings().getString("name", ""), "Fin \"the\" diver\n\xc3\xa9");
+    // Only the file itself is left in the directory: the temporary was renamed over it.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+        ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(SettingsTest, UnflushedValuesAreNotOnDisk) {
+    settings().setInt("key_ice_count", 4);
+    settings().reload();
+    EXPECT_EQ(settings().getInt("key_ice_count", 0), 0);
+}
+
+TEST_F(SettingsTest, ANewProcessReadsWhatThisOneFlushed) {
+    settings().setInt("key_total_coin", 4242);
+    ASSERT_TRUE(settings().flush());
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::execl("/proc/self/exe", "engine_base_tests", SETTINGS_CHILD_FLAG, dir_.path().c_str(),
+                "key_total_coin", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    // The child exits with the value it read modulo 256: 4242 % 256 = 146.
+    EXPECT_EQ(WEXITSTATUS(status), 4242 % 256);
+}
+
+TEST_F(SettingsTest, BrokenFilesGiveDefaultsOneLogLineAndAreRepairedByTheNextFlush) {
+    std::mt19937 noise(99);
+    std::string randomBytes(256, '\0');
+    for (char& c : randomBytes)
+        c = static_cast<char>(noise() & 0xff);
+    struct Case {
+        const char* what;
+        std::string contents;
+    };
+    const Case cases[] = {
+        {"truncated", R"({"key_total_coin": 150, "key_best)"},
+        {"not JSON", "coins=150\n"},
+        {"array root", "[150, true]"},
+        {"number root", "150"},
+        {"empty", ""},
+        {"random bytes", randomBytes},
+        {"invalid UTF-8 in a string", "{\"name\": \"\xff\xfe\"}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir_.write("settings.json", c.contents);
+        {
+            ScopedLogCapture capture;
+            settings().reload();
+            EXPECT_EQ(settings().getInt("key_total_coin", 9), 9);
+            EXPECT_TRUE(settings().getBool("KeySoundEnabled", true));
+            EXPECT_EQ(settings().getString("name", "x"), "x");
+            EXPECT_EQ(capture.lines().size(), 1u);
+        }
+        ASSERT_TRUE(settings().flush());
+        EXPECT_TRUE(fileIsJsonObject());
+        ScopedLogCapture afterRepair;
+        settings().reload();
+        EXPECT_TRUE(afterRepair.lines().empty());
+    }
+}
+
+TEST_F(SettingsTest, AValueOfTheWrongTypeGivesThatKeysDefaultAndOneLogLine) {
+    dir_.write("settings.json",
+               R"({"key_total_coin": "ten", "KeySoundEnabled": 1, "name": 5, "key_best_score": 2.5,
+                   "big": 10000000000, "key_ice_count": 3, "tut": true, "label": "ok"})");
+    ScopedLogCapture capture;
+    settings().reload();
+    EXPECT_EQ(settings().getInt("key_total_coin", 11), 11);
+    EXPECT_TRUE(settings().getBool("KeySoundEnabled", true));
+    EXPECT_EQ(settings().getString("name", "n"), "n");
+    EXPECT_EQ(settings().getInt("key_best_score", 12), 12);
+    EXPECT_EQ(settings().getInt("big", 13), 13);
+    EXPECT_EQ(settings().getInt("key_ice_count", 0), 3);
+    EXPECT_TRUE(settings().getBool("tut", false));
+    EXPECT_EQ(settings().getString("label", ""), "ok");
+    EXPECT_EQ(capture.lines().size(), 1u);
+}
+
+TEST_F(SettingsTest, KeysNotAskedForAreKeptByFlush) {
+    dir_.write("settings.json", R"({"future": {"nested": [1, 2]}, "ratio": 0.5})");
+    settings().reload();
+    settings().setInt("key_slow_count", 2);
+    ASSERT_TRUE(settings().flush());
+    rapidjson::Document document;
+    document.Parse(fileText().c_str());
+    ASSERT_TRUE(document.IsObject());
+    EXPECT_EQ(document["future"]["nested"][1].GetInt(), 2);
+    EXPECT_EQ(document["ratio"].GetDouble(), 0.5);
+    EXPECT_EQ(document["key_slow_count"].GetInt(), 2);
+}
+
+TEST_F(SettingsTest, AFailedWriteKeepsTheSavedFileAndReportsTheFailure) {
+    settings().setInt("key_total_coin", 100);
+    ASSERT_TRUE(settings().flush());
+    const std::string saved = fileText();
+
+    // A directory where the temporary file must go makes the write fail before the rename.
+    const std::string tempPath = dir_.file("settings.json.tmp." + std::to_string(::getpid()));
+    std::filesystem::create_directory(tempPath);
+    settings().setInt("key_total_coin", 200);
+    {
+        ScopedLogCapture capture;
+        EXPECT_FALSE(settings().flush());
+        EXPECT_EQ(capture.lines().size(), 1u);
+    }
+    EXPECT_EQ(fileText(), saved);
+    EXPECT_EQ(settings().getInt("key_total_coin", 0), 200);
+
+    std::filesystem::remove(tempPath);
+    ASSERT_TRUE(settings().flush());
+    settings().reload();
+    EXPECT_EQ(settings().getInt("key_total_coin", 0), 200);
+}
+
+}  // namespace
+}  // namespace engine
