@@ -1,0 +1,34 @@
+#pragma once
+
+#include <random>
+#include <string>
+
+#include "gesture/Point2D.h"
+
+namespace com::kolta {
+
+enum class StrokeDirection { Natural, Reversed };
+
+// How one stroke is drawn. Units are design units (y up).
+struct StrokeStyle {
+    double size = 200.0;                  // longer side of the symbol's box before the slant
+    DollarRecognizer::Point2D centre;     // centre of the symbol's box
+    double slantDegrees = 0.0;            // counter-clockwise turn of the whole symbol
+    StrokeDirection direction = StrokeDirection::Natural;  // as a finger draws it, or backwards
+};
+
+inline constexpr double STROKE_SIZE_MIN = 80.0;
+inline constexpr double STROKE_SIZE_MAX = 320.0;
+inline constexpr double STROKE_SLANT_MAX_DEGREES = 10.0;
+
+// A style with size, slant and direction drawn uniformly from the ranges above.
+StrokeStyle randomStrokeStyle(std::mt19937& rng, DollarRecognizer::Point2D centre);
+
+// A human-looking stroke of the named symbol as touch samples at 60 Hz: uneven proportions, rounded
+// corners (curves through the waypoints for smooth symbols), a finger that starts and ends slowly
+// and slows down in bends, and small jitter. Deterministic: the same rng state gives the same
+// stroke. An unknown name gives an empty stroke.
+DollarRecognizer::Path2D synthesizeStroke(const std::string& symbolName, const StrokeStyle& style,
+                                          std::mt19937& rng);
+
+}  // namespace com::kolta
