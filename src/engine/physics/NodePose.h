@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Node;
+
+// Where a node stands in world coordinates: the position of its anchor point and the sum of its
+// own and its ancestors' rotations (degrees, clockwise). Scale and flips are not part of a pose.
+struct NodePose {
+    Vec2 position;
+    float rotation = 0;
+
+    bool operator==(const NodePose&) const = default;
+};
+
+NodePose worldPoseOf(const Node& node);
+// Moves the node so that its world pose becomes `pose`; the rotation only when `withRotation`.
+void moveNodeToWorldPose(Node& node, const NodePose& pose, bool withRotation);
+
+}  // namespace engine
