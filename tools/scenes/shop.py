@@ -1,0 +1,144 @@
+"""ShopScene.csb: the shop screen. The code looks up the rows "item_1".."item_4" (weapons tab) and
+"item_8" (get-coin tab) and, inside each row, its labels and buttons by name; every other name here is
+decoration. Layout, top to bottom: a bar with the coin balance, the title and the close button; the two
+tab buttons at the panel's top corners (mirror-symmetric, since the panel is flipped for the get-coin
+tab); the panel with the four weapon rows, or the single Watch Video row."""
+
+import math
+
+from scenedoc import DESIGN_H, DESIGN_W, FPS, animation, button, document, key, node, picture_size, sprite, text, track
+
+BOMBS = (("slow", "Slow", 7), ("ice", "Ice", 10), ("toxic", "Toxic", 15), ("electric", "Electric", 15))
+GET_COIN_ROW = 8
+ROW_Z = 3
+TOP_BAR_Y = DESIGN_H - 40
+MARGIN = 24
+TAB_OVERLAP = 10
+LOOP_FRAMES = 2 * FPS
+TITLE_BOB = 6
+WHITE, YELLOW, DARK = (255, 255, 255), (255, 226, 80), (12, 52, 96)
+OUTLINE = {"color": list(DARK), "width": 2}
+
+
+def fit_scale(size, box_w, box_h):
+    """Uniform scale (at most 1) that fits a picture of size into a box_w x box_h box."""
+    return min(1.0, box_w / size[0], box_h / size[1])
+
+
+def label(name, value, position, size, color=WHITE, font="fonts/GROBOLD.ttf", **fields):
+    return text(name, value, position, font=font, size=size, color=color, outline=OUTLINE, **fields)
+
+
+def price_and_buy(row_w, row_h, amount_text, button_caption):
+    """The right end of a row: coin picture, price label "lb_coin" (when given) and the "btn_buy" button."""
+    buy_w, buy_h = picture_size("btn_shop_buy.png")
+    buy_x = row_w - MARGIN - buy_w / 2
+    caption = label("lb_caption", button_caption, [buy_w / 2, buy_h / 2], 24, relativePosition=[0.5, 0.5])
+    parts = [button("btn_buy", "btn_shop_buy.png", [buy_x, row_h / 2], children=[caption])]
+    left = buy_x - buy_w / 2
+    if amount_text is not None:
+        coin_size = picture_size("img_coin.png")
+        coin_scale = fit_scale(coin_size, 36, 36)
+        coin_x = buy_x - buy_w / 2 - 110
+        parts.append(sprite("img_price_coin", "img_coin.png", [coin_x, row_h / 2], scale=[coin_scale] * 2))
+        parts.append(label("lb_coin", amount_text, [coin_x + 24, row_h / 2], 28, YELLOW, anchor=[0, 0.5]))
+        left = coin_x - 18
+    return parts, left
+
+
+def weapon_row(number, bomb, title, price, center):
+    row_w, row_h = picture_size("img_shop_row.png")
+    picture = "img_%s.png" % bomb
+    pic_size = picture_size(picture)
+    pic_scale = fit_scale(pic_size, 120, row_h - 16)
+    pic_pos = [MARGIN + 60, row_h / 2]
+    if number == 1:
+        slow = sprite("img_slow_9", picture, [pic_size[0] / 2, pic_size[1] / 2])
+        img = node(name="img", size=list(pic_size), anchor=[0.5, 0.5], position=pic_pos, scale=[pic_scale] * 2,
+                   children=[slow])
+    else:
+        img = sprite("img", picture, pic_pos, scale=[pic_scale] * 2)
+    text_x = MARGIN + 140
+    children = [
+        img,
+        label("lb_name", title, [text_x, row_h * 0.66], 26, anchor=[0, 0.5]),
+        label("lb_owned", "Owned:", [text_x, row_h * 0.28], 20, font="fonts/UTM American Sans.ttf", anchor=[0, 0.5]),
+        label("lb_counted", "0", [text_x + 80, row_h * 0.28], 22, YELLOW, anchor=[0, 0.5]),
+    ]
+    buy_parts, price_left = price_and_buy(row_w, row_h, str(price), "BUY")
+    step_w = picture_size("btn_shop_add.png")[0]
+    add_x = price_left - 32 - step_w / 2
+    sub_x = add_x - step_w - 56
+    children += [
+        button("btn_sub", "btn_shop_sub.png", [sub_x, row_h / 2]),
+        label("lb_count", "1", [(sub_x + add_x) / 2, row_h / 2], 30),
+        button("btn_add", "btn_shop_add.png", [add_x, row_h / 2]),
+    ] + buy_parts
+    return sprite("item_%d" % number, "img_shop_row.png", center, z=ROW_Z, children=children)
+
+
+def get_coin_row(center):
+    row_w, row_h = picture_size("img_shop_row.png")
+    video_size = picture_size("img_video.png")
+    video = sprite("img_video", "img_video.png", [MARGIN + 60, row_h / 2],
+                   scale=[fit_scale(video_size, 110, row_h - 16)] * 2)
+    info = label("lb_video", "Watch a video, earn free coins!", [MARGIN + 140, row_h / 2], 24, anchor=[0, 0.5])
+    buy_parts, _ = price_and_buy(row_w, row_h, None, "WATCH")
+    return sprite("item_%d" % GET_COIN_ROW, "img_shop_row.png", center, visible=False, z=ROW_Z,
+                  children=[video, info] + buy_parts)
+
+
+def coin_fit_scale():
+    box_h = picture_size("img_boxcoin.png")[1]
+    return fit_scale(picture_size("img_coin.png"), box_h - 12, box_h - 12)
+
+
+def top_bar():
+    box_w, box_h = picture_size("img_boxcoin.png")
+    coin = sprite("img_total_coin", "img_coin.png", [box_h / 2, box_h / 2], scale=[coin_fit_scale()] * 2)
+    total = label("lb_total_coins", "0", [box_h + 8, box_h / 2], 30, YELLOW, anchor=[0, 0.5])
+    close_w, _ = picture_size("btn_shop_close.png")
+    return [
+        sprite("img_coin_box", "img_boxcoin.png", [MARGIN + box_w / 2, TOP_BAR_Y], children=[coin, total]),
+        label("title", "SHOP", [DESIGN_W / 2, TOP_BAR_Y], 52, YELLOW),
+        button("btn_close", "btn_shop_close.png", [DESIGN_W - MARGIN - close_w / 2, TOP_BAR_Y]),
+    ]
+
+
+def tab(name, picture, caption, x, y, z):
+    w, h = picture_size(picture)
+    return button(name, picture, [x, y], z=z,
+                  children=[label("lb_" + name, caption, [w / 2, h / 2], 24, relativePosition=[0.5, 0.5])])
+
+
+def layout():
+    """Positions of the panel and tabs, computed down from the top bar."""
+    panel_w, panel_h = picture_size("img_shop_panel.png")
+    tab_w, tab_h = picture_size("btn_tab_weapons.png")
+    tab_y = TOP_BAR_Y - 40 - 4 - tab_h / 2
+    panel_top = tab_y - tab_h / 2 + TAB_OVERLAP
+    panel_center = [DESIGN_W / 2, panel_top - panel_h / 2]
+    tab_dx = panel_w / 2 - 40 - tab_w / 2
+    return panel_center, (panel_w, panel_h), tab_y, tab_dx
+
+
+def build():
+    panel_center, (panel_w, panel_h), tab_y, tab_dx = layout()
+    row_h = picture_size("img_shop_row.png")[1]
+    gap = (panel_h - len(BOMBS) * row_h) / (len(BOMBS) + 1)
+    panel_top = panel_center[1] + panel_h / 2
+    rows = [weapon_row(k + 1, bomb, title, price, [DESIGN_W / 2, panel_top - gap * (k + 1) - row_h * (k + 0.5)])
+            for k, (bomb, title, price) in enumerate(BOMBS)]
+    tabs = [tab("btn_weapons", "btn_tab_weapons.png", "WEAPONS", DESIGN_W / 2 - tab_dx, tab_y, 2),
+            tab("btn_getcoin", "btn_tab_getcoin.png", "GET COINS", DESIGN_W / 2 + tab_dx, tab_y, 0)]
+    panel = sprite("img_bg2", "img_shop_panel.png", panel_center, z=1)
+    root = node(name="ShopScene", size=[DESIGN_W, DESIGN_H],
+                children=[panel] + tabs + top_bar() + rows + [get_coin_row(panel_center)])
+
+    title_keys = [key(f, [DESIGN_W / 2, TOP_BAR_Y + TITLE_BOB * math.sin(2 * math.pi * f / LOOP_FRAMES)])
+                  for f in list(range(0, LOOP_FRAMES, 10)) + [LOOP_FRAMES - 1]]
+    coin_scale = coin_fit_scale()
+    coin_keys = [key(f, [coin_scale * (1 + 0.1 * math.sin(2 * math.pi * f / LOOP_FRAMES) ** 2)] * 2)
+                 for f in list(range(0, LOOP_FRAMES, 10)) + [LOOP_FRAMES - 1]]
+    tracks = [track("title", "position", title_keys), track("img_total_coin", "scale", coin_keys)]
+    return document(root, LOOP_FRAMES, [animation("idle", 0, LOOP_FRAMES - 1)], tracks)
