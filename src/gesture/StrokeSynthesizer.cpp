@@ -16,15 +16,11 @@ using DollarRecognizer::Point2D;
 
 constexpr double TOUCH_SAMPLE_RATE = 60.0;
 
-// Distributions are written out here because the standard ones differ between library
-// implementations, and the template file must come out the same everywhere.
-double uniform(std::mt19937& rng) { return static_cast<double>(rng()) / 4294967296.0; }
-
-double uniform(std::mt19937& rng, double low, double high) { return low + (high - low) * uniform(rng); }
+double uniform(std::mt19937& rng, double low, double high) { return low + (high - low) * randomUnit(rng); }
 
 double gaussian(std::mt19937& rng) {
-    const double u1 = 1.0 - uniform(rng);
-    const double u2 = uniform(rng);
+    const double u1 = 1.0 - randomUnit(rng);
+    const double u2 = randomUnit(rng);
     return std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * std::numbers::pi * u2);
 }
 
@@ -189,12 +185,14 @@ Path2D touchSamples(const Path2D& path, const std::vector<double>& speed, double
 
 }  // namespace
 
+double randomUnit(std::mt19937& rng) { return static_cast<double>(rng()) / 4294967296.0; }
+
 StrokeStyle randomStrokeStyle(std::mt19937& rng, DollarRecognizer::Point2D centre) {
     StrokeStyle style;
     style.size = uniform(rng, STROKE_SIZE_MIN, STROKE_SIZE_MAX);
     style.centre = centre;
     style.slantDegrees = uniform(rng, -STROKE_SLANT_MAX_DEGREES, STROKE_SLANT_MAX_DEGREES);
-    style.direction = uniform(rng) < 0.5 ? StrokeDirection::Natural : StrokeDirection::Reversed;
+    style.direction = randomUnit(rng) < 0.5 ? StrokeDirection::Natural : StrokeDirection::Reversed;
     return style;
 }
 

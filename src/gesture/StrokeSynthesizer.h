@@ -21,6 +21,10 @@ inline constexpr double STROKE_SIZE_MIN = 80.0;
 inline constexpr double STROKE_SIZE_MAX = 320.0;
 inline constexpr double STROKE_SLANT_MAX_DEGREES = 10.0;
 
+// Uniform in [0, 1), computed from the generator's output alone so that every standard library gives
+// the same value (the standard distributions differ between implementations).
+double randomUnit(std::mt19937& rng);
+
 // A style with size, slant and direction drawn uniformly from the ranges above.
 StrokeStyle randomStrokeStyle(std::mt19937& rng, DollarRecognizer::Point2D centre);
 

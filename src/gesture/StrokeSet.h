@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gesture/Point2D.h"
+
+namespace com::kolta {
+
+struct LabelledStroke {
+    std::string label;
+    DollarRecognizer::Path2D points;
+};
+
+// `strokesPerSymbol` synthesized strokes of each of the ten symbols, symbol by symbol, each with a
+// random size, slant, drawing direction and place in the drawing area. Stroke k is drawn from the
+// seed `firstSeed + k`, so sets from far-apart first seeds share no stroke.
+std::vector<LabelledStroke> synthesizeStrokeSet(unsigned firstSeed, int strokesPerSymbol);
+
+}  // namespace com::kolta
