@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsBody.h"
 
 #include "engine/base/Log.h"
+#include "engine/physics/PhysicsUnits.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 
 namespace engine {
 namespace {
+
+using namespace physics_units;
 
 constexpr float MIN_BOX_SIDE = 1.0f;
 
@@ -78,8 +81,7 @@ void PhysicsBody::refilter() {
 void PhysicsBody::setVelocity(Vec2 velocity) {
     velocity_ = velocity;
     if (b2Body_ && dynamic_) {
-        b2Body_->SetLinearVelocity(
-            {velocity.x / PhysicsWorld::UNITS_PER_METER, velocity.y / PhysicsWorld::UNITS_PER_METER});
+        b2Body_->SetLinearVelocity(toMetres(velocity));
         b2Body_->SetAwake(true);
     }
 }
@@ -87,8 +89,19 @@ void PhysicsBody::setVelocity(Vec2 velocity) {
 Vec2 PhysicsBody::getVelocity() const {
     if (!b2Body_ || !dynamic_)
         return velocity_;
-    const b2Vec2 v = b2Body_->GetLinearVelocity();
-    return Vec2(v.x, v.y) * PhysicsWorld::UNITS_PER_METER;
+    return toUnits(b2Body_->GetLinearVelocity());
+}
+
+Vec2 PhysicsBody::getPosition() const {
+    if (!b2Body_)
+        return syncedPosition_;
+    return toUnits(b2Body_->GetPosition());
+}
+
+float PhysicsBody::getRotation() const {
+    if (!b2Body_)
+        return syncedRotation_;
+    return toRotation(b2Body_->GetAngle());
 }
 
 void PhysicsBody::removeFromWorld() {

@@ -71,6 +71,11 @@ public:
     void setVelocity(Vec2 velocity);
     Vec2 getVelocity() const;
 
+    // The simulated world position of the body's origin (design units) and its rotation (degrees,
+    // clockwise); outside a world, the last pose it had there (or zero).
+    Vec2 getPosition() const;
+    float getRotation() const;
+
     Node* getNode() const { return node_; }
     // The world this body is in (or is about to join or leave within the current step), else null.
     PhysicsWorld* getWorld() const { return world_; }

@@ -1,34 +1,20 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/physics/NodePose.h"
+#include "engine/physics/PhysicsUnits.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
 #include <box2d/box2d.h>
 #include <cmath>
-#include <numbers>
 
 namespace engine {
 namespace {
 
+using namespace physics_units;
+
 constexpr int VELOCITY_ITERATIONS = 8;
 constexpr int POSITION_ITERATIONS = 3;
-constexpr float DEGREES_PER_RADIAN = 180.0f / std::numbers::pi_v<float>;
-
-b2Vec2 toMetres(Vec2 v) {
-    return {v.x / PhysicsWorld::UNITS_PER_METER, v.y / PhysicsWorld::UNITS_PER_METER};
-}
-Vec2 toUnits(b2Vec2 v) {
-    return Vec2(v.x, v.y) * PhysicsWorld::UNITS_PER_METER;
-}
-
-// Node rotation is clockwise in degrees, Box2D's angle counter-clockwise in radians.
-float toAngle(float rotationDegrees) {
-    return -rotationDegrees / DEGREES_PER_RADIAN;
-}
-float toRotation(float angle) {
-    return -angle * DEGREES_PER_RADIAN;
-}
 
 PhysicsBody* bodyOf(b2Fixture* fixture) {
     return reinterpret_cast<PhysicsBody*>(fixture->GetBody()->GetUserData().pointer);
