@@ -1,0 +1,160 @@
+"""Bombs (torpedoes), their board buttons and cool-down circles, the ice block, the toxic and
+electric overlays on a stricken shark, the explosion frames and the coin pack."""
+
+import math
+
+from . import palette as pal
+from .icons import KINDS, button_disc, icon
+from .svg import (Lcg, Svg, blob_points, circle, ellipse, group, outlined, path, polyline_d, rect, smooth_d,
+                  star_points, darker, lighter)
+
+TORPEDO_SIZE = (110, 50)
+BUTTON_SIZE = 90
+OVERLAY_SIZE = (210, 136)
+ICE_SIZE = (120, 76)
+EXPLOSION_SIZE = 200
+BUTTON_FILES = {"slow": "btn_slow.png", "ice": "btn_ice.png", "toxic": "btn_toxic.png", "electric": "btn_elec.png"}
+CIRCLE_FILES = {"slow": "img_circle_slow.png", "ice": "img_circle_ice.png", "toxic": "img_circle_toxic.png",
+                "electric": "img_cicle_electric.png"}
+
+
+def torpedo_svg(kind):
+    w, h = TORPEDO_SIZE
+    colour = pal.BOMB[kind]
+    svg = Svg(w, h)
+    rim = pal.OUTLINE
+    cy = h / 2
+    body_fill = svg.linear([(0, lighter(colour, 0.5)), (0.45, colour), (1, darker(colour, 0.35))])
+    fins = (f"M22,{cy - 4} L8,{cy - 20} L2,{cy - 20} L8,{cy} L2,{cy + 20} L8,{cy + 20} L22,{cy + 4} Z")
+    body = f"M16,{cy - 15} L78,{cy - 15} C100,{cy - 15} 108,{cy - 6} 108,{cy} C108,{cy + 6} 100,{cy + 15} 78,{cy + 15} L16,{cy + 15} C10,{cy + 15} 10,{cy - 15} 16,{cy - 15} Z"
+    svg.add(outlined(fins, darker(colour, 0.3), rim, 3),
+            outlined(body, body_fill, rim, 3.5),
+            rect(70, cy - 15, 8, 30, fill=darker(colour, 0.45), opacity=0.8),
+            circle(46, cy, 13.5, fill=darker(colour, 0.4), stroke=rim, width=2.5),
+            icon(kind, 46, cy, 10),
+            path(f"M22,{cy - 9} L90,{cy - 9}", stroke=pal.WHITE, width=3, opacity=0.5))
+    return svg
+
+
+def button_svg(kind):
+    s = BUTTON_SIZE
+    svg = Svg(s, s)
+    svg.add(button_disc(svg, s / 2, s / 2 - 2, s / 2 - 3, pal.BOMB[kind]), icon(kind, s / 2, s / 2 - 2, s * 0.27))
+    return svg
+
+
+def cooldown_svg(kind):
+    """A dark veil of the button's size, swept by the radial progress while the bomb reloads."""
+    s = BUTTON_SIZE
+    svg = Svg(s, s)
+    svg.add(circle(s / 2, s / 2 - 2, s / 2 - 5, fill=darker(pal.BOMB[kind], 0.75), opacity=0.65))
+    return svg
+
+
+def ice_svg():
+    w, h = ICE_SIZE
+    svg = Svg(w, h)
+    rim = "#3a78a8"
+    face = svg.linear([(0, "#f2fcff", 0.9), (1, "#8fd6f5", 0.75)], x2=1, y2=1)
+    svg.add(path(f"M14,4 L{w - 4},4 L{w - 14},16 L4,16 Z", fill="#ffffff", opacity=0.9, stroke=rim, width=2.5),
+            rect(4, 14, w - 18, h - 18, rx=6, fill=face, stroke=rim, width=3),
+            path(f"M{w - 14},16 L{w - 4},4 L{w - 4},{h - 16} L{w - 14},{h - 4} Z", fill="#b9e9fb", opacity=0.85,
+                 stroke=rim, width=2.5),
+            path("M14,24 L34,24 M14,32 L22,32", stroke=pal.WHITE, width=4, opacity=0.9),
+            path(f"M{w * 0.55},20 L{w * 0.5},36 L{w * 0.6},44 L{w * 0.54},{h - 10}", stroke=rim, width=1.5, opacity=0.6))
+    return svg
+
+
+def toxic_svg(frame):
+    """Green gas puffs and bubbles around the shark (the middle stays clear)."""
+    w, h = OVERLAY_SIZE
+    svg = Svg(w, h)
+    rng = Lcg(90 + frame)
+    gas = svg.radial([(0, "#b8ff6a", 0.85), (0.7, "#6fd23a", 0.6), (1, "#3f8f1f", 0.0)])
+    for k in range(9):
+        a = 2 * math.pi * (k / 9 + frame * 0.05)
+        cx, cy = w / 2 + 78 * math.cos(a), h / 2 + 46 * math.sin(a)
+        r = rng.uniform(20, 30) * (1.1 if (k + frame) % 2 else 0.9)
+        svg.add(circle(cx, cy, r, fill=gas))
+    for k in range(7):
+        x, y, r = rng.uniform(20, w - 20), rng.uniform(14, h - 14), rng.uniform(3, 7)
+        svg.add(circle(x, y - frame * 8, r, fill="#d9ffb0", opacity=0.7, stroke="#3f8f1f", width=1.5))
+    svg.add(group([icon("toxic", w / 2 + 70 - frame * 140, 24 + frame * 4, 11)], opacity=0.9))
+    return svg
+
+
+def electric_svg(frame):
+    """Zig-zag sparks crawling over the shark, a white core in a yellow glow."""
+    w, h = OVERLAY_SIZE
+    svg = Svg(w, h)
+    rng = Lcg(120 + frame)
+    glow = svg.blur(3)
+    bolts = []
+    for k in range(6):
+        a = 2 * math.pi * (k / 6) + frame * 0.5
+        start = (w / 2 + 30 * math.cos(a), h / 2 + 18 * math.sin(a))
+        pts = [start]
+        for j in range(1, 6):
+            t = j / 5
+            pts.append((start[0] + (70 * t) * math.cos(a) + rng.uniform(-10, 10),
+                        start[1] + (44 * t) * math.sin(a) + rng.uniform(-10, 10)))
+        bolts.append(polyline_d(pts))
+    d = " ".join(bolts)
+    svg.add(path(d, stroke="#ffe84a", width=10, filter=glow, opacity=0.9),
+            path(d, stroke="#ffd21f", width=5), path(d, stroke=pal.WHITE, width=2))
+    return svg
+
+
+def explosion_svg(frame):
+    s = EXPLOSION_SIZE
+    c = s / 2
+    svg = Svg(s, s)
+    grow = (0.35, 0.7, 1.0, 1.05)[frame]
+    fade = (1.0, 1.0, 0.8, 0.4)[frame]
+    rng = Lcg(150 + frame)
+    if frame >= 2:
+        for k in range(8):
+            a = 2 * math.pi * k / 8 + frame
+            r = 62 * grow
+            svg.add(circle(c + r * math.cos(a), c + r * math.sin(a), rng.uniform(16, 26) * grow,
+                           fill="#eef6ff", opacity=0.7 * fade, stroke="#9fc4e0", width=2))
+    burst = smooth_d(star_points(c, c, 92 * grow, 58 * grow, 11, rotation=frame * 13), closed=True, tension=0.35)
+    inner = smooth_d(star_points(c, c, 60 * grow, 38 * grow, 9, rotation=frame * 21), closed=True, tension=0.35)
+    svg.add(group([outlined(burst, "#ff8a1f", "#a8320f", 4), path(inner, fill="#ffd84a"),
+                   circle(c, c, 24 * grow, fill="#fffbe8")], opacity=fade))
+    if frame >= 1:
+        for k in range(6):
+            x, y = c + rng.uniform(-80, 80) * grow, c + rng.uniform(-80, 80) * grow
+            svg.add(circle(x, y, rng.uniform(4, 8), stroke=pal.WHITE, width=2, opacity=0.8 * fade))
+    return svg
+
+
+def coinpack_svg():
+    w, h = 84, 80
+    svg = Svg(w, h)
+    rim = pal.OUTLINE
+    sack = "M20,30 C4,48 6,76 42,76 C78,76 80,48 64,30 Z"
+    svg.add(outlined(sack, svg.linear([(0, "#e8b86a"), (1, "#a8702a")]), rim, 3.5),
+            outlined("M26,30 C20,18 30,14 34,22 L42,12 L50,22 C54,14 64,18 58,30 Z", "#d9a24f", rim, 3),
+            path("M24,30 L60,30", stroke="#7a3a12", width=5),
+            circle(42, 54, 14, fill=pal.GOLD, stroke=pal.GOLD_DARK, width=3),
+            path("M38,48 L42,44 L42,62 M38,62 L46,62", stroke=pal.GOLD_DARK, width=3))
+    for x, y in ((16, 24), (68, 22), (42, 6)):
+        svg.add(path(smooth_d(star_points(x, y, 6, 1.5, 4), closed=True, tension=0.2), fill=pal.WHITE))
+    return svg
+
+
+def pictures():
+    out = {}
+    for kind in KINDS:
+        out[f"img_{kind}.png"] = torpedo_svg(kind)
+        out[BUTTON_FILES[kind]] = button_svg(kind)
+        out[CIRCLE_FILES[kind]] = cooldown_svg(kind)
+    out["img_freezed.png"] = ice_svg()
+    for n in (1, 2):
+        out[f"ani_toxic_torpedo_{n}.png"] = toxic_svg(n - 1)
+        out[f"ani_electric_{n}.png"] = electric_svg(n - 1)
+    for n in range(4):
+        out[f"img_explosion_{n + 1}.png"] = explosion_svg(n)
+    out["coinpack.png"] = coinpack_svg()
+    return out
