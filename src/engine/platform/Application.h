@@ -1,0 +1,38 @@
+#pragma once
+
+namespace engine {
+
+// Colour, depth and stencil bits the window's drawing context is asked for.
+struct GLContextAttrs {
+    int red = 8;
+    int green = 8;
+    int blue = 8;
+    int alpha = 8;
+    int depth = 24;
+    int stencil = 8;
+};
+
+// The game's application object, driven by the host loop. One exists per process; it registers
+// itself on construction and getInstance() returns it (null when there is none).
+class Application {
+public:
+    Application();
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application* getInstance();
+
+    // Called once the host is ready (window or headless); false aborts the start.
+    virtual bool applicationDidFinishLaunching() = 0;
+    // The app went to the background / came back (window minimised and restored on desktop).
+    virtual void applicationDidEnterBackground() = 0;
+    virtual void applicationWillEnterForeground() = 0;
+    // Called before the view exists; set the attributes with setGLContextAttrs.
+    virtual void initGLContextAttrs() {}
+
+    static void setGLContextAttrs(const GLContextAttrs& attrs);
+    static GLContextAttrs getGLContextAttrs();
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/action/ActionManager.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/DesignResolution.h"
+#include "engine/platform/Transition.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/schedule/Scheduler.h"
+
+namespace engine {
+
+class SceneTransition;
+
+// The scene runner: owns the scheduler, the action manager and the event dispatcher, holds the
+// running scene and steps everything with the frame time the loop hands it. Created on first use and
+// never destroyed (nodes unregister from its managers in their destructors, whenever those run).
+class Director {
+public:
+    static Director& instance();
+
+    // Runs the first scene at once (onEnter and onEnterTransitionDidFinish before returning). With a
+    // scene already running it acts as replaceScene.
+    void runWithScene(Ref<Scene> scene);
+    // Replaces the running scene at the end of the current (or next) stepFrame, so a callback may call
+    // it freely. The old scene gets onExitTransitionDidStart and the new one onEnter when the change
+    // starts; the old one gets onExit and cleanup and the new one onEnterTransitionDidFinish when it
+    // ends (at once without a transition). A second call before the change starts wins; a call during
+    // a transition finishes that transition first.
+    void replaceScene(Ref<Scene> scene);
+    void replaceScene(Ref<Scene> scene, const Transition& transition);
+    // The scene being shown; during a transition the incoming one.
+    Scene* getRunningScene() const { return runningScene_.get(); }
+    bool isInTransition() const { return transition_ != nullptr; }
+
+    // Engine-wide pause: schedules, per-frame updates, actions, physics and transitions stop; drawing
+    // and input go on. A pause requested inside a frame takes effect from the next frame.
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
+
+    // Asks the main loop to finish.
+    void end() { ending_ = true; }
+    bool isEnding() const { return ending_; }
+    // The host stops and starts the frame loop (background, foreground); the loops step no frame while
+    // the animation is stopped.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    // Seconds per frame the host loop aims for (and the dt it feeds to stepFrame).
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double getAnimationInterval() const { return animationInterval_; }
+
+    // Window pixels and the design space (see DesignResolution).
+    void setFrameSize(Size pixels) { resolution_.setFrameSize(pixels); }
+    Size getFrameSize() const { return resolution_.getFrameSize(); }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    Size getDesignResolutionSize() const { return resolution_.getDesignSize(); }
+    Size getVisibleSize() const { return resolution_.getVisibleSize(); }
+    Vec2 getVisibleOrigin() const { return resolution_.getVisibleOrigin(); }
+    // Frame pixels per design unit.
+    float getFrameScale() const { return resolution_.getScale(); }
+    Vec2 convertFramePointToDesign(Vec2 pixelTopLeft) const { return resolution_.framePointToDesign(pixelTopLeft); }
+
+    Scheduler& getScheduler() { return scheduler_; }
+    ActionManager& getActionManager() { return actionManager_; }
+    EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
+
+    // One frame of `dt` seconds: unless paused, schedules, then actions, then physics, then the
+    // transition clock; then the pending scene change. Counts the frame.
+    void stepFrame(float dt);
+    // Draws the running scene (both scenes during a transition).
+    void drawFrame(Renderer& renderer);
+    uint64_t getTotalFrames() const { return totalFrames_; }
+
+    // Ends and drops every scene, every schedule, action and listener, and restores the defaults
+    // (not paused, not ending, animating, 1136x640 frame and design size) so that tests start clean.
+    void reset();
+
+private:
+    Director();
+    ~Director();
+
+    void startSceneChange();
+    void finishTransition();
+    void enterAtOnce(Ref<Scene> scene);
+    static void endScene(Ref<Scene> scene);
+    void setRunningScene(Ref<Scene> scene);
+    void stepPhysics(float dt);
+
+    Scheduler scheduler_;
+    ActionManager actionManager_;
+    EventDispatcher eventDispatcher_;
+    DesignResolution resolution_;
+
+    Ref<Scene> runningScene_;
+    Ref<Scene> pendingScene_;
+    Transition pendingTransition_;
+    std::unique_ptr<SceneTransition> transition_;
+
+    bool paused_ = false;
+    bool ending_ = false;
+    bool animating_ = true;
+    double animationInterval_ = 1.0 / 60.0;
+    uint64_t totalFrames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/Color.h"
+
+namespace engine {
+
+// How Director::replaceScene brings in the next scene. During a transition both scenes run (their
+// actions and schedules go on), the new one is drawn as the kind says, and touches and keys are not
+// delivered. A duration of 0 or less replaces the scene without a transition.
+struct Transition {
+    enum Kind {
+        None,
+        // The old scene fades to `color` during the first half, the new one fades in from it during the second.
+        Fade,
+        // The new scene slides down from above the screen and pushes the old one out at the bottom.
+        SlideInFromTop,
+    };
+
+    Kind kind = None;
+    float duration = 0;
+    Color3B color = Color3B::black();
+
+    static Transition fade(float duration, Color3B color = Color3B::black()) { return {Fade, duration, color}; }
+    static Transition slideInFromTop(float duration) { return {SlideInFromTop, duration, Color3B::black()}; }
+};
+
+}  // namespace engine

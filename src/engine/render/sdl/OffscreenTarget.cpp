@@ -1,0 +1,79 @@
+#include "engine/render/sdl/OffscreenTarget.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+std::unique_ptr<OffscreenTarget> OffscreenTarget::create(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        logError(std::string("render: cannot create an offscreen surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(surface);
+    if (!sdlRenderer) {
+        logError(std::string("render: cannot create the software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<OffscreenTarget>(new OffscreenTarget(surface, sdlRenderer));
+}
+
+OffscreenTarget::OffscreenTarget(SDL_Surface* surface, SDL_Renderer* sdlRenderer)
+    : surface_(surface), sdlRenderer_(sdlRenderer), renderer_(std::make_unique<SdlRenderer>(sdlRenderer)) {
+    renderer_->setView({0, 0}, 1, surface->h);
+}
+
+OffscreenTarget::~OffscreenTarget() {
+    renderer_.reset();
+    SDL_DestroyRenderer(sdlRenderer_);
+    SDL_FreeSurface(surface_);
+}
+
+int OffscreenTarget::width() const { return surface_->w; }
+int OffscreenTarget::height() const { return surface_->h; }
+
+Color4B OffscreenTarget::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                      static_cast<size_t>(y) * surface_->pitch);
+    const Uint32 argb = row[x];
+    return {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb),
+            static_cast<uint8_t>(argb >> 24)};
+}
+
+RgbaImage OffscreenTarget::readPixels() const {
+    RgbaImage image(surface_->w, surface_->h);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const Color4B c = pixel(x, y);
+            uint8_t* d = &image.pixels[(static_cast<size_t>(y) * image.width + x) * 4];
+            d[0] = c.r;
+            d[1] = c.g;
+            d[2] = c.b;
+            d[3] = c.a;
+        }
+    }
+    return image;
+}
+
+bool OffscreenTarget::savePNG(const std::string& path) const { return engine::savePNG(readPixels(), path); }
+
+bool savePNG(const RgbaImage& image, const std::string& path) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
+                                                              image.height, 32, image.width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        logError("render: cannot save " + path + ": " + SDL_GetError());
+        return false;
+    }
+    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) logError("render: cannot save " + path + ": " + IMG_GetError());
+    return saved;
+}
+
+}  // namespace engine

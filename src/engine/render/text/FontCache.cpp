@@ -1,0 +1,48 @@
+#include "engine/render/text/FontCache.h"
+
+#include <SDL_ttf.h>
+
+#include "engine/base/FileLookup.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+FontCache& FontCache::instance() {
+    static FontCache cache;
+    return cache;
+}
+
+FontCache::~FontCache() {
+    // Fonts are deliberately not closed: TTF_Quit may already have run in another static destructor.
+    fonts_.clear();
+}
+
+bool FontCache::ensureInitialised() {
+    if (initialised_) return true;
+    if (TTF_Init() != 0) {
+        logError(std::string("text: SDL_ttf failed to start: ") + TTF_GetError());
+        return false;
+    }
+    initialised_ = true;
+    return true;
+}
+
+TTF_Font* FontCache::font(const std::string& fontFile, int pixelSize) {
+    const auto key = std::make_pair(fontFile, pixelSize);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (!ensureInitialised()) return nullptr;
+    const std::string path = FileLookup::instance().fullPath(fontFile);
+    if (path.empty()) {
+        logError("text: font not found: " + fontFile);
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font) {
+        logError("text: cannot open font " + fontFile + ": " + TTF_GetError());
+        return nullptr;
+    }
+    fonts_.emplace(key, font);
+    return font;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Director.h"
+
+namespace engine {
+
+Ref<Scene> Scene::create() { return makeInitialized(new Scene); }
+
+Ref<Scene> Scene::createWithPhysics() {
+    Ref<Scene> scene(new Scene);
+    return scene->initWithPhysics() ? scene : nullptr;
+}
+
+Scene::Scene() = default;
+Scene::~Scene() = default;
+
+bool Scene::init() {
+    setContentSize(Director::instance().getVisibleSize());
+    return Node::init();
+}
+
+bool Scene::initWithPhysics() {
+    if (!init()) return false;
+    physicsWorld_ = PhysicsWorld::create();
+    return physicsWorld_ != nullptr;
+}
+
+}  // namespace engine
