@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/SoundFiles.h"
+#include "engine/audio/null/AudioCall.h"
+
+namespace engine {
+
+// Plays nothing and records every call in order. Like a device backend it looks the files up, so a
+// missing sound is reported (once per name) in headless runs too. It also tracks the music state (playing, paused,
+// stopped) so that isMusicPlaying answers as a real device would.
+class SilentAudioBackend : public AudioBackend {
+public:
+    void preloadEffect(const std::string& path) override;
+    int playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
+    void stopAllEffects() override;
+    void preloadMusic(const std::string& path) override;
+    void playMusic(const std::string& path, bool loop) override;
+    void stopMusic() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void setMusicVolume(float volume) override;
+    bool isMusicPlaying() const override { return musicLoaded_ && !musicPaused_; }
+
+    const std::vector<AudioCall>& calls() const { return calls_; }
+    void clear() { calls_.clear(); }
+
+private:
+    void record(AudioCall call) { calls_.push_back(std::move(call)); }
+
+    SoundFiles files_;
+    std::vector<AudioCall> calls_;
+    int nextEffectId_ = 1;
+    bool musicLoaded_ = false;
+    bool musicPaused_ = false;
+};
+
+}  // namespace engine
