@@ -18,6 +18,8 @@ class TorpedoTest : public PhysicsTest {
 protected:
     void SetUp() override {
         PhysicsTest::SetUp();
+        reports_.clear();
+        frame_ = 0;
         torpedo_ = addTorpedo({100, 320});
         shark_ = addShark({400, 320});
         torpedoBody_ = torpedo_->getPhysicsBody();
@@ -78,7 +80,6 @@ TEST_F(TorpedoTest, RemovingNodesInsideTheCallbackIsSafe) {
     for (Removed removed : {TORPEDO, SHARK, BOTH}) {
         SCOPED_TRACE(removed);
         TearDown();
-        reports_.clear();
         SetUp();
         listen([&](PhysicsContact& contact) {
             for (PhysicsBody* body : {contact.getBodyA(), contact.getBodyB()}) {
@@ -130,15 +131,22 @@ TEST_F(TorpedoTest, ABodyRemovedFromTheWorldReportsNothingMore) {
 }
 
 TEST_F(TorpedoTest, AfterARemovalInsideACallbackLaterContactsOfTheSameStepAreNotReported) {
-    // A second shark the torpedo reaches in the same step as the first.
-    addShark({400, 380});
-    listen([this](PhysicsContact&) {
-        torpedoBody_->removeFromWorld();
-        return true;
-    });
-    run(60);
-    EXPECT_EQ(reports_.size(), 1u);
-    EXPECT_FALSE(inWorld(torpedoBody_));
+    for (bool removeInCallback : {false, true}) {
+        SCOPED_TRACE(removeInCallback);
+        TearDown();
+        SetUp();
+        // A second shark overlapping the first, so the torpedo reaches both in the same step.
+        addShark({400, 330});
+        listen([&](PhysicsContact&) {
+            if (removeInCallback)
+                torpedoBody_->removeFromWorld();
+            return false;
+        });
+        run(30);
+        EXPECT_EQ(reports_.size(), removeInCallback ? 1u : 2u);
+        EXPECT_EQ(inWorld(torpedoBody_), !removeInCallback);
+        EXPECT_EQ(reports_[0].frame, 14);
+    }
 }
 
 TEST_F(TorpedoTest, ListenersOfRemovedOrNonRunningOwnersAreNotCalled) {
