@@ -1,8 +1,8 @@
 """The diver hanging on his cable.
 
 The game hangs the diver picture with its centre on the bottom-left corner of the cable picture, so
-the cable line ends CABLE_BASE_X pixels right of that corner and the diver's tank valve sits right
-above his picture centre, where the cable goes in.
+the cable line ends CABLE_BASE_X pixels right of that corner: straight above the diver's harness
+ring, and on down behind his body to the picture centre.
 """
 
 import math
@@ -10,8 +10,10 @@ import math
 from . import palette as pal
 from .svg import Svg, circle, ellipse, group, outlined, path, polyline_d, rect, rotate_point, darker, lighter, smooth_d
 
-DIVER_SIZE = (110, 150)
-CABLE_SIZE = (22, 940)
+DIVER_SIZE = (124, 180)
+RING_Y = 42.0       # harness ring, above the picture centre; the cable runs on behind the body
+FIGURE_SCALE = 1.15
+CABLE_SIZE = (22, 880)
 CABLE_BASE_X = 6.0
 CABLE_SWAYS = (7.0, 2.5)
 SUIT = "#ff7a1a"
@@ -37,50 +39,52 @@ def cable_svg(sway):
 
 
 def diver_svg(phase):
+    """One kick frame; the figure is drawn around its harness ring, which the cable reaches."""
     w, h = DIVER_SIZE
-    cx = w / 2 + CABLE_BASE_X
     svg = Svg(w, h)
     rim = pal.OUTLINE
     suit = svg.linear([(0, lighter(SUIT, 0.2)), (1, darker(SUIT, 0.1))], x1=0, y1=0, x2=1, y2=0)
     kick = 16 * math.sin(phase)
-    hip = (cx + 12, 98)
+    hip = (8, 56)
     legs = []
-    for side, angle in ((0, 8 - kick), (1, 8 + kick)):
-        knee = rotate_point((hip[0], hip[1] + 20), hip, angle)
-        ankle = rotate_point((knee[0], knee[1] + 18), knee, angle * 0.6)
+    for side, angle in ((0, 10 - kick), (1, 10 + kick)):
+        knee = rotate_point((hip[0], hip[1] + 22), hip, angle)
+        ankle = rotate_point((knee[0], knee[1] + 19), knee, angle * 0.6)
         shade = SUIT if side else darker(SUIT, 0.25)
         fin = [rotate_point(p, ankle, angle * 1.4) for p in
-               ((ankle[0] - 6, ankle[1] - 2), (ankle[0] + 6, ankle[1] - 2), (ankle[0] + 12, ankle[1] + 24),
-                (ankle[0] - 10, ankle[1] + 24))]
+               ((ankle[0] - 7, ankle[1] - 2), (ankle[0] + 7, ankle[1] - 2), (ankle[0] + 13, ankle[1] + 26),
+                (ankle[0] - 11, ankle[1] + 26))]
         legs.append(group([
-            path(polyline_d([hip, knee, ankle]), stroke=rim, width=16),
-            path(polyline_d([hip, knee, ankle]), stroke=shade, width=10),
+            path(polyline_d([hip, knee, ankle]), stroke=rim, width=17),
+            path(polyline_d([hip, knee, ankle]), stroke=shade, width=11),
             outlined(smooth_d(fin, closed=True, tension=0.4), FLIPPER if side else darker(FLIPPER, 0.25), rim, 3),
         ]))
-    svg.add(legs[0])
-    # Air tank on the back; the cable enters at its valve.
-    svg.add(outlined(f"M{cx - 3},{31} h6 v8 h-6 z", "#9aa7b3", rim, 2.5),
-            rect(cx - 11, 38, 22, 60, rx=10, fill=svg.linear([(0, lighter(TANK, 0.4)), (1, darker(TANK, 0.15))], x2=1, y2=0),
-                 stroke=rim, width=3))
-    torso = f"M{cx + 4},50 C{cx + 6},40 {cx + 34},40 {cx + 34},56 L{cx + 30},98 C{cx + 26},106 {cx + 6},106 {cx + 4},98 Z"
-    svg.add(outlined(torso, suit, rim, 3),
-            rect(cx + 3, 84, 31, 7, rx=2, fill="#283a52"), rect(cx + 16, 83, 8, 9, rx=2, fill=pal.GOLD, stroke=rim, width=1.5))
-    svg.add(legs[1])
-    # Head in a hood, mask facing right, regulator hose to the tank.
-    head = (cx + 24, 30)
-    svg.add(path(f"M{cx + 8},46 C{cx + 2},60 {cx + 30},58 {head[0] + 14},{head[1] + 12}", stroke=rim, width=6),
-            path(f"M{cx + 8},46 C{cx + 2},60 {cx + 30},58 {head[0] + 14},{head[1] + 12}", stroke="#3a4a60", width=3),
-            circle(head[0], head[1], 17, fill=darker(SUIT, 0.15), stroke=rim, width=3),
-            ellipse(head[0] + 9, head[1] - 2, 11, 9, fill=pal.GOLD, stroke=rim, width=3),
-            ellipse(head[0] + 10, head[1] - 2, 7.5, 6, fill=GLASS),
-            path(f"M{head[0] + 6},{head[1] - 6} l5,-2", stroke=pal.WHITE, width=2.5),
-            circle(head[0] + 14, head[1] + 12, 4.5, fill="#3a4a60", stroke=rim, width=2))
-    # Arm reaching forward, hand open towards the sharks.
+    tank_fill = svg.linear([(0, lighter(TANK, 0.4)), (1, darker(TANK, 0.15))], x2=1, y2=0)
+    head = (20, -17)
+    hose = f"M-19,-10 C-22,-36 30,-30 {head[0] + 12},{head[1] + 13}"
     wave = 3 * math.sin(phase + 1)
-    shoulder, elbow, hand = (cx + 22, 56), (cx + 34, 66 + wave), (cx + 44, 60 + wave)
-    svg.add(path(polyline_d([shoulder, elbow, hand]), stroke=rim, width=14),
-            path(polyline_d([shoulder, elbow, hand]), stroke=SUIT, width=8),
-            circle(hand[0], hand[1], 5.5, fill="#ffd9b0", stroke=rim, width=2.5))
+    shoulder, elbow, hand = (14, 10), (30, 24 + wave), (44, 14 + wave)
+    figure = [
+        legs[0],
+        outlined("M-22,-16 h6 v9 h-6 z", "#9aa7b3", rim, 2.5),
+        rect(-31, -8, 24, 64, rx=11, fill=tank_fill, stroke=rim, width=3),
+        outlined("M-8,4 C-6,-6 24,-6 24,10 L20,56 C16,64 -4,64 -6,56 Z", suit, rim, 3),
+        rect(-7, 38, 30, 7, rx=2, fill="#283a52"),
+        rect(5, 37, 8, 9, rx=2, fill=pal.GOLD, stroke=rim, width=1.5),
+        legs[1],
+        path(hose, stroke=rim, width=6), path(hose, stroke="#3a4a60", width=3),
+        circle(head[0], head[1], 17, fill=darker(SUIT, 0.15), stroke=rim, width=3),
+        ellipse(head[0] + 9, head[1] - 2, 11, 9, fill=pal.GOLD, stroke=rim, width=3),
+        ellipse(head[0] + 10, head[1] - 2, 7.5, 6, fill=GLASS),
+        path(f"M{head[0] + 6},{head[1] - 6} l5,-2", stroke=pal.WHITE, width=2.5),
+        circle(head[0] + 13, head[1] + 13, 4.5, fill="#3a4a60", stroke=rim, width=2),
+        path(polyline_d([shoulder, elbow, hand]), stroke=rim, width=15),
+        path(polyline_d([shoulder, elbow, hand]), stroke=SUIT, width=9),
+        circle(hand[0], hand[1], 6, fill="#ffd9b0", stroke=rim, width=2.5),
+        circle(0, 0, 4, fill="#c9d3dc", stroke=rim, width=2),
+    ]
+    ring = (w / 2 + CABLE_BASE_X, RING_Y)
+    svg.add(group(figure, transform=f"translate({ring[0]},{ring[1]}) scale({FIGURE_SCALE})"))
     return svg
 
 

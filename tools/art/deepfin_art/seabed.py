@@ -17,15 +17,17 @@ PEARL_SIZE = (120, 96)
 
 
 class Theme:
-    def __init__(self, water_top, water_bottom, hills, reef, sand, rocks, corals):
+    """One matching set; `plant` names the reef growth of its middle layer."""
+
+    def __init__(self, water_top, water_bottom, hills, reef, sand, rocks, corals, plant):
         self.water_top, self.water_bottom, self.hills, self.reef = water_top, water_bottom, hills, reef
-        self.sand, self.rocks, self.corals = sand, rocks, corals
+        self.sand, self.rocks, self.corals, self.plant = sand, rocks, corals, plant
 
 
 THEMES = (
-    Theme("#7fe3f0", "#1b86c2", "#4cb2d6", "#2f8fbc", "#f3d08c", "#8fa3a8", ("#ff7b9c", "#ffa94d", "#b36bff")),
-    Theme("#8ff0d0", "#127a8c", "#47b8a6", "#2a8f86", "#e6c27e", "#6f8f7a", ("#ffcf4d", "#ff8a5c", "#5fdc8a")),
-    Theme("#79b4ff", "#23307a", "#5674c8", "#3d4ea0", "#d7bde8", "#7e78a8", ("#ff6fc8", "#6fe3ff", "#ffd96f")),
+    Theme("#7fe3f0", "#1b86c2", "#4cb2d6", "#2f8fbc", "#f3d08c", "#8fa3a8", ("#ff7b9c", "#ffa94d", "#b36bff"), "coral"),
+    Theme("#8ff0d0", "#127a8c", "#47b8a6", "#2a8f86", "#e6c27e", "#6f8f7a", ("#ffcf4d", "#ff8a5c", "#5fdc8a"), "kelp"),
+    Theme("#79b4ff", "#23307a", "#5674c8", "#3d4ea0", "#d7bde8", "#7e78a8", ("#ff6fc8", "#6fe3ff", "#ffd96f"), "anemone"),
 )
 
 
@@ -77,6 +79,40 @@ def _coral_branch(x, base, height, colour, seed):
     return group(out)
 
 
+def _kelp(x, base, height, colour, seed):
+    """A few tall wavy kelp blades with leaf bumps."""
+    rng = Lcg(seed)
+    out = []
+    for k in range(3):
+        x0, tall = x + (k - 1) * 18, height * rng.uniform(0.75, 1.25)
+        pts = [(x0 + 14 * math.sin(j * 0.9 + k + seed), base - tall * j / 8) for j in range(9)]
+        blade = smooth_d(pts)
+        out += [path(blade, stroke=darker(colour, 0.45), width=17), path(blade, stroke=colour, width=11)]
+        out += [ellipse(px + 9, py, 9, 4, fill=colour, stroke=darker(colour, 0.45), width=2.5) for px, py in pts[2:-1:2]]
+    return group(out)
+
+
+def _anemone(x, base, height, colour, seed):
+    """A round sea anemone on a stalk, tentacles waving."""
+    rng = Lcg(seed)
+    rim = darker(colour, 0.45)
+    top = base - height * 0.45
+    out = [path(f"M{x - 16},{base} C{x - 12},{top + 20} {x + 12},{top + 20} {x + 16},{base} Z", fill=lighter(colour, 0.2),
+                stroke=rim, width=4)]
+    for k in range(9):
+        a = math.pi * (0.1 + 0.8 * k / 8)
+        length = height * 0.22 * rng.uniform(0.8, 1.2)
+        start = (x + 18 * math.cos(math.pi - a), top + 12)
+        end = (start[0] - length * math.cos(a), start[1] - length * math.sin(a))
+        out += [path(f"M{start[0]:.1f},{start[1]:.1f} Q{start[0]:.1f},{end[1]:.1f} {end[0]:.1f},{end[1]:.1f}", stroke=rim, width=11),
+                path(f"M{start[0]:.1f},{start[1]:.1f} Q{start[0]:.1f},{end[1]:.1f} {end[0]:.1f},{end[1]:.1f}", stroke=colour, width=6),
+                circle(end[0], end[1], 4, fill=lighter(colour, 0.5))]
+    return group(out)
+
+
+PLANTS = {"coral": _coral_branch, "kelp": _kelp, "anemone": _anemone}
+
+
 def _rock(cx, base, rx, ry, colour, seed):
     pts = blob_points(cx, base, rx, ry, 9, 0.18, seed)
     pts = [(x, min(y, base + 8)) for x, y in pts]
@@ -96,7 +132,7 @@ def middle_svg(i):
         if k % 3 == 1:
             items.append(_rock(x, h - 150, rng.uniform(60, 90), rng.uniform(45, 70), mix(t.rocks, t.reef, 0.4), k + i))
         else:
-            items.append(_coral_branch(x, h - 120, rng.uniform(150, 230), colour, 7 * k + i))
+            items.append(PLANTS[t.plant](x, h - 120, rng.uniform(150, 230), colour, 7 * k + i))
     svg.add(group(items))
     svg.add(path(_hill_d(w, h, h - 110, 40, 11 + i), fill=mix(t.sand, t.reef, 0.55)))
     return svg

@@ -204,8 +204,9 @@ def logo_svg():
     fill = svg.linear([(0, "#fff7a8"), (0.5, "#ffd23f"), (1, "#ff9a1f")])
     svg.add(path(f"M70,112 C150,92 220,132 300,112 C380,92 450,132 510,110", stroke=pal.WHITE, width=8, opacity=0.6),
             text(275, 92, "DEEP", 92, fill, family=FACE, stroke=RIM, width=16),
-            text(390, 196, "FIN", 104, svg.linear([(0, "#bff3ff"), (1, "#2f9be8")]), family=FACE, stroke=RIM, width=16),
-            outlined("M250,128 C262,150 270,172 290,196 L236,196 C246,172 244,150 250,128 Z", "#2f9be8", RIM, 5))
+            text(390, 196, "FIN", 104, svg.linear([(0, "#bff3ff"), (1, "#2f9be8")]), family=FACE, stroke=RIM, width=16))
+    for x, y, r in ((478, 40, 9), (500, 18, 6), (462, 14, 4)):
+        svg.add(circle(x, y, r, fill="#dff8ff", stroke=RIM, width=3))
     return svg
 
 
