@@ -1,0 +1,41 @@
+#pragma once
+
+namespace com::kolta::deepfin {
+
+// The player's lasting progress (coins, best score, bomb stock) mirrored from the settings store, and the
+// counters of the game in progress, which are never stored. Screens read and change the members directly
+// and call save() after a lasting change. Main thread only.
+class GameData {
+public:
+    // The one instance, made on first use with the per-game counters at 0; the stored members are 0
+    // until load().
+    static GameData* getInstance();
+
+    // Reads the stored members; keys never written give 100 coins, best score 0 and three of each bomb.
+    void load();
+    // Writes all six stored members and flushes the store to disk.
+    void save();
+    // Clears the per-game counters; the stored members stay as they are.
+    void resetTemporaryData();
+    // Records the score of a finished game. A score above the best becomes the best and is saved at
+    // once, so closing the app on the game-over screen cannot lose it. Returns whether it was a new best
+    // (a score equal to the best is not).
+    bool submitScore(int finalScore);
+
+    // Current game only.
+    int sharksKilled = 0;
+    int coinsCollected = 0;
+    int score = 0;
+    // Stored.
+    int bestScore = 0;
+    int totalCoin = 0;
+    int slowCount = 0;
+    int iceCount = 0;
+    int toxicCount = 0;
+    int electricCount = 0;
+
+private:
+    GameData() = default;
+};
+
+}  // namespace com::kolta::deepfin
