@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -18,6 +20,15 @@ NodePose worldPoseOf(const Node& node) {
     const Node* parent = node.getParent();
     const Vec2 position = parent ? parent->convertToWorldSpace(node.getPosition()) : node.getPosition();
     return {position, worldRotationOf(&node)};
+}
+
+Vec2 worldScaleOf(const Node& node) {
+    Vec2 scale(1, 1);
+    for (const Node* n = &node; n; n = n->getParent()) {
+        scale.x *= std::abs(n->getScaleX());
+        scale.y *= std::abs(n->getScaleY());
+    }
+    return scale;
 }
 
 void moveNodeToWorldPose(Node& node, const NodePose& pose, bool withRotation) {

@@ -16,6 +16,8 @@ struct NodePose {
 };
 
 NodePose worldPoseOf(const Node& node);
+// The product of the node's and its ancestors' scales, as magnitudes (x and y).
+Vec2 worldScaleOf(const Node& node);
 // Moves the node so that its world pose becomes `pose`; the rotation only when `withRotation`.
 void moveNodeToWorldPose(Node& node, const NodePose& pose, bool withRotation);
 

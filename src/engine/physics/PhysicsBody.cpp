@@ -8,13 +8,8 @@
 #include <box2d/box2d.h>
 
 namespace engine {
-namespace {
 
 using namespace physics_units;
-
-constexpr float MIN_BOX_SIDE = 1.0f;
-
-}  // namespace
 
 Ref<PhysicsBody> PhysicsBody::createBox(Size size, PhysicsMaterial material, Vec2 offset) {
     return makeInitialized(new PhysicsBody, size, material, offset);

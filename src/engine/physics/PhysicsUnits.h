@@ -9,6 +9,9 @@
 // Conversions between the engine's units and Box2D's; internal to the physics module.
 namespace engine::physics_units {
 
+// The solver needs an area; smaller boxes are raised to this side (design units).
+inline constexpr float MIN_BOX_SIDE = 1.0f;
+
 inline b2Vec2 toMetres(Vec2 v) {
     return {v.x / PhysicsWorld::UNITS_PER_METER, v.y / PhysicsWorld::UNITS_PER_METER};
 }

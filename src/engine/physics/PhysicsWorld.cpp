@@ -162,9 +162,13 @@ void PhysicsWorld::createB2Body(PhysicsBody& body) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
     body.b2Body_ = world_->CreateBody(&def);
 
+    // The box takes the node's scale at the moment it joins, as the node draws at that size.
+    const Vec2 scale = body.node_ ? worldScaleOf(*body.node_) : Vec2(1, 1);
+    const Vec2 half(std::max(body.size_.width * scale.x, MIN_BOX_SIDE) * 0.5f,
+                    std::max(body.size_.height * scale.y, MIN_BOX_SIDE) * 0.5f);
     b2PolygonShape box;
-    const Size half = body.size_ * 0.5f;
-    box.SetAsBox(half.width / UNITS_PER_METER, half.height / UNITS_PER_METER, toMetres(body.offset_), 0.0f);
+    box.SetAsBox(half.x / UNITS_PER_METER, half.y / UNITS_PER_METER,
+                 toMetres({body.offset_.x * scale.x, body.offset_.y * scale.y}), 0.0f);
     b2FixtureDef fixture;
     fixture.shape = &box;
     fixture.density = body.material_.density;

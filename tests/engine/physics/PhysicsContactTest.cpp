@@ -120,6 +120,31 @@ TEST_F(TorpedoTest, BodiesAddedInsideTheCallbackJoinAfterTheStep) {
     EXPECT_NEAR(splash->getPositionY(), 100.0f + 600.0f * 30 * FRAME, 0.5f);
 }
 
+TEST_F(PhysicsTest, TheBoxTakesTheNodeScaleWhenItJoins) {
+    // A torpedo flying 35 units above the centre of an 80-unit shark hits it at full scale only.
+    for (float scale : {1.0f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        TearDown();
+        SetUp();
+        Ref<Node> shark = Node::create();
+        shark->setPosition({400, 320});
+        shark->setScale(scale);
+        Ref<PhysicsBody> body = PhysicsBody::createBox({80, 80});
+        body->setDynamic(false);
+        body->setContactTestBitmask(4);
+        shark->setPhysicsBody(body);
+        scene_->addChild(shark);
+        addTorpedo({100, 355});
+        int reports = 0;
+        world_->addContactListener(nullptr, [&](PhysicsContact&) {
+            ++reports;
+            return false;
+        });
+        step(30);
+        EXPECT_EQ(reports, scale == 1.0f ? 1 : 0);
+    }
+}
+
 TEST_F(TorpedoTest, ABodyRemovedFromTheWorldReportsNothingMore) {
     listen([](PhysicsContact&) { return true; });
     sharkBody_->removeFromWorld();
