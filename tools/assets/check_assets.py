@@ -104,8 +104,8 @@ def check_bounds(file_name, root_dir, doc, problems):
         size = size or (0, 0)
         low = [point[i] - anchor[i] * size[i] * s[i] for i in range(2)]
         high = [low[i] + size[i] * s[i] for i in range(2)]
-        if node.get("kind") in ("sprite", "button") and node is not root and not (
-                -0.5 <= low[0] and high[0] <= screen[0] + 0.5 and -0.5 <= low[1] and high[1] <= screen[1] + 0.5):
+        inside = all(-0.5 <= low[i] and high[i] <= screen[i] + 0.5 for i in range(2))
+        if node.get("kind") in ("sprite", "button") and not inside:
             problems.append("%s: %s reaches outside %dx%d (%.0f,%.0f)-(%.0f,%.0f)" % (
                 file_name, node.get("name", "a node"), screen[0], screen[1], low[0], low[1], high[0], high[1]))
         if isinstance(node.get("name"), str):
@@ -121,7 +121,8 @@ def check_bounds(file_name, root_dir, doc, problems):
         for k in t.get("keyframes", []):
             x, y = (origin[i] + scale[i] * k["value"][i] for i in range(2))
             if not (0 <= x <= screen[0] and 0 <= y <= screen[1]):
-                problems.append("%s: %s moves outside the screen at frame %d" % (file_name, t["target"], k["frame"]))
+                problems.append("%s: %s moves outside the screen at frame %d"
+                                % (file_name, t["target"], k["frame"]))
 
 
 def check_scenes(root, problems):

@@ -47,7 +47,8 @@ def walk(node, path="root"):
         return
     yield node, path
     for i, child in enumerate(node.get("children", []) if isinstance(node.get("children"), list) else []):
-        yield from walk(child, "%s/%s" % (path, child.get("name", "#%d" % i) if isinstance(child, dict) else i))
+        label = child.get("name", "#%d" % i) if isinstance(child, dict) else i
+        yield from walk(child, "%s/%s" % (path, label))
 
 
 def check_node_fields(node, where, problems):
@@ -93,7 +94,8 @@ def check_lookups(file_name, root, problems):
     for name in rules["root"]:
         count = all_names.count(name)
         if count != 1:
-            problems.append("%s: %d nodes named %r (the game looks up exactly one)" % (file_name, count, name))
+            problems.append("%s: %d nodes named %r (the game looks up exactly one)"
+                            % (file_name, count, name))
     for row_name, children in rules["rows"].items():
         row = find(root, row_name)
         if row is None:

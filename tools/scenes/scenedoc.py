@@ -23,7 +23,8 @@ EXPECTED_SIZES = {
     "btn_shop_add.png": (64, 64), "btn_shop_sub.png": (64, 64), "btn_shop_buy.png": (150, 64),
     "btn_shop_close.png": (80, 80), "img_video.png": (90, 70), "img_coin.png": (48, 48),
     "img_boxcoin.png": (220, 64), "coinpack.png": (90, 70),
-    "img_slow.png": (110, 50), "img_ice.png": (110, 50), "img_toxic.png": (110, 50), "img_electric.png": (110, 50),
+    "img_slow.png": (110, 50), "img_ice.png": (110, 50), "img_toxic.png": (110, 50),
+    "img_electric.png": (110, 50),
 }
 
 
@@ -62,7 +63,8 @@ def button(name, picture, position, **fields):
 
 
 def text(name, value, position, font="fonts/GROBOLD.ttf", size=28, color=(255, 255, 255), **fields):
-    return node("text", name, text=value, font=font, fontSize=size, color=list(color), position=position, **fields)
+    return node("text", name, text=value, font=font, fontSize=size, color=list(color), position=position,
+                **fields)
 
 
 def key(frame, value, easing=None):

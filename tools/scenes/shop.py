@@ -6,17 +6,18 @@ tab); the panel with the four weapon rows, or the single Watch Video row."""
 
 import math
 
-from scenedoc import DESIGN_H, DESIGN_W, FPS, animation, button, document, key, node, picture_size, sprite, text, track
+from scenedoc import (DESIGN_H, DESIGN_W, FPS, animation, button, document, key, node, picture_size, sprite, text,
+                      track)
 
 BOMBS = (("slow", "Slow", 7), ("ice", "Ice", 10), ("toxic", "Toxic", 15), ("electric", "Electric", 15))
 GET_COIN_ROW = 8
 ROW_Z = 3
-TOP_BAR_Y = DESIGN_H - 40
+TOP_BAR_Y = DESIGN_H - 44
 MARGIN = 24
 TAB_OVERLAP = 10
 LOOP_FRAMES = 2 * FPS
 TITLE_BOB = 6
-WHITE, YELLOW, DARK = (255, 255, 255), (255, 226, 80), (12, 52, 96)
+WHITE, YELLOW, DARK, PRICE = (255, 255, 255), (255, 226, 80), (12, 52, 96), (196, 110, 0)
 OUTLINE = {"color": list(DARK), "width": 2}
 
 
@@ -26,22 +27,28 @@ def fit_scale(size, box_w, box_h):
 
 
 def label(name, value, position, size, color=WHITE, font="fonts/GROBOLD.ttf", **fields):
+    """A label over the sea: light colour with a dark outline."""
     return text(name, value, position, font=font, size=size, color=color, outline=OUTLINE, **fields)
 
 
-def price_and_buy(row_w, row_h, amount_text, button_caption):
-    """The right end of a row: coin picture, price label "lb_coin" (when given) and the "btn_buy" button."""
-    buy_w, buy_h = picture_size("btn_shop_buy.png")
+def row_label(name, value, position, size, color, font="fonts/GROBOLD.ttf", anchor=(0, 0.5)):
+    """A label on a light row plate: dark colour, no outline, left-aligned unless told otherwise."""
+    return text(name, value, position, font=font, size=size, color=color, anchor=list(anchor))
+
+
+def price_and_buy(row_w, row_h, amount_text, picture):
+    """The right end of a row: coin picture, price label "lb_coin" (when given) and the "btn_buy" button
+    (its picture carries its caption)."""
+    buy_w = picture_size(picture)[0]
     buy_x = row_w - MARGIN - buy_w / 2
-    caption = label("lb_caption", button_caption, [buy_w / 2, buy_h / 2], 24, relativePosition=[0.5, 0.5])
-    parts = [button("btn_buy", "btn_shop_buy.png", [buy_x, row_h / 2], children=[caption])]
+    parts = [button("btn_buy", picture, [buy_x, row_h / 2])]
     left = buy_x - buy_w / 2
     if amount_text is not None:
         coin_size = picture_size("img_coin.png")
         coin_scale = fit_scale(coin_size, 36, 36)
         coin_x = buy_x - buy_w / 2 - 110
         parts.append(sprite("img_price_coin", "img_coin.png", [coin_x, row_h / 2], scale=[coin_scale] * 2))
-        parts.append(label("lb_coin", amount_text, [coin_x + 24, row_h / 2], 28, YELLOW, anchor=[0, 0.5]))
+        parts.append(row_label("lb_coin", amount_text, [coin_x + 24, row_h / 2], 28, PRICE))
         left = coin_x - 18
     return parts, left
 
@@ -54,24 +61,25 @@ def weapon_row(number, bomb, title, price, center):
     pic_pos = [MARGIN + 60, row_h / 2]
     if number == 1:
         slow = sprite("img_slow_9", picture, [pic_size[0] / 2, pic_size[1] / 2])
-        img = node(name="img", size=list(pic_size), anchor=[0.5, 0.5], position=pic_pos, scale=[pic_scale] * 2,
+        img = node(name="img", size=list(pic_size), anchor=[0.5, 0.5], position=pic_pos,
+                   scale=[pic_scale] * 2,
                    children=[slow])
     else:
         img = sprite("img", picture, pic_pos, scale=[pic_scale] * 2)
     text_x = MARGIN + 140
     children = [
         img,
-        label("lb_name", title, [text_x, row_h * 0.66], 26, anchor=[0, 0.5]),
-        label("lb_owned", "Owned:", [text_x, row_h * 0.28], 20, font="fonts/UTM American Sans.ttf", anchor=[0, 0.5]),
-        label("lb_counted", "0", [text_x + 80, row_h * 0.28], 22, YELLOW, anchor=[0, 0.5]),
+        row_label("lb_name", title, [text_x, row_h * 0.66], 26, DARK),
+        row_label("lb_owned", "Owned:", [text_x, row_h * 0.28], 20, DARK, font="fonts/UTM American Sans.ttf"),
+        row_label("lb_counted", "0", [text_x + 80, row_h * 0.28], 22, PRICE),
     ]
-    buy_parts, price_left = price_and_buy(row_w, row_h, str(price), "BUY")
+    buy_parts, price_left = price_and_buy(row_w, row_h, str(price), "btn_shop_buy.png")
     step_w = picture_size("btn_shop_add.png")[0]
     add_x = price_left - 32 - step_w / 2
     sub_x = add_x - step_w - 56
     children += [
         button("btn_sub", "btn_shop_sub.png", [sub_x, row_h / 2]),
-        label("lb_count", "1", [(sub_x + add_x) / 2, row_h / 2], 30),
+        row_label("lb_count", "1", [(sub_x + add_x) / 2, row_h / 2], 30, DARK, anchor=[0.5, 0.5]),
         button("btn_add", "btn_shop_add.png", [add_x, row_h / 2]),
     ] + buy_parts
     return sprite("item_%d" % number, "img_shop_row.png", center, z=ROW_Z, children=children)
@@ -79,13 +87,13 @@ def weapon_row(number, bomb, title, price, center):
 
 def get_coin_row(center):
     row_w, row_h = picture_size("img_shop_row.png")
-    video_size = picture_size("img_video.png")
-    video = sprite("img_video", "img_video.png", [MARGIN + 60, row_h / 2],
-                   scale=[fit_scale(video_size, 110, row_h - 16)] * 2)
-    info = label("lb_video", "Watch a video, earn free coins!", [MARGIN + 140, row_h / 2], 24, anchor=[0, 0.5])
-    buy_parts, _ = price_and_buy(row_w, row_h, None, "WATCH")
+    pack_size = picture_size("coinpack.png")
+    pack = sprite("img_coinpack", "coinpack.png", [MARGIN + 60, row_h / 2],
+                  scale=[fit_scale(pack_size, 110, row_h - 12)] * 2)
+    info = row_label("lb_video", "Watch a video, earn free coins!", [MARGIN + 140, row_h / 2], 26, DARK)
+    buy_parts, _ = price_and_buy(row_w, row_h, None, "img_video.png")
     return sprite("item_%d" % GET_COIN_ROW, "img_shop_row.png", center, visible=False, z=ROW_Z,
-                  children=[video, info] + buy_parts)
+                  children=[pack, info] + buy_parts)
 
 
 def coin_fit_scale():
@@ -105,10 +113,6 @@ def top_bar():
     ]
 
 
-def tab(name, picture, caption, x, y, z):
-    w, h = picture_size(picture)
-    return button(name, picture, [x, y], z=z,
-                  children=[label("lb_" + name, caption, [w / 2, h / 2], 24, relativePosition=[0.5, 0.5])])
 
 
 def layout():
@@ -127,10 +131,10 @@ def build():
     row_h = picture_size("img_shop_row.png")[1]
     gap = (panel_h - len(BOMBS) * row_h) / (len(BOMBS) + 1)
     panel_top = panel_center[1] + panel_h / 2
-    rows = [weapon_row(k + 1, bomb, title, price, [DESIGN_W / 2, panel_top - gap * (k + 1) - row_h * (k + 0.5)])
-            for k, (bomb, title, price) in enumerate(BOMBS)]
-    tabs = [tab("btn_weapons", "btn_tab_weapons.png", "WEAPONS", DESIGN_W / 2 - tab_dx, tab_y, 2),
-            tab("btn_getcoin", "btn_tab_getcoin.png", "GET COINS", DESIGN_W / 2 + tab_dx, tab_y, 0)]
+    row_centers = [[DESIGN_W / 2, panel_top - gap * (k + 1) - row_h * (k + 0.5)] for k in range(len(BOMBS))]
+    rows = [weapon_row(k + 1, bomb, title, price, row_centers[k]) for k, (bomb, title, price) in enumerate(BOMBS)]
+    tabs = [button("btn_weapons", "btn_tab_weapons.png", [DESIGN_W / 2 - tab_dx, tab_y], z=2),
+            button("btn_getcoin", "btn_tab_getcoin.png", [DESIGN_W / 2 + tab_dx, tab_y], opacity=180)]
     panel = sprite("img_bg2", "img_shop_panel.png", panel_center, z=1)
     root = node(name="ShopScene", size=[DESIGN_W, DESIGN_H],
                 children=[panel] + tabs + top_bar() + rows + [get_coin_row(panel_center)])

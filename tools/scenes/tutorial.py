@@ -13,14 +13,16 @@ from scenedoc import (DESIGN_H, DESIGN_W, ROOT, animation, document, key, node, 
                       track)
 
 SYMBOLS_FILE = os.path.join(ROOT, "..", "shared", "symbols.json")
-SHARKS = (("V", 800, 450), ("M", 820, 330), ("W", 800, 210))
+SHARKS = (("V", 800, 430), ("M", 820, 315), ("W", 800, 200))
 TRACE_CENTER_X, TRACE_W, TRACE_H = 415, 210, 130
 PASS_FRAMES = 120
 FADE_IN_END, PRESS_END, TRACE_START, TRACE_FRAMES = 10, 16, 18, 70
 HOLD_FRAMES, LIFT_FRAMES = 6, 12
 DOTS_PER_SYMBOL = 9
-HAND_ANCHOR = [0.25, 0.75]
-HINT = "Draw the symbol you see!"
+HAND_ANCHOR = [0.16, 0.94]
+HINT = "Draw the symbol!"
+HINT_TOP_MARGIN = 12
+HINT_BODY_CENTER = 0.58  # the bubble's body sits above its tail
 
 
 def symbol_paths():
@@ -58,9 +60,11 @@ def symbol_pass(symbol, points, first):
     lift_start = trace_end + HOLD_FRAMES
     lift_end = lift_start + LIFT_FRAMES
     position = [key(first, points[0]), key(first + TRACE_START, points[0])]
-    position += [key(first + TRACE_START + round(u * TRACE_FRAMES), p) for u, p in zip(fractions[1:], points[1:])]
+    position += [key(first + TRACE_START + round(u * TRACE_FRAMES), p)
+                 for u, p in zip(fractions[1:], points[1:])]
     position.append(key(last, points[-1]))
-    opacity = [key(first, 0), key(first + FADE_IN_END, 255), key(lift_start, 255), key(lift_end, 0), key(last, 0)]
+    opacity = [key(first, 0), key(first + FADE_IN_END, 255), key(lift_start, 255), key(lift_end, 0),
+               key(last, 0)]
     scale = [key(first, [1.2, 1.2]), key(first + FADE_IN_END, [1.2, 1.2]), key(first + PRESS_END, [1, 1]),
              key(lift_start, [1, 1]), key(lift_end, [1.2, 1.2]), key(last, [1.2, 1.2])]
     dots, dot_tracks = [], []
@@ -68,7 +72,8 @@ def symbol_pass(symbol, points, first):
         u = (k + 0.5) / DOTS_PER_SYMBOL
         name = "dot_%s_%d" % (symbol, k + 1)
         shown = first + TRACE_START + round(u * TRACE_FRAMES)
-        dots.append(sprite(name, "img_bubble.png", point_at(points, fractions, u), opacity=0, scale=[0.7, 0.7]))
+        dot_pos = point_at(points, fractions, u)
+        dots.append(sprite(name, "img_bubble.png", dot_pos, opacity=0, scale=[0.7, 0.7]))
         dot_tracks.append(track(name, "opacity", [key(first, 0), key(shown - 1, 0), key(shown + 2, 230),
                                                   key(lift_start, 230), key(lift_end, 0), key(last, 0)]))
     return position, opacity, scale, dots, dot_tracks
@@ -77,10 +82,11 @@ def symbol_pass(symbol, points, first):
 def hint_panel():
     pw, ph = picture_size("img_tut_panel.png")
     font_size = min(32, int(pw * 0.85 / (0.62 * len(HINT))))
-    label = text("hint", HINT, [pw / 2, ph / 2], size=font_size, color=(255, 255, 255),
-                 outline={"color": [10, 60, 110], "width": 2}, relativePosition=[0.5, 0.5])
-    return sprite("hint_panel", "img_tut_panel.png", [DESIGN_W * 0.5, DESIGN_H * 0.91],
-                  relativePosition=[0.5, 0.91], children=[label])
+    label = text("hint", HINT, [pw / 2, ph * HINT_BODY_CENTER], size=font_size, color=(12, 52, 96),
+                 relativePosition=[0.5, HINT_BODY_CENTER])
+    y = DESIGN_H - HINT_TOP_MARGIN - ph / 2
+    return sprite("hint_panel", "img_tut_panel.png", [DESIGN_W * 0.5, y], relativePosition=[0.5, y / DESIGN_H],
+                  children=[label])
 
 
 def build():

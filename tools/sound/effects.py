@@ -141,13 +141,18 @@ def launched():
     return finish(out)
 
 
+def sagging(freq, length):
+    """A pitch that sinks by 6 % over a note after its first 0.1 s: the sad droop of the last phrase."""
+    return lambda t: freq * (1.0 - 0.06 * max(0.0, t - 0.1) / length)
+
+
 def gameover():
     length = 0.95
     out = [0.0] * samples(length)
     phrase = ((67, 0.0, 0.16), (66, 0.16, 0.16), (65, 0.32, 0.16), (64, 0.48, 0.45))
     for midi, start, dur in phrase:
         f = note_hz(midi)
-        note = tone(SOFT_SQUARE, lambda t, f=f, d=dur: f * (1.0 - 0.06 * max(0.0, t - 0.1) / d), dur, dur * 0.6)
+        note = tone(SOFT_SQUARE, sagging(f, dur), dur, dur * 0.6)
         mix_into(out, note, samples(start), 0.8)
         mix_into(out, tone(SINE, f / 2.0, dur, dur * 0.6), samples(start), 0.5)
     return finish(out)

@@ -61,7 +61,8 @@ class Voices:
         snare_n = samples(0.12)
         self.snare = mul(bandpass(noise(snare_n, rng), 1800.0, q=1.0), perc(snare_n, 0.035))
         kick_n = samples(0.2)
-        self.kick = mul(osc(SINE, lambda t: 45.0 + 90.0 * math.exp(-t * 30.0), kick_n), perc(kick_n, 0.07, 0.003))
+        kick_pitch = osc(SINE, lambda t: 45.0 + 90.0 * math.exp(-t * 30.0), kick_n)
+        self.kick = mul(kick_pitch, perc(kick_n, 0.07, 0.003))
         blip_n = samples(0.08)
         self.blip = mul(osc(SINE, lambda t: 500.0 + 4000.0 * t, blip_n), perc(blip_n, 0.025))
 
@@ -135,7 +136,8 @@ GAME = {
     "bpm": 126, "seed": 202, "lead": SOFT_SQUARE, "levels": (0.6, 0.18, 0.4, 0.6),
     "chords": ["D", "Bm", "G", "A", "D", "Bm", "G", "A", "G", "A", "Bm", "A"],
     "melody": [
-        "F#5 A5 D6 A5 F#5 A5 E5 F#5", "D5 - F#5 - B5 - A5 -", "G5 B5 D6 B5 G5 B5 A5 G5", "E5 - A5 - C#6 - - -",
+        "F#5 A5 D6 A5 F#5 A5 E5 F#5", "D5 - F#5 - B5 - A5 -",
+        "G5 B5 D6 B5 G5 B5 A5 G5", "E5 - A5 - C#6 - - -",
         "F#5 A5 D6 A5 F#5 A5 E5 F#5", "B5 - A5 - F#5 - D5 E5", "G5 - B5 - D6 - E6 -", "C#6 - - A5 - - . .",
         "B5 - A5 G5 - B5 A5 -", "C#6 - B5 A5 - C#6 E6 -", "D6 - C#6 B5 - F#5 A5 -", "E5 - - - A5 - C#6 -",
     ],
