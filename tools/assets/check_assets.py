@@ -107,7 +107,7 @@ def check_bounds(file_name, root_dir, doc, problems):
         inside = all(-0.5 <= low[i] and high[i] <= screen[i] + 0.5 for i in range(2))
         if node.get("kind") in ("sprite", "button") and not inside:
             problems.append("%s: %s reaches outside %dx%d (%.0f,%.0f)-(%.0f,%.0f)" % (
-                file_name, node.get("name", "a node"), screen[0], screen[1], low[0], low[1], high[0], high[1]))
+                file_name, node.get("name", "a node"), *screen, *low, *high))
         if isinstance(node.get("name"), str):
             origins[node["name"]] = (origin, scale)
         for child in node.get("children", []):

@@ -60,13 +60,16 @@ def render(doc, frame):
         for child in (c for c in children if c.get("z", 0) < 0):
             visit(child, low, s, alpha)
         if kind in ("sprite", "button") and picture:
-            out.append('<image x="%.1f" y="%.1f" width="%.1f" height="%.1f" opacity="%.2f" xlink:href="%s"/>' % (
+            out.append('<image x="%.1f" y="%.1f" width="%.1f" height="%.1f" opacity="%.2f" '
+                       'xlink:href="%s"/>' % (
                 low[0], h - low[1] - size[1] * s[1], size[0] * s[0], size[1] * s[1], alpha,
                 data_uri(picture)))
         if kind == "text":
             out.append('<text x="%.1f" y="%.1f" font-family="Comfortaa" font-weight="bold" font-size="%.1f" '
-                       'fill="rgb(%d,%d,%d)" opacity="%.2f" text-anchor="%s" dominant-baseline="middle">%s</text>'
-                       % (point[0], h - point[1], node.get("fontSize", 24) * s[1], *node.get("color", [255] * 3),
+                       'fill="rgb(%d,%d,%d)" opacity="%.2f" text-anchor="%s" '
+                       'dominant-baseline="middle">%s</text>'
+                       % (point[0], h - point[1], node.get("fontSize", 24) * s[1],
+                          *node.get("color", [255] * 3),
                           alpha, "start" if anchor[0] == 0 else "middle", html.escape(node.get("text", ""))))
         for child in (c for c in children if c.get("z", 0) >= 0):
             visit(child, low, s, alpha)

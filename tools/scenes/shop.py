@@ -6,8 +6,8 @@ tab); the panel with the four weapon rows, or the single Watch Video row."""
 
 import math
 
-from scenedoc import (DESIGN_H, DESIGN_W, FPS, animation, button, document, key, node, picture_size, sprite, text,
-                      track)
+from scenedoc import (DESIGN_H, DESIGN_W, FPS, animation, button, document, key, node, picture_size, sprite,
+                      text, track)
 
 BOMBS = (("slow", "Slow", 7), ("ice", "Ice", 10), ("toxic", "Toxic", 15), ("electric", "Electric", 15))
 GET_COIN_ROW = 8
@@ -132,7 +132,8 @@ def build():
     gap = (panel_h - len(BOMBS) * row_h) / (len(BOMBS) + 1)
     panel_top = panel_center[1] + panel_h / 2
     row_centers = [[DESIGN_W / 2, panel_top - gap * (k + 1) - row_h * (k + 0.5)] for k in range(len(BOMBS))]
-    rows = [weapon_row(k + 1, bomb, title, price, row_centers[k]) for k, (bomb, title, price) in enumerate(BOMBS)]
+    rows = [weapon_row(k + 1, bomb, title, price, row_centers[k])
+            for k, (bomb, title, price) in enumerate(BOMBS)]
     tabs = [button("btn_weapons", "btn_tab_weapons.png", [DESIGN_W / 2 - tab_dx, tab_y], z=2),
             button("btn_getcoin", "btn_tab_getcoin.png", [DESIGN_W / 2 + tab_dx, tab_y], opacity=180)]
     panel = sprite("img_bg2", "img_shop_panel.png", panel_center, z=1)

@@ -85,8 +85,8 @@ def hint_panel():
     label = text("hint", HINT, [pw / 2, ph * HINT_BODY_CENTER], size=font_size, color=(12, 52, 96),
                  relativePosition=[0.5, HINT_BODY_CENTER])
     y = DESIGN_H - HINT_TOP_MARGIN - ph / 2
-    return sprite("hint_panel", "img_tut_panel.png", [DESIGN_W * 0.5, y], relativePosition=[0.5, y / DESIGN_H],
-                  children=[label])
+    return sprite("hint_panel", "img_tut_panel.png", [DESIGN_W * 0.5, y],
+                  relativePosition=[0.5, y / DESIGN_H], children=[label])
 
 
 def build():
