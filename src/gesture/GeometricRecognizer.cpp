@@ -18,7 +18,9 @@ inline Point2D rotatePoint(const Point2D& p, const Point2D& c, double cosTheta, 
 
 }  // namespace
 
-GeometricRecognizer::GeometricRecognizer() { setRotationInvariance(false); }
+GeometricRecognizer::GeometricRecognizer() {
+    setRotationInvariance(false);
+}
 
 void GeometricRecognizer::setRotationInvariance(bool ignoreRotation) {
     rotationInvariant = ignoreRotation;
@@ -42,7 +44,8 @@ void GeometricRecognizer::activateTemplates(const std::vector<std::string>& temp
     }
 }
 
-bool GeometricRecognizer::inTemplates(const std::string& name, const std::vector<std::string>& templateNames) {
+bool GeometricRecognizer::inTemplates(const std::string& name,
+                                      const std::vector<std::string>& templateNames) {
     return std::find(templateNames.begin(), templateNames.end(), name) != templateNames.end();
 }
 
@@ -99,7 +102,8 @@ Path2D GeometricRecognizer::resample(Path2D points) const {
         const double d = getDistance(previous, current);
         if (accumulated + d >= interval) {
             const double t = (interval - accumulated) / d;
-            const Point2D q{previous.x + t * (current.x - previous.x), previous.y + t * (current.y - previous.y)};
+            const Point2D q{previous.x + t * (current.x - previous.x),
+                            previous.y + t * (current.y - previous.y)};
             output.push_back(q);
             previous = q;
             accumulated = 0.0;
@@ -156,10 +160,14 @@ BoundingRect GeometricRecognizer::boundingBox(const Path2D& points) {
     double minY = std::numeric_limits<double>::max();
     double maxY = -std::numeric_limits<double>::max();
     for (const Point2D& p : points) {
-        if (p.x < minX) minX = p.x;
-        if (p.x > maxX) maxX = p.x;
-        if (p.y < minY) minY = p.y;
-        if (p.y > maxY) maxY = p.y;
+        if (p.x < minX)
+            minX = p.x;
+        if (p.x > maxX)
+            maxX = p.x;
+        if (p.y < minY)
+            minY = p.y;
+        if (p.y > maxY)
+            maxY = p.y;
     }
     return {minX, minY, maxX - minX, maxY - minY};
 }
@@ -205,7 +213,8 @@ double GeometricRecognizer::distanceAtAngle(const Path2D& points, const GestureT
     return rotatedPathDistance(points, centroid(points), aTemplate.points, radians);
 }
 
-double GeometricRecognizer::distanceAtBestAngle(const Path2D& points, const GestureTemplate& aTemplate) const {
+double GeometricRecognizer::distanceAtBestAngle(const Path2D& points,
+                                                const GestureTemplate& aTemplate) const {
     return bestAngleDistance(points, centroid(points), aTemplate.points);
 }
 
@@ -219,7 +228,8 @@ double GeometricRecognizer::rotatedPathDistance(const Path2D& points, const Poin
     const double sinTheta = std::sin(radians);
     double distance = 0.0;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        distance += getDistance(rotatePoint(points[i], pointsCentroid, cosTheta, sinTheta), templatePoints[i]);
+        distance +=
+            getDistance(rotatePoint(points[i], pointsCentroid, cosTheta, sinTheta), templatePoints[i]);
     }
     return distance / static_cast<double>(points.size());
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "gesture/GestureTemplate.h"
 #include "gesture/Point2D.h"
 #include "gesture/RecognitionResult.h"
+
+#include <string>
+#include <vector>
 
 namespace DollarRecognizer {
 

@@ -1,13 +1,12 @@
 #include "gesture/GestureRecognizer.h"
 
-#include <algorithm>
-#include <new>
-
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-
 #include "engine/base/FileLookup.h"
 #include "engine/base/Log.h"
+
+#include <algorithm>
+#include <new>
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 
 namespace com::kolta {
 
@@ -22,7 +21,9 @@ GestureRecognizer* GestureRecognizer::getInstance() {
     return instance;
 }
 
-GestureRecognizer::GestureRecognizer(const std::string& templateFile) { loadGestureTemplateFromFile(templateFile); }
+GestureRecognizer::GestureRecognizer(const std::string& templateFile) {
+    loadGestureTemplateFromFile(templateFile);
+}
 
 void GestureRecognizer::loadGestureTemplateFromFile(const std::string& path) {
     const engine::FileLookup& files = engine::FileLookup::instance();
@@ -38,9 +39,9 @@ void GestureRecognizer::loadGestureTemplateFromFile(const std::string& path) {
     rapidjson::Document document;
     document.Parse(text->data(), text->size());
     if (document.HasParseError()) {
-        engine::logError("Gesture template file " + path + " is not valid JSON: " +
-                         rapidjson::GetParseError_En(document.GetParseError()) + " (at byte " +
-                         std::to_string(document.GetErrorOffset()) + ")");
+        engine::logError("Gesture template file " + path +
+                         " is not valid JSON: " + rapidjson::GetParseError_En(document.GetParseError()) +
+                         " (at byte " + std::to_string(document.GetErrorOffset()) + ")");
         return;
     }
     if (!document.IsObject()) {
@@ -52,17 +53,21 @@ void GestureRecognizer::loadGestureTemplateFromFile(const std::string& path) {
         return;
     }
     if (!templatesMember->value.IsArray()) {
-        engine::logError("Gesture template file " + path + ": \"templates\" is not an array; no templates loaded");
+        engine::logError("Gesture template file " + path +
+                         ": \"templates\" is not an array; no templates loaded");
         return;
     }
     int index = 0;
     for (const rapidjson::Value& node : templatesMember->value.GetArray()) {
         DollarRecognizer::GestureTemplate parsed;
-        const std::string where = "Gesture template file " + path + ": skipping template " + std::to_string(index++);
+        const std::string where =
+            "Gesture template file " + path + ": skipping template " + std::to_string(index++);
         if (!parsed.parseFromJsonNode(node)) {
-            engine::logError(where + ": not an object with a string \"name\" and a \"path\" of [x, y] integer pairs");
+            engine::logError(where +
+                             ": not an object with a string \"name\" and a \"path\" of [x, y] integer pairs");
         } else if (recognizer.addTemplate(parsed.name, std::move(parsed.points)) != 0) {
-            engine::logError(where + " (\"" + parsed.name + "\"): its path has fewer than two distinct points");
+            engine::logError(where + " (\"" + parsed.name +
+                             "\"): its path has fewer than two distinct points");
         }
     }
 }

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "gesture/GeometricRecognizer.h"
+
 #include <string>
 #include <vector>
-
-#include "gesture/GeometricRecognizer.h"
 
 namespace com::kolta {
 
 // The symbol names the game activates and sharks carry, in this order.
-inline const std::vector<std::string> GESTURE_TEMPLATES = {"V",        "W",       "M",       "Backslash", "Caret",
-                                                           "Custom1",  "PigTail2", "PigTail", "Ziczac1",   "Ziczac2"};
+inline const std::vector<std::string> GESTURE_TEMPLATES = {
+    "V", "W", "M", "Backslash", "Caret", "Custom1", "PigTail2", "PigTail", "Ziczac1", "Ziczac2"};
 
 // The template file, looked up through the engine's resource search paths.
 inline constexpr const char* GESTURE_TEMPLATE_FILE = "gesture_templates.json";

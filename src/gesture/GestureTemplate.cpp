@@ -30,17 +30,20 @@ bool GestureTemplate::parseFromJsonNode(const rapidjson::Value& node) {
             if (!isIntegerPair(point)) {
                 return false;
             }
-            points.emplace_back(static_cast<double>(point[0].GetInt()), static_cast<double>(point[1].GetInt()));
+            points.emplace_back(static_cast<double>(point[0].GetInt()),
+                                static_cast<double>(point[1].GetInt()));
         }
     }
     return true;
 }
 
-std::unique_ptr<rapidjson::Document> GestureTemplate::toJsonNode() const { return nullptr; }
+std::unique_ptr<rapidjson::Document> GestureTemplate::toJsonNode() const {
+    return nullptr;
+}
 
 bool hasTwoDistinctPoints(const Path2D& points) {
-    return !points.empty() &&
-           std::any_of(points.begin() + 1, points.end(), [&](const Point2D& p) { return !(p == points.front()); });
+    return !points.empty() && std::any_of(points.begin() + 1, points.end(),
+                                          [&](const Point2D& p) { return !(p == points.front()); });
 }
 
 }  // namespace DollarRecognizer

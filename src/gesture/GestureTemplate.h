@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "gesture/JsonSerializable.h"
 #include "gesture/Point2D.h"
+
+#include <string>
 
 namespace DollarRecognizer {
 

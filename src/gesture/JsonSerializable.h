@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-
 #include <rapidjson/document.h>
 
 namespace com::kolta {

@@ -1,9 +1,9 @@
 #include "gesture/StrokeSet.h"
 
-#include <random>
-
 #include "gesture/StrokeSynthesizer.h"
 #include "gesture/SymbolShapes.h"
+
+#include <random>
 
 namespace com::kolta {
 

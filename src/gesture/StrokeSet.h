@@ -1,9 +1,9 @@
 #pragma once
 
+#include "gesture/Point2D.h"
+
 #include <string>
 #include <vector>
-
-#include "gesture/Point2D.h"
 
 namespace com::kolta {
 

@@ -1,11 +1,11 @@
 #include "gesture/StrokeSynthesizer.h"
 
+#include "gesture/SymbolShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
-
-#include "gesture/SymbolShapes.h"
 
 namespace com::kolta {
 
@@ -16,7 +16,9 @@ using DollarRecognizer::Point2D;
 
 constexpr double TOUCH_SAMPLE_RATE = 60.0;
 
-double uniform(std::mt19937& rng, double low, double high) { return low + (high - low) * randomUnit(rng); }
+double uniform(std::mt19937& rng, double low, double high) {
+    return low + (high - low) * randomUnit(rng);
+}
 
 double gaussian(std::mt19937& rng) {
     const double u1 = 1.0 - randomUnit(rng);
@@ -24,9 +26,13 @@ double gaussian(std::mt19937& rng) {
     return std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * std::numbers::pi * u2);
 }
 
-Point2D lerp(const Point2D& a, const Point2D& b, double t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
+Point2D lerp(const Point2D& a, const Point2D& b, double t) {
+    return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+}
 
-double distance(const Point2D& a, const Point2D& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+double distance(const Point2D& a, const Point2D& b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
 
 // Waypoints nudged and stretched a little, as no two hands draw the same proportions.
 Path2D unevenWaypoints(const Path2D& waypoints, std::mt19937& rng) {
@@ -34,7 +40,8 @@ Path2D unevenWaypoints(const Path2D& waypoints, std::mt19937& rng) {
     const double stretchY = uniform(rng, 0.85, 1.15);
     Path2D result;
     for (const Point2D& w : waypoints) {
-        result.emplace_back((w.x + uniform(rng, -0.04, 0.04)) * stretchX, (w.y + uniform(rng, -0.04, 0.04)) * stretchY);
+        result.emplace_back((w.x + uniform(rng, -0.04, 0.04)) * stretchX,
+                            (w.y + uniform(rng, -0.04, 0.04)) * stretchY);
     }
     return result;
 }
@@ -47,7 +54,8 @@ Path2D roundedPolyline(const Path2D& waypoints, std::mt19937& rng) {
         const Point2D& before = waypoints[k - 1];
         const Point2D& corner = waypoints[k];
         const Point2D& after = waypoints[k + 1];
-        const double cut = uniform(rng, 0.03, 0.2) * std::min(distance(before, corner), distance(corner, after));
+        const double cut =
+            uniform(rng, 0.03, 0.2) * std::min(distance(before, corner), distance(corner, after));
         const Point2D arcStart = lerp(corner, before, cut / distance(before, corner));
         const Point2D arcEnd = lerp(corner, after, cut / distance(corner, after));
         result.push_back(arcStart);
@@ -177,7 +185,8 @@ Path2D touchSamples(const Path2D& path, const std::vector<double>& speed, double
             ++k;
         }
         const double span = arrival[k] - arrival[k - 1];
-        samples.push_back(lerp(path[k - 1], path[k], span > 0.0 ? std::clamp((t - arrival[k - 1]) / span, 0.0, 1.0) : 1.0));
+        samples.push_back(
+            lerp(path[k - 1], path[k], span > 0.0 ? std::clamp((t - arrival[k - 1]) / span, 0.0, 1.0) : 1.0));
     }
     samples.push_back(path.back());
     return samples;
@@ -185,7 +194,9 @@ Path2D touchSamples(const Path2D& path, const std::vector<double>& speed, double
 
 }  // namespace
 
-double randomUnit(std::mt19937& rng) { return static_cast<double>(rng()) / 4294967296.0; }
+double randomUnit(std::mt19937& rng) {
+    return static_cast<double>(rng()) / 4294967296.0;
+}
 
 StrokeStyle randomStrokeStyle(std::mt19937& rng, DollarRecognizer::Point2D centre) {
     StrokeStyle style;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "gesture/Point2D.h"
+
 #include <random>
 #include <string>
-
-#include "gesture/Point2D.h"
 
 namespace com::kolta {
 
@@ -11,9 +11,9 @@ enum class StrokeDirection { Natural, Reversed };
 
 // How one stroke is drawn. Units are design units (y up).
 struct StrokeStyle {
-    double size = 200.0;                  // longer side of the symbol's box before the slant
-    DollarRecognizer::Point2D centre;     // centre of the symbol's box
-    double slantDegrees = 0.0;            // counter-clockwise turn of the whole symbol
+    double size = 200.0;                                   // longer side of the symbol's box before the slant
+    DollarRecognizer::Point2D centre;                      // centre of the symbol's box
+    double slantDegrees = 0.0;                             // counter-clockwise turn of the whole symbol
     StrokeDirection direction = StrokeDirection::Natural;  // as a finger draws it, or backwards
 };
 

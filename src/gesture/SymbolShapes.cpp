@@ -13,7 +13,9 @@ const std::vector<SymbolShape>& symbolShapes() {
         {"Caret", {{0, 0}, {0.5, 1}, {1, 0}}, false},
         {"Custom1", {{0.75, 1}, {0.15, 0.45}, {0.85, 0.55}, {0.25, 0}}, false},
         {"PigTail2", {{0, 0.9}, {0.64, 0.3}, {0.49, 0}, {0.33, 0.3}, {0.4, 0.66}, {0.64, 1}, {1, 0.9}}, true},
-        {"PigTail", {{0, 0.1}, {0.64, 0.7}, {0.49, 1.0}, {0.33, 0.7}, {0.4, 0.34}, {0.64, 0.0}, {1, 0.1}}, true},
+        {"PigTail",
+         {{0, 0.1}, {0.64, 0.7}, {0.49, 1.0}, {0.33, 0.7}, {0.4, 0.34}, {0.64, 0.0}, {1, 0.1}},
+         true},
         {"Ziczac1", {{0, 1}, {1, 1}, {0, 0}, {1, 0}}, false},
         {"Ziczac2", {{1, 1}, {0, 1}, {1, 0}, {0, 0}}, false},
     };
@@ -22,7 +24,8 @@ const std::vector<SymbolShape>& symbolShapes() {
 
 const SymbolShape* findSymbolShape(const std::string& name) {
     const std::vector<SymbolShape>& shapes = symbolShapes();
-    const auto found = std::find_if(shapes.begin(), shapes.end(), [&](const SymbolShape& s) { return s.name == name; });
+    const auto found =
+        std::find_if(shapes.begin(), shapes.end(), [&](const SymbolShape& s) { return s.name == name; });
     return found == shapes.end() ? nullptr : &*found;
 }
 

@@ -1,8 +1,7 @@
 #include "gesture/GeometricRecognizer.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,15 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <map>
-#include <sstream>
-
-#include <rapidjson/document.h>
-
 #include "engine/base/Log.h"
 #include "gesture/ConfusionTable.h"
 #include "gesture/GestureRecognizer.h"
 #include "gesture/StrokeSet.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <rapidjson/document.h>
+#include <sstream>
 
 namespace {
 

@@ -1,11 +1,10 @@
 // Counts every heap allocation of the process to show that matching allocates nothing per template.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
-
 #include "gesture/GestureRecognizer.h"
 #include "gesture/StrokeSet.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <new>
 
 namespace {
 
@@ -21,9 +20,13 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
 
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 

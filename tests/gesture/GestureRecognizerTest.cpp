@@ -1,13 +1,11 @@
+#include "engine/base/FileLookup.h"
+#include "engine/base/Log.h"
 #include "gesture/GestureRecognizer.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-
-#include "engine/base/FileLookup.h"
-#include "engine/base/Log.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -21,8 +19,9 @@ const char* const GOOD = R"({"name": "Good", "path": [[100, 100], [50, 0], [0, 1
 class GestureRecognizerFacade : public testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("deepfin-gesture-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root_ =
+            std::filesystem::temp_directory_path() /
+            ("deepfin-gesture-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         previousRoot_ = engine::FileLookup::instance().resourceRoot();
@@ -40,7 +39,9 @@ protected:
     std::string previousRoot_;
 };
 
-std::string withTemplates(const std::string& elements) { return "{\"templates\": [" + elements + "]}"; }
+std::string withTemplates(const std::string& elements) {
+    return "{\"templates\": [" + elements + "]}";
+}
 
 TEST_F(GestureRecognizerFacade, LoaderKeepsGoodTemplatesAndLogsOneLinePerFault) {
     const struct {
@@ -50,23 +51,35 @@ TEST_F(GestureRecognizerFacade, LoaderKeepsGoodTemplatesAndLogsOneLinePerFault) 
         bool goodLoaded;
     } cases[] = {
         {"valid file", withTemplates(GOOD), 0, true},
-        {"unknown keys are ignored", R"({"version": 3, "templates": [{"name": "Good", "note": "x", "path": [[100, 100], [50, 0], [0, 100]]}]})", 0, true},
+        {"unknown keys are ignored",
+         R"({"version": 3, "templates": [{"name": "Good", "note": "x", "path": [[100, 100], [50, 0], [0, 100]]}]})",
+         0, true},
         {"missing file", "", 1, false},
         {"unparsable", "{\"templates\": [", 1, false},
         {"root is not an object", "[" + std::string(GOOD) + "]", 1, false},
         {"templates is not an array", "{\"templates\": " + std::string(GOOD) + "}", 1, false},
         {"no templates member", R"({"other": []})", 0, false},
         {"template is not an object", withTemplates("42, " + std::string(GOOD)), 1, true},
-        {"name is not a string", withTemplates(R"({"name": 5, "path": [[0, 0], [9, 9]]}, )" + std::string(GOOD)), 1, true},
-        {"path is not an array", withTemplates(R"({"name": "Bad", "path": 7}, )" + std::string(GOOD)), 1, true},
+        {"name is not a string",
+         withTemplates(R"({"name": 5, "path": [[0, 0], [9, 9]]}, )" + std::string(GOOD)), 1, true},
+        {"path is not an array", withTemplates(R"({"name": "Bad", "path": 7}, )" + std::string(GOOD)), 1,
+         true},
         {"no path", withTemplates(R"({"name": "Bad"}, )" + std::string(GOOD)), 1, true},
         {"one point", withTemplates(R"({"name": "Bad", "path": [[1, 1]]}, )" + std::string(GOOD)), 1, true},
-        {"coinciding points", withTemplates(R"({"name": "Bad", "path": [[4, 4], [4, 4], [4, 4]]}, )" + std::string(GOOD)), 1, true},
-        {"fractional coordinate", withTemplates(R"({"name": "Bad", "path": [[1.5, 2], [30, 40]]}, )" + std::string(GOOD)), 1, true},
-        {"coordinate beyond 32 bits", withTemplates(R"({"name": "Bad", "path": [[4000000000, 2], [30, 40]]}, )" + std::string(GOOD)), 1, true},
-        {"point of three numbers", withTemplates(R"({"name": "Bad", "path": [[1, 2, 3], [30, 40]]}, )" + std::string(GOOD)), 1, true},
-        {"point is a string", withTemplates(R"({"name": "Bad", "path": ["1, 2", [30, 40]]}, )" + std::string(GOOD)), 1, true},
-        {"two faults then a good one", withTemplates(R"({"name": "Bad"}, {"name": "Bad", "path": [[1]]}, )" + std::string(GOOD)), 2, true},
+        {"coinciding points",
+         withTemplates(R"({"name": "Bad", "path": [[4, 4], [4, 4], [4, 4]]}, )" + std::string(GOOD)), 1,
+         true},
+        {"fractional coordinate",
+         withTemplates(R"({"name": "Bad", "path": [[1.5, 2], [30, 40]]}, )" + std::string(GOOD)), 1, true},
+        {"coordinate beyond 32 bits",
+         withTemplates(R"({"name": "Bad", "path": [[4000000000, 2], [30, 40]]}, )" + std::string(GOOD)), 1,
+         true},
+        {"point of three numbers",
+         withTemplates(R"({"name": "Bad", "path": [[1, 2, 3], [30, 40]]}, )" + std::string(GOOD)), 1, true},
+        {"point is a string",
+         withTemplates(R"({"name": "Bad", "path": ["1, 2", [30, 40]]}, )" + std::string(GOOD)), 1, true},
+        {"two faults then a good one",
+         withTemplates(R"({"name": "Bad"}, {"name": "Bad", "path": [[1]]}, )" + std::string(GOOD)), 2, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,14 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
-
-#include <rapidjson/document.h>
-
 #include "ReferenceRecognizer.h"
 #include "gesture/GeometricRecognizer.h"
 #include "gesture/StrokeSet.h"
 #include "gesture/SymbolShapes.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <sstream>
 
 namespace {
 
@@ -44,8 +42,11 @@ TEST(GestureReferenceAgreement, ResultsAreBitIdenticalToThePlainAlgorithm) {
     }
     recognizer.activateTemplates(names);
 
-    std::vector<Path2D> strokes = {
-        {{0, 10}, {50, 10}, {100, 10}}, {{7, 7}, {7, 7}}, {{3, 4}}, {{0, 0}, {1e-3, 2e-3}}, {{0, 0}, {90, 40}}};
+    std::vector<Path2D> strokes = {{{0, 10}, {50, 10}, {100, 10}},
+                                   {{7, 7}, {7, 7}},
+                                   {{3, 4}},
+                                   {{0, 0}, {1e-3, 2e-3}},
+                                   {{0, 0}, {90, 40}}};
     for (auto& labelled : com::kolta::synthesizeStrokeSet(STROKE_SEED, 30)) {
         strokes.push_back(std::move(labelled.points));
     }

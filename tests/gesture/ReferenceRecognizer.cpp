@@ -17,7 +17,9 @@ constexpr double PHI = 0.6180339887498949;
 constexpr double RANGE = 15.0;
 constexpr double PRECISION = 2.0;
 
-double distance(Point2D a, Point2D b) { return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)); }
+double distance(Point2D a, Point2D b) {
+    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+}
 
 double pathLength(Path2D points) {
     double length = 0.0;
@@ -63,7 +65,8 @@ Path2D rotateBy(Path2D points, double theta) {
     Path2D rotated;
     for (Point2D p : points) {
         const double dx = p.x - c.x, dy = p.y - c.y;
-        rotated.push_back({dx * std::cos(theta) - dy * std::sin(theta) + c.x, dx * std::sin(theta) + dy * std::cos(theta) + c.y});
+        rotated.push_back({dx * std::cos(theta) - dy * std::sin(theta) + c.x,
+                           dx * std::sin(theta) + dy * std::cos(theta) + c.y});
     }
     return rotated;
 }
@@ -72,10 +75,14 @@ Path2D scaleToSquare(Path2D points) {
     double minX = std::numeric_limits<double>::max(), minY = minX;
     double maxX = -std::numeric_limits<double>::max(), maxY = maxX;
     for (Point2D p : points) {
-        if (p.x < minX) minX = p.x;
-        if (p.y < minY) minY = p.y;
-        if (p.x > maxX) maxX = p.x;
-        if (p.y > maxY) maxY = p.y;
+        if (p.x < minX)
+            minX = p.x;
+        if (p.y < minY)
+            minY = p.y;
+        if (p.x > maxX)
+            maxX = p.x;
+        if (p.y > maxY)
+            maxY = p.y;
     }
     Path2D scaled;
     for (Point2D p : points) {
@@ -93,7 +100,9 @@ Path2D translateToOrigin(Path2D points) {
     return moved;
 }
 
-Path2D normalize(Path2D points) { return translateToOrigin(scaleToSquare(resample(points))); }
+Path2D normalize(Path2D points) {
+    return translateToOrigin(scaleToSquare(resample(points)));
+}
 
 double pathDistance(Path2D a, Path2D b) {
     double total = 0.0;

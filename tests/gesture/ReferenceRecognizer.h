@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "gesture/Point2D.h"
 #include "gesture/RecognitionResult.h"
+
+#include <string>
+#include <vector>
 
 namespace gesture_test {
 

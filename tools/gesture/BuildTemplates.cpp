@@ -3,15 +3,15 @@
 //
 //   build-templates OUTPUT.json
 
+#include "gesture/StrokeSynthesizer.h"
+#include "gesture/SymbolShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
-
-#include "gesture/StrokeSynthesizer.h"
-#include "gesture/SymbolShapes.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ std::string templateFileText() {
             out << "    {\"name\": \"" << shapes[s].name << "\", \"path\": [";
             const Path2D stroke = recordedSample(shapes[s].name, seed);
             for (std::size_t k = 0; k < stroke.size(); ++k) {
-                out << (k ? ", " : "") << '[' << static_cast<long>(stroke[k].x) << ", " << static_cast<long>(stroke[k].y)
-                    << ']';
+                out << (k ? ", " : "") << '[' << static_cast<long>(stroke[k].x) << ", "
+                    << static_cast<long>(stroke[k].y) << ']';
             }
             const bool last = s + 1 == shapes.size() && sample + 1 == SAMPLES_PER_SYMBOL;
             out << "]}" << (last ? "" : ",") << '\n';

@@ -7,21 +7,20 @@
 //
 // Bad arguments or input: one message on stderr, exit status 2.
 
+#include "gesture/ConfusionTable.h"
+#include "gesture/GestureRecognizer.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-
-#include "gesture/GestureRecognizer.h"
-#include "gesture/ConfusionTable.h"
 
 namespace {
 
@@ -81,7 +80,8 @@ Path2D parseStroke(const rapidjson::Value& value, std::size_t index) {
     Path2D stroke;
     for (const rapidjson::Value& point : value.GetArray()) {
         if (!point.IsArray() || point.Size() != 2 || !point[0].IsNumber() || !point[1].IsNumber()) {
-            throw InputError(where + ", point " + std::to_string(stroke.size()) + " is not a pair of numbers [x, y]");
+            throw InputError(where + ", point " + std::to_string(stroke.size()) +
+                             " is not a pair of numbers [x, y]");
         }
         stroke.emplace_back(point[0].GetDouble(), point[1].GetDouble());
     }
@@ -93,7 +93,8 @@ Input parseInput(const std::string& path, bool labelled) {
     const std::string text = readFile(path);
     document.Parse(text.data(), text.size());
     if (document.HasParseError()) {
-        throw InputError(path + " is not valid JSON: " + rapidjson::GetParseError_En(document.GetParseError()) +
+        throw InputError(path +
+                         " is not valid JSON: " + rapidjson::GetParseError_En(document.GetParseError()) +
                          " (at byte " + std::to_string(document.GetErrorOffset()) + ")");
     }
     const rapidjson::Value* strokes = &document;
@@ -142,7 +143,9 @@ int run(const Options& options) {
         names.push_back(result.name);
     }
     if (options.confusion) {
-        std::fputs(com::kolta::ConfusionTable(input.labels, names, com::kolta::GESTURE_TEMPLATES).format().c_str(), stdout);
+        std::fputs(
+            com::kolta::ConfusionTable(input.labels, names, com::kolta::GESTURE_TEMPLATES).format().c_str(),
+            stdout);
     }
     return 0;
 }

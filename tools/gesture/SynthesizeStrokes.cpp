@@ -4,11 +4,11 @@
 //
 // Output: {"strokes": [[[x, y], ...], ...], "labels": ["V", ...]}, coordinates with 17 significant digits.
 
+#include "gesture/StrokeSet.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include "gesture/StrokeSet.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
         }
         ++i;
     }
-    const auto strokes = com::kolta::synthesizeStrokeSet(static_cast<unsigned>(seed), static_cast<int>(perSymbol));
+    const auto strokes =
+        com::kolta::synthesizeStrokeSet(static_cast<unsigned>(seed), static_cast<int>(perSymbol));
     std::fputs("{\"strokes\": [\n", stdout);
     for (std::size_t s = 0; s < strokes.size(); ++s) {
         std::fputs(s ? ",\n[" : "[", stdout);
