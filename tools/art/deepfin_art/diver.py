@@ -44,16 +44,20 @@ def diver_svg(phase):
     svg = Svg(w, h)
     rim = pal.OUTLINE
     suit = svg.linear([(0, lighter(SUIT, 0.2)), (1, darker(SUIT, 0.1))], x1=0, y1=0, x2=1, y2=0)
-    kick = 16 * math.sin(phase)
+    # Scissor kick: the thighs swing with sin(phase), the knees bend with cos(phase), so every frame differs.
+    swing, bend = 16 * math.sin(phase), 14 * math.cos(phase)
     hip = (8, 56)
     legs = []
-    for side, angle in ((0, 10 - kick), (1, 10 + kick)):
-        knee = rotate_point((hip[0], hip[1] + 22), hip, angle)
-        ankle = rotate_point((knee[0], knee[1] + 19), knee, angle * 0.6)
+    for side, sign in ((0, -1), (1, 1)):
+        thigh = 10 + sign * swing
+        shin = thigh + sign * bend
+        knee = rotate_point((hip[0], hip[1] + 19), hip, thigh)
+        ankle = rotate_point((knee[0], knee[1] + 16), knee, shin)
+        angle = shin
         shade = SUIT if side else darker(SUIT, 0.25)
         fin = [rotate_point(p, ankle, angle * 1.4) for p in
-               ((ankle[0] - 7, ankle[1] - 2), (ankle[0] + 7, ankle[1] - 2), (ankle[0] + 13, ankle[1] + 26),
-                (ankle[0] - 11, ankle[1] + 26))]
+               ((ankle[0] - 7, ankle[1] - 2), (ankle[0] + 7, ankle[1] - 2), (ankle[0] + 13, ankle[1] + 22),
+                (ankle[0] - 11, ankle[1] + 22))]
         legs.append(group([
             path(polyline_d([hip, knee, ankle]), stroke=rim, width=17),
             path(polyline_d([hip, knee, ankle]), stroke=shade, width=11),

@@ -166,6 +166,13 @@ def polyline_d(points, closed=False):
     return d + ("Z" if closed else "")
 
 
+def rounded_rect_d(x, y, w, h, r):
+    """A rounded rectangle as path data (to combine with others, e.g. a frame with a hole)."""
+    return (f"M{num(x + r)},{num(y)} H{num(x + w - r)} A{num(r)},{num(r)} 0 0 1 {num(x + w)},{num(y + r)} "
+            f"V{num(y + h - r)} A{num(r)},{num(r)} 0 0 1 {num(x + w - r)},{num(y + h)} H{num(x + r)} "
+            f"A{num(r)},{num(r)} 0 0 1 {num(x)},{num(y + h - r)} V{num(y + r)} A{num(r)},{num(r)} 0 0 1 {num(x + r)},{num(y)} Z")
+
+
 def smooth_d(points, closed=False, tension=1.0):
     """A Catmull-Rom curve through every point, written as cubic Bezier segments."""
     n = len(points)

@@ -6,7 +6,7 @@ import math
 from . import palette as pal
 from . import seabed, sharks
 from .icons import KINDS, button_disc, icon
-from .svg import (Svg, circle, ellipse, group, outlined, path, polyline_d, rect, smooth_d, star_points, text,
+from .svg import (Svg, circle, rounded_rect_d, ellipse, group, outlined, path, polyline_d, rect, smooth_d, star_points, text,
                   darker, lighter, mix)
 
 FACE = "Comfortaa"
@@ -31,22 +31,25 @@ def icon_picture(size, draw, pressed=False):
 
 
 def panel(svg, x, y, w, h, colour=pal.PANEL, inner=pal.PANEL_INNER, radius=28, inner_opacity=1.0, border=14):
-    """A rounded framed board: a coloured rim with a light inner face."""
-    return group([rect(x, y + 6, w, h - 6, rx=radius, fill=darker(colour, 0.45)),
-                  rect(x + 2, y + 2, w - 4, h - 8, rx=radius, fill=svg.linear([(0, lighter(colour, 0.25)), (1, colour)]),
+    """A rounded framed board: a coloured frame around a light face (which may be see-through)."""
+    hole = rounded_rect_d(x + border, y + border, w - 2 * border, h - 2 * border - 6, radius * 0.6)
+    frame = rounded_rect_d(x + 2, y + 2, w - 4, h - 8, radius) + " " + hole
+    shadow = rounded_rect_d(x, y + 6, w, h - 6, radius) + " " + hole
+    return group([path(shadow, fill=darker(colour, 0.45), fill_rule="evenodd"),
+                  path(frame, fill=svg.linear([(0, lighter(colour, 0.25)), (1, colour)]), fill_rule="evenodd",
                        stroke=RIM, width=4),
-                  rect(x + border, y + border, w - 2 * border, h - 2 * border - 6, rx=radius * 0.6, fill=inner,
-                       stroke=darker(colour, 0.35), width=3, opacity=inner_opacity)])
+                  path(hole, fill=inner, opacity=inner_opacity),
+                  path(hole, stroke=darker(colour, 0.35), width=3)])
 
 
 def label(x, y, content, size, fill=pal.WHITE, outline=RIM, anchor="middle"):
     return text(x, y, content, size, fill, family=FACE, stroke=outline, width=size * 0.16, anchor=anchor)
 
 
-def coin(svg, cx, cy, r, squeeze=1.0):
-    """A gold coin; squeeze < 1 narrows it as it turns (the spin frames)."""
+def coin(svg, cx, cy, r, squeeze=1.0, edge_side=1):
+    """A gold coin; squeeze < 1 narrows it as it turns (the spin frames), its rim showing on edge_side."""
     rx = max(r * abs(squeeze), r * 0.12)
-    edge = 0 if abs(squeeze) > 0.98 else r * 0.14 * (1 - abs(squeeze)) + 1
+    edge = 0 if abs(squeeze) > 0.98 else (r * 0.14 * (1 - abs(squeeze)) + 1) * edge_side
     face = svg.linear([(0, pal.GOLD_LIGHT), (0.5, pal.GOLD), (1, pal.GOLD_DARK)], x2=1, y2=1)
     parts = []
     if edge:
@@ -119,10 +122,16 @@ def draw_pause(svg, cx, cy, r):
 
 
 def draw_replay(svg, cx, cy, r):
-    arc = [(cx + r * 0.7 * math.cos(math.radians(a)), cy + r * 0.7 * math.sin(math.radians(a))) for a in range(-60, 230, 15)]
-    tip = arc[0]
-    head = f"M{tip[0] + r * 0.35},{tip[1] - r * 0.35} L{tip[0] + r * 0.25},{tip[1] + r * 0.4} L{tip[0] - r * 0.45},{tip[1] + r * 0.05} Z"
-    return group([_rimmed(smooth_d(arc), r * 0.2), outlined(head, pal.WHITE, RIM, r * 0.1)])
+    """A circular arrow running clockwise, its head at the upper left."""
+    ring = r * 0.62
+    arc = [(cx + ring * math.cos(math.radians(a)), cy + ring * math.sin(math.radians(a))) for a in range(-80, 206, 15)]
+    end = math.radians(210)
+    base = (cx + ring * math.cos(end), cy + ring * math.sin(end))
+    along, out = (-math.sin(end), math.cos(end)), (math.cos(end), math.sin(end))
+    k = r * 0.34
+    head = [(base[0] + along[0] * k * 1.3, base[1] + along[1] * k * 1.3), (base[0] + out[0] * k, base[1] + out[1] * k),
+            (base[0] - out[0] * k, base[1] - out[1] * k)]
+    return group([_rimmed(smooth_d(arc), r * 0.2), outlined(polyline_d(head, closed=True), pal.WHITE, RIM, r * 0.1)])
 
 
 def draw_home(svg, cx, cy, r):
@@ -184,18 +193,16 @@ def boxcoin_svg():
     return svg
 
 
-def coin_svg(size, squeeze=1.0):
+def coin_svg(size, squeeze=1.0, edge_side=1):
     svg = Svg(size, size)
-    svg.add(coin(svg, size / 2 - 1.5, size / 2, size / 2 - 3, squeeze))
+    svg.add(coin(svg, size / 2, size / 2, size / 2 - 4, squeeze, edge_side))
     return svg
 
 
-COIN_SPIN = (1.0, 0.72, 0.25, -0.25, -0.72, -1.0)
-
-
-def coin_frame(n):
-    """Spin frame n (0..5) of the 50 x 50 sprite-sheet coin."""
-    return coin_svg(50, abs(COIN_SPIN[n]) if COIN_SPIN[n] > 0 else max(abs(COIN_SPIN[n]), 0.12))
+def coin_frame(n, frames=6):
+    """Spin frame n of the 50 x 50 sprite-sheet coin: one full turn over the frames."""
+    turn = 2 * math.pi * n / frames
+    return coin_svg(50, abs(math.cos(turn)), 1 if math.sin(turn) >= 0 else -1)
 
 
 def logo_svg():
@@ -261,7 +268,7 @@ def over_panel_svg():
     """The game-over board; its face is slightly see-through so the big shark behind it shows."""
     w, h = 640, 560
     svg = Svg(w, h)
-    svg.add(panel(svg, 0, 40, w, h - 40, inner_opacity=0.82, border=18),
+    svg.add(panel(svg, 0, 40, w, h - 40, inner_opacity=0.88, border=18),
             rect(150, 8, 340, 74, rx=30, fill=pal.BUTTON["red"], stroke=RIM, width=4),
             label(w / 2, 60, "GAME OVER", 38),
             rect(60, 272, 520, 80, rx=24, fill=pal.PANEL, opacity=0.2))
