@@ -47,6 +47,7 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
 }
 
 void Director::stepFrame(float dt) {
+    ++totalFrames_;
     // The pause is read once: a callback that pauses the engine lets the rest of this frame finish,
     // so an action started together with the pause timer still gets its last step.
     if (!paused_) {
@@ -56,7 +57,6 @@ void Director::stepFrame(float dt) {
         if (transition_ && transition_->advance(dt)) finishTransition();
     }
     if (pendingScene_) startSceneChange();
-    ++totalFrames_;
 }
 
 void Director::stepPhysics(float dt) {

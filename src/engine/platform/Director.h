@@ -72,7 +72,8 @@ public:
     EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
 
     // One frame of `dt` seconds: unless paused, schedules, then actions, then physics, then the
-    // transition clock; then the pending scene change. Counts the frame.
+    // transition clock; then the pending scene change. The frame is counted first, so callbacks of
+    // frame N read getTotalFrames() == N.
     void stepFrame(float dt);
     // Draws the running scene (both scenes during a transition).
     void drawFrame(Renderer& renderer);

@@ -28,8 +28,8 @@ void HeadlessRunner::run(Ref<Scene> scene) { Director::instance().runWithScene(s
 void HeadlessRunner::step(int frames, float dt) {
     Director& director = Director::instance();
     for (int i = 0; i < frames && director.isAnimating(); ++i) {
-        director.stepFrame(dt);
         ++frames_;
+        director.stepFrame(dt);
     }
 }
 

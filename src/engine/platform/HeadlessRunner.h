@@ -44,7 +44,7 @@ public:
 
     void draw(Renderer& renderer);
 
-    // Frames stepped by this runner.
+    // Frames stepped by this runner; inside a callback of frame N it reads N.
     uint64_t frameCount() const { return frames_; }
     Scene* runningScene() const;
 

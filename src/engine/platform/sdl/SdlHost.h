@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Application;
+
+struct SdlHostOptions {
+    std::string title = "Deep Fin";
+    int windowWidth = 1136;  // window size in points at start
+    int windowHeight = 640;
+    bool fullscreen = false;
+    // Test and demo switches: after this many presented frames, save the frame as a PNG (0 = never).
+    int screenshotAfterFrames = 0;
+    std::string screenshotPath;
+    // After this many presented frames, close the window as the user would (0 = never).
+    int quitAfterFrames = 0;
+};
+
+// The desktop window loop. Opens a resizable, high-DPI aware window, keeps the Director's frame size
+// equal to the window's pixel size (the 1136-wide fixed-width design space shows more or less height),
+// turns input into engine events (SdlInput), steps the Director with its fixed animation interval
+// (clamping the time that piles up while the process stalls) and draws every frame.
+//
+// Keys: F11 or Alt+Enter toggle fullscreen. Minimising or losing focus calls the application's
+// applicationDidEnterBackground and stops the animation; restoring or regaining focus calls
+// applicationWillEnterForeground and starts it again. Closing the window or Director::end() ends the
+// loop; the settings are flushed before run() returns.
+class SdlHost {
+public:
+    explicit SdlHost(SdlHostOptions options = {});
+    ~SdlHost();
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    // Opens the window, launches `app` and loops until the end. Returns 0 after a clean end, 1 when the
+    // window cannot be opened or the launch fails (one log line each).
+    int run(Application& app);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
