@@ -5,7 +5,7 @@ import math
 
 from . import palette as pal
 from .icons import KINDS, button_disc, icon
-from .svg import (Lcg, Svg, blob_points, circle, ellipse, group, outlined, path, polyline_d, rect, smooth_d,
+from .svg import (Lcg, Svg, circle, group, outlined, path, polyline_d, rect, smooth_d,
                   star_points, darker, lighter)
 
 TORPEDO_SIZE = (110, 50)

@@ -4,7 +4,7 @@ centred on (cx, cy) within radius r."""
 import math
 
 from . import palette as pal
-from .svg import circle, group, outlined, path, polyline_d, rotate_point, smooth_d, darker
+from .svg import circle, group, outlined, path, polyline_d, rotate_point, smooth_d, darker, lighter
 
 KINDS = ("slow", "ice", "toxic", "electric")
 
@@ -60,7 +60,7 @@ def _bolt(cx, cy, r, rim):
 
 def button_disc(svg, cx, cy, r, colour, rim=pal.OUTLINE):
     """The glossy round face shared by every round button."""
-    face = svg.radial([(0, darker(colour, -0.0)), (0.75, colour), (1, darker(colour, 0.3))], fx=0.4, fy=0.3)
+    face = svg.radial([(0, lighter(colour, 0.2)), (0.75, colour), (1, darker(colour, 0.3))], fx=0.4, fy=0.3)
     return group([circle(cx, cy + r * 0.06, r, fill=darker(colour, 0.5)),
                   circle(cx, cy, r * 0.94, fill=face, stroke=rim, width=max(3, r * 0.08)),
                   path(f"M{cx - r * 0.6},{cy - r * 0.35} C{cx - r * 0.45},{cy - r * 0.8} {cx + r * 0.45},{cy - r * 0.8} "

@@ -8,7 +8,7 @@ Far and middle pictures cover the 1136 x 640 screen; the front picture is only t
 import math
 
 from . import palette as pal
-from .svg import (Lcg, Svg, blob_points, circle, ellipse, group, outlined, path, polyline_d, rect, smooth_d,
+from .svg import (Lcg, Svg, blob_points, circle, ellipse, group, outlined, path, rect, smooth_d,
                   star_points, darker, lighter, mix)
 
 SCREEN = (1136, 640)

@@ -9,7 +9,7 @@ import math
 
 from . import palette as pal
 from .shapes import d, quad_at, warp
-from .svg import Svg, circle, ellipse, group, mix, outlined, path, polyline_d, rotate_point, darker, lighter
+from .svg import Svg, circle, ellipse, group, outlined, path, polyline_d, rotate_point, darker, lighter
 
 SMALL_SIZE = (170, 100)
 LARGE_SIZE = (260, 150)

@@ -5,7 +5,7 @@ import math
 
 from . import palette as pal
 from . import seabed, sharks
-from .icons import KINDS, button_disc, icon
+from .icons import button_disc, icon
 from .svg import (Svg, circle, rounded_rect_d, ellipse, group, outlined, path, polyline_d, rect, smooth_d, star_points, text,
                   darker, lighter, mix)
 
