@@ -194,6 +194,27 @@ TEST_F(TorpedoTest, ListenersOfRemovedOrNonRunningOwnersAreNotCalled) {
     EXPECT_EQ(removedCalls, 0);
 }
 
+TEST_F(TorpedoTest, ListenersChangedInsideACallbackTakeEffectAtOnce) {
+    int laterCalls = 0;
+    int addedCalls = 0;
+    listen([&](PhysicsContact&) {
+        world_->removeContactListenersFor(shark_);
+        world_->addContactListener(nullptr, [&](PhysicsContact&) {
+            ++addedCalls;
+            return false;
+        });
+        return false;
+    });
+    world_->addContactListener(shark_, [&](PhysicsContact&) {
+        ++laterCalls;
+        return false;
+    });
+    run(30);
+    EXPECT_EQ(reports_.size(), 1u);
+    EXPECT_EQ(laterCalls, 0);
+    EXPECT_EQ(addedCalls, 0);
+}
+
 TEST_F(TorpedoTest, AnyListenerDecliningIgnoresTheContact) {
     listen([](PhysicsContact&) { return true; });
     world_->addContactListener(nullptr, [](PhysicsContact&) { return false; });
