@@ -1,0 +1,30 @@
+#include "engine/scene/SpriteFrame.h"
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+Ref<SpriteFrame> SpriteFrame::create(Ref<Texture> texture, Rect rect, bool rotated, Vec2 offset, Size originalSize) {
+    return makeInitialized(new SpriteFrame, std::move(texture), rect, rotated, offset, originalSize);
+}
+
+Ref<SpriteFrame> SpriteFrame::createWithTexture(Ref<Texture> texture) {
+    if (!texture) return nullptr;
+    const Size size = texture->getContentSize();
+    return create(std::move(texture), Rect({0, 0}, size));
+}
+
+bool SpriteFrame::init(Ref<Texture> texture, Rect rect, bool rotated, Vec2 offset, Size originalSize) {
+    if (!texture) {
+        logError("SpriteFrame: no texture");
+        return false;
+    }
+    texture_ = std::move(texture);
+    rect_ = rect;
+    rotated_ = rotated;
+    offset_ = offset;
+    originalSize_ = originalSize.width > 0 && originalSize.height > 0 ? originalSize : rect.size;
+    return true;
+}
+
+}  // namespace engine

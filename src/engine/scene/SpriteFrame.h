@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Texture.h"
+
+namespace engine {
+
+// A picture inside a texture.
+// `rect`: texture pixels, origin at the top-left, size as the picture appears (unrotated). A rotated
+// frame is stored turned 90 degrees clockwise, so it covers rect.size.height x rect.size.width pixels.
+// `originalSize`: the untrimmed picture's size; `offset`: from the centre of the original picture to
+// the centre of the stored part (y up).
+class SpriteFrame : public RefCounted {
+public:
+    static Ref<SpriteFrame> create(Ref<Texture> texture, Rect rect, bool rotated = false, Vec2 offset = {},
+                                   Size originalSize = {});
+    // The whole texture.
+    static Ref<SpriteFrame> createWithTexture(Ref<Texture> texture);
+    bool init(Ref<Texture> texture, Rect rect, bool rotated, Vec2 offset, Size originalSize);
+
+    Texture* getTexture() const { return texture_.get(); }
+    Rect getRect() const { return rect_; }
+    bool isRotated() const { return rotated_; }
+    Vec2 getOffset() const { return offset_; }
+    Size getOriginalSize() const { return originalSize_; }
+
+private:
+    Ref<Texture> texture_;
+    Rect rect_;
+    bool rotated_ = false;
+    Vec2 offset_;
+    Size originalSize_;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/Ref.h"
+#include "engine/scene/SpriteFrame.h"
+
+namespace engine {
+
+// Sprite frames by name, loaded from sprite sheets. Holds each frame (and so its texture) until removed.
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& instance();
+
+    // Loads the frames of an XML plist found through FileLookup. Its texture ("textureFileName", else
+    // the plist's name with ".png") is looked up beside the plist first, then by its plain name. False
+    // plus one log line when the plist or its texture is missing or broken; frames already known under
+    // the same names are replaced.
+    bool addSpriteFramesWithFile(const std::string& plist);
+    void addSpriteFrame(Ref<SpriteFrame> frame, const std::string& name);
+    // Null when unknown (no log: callers decide whether that is an error).
+    Ref<SpriteFrame> getSpriteFrameByName(const std::string& name) const;
+    void removeSpriteFrameByName(const std::string& name);
+    void removeSpriteFrames();
+
+private:
+    SpriteFrameCache() = default;
+    std::unordered_map<std::string, Ref<SpriteFrame>> frames_;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/scene/Texture.h"
+
+#include "engine/base/FileLookup.h"
+#include "engine/base/Log.h"
+#include "engine/scene/ImageFile.h"
+
+namespace engine {
+
+namespace {
+
+uint64_t nextVersion() {
+    static uint64_t counter = 0;
+    return ++counter;
+}
+
+bool sizeMatches(int width, int height, const std::vector<uint8_t>& rgba) {
+    return width > 0 && height > 0 && rgba.size() == static_cast<size_t>(width) * height * 4;
+}
+
+}  // namespace
+
+Ref<Texture> Texture::createFromFile(const std::string& name) {
+    const std::string path = FileLookup::instance().fullPath(name);
+    if (path.empty()) {
+        logError("Texture: image file not found: " + name);
+        return nullptr;
+    }
+    std::optional<Image> image = loadImageFile(path);
+    if (!image) {
+        logError("Texture: cannot decode image file: " + name);
+        return nullptr;
+    }
+    Ref<Texture> texture = createWithPixels(image->width, image->height, std::move(image->rgba));
+    if (texture) texture->path_ = path;
+    return texture;
+}
+
+Ref<Texture> Texture::createWithPixels(int width, int height, std::vector<uint8_t> rgba) {
+    return makeInitialized(new Texture, width, height, std::move(rgba));
+}
+
+bool Texture::init(int width, int height, std::vector<uint8_t> rgba) {
+    if (!updatePixels(width, height, std::move(rgba))) {
+        logError("Texture: pixel buffer does not match " + std::to_string(width) + "x" + std::to_string(height));
+        return false;
+    }
+    return true;
+}
+
+bool Texture::updatePixels(int width, int height, std::vector<uint8_t> rgba) {
+    if (!sizeMatches(width, height, rgba)) return false;
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(rgba);
+    version_ = nextVersion();
+    return true;
+}
+
+uint32_t Texture::pixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+// Whatever a drawing backend keeps for a texture (an uploaded copy, say). The texture owns it and
+// destroys it with itself; the backend compares getVersion() with what it uploaded to notice changes.
+class TextureBackendData {
+public:
+    virtual ~TextureBackendData() = default;
+};
+
+// Decoded pixels in memory: RGBA, 8 bits per channel, straight alpha, rows from the top, no padding.
+// Needs no display; the render backend uploads it lazily.
+class Texture : public RefCounted {
+public:
+    // Decodes an image file found through FileLookup; null plus one log line naming the file when it is
+    // missing or cannot be decoded.
+    static Ref<Texture> createFromFile(const std::string& name);
+    // `rgba` must hold width * height * 4 bytes; null plus a log line otherwise.
+    static Ref<Texture> createWithPixels(int width, int height, std::vector<uint8_t> rgba);
+    bool init(int width, int height, std::vector<uint8_t> rgba);
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    // The size in pixels.
+    Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    const std::vector<uint8_t>& getPixels() const { return pixels_; }
+    // One pixel (x right, y down) as 0xRRGGBBAA; 0 outside the texture.
+    uint32_t pixelAt(int x, int y) const;
+
+    // Replaces the pixels (the size may change) and bumps the version. False (and nothing changes)
+    // when the buffer size is wrong.
+    bool updatePixels(int width, int height, std::vector<uint8_t> rgba);
+    // Changes whenever the pixels do; unique across all textures of the process.
+    uint64_t getVersion() const { return version_; }
+
+    // The file it was loaded from (full path), empty for pixel-buffer textures.
+    const std::string& getPath() const { return path_; }
+
+    TextureBackendData* getBackendData() const { return backendData_.get(); }
+    void setBackendData(std::unique_ptr<TextureBackendData> data) { backendData_ = std::move(data); }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<uint8_t> pixels_;
+    uint64_t version_ = 0;
+    std::string path_;
+    std::unique_ptr<TextureBackendData> backendData_;
+};
+
+}  // namespace engine
