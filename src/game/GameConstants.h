@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace com::kolta::deepfin {
+
+// Life states of a GameObject. Only sharks leave STATE_NORMAL; the wave logic removes an object in
+// STATE_DEAD on its next frame.
+constexpr int STATE_NORMAL = 0;
+constexpr int STATE_SLOWED = 1;
+constexpr int STATE_FREEZED = 2;
+constexpr int STATE_POSSIONED = 3;
+constexpr int STATE_SHOCKED = 4;
+constexpr int STATE_DEAD = 5;
+
+// Bomb kinds, used alike as torpedo type and pickup type; less one they index the shop's prices.
+constexpr int ITEM_SLOW = 1;
+constexpr int ITEM_ICE = 2;
+constexpr int ITEM_TOXIC = 3;
+constexpr int ITEM_ELECTRIC = 4;
+
+// Integer tags of the game's physics bodies and the contact-test mask each kind of body carries.
+// Category and collision masks stay at the engine's defaults (all bits).
+constexpr int BODY_TAG_SHARK = 0;
+constexpr int BODY_TAG_TORPEDO = 2;
+constexpr int BODY_TAG_DIVER_GUARD = 5;
+constexpr int BODY_TAG_FAR_WALL = 6;
+constexpr unsigned SHARK_CONTACT_TEST_MASK = 4;
+constexpr unsigned TORPEDO_CONTACT_TEST_MASK = 2;
+constexpr unsigned DIVER_GUARD_CONTACT_TEST_MASK = 1;
+constexpr unsigned FAR_WALL_CONTACT_TEST_MASK = 4;
+
+// Rising speed of a bubble, points per second.
+constexpr float BUBBLE_MOVEMENT_SPEED_MIN = 60.0f;
+constexpr float BUBBLE_MOVEMENT_SPEED_MAX = 70.0f;
+
+// Picture of each bomb kind.
+inline const std::map<int, std::string> ITEM_PICTURES = {
+    {ITEM_SLOW, "img_slow.png"},
+    {ITEM_ICE, "img_ice.png"},
+    {ITEM_TOXIC, "img_toxic.png"},
+    {ITEM_ELECTRIC, "img_electric.png"},
+};
+
+// Picture shown on a shark for each gesture symbol it can carry.
+inline const std::map<std::string, std::string> SYMBOL_PICTURES = {
+    {"V", "symbol_v.png"},
+    {"W", "symbol_w.png"},
+    {"M", "symbol_m.png"},
+    {"Backslash", "symbol_lineDownDiagonal.png"},
+    {"Caret", "symbol_caret.png"},
+    {"Custom1", "symbol_custom1.png"},
+    {"Ziczac1", "symbol_ziczac1.png"},
+    {"Ziczac2", "symbol_ziczac2.png"},
+    {"PigTail", "symbol_pig-tail1.png"},
+    {"PigTail2", "symbol_pig-tail2.png"},
+};
+
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,280 @@
+#include "game/objects/Shark.h"
+
+#include <utility>
+
+#include "app/SoundHelper.h"
+#include "data/GameData.h"
+#include "engine/action/CompositeActions.h"
+#include "engine/action/InstantActions.h"
+#include "engine/action/IntervalActions.h"
+#include "engine/base/Log.h"
+#include "engine/physics/PhysicsBody.h"
+#include "game/GameConstants.h"
+#include "game/objects/PictureFrames.h"
+#include "game/objects/Torpedo.h"
+
+namespace com::kolta::deepfin {
+
+namespace {
+constexpr float SWIM_ANGLE = 180.0f;
+constexpr float SMALL_SWIM_FRAME_DELAY = 0.75f;
+constexpr float LARGE_SWIM_FRAME_DELAY = 0.5f;
+constexpr float SLOW_VELOCITY = 70.0f;
+constexpr float SLOW_FRAME_DELAY = 0.6f;
+constexpr float SLOW_DURATION = 4.0f;
+constexpr float SLOW_RETRY_INTERVAL = 0.02f;
+constexpr float FREEZE_DURATION = 3.0f;
+constexpr float SMALL_ICE_SCALE = 1.5f;
+constexpr float LARGE_ICE_SCALE = 2.2f;
+constexpr uint8_t ICE_OPACITY = 180;
+constexpr float POISON_DURATION = 1.5f;
+constexpr float SHOCK_DURATION = 1.0f;
+constexpr float SHOCK_FRAME_DELAY = 0.2f;
+constexpr float EFFECT_FRAME_DELAY = 0.4f;
+constexpr float ATTACK_FRAME_DELAY = 0.2f;
+constexpr float FLASH_TINT_DURATION = 0.15f;
+constexpr float FLASH_PAUSE = 0.1f;
+constexpr float BLINK_STEP = 0.15f;
+
+void playEffect(const std::string& file) { com::kolta::SoundHelper::getInstance()->playEffect(file); }
+
+engine::Ref<engine::FiniteTimeAction> delay(float seconds) { return engine::DelayTime::create(seconds); }
+}  // namespace
+
+engine::Ref<Shark> Shark::create(std::vector<std::string> symbols, int kind) {
+    return engine::makeInitialized(new Shark(std::move(symbols), kind));
+}
+
+Shark::Shark(std::vector<std::string> symbols, int kind) : symbols(std::move(symbols)) {
+    type = kind;
+    state = STATE_NORMAL;
+}
+
+bool Shark::init() {
+    if (!MoveableObject::init(isLarge() ? "ani_shark_3_1.png" : "ani_shark_1_1.png", SWIM_ANGLE, 0)) return false;
+    runNormalAnimation();
+    initSymbols();
+    auto body = engine::PhysicsBody::createBox(getContentSize(), engine::PhysicsMaterial{1.0f, 0.0f, 1.0f});
+    body->setRotationEnable(false);
+    body->setDynamic(false);
+    body->setTag(BODY_TAG_SHARK);
+    body->setContactTestBitmask(SHARK_CONTACT_TEST_MASK);
+    setPhysicsBody(body);
+    return true;
+}
+
+void Shark::runNormalAction() {
+    state = STATE_NORMAL;
+    moving = true;
+    velocity = getDefaultVelocity(type);
+}
+
+float Shark::getDefaultVelocity(int kind) {
+    const int score = GameData::getInstance()->score;
+    const bool large = kind > 2;
+    if (score <= 20) return large ? 150.0f : 200.0f;
+    if (score <= 50) return large ? 200.0f : 250.0f;
+    return large ? 250.0f : 300.0f;
+}
+
+std::string Shark::getCurrentSymbol() const { return symbols.empty() ? std::string() : symbols.back(); }
+
+void Shark::runNormalAnimation() {
+    auto swim = numberedPictureFrames("ani_shark_" + std::to_string(type) + "_", 4);
+    frames.insert(frames.end(), swim.begin(), swim.end());
+    animateForever(*this, frames, isLarge() ? LARGE_SWIM_FRAME_DELAY : SMALL_SWIM_FRAME_DELAY);
+}
+
+void Shark::initSymbols() {
+    const engine::Size size = getContentSize();
+    const engine::Vec2 place = isLarge() ? engine::Vec2(size.width * 3 / 7, size.height * 2 / 3 - 5)
+                                         : engine::Vec2(size.width * 4 / 7, size.height * 4 / 7);
+    for (const auto& symbol : symbols) {
+        const auto picture = SYMBOL_PICTURES.find(symbol);
+        if (picture == SYMBOL_PICTURES.end()) engine::logError("no picture for symbol \"" + symbol + "\"");
+        // A stand-in keeps one sprite per symbol, so the next symbol still shows after a slash.
+        auto sprite = picture == SYMBOL_PICTURES.end() ? nullptr : engine::Sprite::create(picture->second);
+        if (!sprite) sprite = engine::Sprite::create();
+        sprite->setVisible(false);
+        sprite->setPosition(place);
+        addChild(sprite);
+        symbolSprites.push_back(sprite.get());
+    }
+    if (!symbolSprites.empty()) symbolSprites.back()->setVisible(true);
+}
+
+void Shark::destroy() {
+    if (symbols.empty()) return;
+    symbols.pop_back();
+    if (!symbols.empty()) {
+        if (symbolSprites.empty()) return;
+        showNextSymbol();
+        // Tints clamp at the channel limits, so the flash first takes green and blue away and then
+        // gives them back; the other order would leave the shark red.
+        runAction(engine::Sequence::create({
+            engine::TintBy::create(FLASH_TINT_DURATION, 0, -255, -255),
+            delay(FLASH_PAUSE),
+            engine::TintBy::create(FLASH_TINT_DURATION, 0, 255, 255),
+            delay(FLASH_PAUSE),
+            engine::TintBy::create(FLASH_TINT_DURATION, 0, -255, -255),
+            delay(FLASH_PAUSE),
+            engine::TintBy::create(FLASH_TINT_DURATION, 0, 255, 255),
+        }));
+        return;
+    }
+    stopAllActions();
+    moving = false;
+    runAction(engine::Sequence::create({
+        engine::Hide::create(),
+        delay(BLINK_STEP),
+        engine::Show::create(),
+        delay(BLINK_STEP),
+        engine::Hide::create(),
+        delay(BLINK_STEP),
+        engine::Show::create(),
+        delay(BLINK_STEP),
+        engine::CallFunc::create([this] { state = STATE_DEAD; }),
+    }));
+}
+
+void Shark::showNextSymbol() {
+    removeChild(symbolSprites.back());
+    symbolSprites.pop_back();
+    if (!symbolSprites.empty()) symbolSprites.back()->setVisible(true);
+}
+
+void Shark::getHitBy(Torpedo* torpedo) {
+    switch (torpedo->getType()) {
+        case ITEM_SLOW:
+            slowed();
+            break;
+        case ITEM_ICE:
+            freezed();
+            break;
+        case ITEM_TOXIC:
+            possioned();
+            break;
+        case ITEM_ELECTRIC:
+            shocked();
+            break;
+        default:
+            break;
+    }
+}
+
+void Shark::slowed() {
+    if (state != STATE_FREEZED) {
+        applySlow();
+        return;
+    }
+    schedule(
+        [this](float) {
+            if (state != STATE_NORMAL) return;
+            unschedule("slow");
+            applySlow();
+        },
+        SLOW_RETRY_INTERVAL, "slow");
+}
+
+void Shark::applySlow() {
+    state = STATE_SLOWED;
+    velocity = SLOW_VELOCITY;
+    moving = true;
+    playEffect("sounds/slow.wav");
+    animateForever(*this, frames, SLOW_FRAME_DELAY);
+    runAction(engine::Sequence::create({delay(SLOW_DURATION), engine::CallFunc::create([this] { runNormalAction(); })}));
+}
+
+void Shark::freezed() {
+    state = STATE_FREEZED;
+    moving = false;
+    runFreezedAnimation();
+}
+
+void Shark::runFreezedAnimation() {
+    stopAllActions();
+    playEffect("sounds/ice.wav");
+    if (auto ice = engine::Sprite::create("img_freezed.png")) {
+        ice->setPosition(engine::Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f));
+        ice->setScale(isLarge() ? LARGE_ICE_SCALE : SMALL_ICE_SCALE);
+        ice->setOpacity(ICE_OPACITY);
+        addChild(ice, 1, "ice");
+    }
+    runAction(engine::Sequence::create({delay(FREEZE_DURATION), engine::CallFunc::create([this] {
+                                            if (auto* ice = getChildByName("ice")) removeChild(ice);
+                                            runNormalAction();
+                                        })}));
+}
+
+void Shark::possioned() {
+    state = STATE_POSSIONED;
+    moving = false;
+    if (auto* body = getPhysicsBody()) body->removeFromWorld();
+    runPoissionedAnimation();
+    GameData::getInstance()->score += 1;
+}
+
+void Shark::runPoissionedAnimation() {
+    clearBody();
+    showPicture(isLarge() ? "img_shark_3_poison.png" : "img_shark_1_poison.png");
+    auto* toxic = addEffect("toxic", "ani_toxic_torpedo_");
+    playEffect("sounds/toxic.wav");
+    // The countdown runs on the toxic cloud; without its picture the shark must still die on time.
+    dieAfter(toxic ? *static_cast<engine::Node*>(toxic) : *this, POISON_DURATION);
+}
+
+void Shark::shocked() {
+    state = STATE_SHOCKED;
+    moving = false;
+    if (auto* body = getPhysicsBody()) body->removeFromWorld();
+    runShockedAnimation();
+    GameData::getInstance()->score += 1;
+}
+
+void Shark::runShockedAnimation() {
+    clearBody();
+    const std::string prefix = isLarge() ? "img_shark_3_elec_" : "img_shark_1_elec_";
+    showPicture(prefix + "1.png");
+    frames = numberedPictureFrames(prefix, 2);
+    playEffect("sounds/electric.wav");
+    animateForever(*this, frames, SHOCK_FRAME_DELAY);
+    dieAfter(*this, SHOCK_DURATION);
+    addEffect("electric", "ani_electric_");
+}
+
+bool Shark::canBeAffectedByItem() const {
+    return state == STATE_NORMAL || state == STATE_SLOWED || state == STATE_FREEZED;
+}
+
+void Shark::attack() {
+    clearBody();
+    showPicture(isLarge() ? "ani_shark_3_attack_1.png" : "ani_shark_1_attack_1.png");
+    frames = numberedPictureFrames("ani_shark_" + std::to_string(type) + "_attack_", 4);
+    animateForever(*this, frames, ATTACK_FRAME_DELAY);
+}
+
+void Shark::clearBody() {
+    stopAllActions();
+    frames.clear();
+    removeAllChildren();
+    symbolSprites.clear();
+}
+
+void Shark::showPicture(const std::string& file) {
+    if (auto frame = pictureFrame(file)) setSpriteFrame(frame);
+}
+
+engine::Sprite* Shark::addEffect(const std::string& name, const std::string& prefix) {
+    auto effect = engine::Sprite::create(prefix + "1.png");
+    if (!effect) return nullptr;
+    animateForever(*effect, numberedPictureFrames(prefix, 2), EFFECT_FRAME_DELAY);
+    effect->setPosition(engine::Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f));
+    addChild(effect, 1, name);
+    return effect.get();
+}
+
+void Shark::dieAfter(engine::Node& host, float seconds) {
+    host.runAction(engine::Sequence::create({delay(seconds), engine::CallFunc::create([this] { state = STATE_DEAD; })}));
+}
+
+}  // namespace com::kolta::deepfin

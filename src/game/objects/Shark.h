@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "game/objects/MoveableObject.h"
+
+namespace com::kolta::deepfin {
+
+class Torpedo;
+
+// The enemy: swims left (angle 180) carrying gesture symbols; the last entry of its symbol list is
+// the current one, shown on its body. `type` is the kind 1..4: kinds 1 and 2 look small and swim
+// fast, kinds 3 and 4 look large and swim slowly; kinds 2 and 4 drop a coin when removed.
+// Its body (tag BODY_TAG_SHARK, contact-test mask 4) is static and follows the node.
+//
+// Symbol pictures: `symbolSprites` holds one child sprite per entry of `symbols` until a poison,
+// shock or attack reaction removes every child; from then on it is empty and a slash only drops
+// the symbol entry. No pointer in it ever refers to a removed sprite.
+class Shark : public MoveableObject {
+public:
+    // `symbols` are names of SYMBOL_PICTURES. Null when a body picture cannot be loaded.
+    static engine::Ref<Shark> create(std::vector<std::string> symbols, int kind);
+
+    Shark(std::vector<std::string> symbols, int kind);
+
+    bool init() override;
+
+    // Swims on at the default velocity of the current score, state STATE_NORMAL.
+    void runNormalAction();
+    // Points per second for a kind at GameData's current score.
+    static float getDefaultVelocity(int kind);
+    // The symbol to slash next, empty when none is left.
+    std::string getCurrentSymbol() const;
+
+    // The slash reaction: drops the current symbol; shows the next one and flashes twice (0.9 s), or
+    // after the last one stops, blinks for 0.6 s and ends in STATE_DEAD.
+    void destroy() override;
+
+    // Dispatches a torpedo's type to slowed, freezed, possioned or shocked; other types do nothing.
+    void getHitBy(Torpedo* torpedo);
+    // Velocity 70 for 4.0 s; on a frozen shark it waits until the freeze has ended.
+    void slowed();
+    // Stops for 3.0 s under an ice picture (child "ice"), then swims on at the default velocity.
+    void freezed();
+    // Stops, leaves the physics world, scores one point at once and is dead 1.5 s later.
+    void possioned();
+    // Stops, leaves the physics world, scores one point at once and is dead 1.0 s later.
+    void shocked();
+    // True while a bomb can still act on the shark (normal, slowed or frozen).
+    bool canBeAffectedByItem() const;
+    // The bite animation when the shark has reached the diver.
+    void attack();
+
+    virtual int getIndex() { return index; }
+    virtual void setIndex(int value) { index = value; }
+
+    const std::vector<std::string>& getSymbols() const { return symbols; }
+    const std::vector<engine::Sprite*>& getSymbolSprites() const { return symbolSprites; }
+
+    void runNormalAnimation();
+    void initSymbols();
+    void runFreezedAnimation();
+    void runPoissionedAnimation();
+    void runShockedAnimation();
+
+private:
+    bool isLarge() const { return type > 2; }
+    void applySlow();
+    void showNextSymbol();
+    // Stops every action, forgets the body animation and removes every child with the symbol sprites.
+    void clearBody();
+    void showPicture(const std::string& file);
+    // Adds the looping two-frame effect prefix + n + ".png" at the centre as child `name`, z 1.
+    engine::Sprite* addEffect(const std::string& name, const std::string& prefix);
+    void dieAfter(engine::Node& host, float delay);
+
+    int index = 0;
+    std::vector<std::string> symbols;
+    std::vector<engine::Sprite*> symbolSprites;
+    std::vector<engine::Ref<engine::SpriteFrame>> frames;
+};
+
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,108 @@
+#include "game/objects/Treasure.h"
+
+#include <algorithm>
+#include <random>
+
+#include "engine/base/Random.h"
+#include "engine/platform/Director.h"
+#include "game/GameConstants.h"
+#include "game/objects/PictureFrames.h"
+
+namespace com::kolta::deepfin {
+
+namespace {
+constexpr float BUBBLE_ANGLE = 90.0f;
+constexpr float BUBBLE_SCALE_MIN = 0.3f;
+constexpr float BUBBLE_SCALE_MAX = 1.2f;
+constexpr float STAR_JUMP_MIN = -20.1f;
+constexpr float STAR_JUMP_MAX = 20.2f;
+// Countdowns summed from 1/60 s frames miss zero by float error; without this slack a 2.0 s phase
+// would last 121 frames.
+constexpr float TIME_EPSILON = 1e-4f;
+}  // namespace
+
+engine::Ref<Treasure> Treasure::create() { return engine::makeInitialized(new Treasure); }
+
+float Treasure::randomBetween(float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(engine::randomEngine());
+}
+
+bool Treasure::init() {
+    if (!Node::init()) return false;
+    auto closed = engine::Sprite::create("img_pearl_close.png");
+    openFrame = pictureFrame("img_pearl_open.png");
+    star = engine::Sprite::create("img_star.png");
+    if (!closed || !openFrame || !star) return false;
+    pearl = closed.get();
+    closedFrame = engine::Ref<engine::SpriteFrame>(closed->getSpriteFrame());
+    addChild(closed);
+    addChild(star);
+    star->setVisible(false);
+    setContentSize(pearl->getContentSize());
+    setAnchorPoint(engine::Vec2(0.5f, 0));
+    bubbleTime = randomBetween(BUBBLE_INTERVAL_MIN, BUBBLE_INTERVAL_MAX);
+    return true;
+}
+
+void Treasure::update(float dt) {
+    stateUpdate(dt);
+    bubbleUpdate(dt);
+}
+
+void Treasure::stateUpdate(float dt) {
+    if (open) {
+        openTime -= dt;
+        if (openTime <= TIME_EPSILON) {
+            pearl->setSpriteFrame(closedFrame);
+            open = false;
+            star->setVisible(false);
+            openTime = OPEN_DURATION;
+        }
+        return;
+    }
+    closedTime -= dt;
+    if (closedTime > TIME_EPSILON) return;
+    pearl->setSpriteFrame(openFrame);
+    open = true;
+    closedTime = CLOSED_DURATION;
+    star->setVisible(true);
+    // The twinkle countdown only advances at the moment of opening, so the star normally just shows
+    // for the whole open phase and now and then jumps and stays hidden for one.
+    starTime -= dt;
+    if (starTime <= TIME_EPSILON) {
+        const float a = randomBetween(STAR_JUMP_MIN, STAR_JUMP_MAX);
+        const float b = randomBetween(STAR_JUMP_MIN, STAR_JUMP_MAX);
+        star->setPosition(pearl->getPosition() + engine::Vec2(a, b));
+        star->setVisible(!star->isVisible());
+        starTime = STAR_INTERVAL;
+    }
+}
+
+void Treasure::bubbleUpdate(float dt) {
+    const float top = engine::Director::instance().getVisibleSize().height;
+    std::erase_if(bubbles, [this, top, dt](MoveableObject* bubble) {
+        if (bubble->getPositionY() > top) {
+            removeChild(bubble);
+            return true;
+        }
+        bubble->update(dt);
+        return false;
+    });
+    bubbleTime -= dt;
+    if (bubbleTime > TIME_EPSILON) return;
+    makeBubble();
+    bubbleTime = randomBetween(BUBBLE_INTERVAL_MIN, BUBBLE_INTERVAL_MAX);
+}
+
+void Treasure::makeBubble() {
+    auto bubble = MoveableObject::create("img_bubble.png", BUBBLE_ANGLE, 0);
+    if (!bubble) return;
+    bubble->setPosition(pearl->getPosition() + engine::Vec2(pearl->getContentSize().width * 0.25f, 0));
+    bubble->setScale(randomBetween(BUBBLE_SCALE_MIN, BUBBLE_SCALE_MAX));
+    bubble->setVelocity(randomBetween(BUBBLE_MOVEMENT_SPEED_MIN, BUBBLE_MOVEMENT_SPEED_MAX));
+    bubble->setMoving(true);
+    addChild(bubble);
+    bubbles.push_back(bubble.get());
+}
+
+}  // namespace com::kolta::deepfin
