@@ -14,12 +14,18 @@ float worldRotationOf(const Node* node) {
     return rotation;
 }
 
+// The content centre in the parent's coordinates.
+Vec2 centreInParent(const Node& node) {
+    const Size size = node.getContentSize();
+    return node.nodeToParentTransform().apply(Vec2(size.width * 0.5f, size.height * 0.5f));
+}
+
 }  // namespace
 
 NodePose worldPoseOf(const Node& node) {
     const Node* parent = node.getParent();
-    const Vec2 position = parent ? parent->convertToWorldSpace(node.getPosition()) : node.getPosition();
-    return {position, worldRotationOf(&node)};
+    const Vec2 centre = centreInParent(node);
+    return {parent ? parent->convertToWorldSpace(centre) : centre, worldRotationOf(&node)};
 }
 
 Vec2 worldScaleOf(const Node& node) {
@@ -33,9 +39,11 @@ Vec2 worldScaleOf(const Node& node) {
 
 void moveNodeToWorldPose(Node& node, const NodePose& pose, bool withRotation) {
     Node* parent = node.getParent();
-    node.setPosition(parent ? parent->convertToNodeSpace(pose.position) : pose.position);
     if (withRotation)
         node.setRotation(pose.rotation - worldRotationOf(parent));
+    const Vec2 anchorToCentre = centreInParent(node) - node.getPosition();
+    const Vec2 target = parent ? parent->convertToNodeSpace(pose.position) : pose.position;
+    node.setPosition(target - anchorToCentre);
 }
 
 }  // namespace engine

@@ -6,8 +6,9 @@ namespace engine {
 
 class Node;
 
-// Where a node stands in world coordinates: the position of its anchor point and the sum of its
-// own and its ancestors' rotations (degrees, clockwise). Scale and flips are not part of a pose.
+// Where a node stands in world coordinates: the centre of its content box (so a body covers the
+// node's picture whatever its anchor point) and the sum of its own and its ancestors' rotations
+// (degrees, clockwise). Scale and flips are not part of a pose.
 struct NodePose {
     Vec2 position;
     float rotation = 0;

@@ -163,3 +163,39 @@ TEST(PhysicsBodyTest, DefaultsAndTooSmallBoxes) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+
+// A body is centred on its node's content box, whatever the anchor, so that a sprite anchored at its
+// left edge is covered by its own body; moving the body back keeps the anchor where it belongs.
+TEST_F(PhysicsTest, BodyIsCentredOnTheContentBoxWhateverTheAnchor) {
+    struct Case {
+        Vec2 anchor;
+        Vec2 expectedCentre;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.0f}, {240, 120}},
+        {{0.5f, 0.5f}, {200, 100}},
+        {{0.0f, 0.5f}, {240, 100}},
+    };
+    for (const Case& c : cases) {
+        Ref<Node> node = Node::create();
+        node->setContentSize({80, 40});
+        node->setAnchorPoint(c.anchor);
+        node->setPosition({200, 100});
+        Ref<PhysicsBody> body = PhysicsBody::createBox({80, 40});
+        body->setGravityEnable(false);
+        body->setVelocity({60, 0});
+        node->setPhysicsBody(body);
+        scene_->addChild(node);
+
+        step();
+        EXPECT_NEAR(body->getPosition().x, c.expectedCentre.x + 1.0f, 1e-3f);
+        EXPECT_NEAR(body->getPosition().y, c.expectedCentre.y, 1e-3f);
+        EXPECT_NEAR(node->getPositionX(), 201.0f, 1e-3f) << "anchor " << c.anchor.x << "," << c.anchor.y;
+        EXPECT_NEAR(node->getPositionY(), 100.0f, 1e-3f);
+        node->removeFromParent();
+    }
+}
+
+}  // namespace engine
