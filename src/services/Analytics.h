@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace com::kolta {
+
+// The analytics service the game reports to. Every call is fire-and-forget.
+class AnalyticsService {
+public:
+    virtual ~AnalyticsService() = default;
+    virtual void init() = 0;
+    virtual void startSession() = 0;
+    virtual void logScreen(const std::string& name) = 0;
+    virtual void logEvent(const std::string& category, const std::string& action, const std::string& label,
+                          int value) = 0;
+};
+
+// The service in use; the desktop stand-in (analytics.jsonl in the data directory) unless another
+// was installed; installing null puts a fresh stand-in back.
+AnalyticsService& analyticsService();
+void installAnalyticsService(std::unique_ptr<AnalyticsService> service);
+
+}  // namespace com::kolta

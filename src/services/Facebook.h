@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace com::kolta {
+
+// What a Facebook share dialog posts.
+struct FacebookShareInfo {
+    int type = 1;  // a link share
+    std::string link;
+    std::string title;
+    std::string text;
+    std::string image;
+};
+
+// The share record every screen posts: type 1, the Google Play link, the product title, the share text
+// and the screenshot.
+FacebookShareInfo gameShareInfo();
+
+// Facebook callbacks, delivered on the main thread during a later frame than the call that caused them.
+class FacebookListener {
+public:
+    virtual ~FacebookListener() = default;
+    virtual void onLogin(bool loggedIn, const std::string& message) = 0;
+    virtual void onSharedSuccess(const std::string& message) = 0;
+    virtual void onSharedFailed(const std::string& message) = 0;
+    virtual void onSharedCancel() = 0;
+    virtual void onAPI(const std::string& key, const std::string& json) = 0;
+    virtual void onPermission(bool granted, const std::string& message) = 0;
+    virtual void onFetchFriends(bool ok, const std::string& message) = 0;
+};
+
+// Facebook login and sharing: one process-wide instance. The listener is not owned; no callback reaches
+// it after removeListener (or after another listener is set).
+class Facebook {
+public:
+    virtual ~Facebook() = default;
+    virtual void init() = 0;
+    virtual void setListener(FacebookListener* listener) = 0;
+    virtual void removeListener() = 0;
+    virtual bool isLoggedIn() const = 0;
+    // The result arrives through onLogin.
+    virtual void login() = 0;
+    // The outcome arrives through onSharedSuccess, onSharedFailed or onSharedCancel.
+    virtual void dialog(const FacebookShareInfo& info) = 0;
+};
+
+// The service in use; the desktop stand-in unless another was installed; installing null puts a
+// fresh stand-in back.
+Facebook& facebook();
+void installFacebook(std::unique_ptr<Facebook> service);
+
+}  // namespace com::kolta

@@ -1,0 +1,16 @@
+#include "services/GameServices.h"
+
+#include "engine/base/Log.h"
+
+namespace com::kolta {
+
+GameServices* GameServices::getInstance() {
+    static GameServices instance;
+    return &instance;
+}
+
+void GameServices::showLeaderBoard(const std::string& leaderboardId) {
+    engine::logDebug("game services: showLeaderBoard " + leaderboardId + " (no leaderboard on this platform)");
+}
+
+}  // namespace com::kolta

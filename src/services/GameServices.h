@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace com::kolta {
+
+inline constexpr const char* LEADERBOARD_ID_HIGHSCORE = "com.kolta.deepfin.highscore";
+
+// The leaderboard. This platform has none: every operation returns at once without effect (the call is
+// written to the debug log).
+class GameServices {
+public:
+    static GameServices* getInstance();
+    void showLeaderBoard(const std::string& leaderboardId);
+
+private:
+    GameServices() = default;
+};
+
+}  // namespace com::kolta

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <rapidjson/document.h>
+#include <string>
+#include <vector>
+
+#include "ServiceFixture.h"
+#include "services/GAHelper.h"
+#include "services/GameServices.h"
+#include "services/desktop/JsonlAnalytics.h"
+
+namespace com::kolta {
+namespace {
+
+class AnalyticsTest : public ServiceFixture {
+protected:
+    std::vector<std::string> fileLines() const {
+        std::ifstream in(JsonlAnalytics::filePath());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    static rapidjson::Document parse(const std::string& line) {
+        rapidjson::Document document;
+        document.Parse(line.c_str());
+        EXPECT_FALSE(document.HasParseError()) << line;
+        EXPECT_TRUE(document.IsObject()) << line;
+        return document;
+    }
+};
+
+TEST_F(AnalyticsTest, EveryButtonEventIsAUiActionButtonClickWithValueZero) {
+    const std::vector<std::string> labels{"MenuScene:play", "GameScene:pause", "GameOver Screene:Share Facebook",
+                                          "Shop Screen:Weapon Tab:Buy Weapon Ice Torpedo"};
+    for (const std::string& label : labels) GAHelper::logButtonEvent(label, 0);
+
+    const std::vector<std::string> lines = fileLines();
+    ASSERT_EQ(lines.size(), labels.size());
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const rapidjson::Document record = parse(lines[i]);
+        EXPECT_STREQ(record["type"].GetString(), "event");
+        EXPECT_STREQ(record["category"].GetString(), "ui_action");
+        EXPECT_STREQ(record["action"].GetString(), "button_click");
+        EXPECT_EQ(record["label"].GetString(), labels[i]);
+        EXPECT_EQ(record["value"].GetInt(), 0);
+    }
+}
+
+TEST_F(AnalyticsTest, RecordsAreValidJsonLinesInCallOrder) {
+    GAHelper::init();
+    GAHelper::startSession();
+    GAHelper::logScreen("Splash Screen");
+    GAHelper::logScreen("MenuScene");
+    GAHelper::logEvent("odd \"category\"", "line\nbreak", "tab\tand \\ slash", -7);
+
+    const std::vector<std::string> lines = fileLines();
+    ASSERT_EQ(lines.size(), 4u);
+    const rapidjson::Document session = parse(lines[0]);
+    EXPECT_STREQ(session["type"].GetString(), "session");
+    EXPECT_STREQ(session["action"].GetString(), "start");
+    EXPECT_STREQ(parse(lines[1])["name"].GetString(), "Splash Screen");
+    EXPECT_STREQ(parse(lines[2])["name"].GetString(), "MenuScene");
+    const rapidjson::Document event = parse(lines[3]);
+    EXPECT_STREQ(event["category"].GetString(), "odd \"category\"");
+    EXPECT_STREQ(event["action"].GetString(), "line\nbreak");
+    EXPECT_STREQ(event["label"].GetString(), "tab\tand \\ slash");
+    EXPECT_EQ(event["value"].GetInt(), -7);
+}
+
+TEST_F(AnalyticsTest, EachRecordIsOnDiskAsSoonAsItIsLogged) {
+    GAHelper::logScreen("Game Screen");
+    EXPECT_EQ(fileLines().size(), 1u);
+    GAHelper::logScreen("PauseScene");
+    EXPECT_EQ(fileLines().size(), 2u);
+}
+
+TEST_F(AnalyticsTest, LeaderboardReturnsAtOnceWithoutEffect) {
+    GameServices::getInstance()->showLeaderBoard(LEADERBOARD_ID_HIGHSCORE);
+    EXPECT_EQ(GameServices::getInstance(), GameServices::getInstance());
+    EXPECT_TRUE(fileLines().empty());
+}
+
+}  // namespace
+}  // namespace com::kolta

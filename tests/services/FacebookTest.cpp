@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ServiceFixture.h"
+#include "services/ShareSettings.h"
+
+namespace com::kolta {
+namespace {
+
+using Events = std::vector<std::string>;
+
+// Acts as the menu and the game over popup do: a successful login opens the share dialog.
+class SharingScreen : public FacebookListener {
+public:
+    Events events;
+
+    void share() {
+        if (facebook().isLoggedIn()) facebook().dialog(gameShareInfo());
+        else facebook().login();
+    }
+
+    void onLogin(bool loggedIn, const std::string&) override {
+        events.push_back(loggedIn ? "login ok" : "login failed");
+        if (loggedIn) facebook().dialog(gameShareInfo());
+    }
+    void onSharedSuccess(const std::string&) override { events.push_back("shared"); }
+    void onSharedFailed(const std::string&) override { events.push_back("share failed"); }
+    void onSharedCancel() override { events.push_back("share cancelled"); }
+    void onAPI(const std::string&, const std::string&) override { events.push_back("api"); }
+    void onPermission(bool, const std::string&) override { events.push_back("permission"); }
+    void onFetchFriends(bool, const std::string&) override { events.push_back("friends"); }
+};
+
+class FacebookTest : public ServiceFixture {
+protected:
+    void SetUp() override {
+        ServiceFixture::SetUp();
+        facebook().init();
+        facebook().setListener(&screen_);
+    }
+    static void configureOutcomes(ServiceOutcome login, ServiceOutcome share) {
+        StandInConfig config;
+        config.loginOutcome = login;
+        config.shareOutcome = share;
+        configure(config);
+    }
+    SharingScreen screen_;
+};
+
+TEST_F(FacebookTest, LoginThenShareEndsAsConfigured) {
+    struct Case {
+        const char* name;
+        ServiceOutcome login;
+        ServiceOutcome share;
+        Events events;
+        bool loggedIn;
+    };
+    const Case cases[] = {
+        {"shared", ServiceOutcome::Success, ServiceOutcome::Success, {"login ok", "shared"}, true},
+        {"share fails", ServiceOutcome::Success, ServiceOutcome::Failure, {"login ok", "share failed"}, true},
+        {"share cancelled", ServiceOutcome::Success, ServiceOutcome::Cancel, {"login ok", "share cancelled"}, true},
+        {"login fails", ServiceOutcome::Failure, ServiceOutcome::Success, {"login failed"}, false},
+        {"login cancelled", ServiceOutcome::Cancel, ServiceOutcome::Success, {"login failed"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        installFacebook(nullptr);
+        facebook().setListener(&screen_);
+        screen_.events.clear();
+        configureOutcomes(c.login, c.share);
+
+        screen_.share();
+        EXPECT_TRUE(screen_.events.empty()) << "nothing may arrive inside the call";
+        runner_.step();
+        ASSERT_FALSE(screen_.events.empty());
+        EXPECT_EQ(screen_.events.front(), c.events.front()) << "login answers on the next frame";
+        runner_.step(3);
+        EXPECT_EQ(screen_.events, c.events);
+        EXPECT_EQ(facebook().isLoggedIn(), c.loggedIn);
+    }
+}
+
+TEST_F(FacebookTest, ALoggedInUserSharesWithoutLoggingInAgain) {
+    screen_.share();
+    runner_.step(3);
+    screen_.events.clear();
+    screen_.share();
+    runner_.step();
+    EXPECT_EQ(screen_.events, Events{"shared"});
+}
+
+TEST_F(FacebookTest, ShareWhileLoggedOutFails) {
+    facebook().dialog(gameShareInfo());
+    runner_.step();
+    EXPECT_EQ(screen_.events, Events{"share failed"});
+}
+
+TEST_F(FacebookTest, NothingArrivesAfterTheListenerIsRemoved) {
+    screen_.share();
+    facebook().removeListener();
+    runner_.step(5);
+    EXPECT_TRUE(screen_.events.empty());
+    EXPECT_TRUE(facebook().isLoggedIn());
+}
+
+TEST(ShareSettingsTest, ShareRecordAndTextAreTheGamesOwn) {
+    using namespace deepfin;
+    EXPECT_EQ(shareContent, "Check out this amazing game!\n\n App Store:\n " + appStoreLink + "\n Google Play:\n " +
+                                googlePlayLink);
+    const FacebookShareInfo info = gameShareInfo();
+    EXPECT_EQ(info.type, 1);
+    EXPECT_EQ(info.link, googlePlayLink);
+    EXPECT_EQ(info.title, shareDialogTitle);
+    EXPECT_EQ(info.text, shareContent);
+    EXPECT_EQ(info.image, screenShotLink);
+    const SocialStory story = gameStory();
+    EXPECT_EQ(story.message, shareContent);
+    EXPECT_EQ(story.link, googlePlayLink);
+    EXPECT_TRUE(story.name.empty() && story.caption.empty() && story.description.empty() && story.picture.empty());
+}
+
+}  // namespace
+}  // namespace com::kolta

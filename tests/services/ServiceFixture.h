@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "TempDir.h"
+#include "engine/base/DataDir.h"
+#include "engine/platform/HeadlessRunner.h"
+#include "services/AdNetwork.h"
+#include "services/Analytics.h"
+#include "services/Facebook.h"
+#include "services/SocialKit.h"
+#include "services/desktop/StandInConfig.h"
+
+// A clean engine stepped in exact frames, a fresh data directory, fresh desktop stand-ins and a chosen
+// stand-in configuration, with none of the service variables in the environment.
+class ServiceFixture : public testing::Test {
+protected:
+    static constexpr const char* SERVICE_VARIABLES[] = {
+        "DEEPFIN_AD_OUTCOME",          "DEEPFIN_AD_REWARD",          "DEEPFIN_LOGIN_OUTCOME",
+        "DEEPFIN_SHARE_OUTCOME",       "DEEPFIN_SOCIAL_APP_SECRET",  "DEEPFIN_TWITTER_CONSUMER_KEY",
+        "DEEPFIN_TWITTER_CONSUMER_SECRET", "DEEPFIN_GOOGLE_CLIENT_ID",
+    };
+
+    void SetUp() override {
+        for (const char* name : SERVICE_VARIABLES) unsetenv(name);
+        engine::setDataDirectory(dir_.path());
+        com::kolta::installAnalyticsService(nullptr);
+        com::kolta::installAdNetwork(nullptr);
+        com::kolta::installFacebook(nullptr);
+        com::kolta::installSocialKit(nullptr);
+        com::kolta::setStandInConfig({});
+    }
+    void TearDown() override {
+        for (const char* name : SERVICE_VARIABLES) unsetenv(name);
+        engine::setDataDirectory("");
+    }
+
+    static void configure(const com::kolta::StandInConfig& config) { com::kolta::setStandInConfig(config); }
+    // Frames of 1/60 s that cover `seconds`, plus one.
+    void stepPast(float seconds) { runner_.step(static_cast<int>(seconds * 60.0f + 0.5f) + 1); }
+
+    TempDir dir_;
+    engine::HeadlessRunner runner_;
+};
