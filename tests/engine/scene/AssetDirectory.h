@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/FileLookup.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/ImageFile.h"
+
+namespace engine::testing {
+
+// A temporary resource root holding files the test writes; restores FileLookup on destruction.
+class AssetDirectory {
+public:
+    AssetDirectory() : previousRoot_(FileLookup::instance().resourceRoot()) {
+        previousPaths_ = FileLookup::instance().searchPaths();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = std::filesystem::temp_directory_path() /
+                ("deepfin-assets-" + std::string(info->test_suite_name()) + "-" + info->name());
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+        FileLookup::instance().setResourceRoot(root_.string());
+        FileLookup::instance().setSearchPaths({});
+    }
+    ~AssetDirectory() {
+        FileLookup::instance().setResourceRoot(previousRoot_);
+        FileLookup::instance().setSearchPaths(previousPaths_);
+        std::filesystem::remove_all(root_);
+    }
+
+    // A PNG whose pixel (x, y) has red = x * 10, green = y * 10, blue = 7, alpha = 255.
+    std::string writeGradientPNG(const std::string& name, int width, int height) const {
+        Image image{width, height, {}};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                image.rgba.insert(image.rgba.end(), {static_cast<uint8_t>(x * 10), static_cast<uint8_t>(y * 10), 7, 255});
+            }
+        }
+        const auto path = root_ / name;
+        std::filesystem::create_directories(path.parent_path());
+        saveImagePNG(path.string(), image);
+        return path.string();
+    }
+
+    void writeText(const std::string& name, const std::string& text) const {
+        const auto path = root_ / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+    std::string previousRoot_;
+    std::vector<std::string> previousPaths_;
+};
+
+// Keeps every quad drawn.
+class QuadRecorder : public Renderer {
+public:
+    struct Quad {
+        const Texture* texture;
+        std::vector<Vertex> vertices;
+    };
+    void drawTriangles(const Texture* texture, const Vertex* v, int count, const int*, int) override {
+        quads.push_back({texture, std::vector<Vertex>(v, v + count)});
+    }
+    void clear(Color4B) override {}
+    std::vector<Quad> quads;
+};
+
+}  // namespace engine::testing

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "AssetDirectory.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TextureCache.h"
+
+namespace engine {
+namespace {
+
+using testing::AssetDirectory;
+using testing::QuadRecorder;
+
+class SpriteTest : public ::testing::Test {
+protected:
+    void TearDown() override { TextureCache::instance().removeAllTextures(); }
+    AssetDirectory assets_;
+};
+
+TEST_F(SpriteTest, LoadsAPictureFileWithoutADisplay) {
+    assets_.writeGradientPNG("pics/fish.png", 4, 2);
+    Ref<Sprite> sprite = Sprite::create("pics/fish.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(4, 2));
+    EXPECT_EQ(sprite->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    const Texture* texture = sprite->getTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getWidth(), 4);
+    EXPECT_EQ(texture->getPixels().size(), 4u * 2 * 4);
+    EXPECT_EQ(texture->pixelAt(3, 1), 0x1E0A07FFu);
+    EXPECT_EQ(texture->pixelAt(0, 0), 0x000007FFu);
+}
+
+TEST_F(SpriteTest, MissingOrBrokenFilesGiveNullAndOneLogLineNamingThem) {
+    assets_.writeText("broken.png", "not a picture");
+    for (const std::string name : {"absent.png", "broken.png"}) {
+        SCOPED_TRACE(name);
+        ScopedLogCapture log;
+        EXPECT_EQ(Sprite::create(name), nullptr);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find(name), std::string::npos);
+    }
+}
+
+TEST_F(SpriteTest, TheCacheSharesTexturesByFile) {
+    assets_.writeGradientPNG("a.png", 2, 2);
+    Ref<Texture> first = TextureCache::instance().addImage("a.png");
+    EXPECT_EQ(TextureCache::instance().addImage("a.png"), first);
+    EXPECT_EQ(TextureCache::instance().getTextureForKey("a.png"), first);
+    TextureCache::instance().removeAllTextures();
+    EXPECT_EQ(TextureCache::instance().getTextureForKey("a.png"), nullptr);
+}
+
+class BackendCopy : public TextureBackendData {
+public:
+    explicit BackendCopy(bool* destroyed) : destroyed_(destroyed) {}
+    ~BackendCopy() override { *destroyed_ = true; }
+
+private:
+    bool* destroyed_;
+};
+
+TEST_F(SpriteTest, PixelBufferTexturesVersionsAndTheBackendSlot) {
+    Ref<Texture> texture = Texture::createWithPixels(1, 1, {1, 2, 3, 4});
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->pixelAt(0, 0), 0x01020304u);
+    const uint64_t version = texture->getVersion();
+    EXPECT_TRUE(texture->updatePixels(2, 1, std::vector<uint8_t>(8, 9)));
+    EXPECT_NE(texture->getVersion(), version);
+    EXPECT_EQ(texture->getWidth(), 2);
+    EXPECT_FALSE(texture->updatePixels(2, 2, std::vector<uint8_t>(3)));
+    EXPECT_EQ(texture->getWidth(), 2);
+    {
+        ScopedLogCapture log;
+        EXPECT_EQ(Texture::createWithPixels(2, 2, {1, 2, 3}), nullptr);
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+    bool destroyed = false;
+    texture->setBackendData(std::make_unique<BackendCopy>(&destroyed));
+    EXPECT_NE(texture->getBackendData(), nullptr);
+    texture.reset();
+    EXPECT_TRUE(destroyed);
+}
+
+TEST_F(SpriteTest, DrawsAQuadAroundTheAnchorWithTintFlipsAndTextureCoordinates) {
+    Ref<Sprite> sprite = Sprite::createWithTexture(Texture::createWithPixels(4, 2, std::vector<uint8_t>(32, 255)));
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition(100, 50);
+    struct Case {
+        bool flipX, flipY;
+        Vec2 uvBottomLeft, uvTopRight;
+    };
+    for (const Case& c : {Case{false, false, {0, 1}, {1, 0}}, Case{true, false, {1, 1}, {0, 0}},
+                          Case{false, true, {0, 0}, {1, 1}}, Case{true, true, {1, 0}, {0, 1}}}) {
+        sprite->setFlippedX(c.flipX);
+        sprite->setFlippedY(c.flipY);
+        QuadRecorder recorder;
+        sprite->visit(recorder, AffineTransform::identity(), DrawState{128, {255, 0, 255}});
+        ASSERT_EQ(recorder.quads.size(), 1u);
+        const auto& v = recorder.quads[0].vertices;
+        EXPECT_EQ(recorder.quads[0].texture, sprite->getTexture());
+        EXPECT_EQ(v[0].position, Vec2(98, 49));
+        EXPECT_EQ(v[2].position, Vec2(102, 51));
+        EXPECT_EQ(v[0].texCoord, c.uvBottomLeft);
+        EXPECT_EQ(v[2].texCoord, c.uvTopRight);
+        EXPECT_EQ(v[0].color, (Color4B{255, 0, 255, 128}));
+    }
+}
+
+TEST_F(SpriteTest, AnEmptySpriteDrawsNothing) {
+    Ref<Sprite> sprite = Sprite::create();
+    QuadRecorder recorder;
+    sprite->visit(recorder, AffineTransform::identity(), DrawState{});
+    EXPECT_TRUE(recorder.quads.empty());
+    EXPECT_EQ(sprite->getContentSize(), Size(0, 0));
+}
+
+}  // namespace
+}  // namespace engine
