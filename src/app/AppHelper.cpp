@@ -1,11 +1,11 @@
 #include "app/AppHelper.h"
 
+#include "engine/base/FileLookup.h"
+#include "engine/platform/Director.h"
+
 #include <cmath>
 #include <limits>
 #include <optional>
-
-#include "engine/base/FileLookup.h"
-#include "engine/platform/Director.h"
 
 namespace com::kolta {
 namespace {
@@ -26,7 +26,9 @@ struct Screen {
         return std::fabs(ratio.value() - f);
     }
 
-    bool matches(const Fraction& candidate) const { return candidate == ratio || candidate == ratio.inverse(); }
+    bool matches(const Fraction& candidate) const {
+        return candidate == ratio || candidate == ratio.inverse();
+    }
 
     engine::Size oriented(engine::Size portrait) const {
         return landscape ? engine::Size(portrait.height, portrait.width) : portrait;
@@ -59,7 +61,8 @@ void AppHelper::setDesignResolutionSizesWithAspectRatios(const DesignSizeTable& 
             }
         }
     }
-    if (!found && nearest) applyDesignSize(*nearest);
+    if (!found && nearest)
+        applyDesignSize(*nearest);
 }
 
 void AppHelper::setDesignResolutionDirectories(const ResourceDirectoryTable& table) {
@@ -77,7 +80,8 @@ void AppHelper::setDesignResolutionDirectories(const ResourceDirectoryTable& tab
             bestDistance = distance;
         }
     }
-    if (nearest) engine::FileLookup::instance().setSearchPaths(*nearest);
+    if (nearest)
+        engine::FileLookup::instance().setSearchPaths(*nearest);
 }
 
 }  // namespace com::kolta

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/DesignConstants.h"
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include "app/DesignConstants.h"
 
 namespace com::kolta {
 

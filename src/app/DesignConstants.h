@@ -14,9 +14,9 @@ struct DesignConstants {
 };
 
 inline const RankedConstant<engine::Size> DesignConstants::SIZES[14] = {
-    {1, {480, 800}},   {2, {480, 853}},   {3, {540, 960}},    {4, {800, 1280}},   {5, {768, 1280}},
-    {6, {720, 1280}},  {7, {1080, 1920}}, {8, {1536, 2048}},  {9, {768, 1024}},   {10, {320, 480}},
-    {11, {640, 960}},  {12, {640, 1136}}, {13, {750, 1334}},  {14, {1242, 2208}},
+    {1, {480, 800}},  {2, {480, 853}},   {3, {540, 960}},   {4, {800, 1280}},   {5, {768, 1280}},
+    {6, {720, 1280}}, {7, {1080, 1920}}, {8, {1536, 2048}}, {9, {768, 1024}},   {10, {320, 480}},
+    {11, {640, 960}}, {12, {640, 1136}}, {13, {750, 1334}}, {14, {1242, 2208}},
 };
 
 // Stored unreduced as named (16/10, not 8/5); 5/3 and 15/9 are equal in value but distinct constants.
@@ -37,7 +37,8 @@ inline constexpr const RankedConstant<engine::Size>& RESOLUTION_SIZE_IPHONE_3GS 
 inline constexpr const RankedConstant<engine::Size>& RESOLUTION_SIZE_IPHONE_4 = DesignConstants::SIZES[10];
 inline constexpr const RankedConstant<engine::Size>& RESOLUTION_SIZE_IPHONE_5 = DesignConstants::SIZES[11];
 inline constexpr const RankedConstant<engine::Size>& RESOLUTION_SIZE_IPHONE_6 = DesignConstants::SIZES[12];
-inline constexpr const RankedConstant<engine::Size>& RESOLUTION_SIZE_IPHONE_6PLUS = DesignConstants::SIZES[13];
+inline constexpr const RankedConstant<engine::Size>& RESOLUTION_SIZE_IPHONE_6PLUS =
+    DesignConstants::SIZES[13];
 
 inline constexpr const RankedConstant<Fraction>& ASPECT_RATIO_5_3 = DesignConstants::RATIOS[0];
 inline constexpr const RankedConstant<Fraction>& ASPECT_RATIO_15_9 = DesignConstants::RATIOS[1];

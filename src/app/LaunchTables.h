@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/AppHelper.h"
+
 #include <string>
 #include <vector>
-
-#include "app/AppHelper.h"
 
 namespace com::kolta {
 

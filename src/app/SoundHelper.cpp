@@ -46,11 +46,13 @@ void SoundHelper::preloadBackgroundMusic(const std::string& path) {
 }
 
 void SoundHelper::playEffect(const std::string& path) {
-    if (isSoundEnabled()) audio().playEffect(path, false, 1.0f, 0.0f, 1.0f);
+    if (isSoundEnabled())
+        audio().playEffect(path, false, 1.0f, 0.0f, 1.0f);
 }
 
 void SoundHelper::playBackgroundMusic(const std::string& path) {
-    if (!isBackgroundMusicEnabled()) return;
+    if (!isBackgroundMusicEnabled())
+        return;
     audio().playMusic(path, true);
     audio().setMusicVolume(BACKGROUND_MUSIC_VOLUME);
 }

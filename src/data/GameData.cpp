@@ -50,7 +50,8 @@ void GameData::resetTemporaryData() {
 }
 
 bool GameData::submitScore(int finalScore) {
-    if (finalScore <= bestScore) return false;
+    if (finalScore <= bestScore)
+        return false;
     bestScore = finalScore;
     save();
     return true;

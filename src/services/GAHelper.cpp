@@ -1,8 +1,8 @@
 #include "services/GAHelper.h"
 
-#include <utility>
-
 #include "services/Analytics.h"
+
+#include <utility>
 
 namespace com::kolta {
 

@@ -10,7 +10,8 @@ GameServices* GameServices::getInstance() {
 }
 
 void GameServices::showLeaderBoard(const std::string& leaderboardId) {
-    engine::logDebug("game services: showLeaderBoard " + leaderboardId + " (no leaderboard on this platform)");
+    engine::logDebug("game services: showLeaderBoard " + leaderboardId +
+                     " (no leaderboard on this platform)");
 }
 
 }  // namespace com::kolta

@@ -1,19 +1,21 @@
 #include "services/JsonConfigFile.h"
 
-#include <cstdlib>
-
 #include "engine/base/DataDir.h"
 #include "engine/base/FileLookup.h"
 #include "engine/base/Log.h"
+
+#include <cstdlib>
 
 namespace com::kolta {
 
 std::optional<rapidjson::Document> readDataDirJsonObject(const std::string& fileName) {
     const std::string path = engine::dataDirectory() + "/" + fileName;
-    if (!engine::FileLookup::instance().exists(path)) return std::nullopt;
+    if (!engine::FileLookup::instance().exists(path))
+        return std::nullopt;
     const std::optional<std::string> text = engine::FileLookup::instance().readText(path);
     rapidjson::Document document;
-    if (text) document.Parse(text->c_str(), text->size());
+    if (text)
+        document.Parse(text->c_str(), text->size());
     if (!text || document.HasParseError() || !document.IsObject()) {
         engine::logWarning(path + " is not a JSON object; ignored");
         return std::nullopt;
@@ -23,13 +25,15 @@ std::optional<rapidjson::Document> readDataDirJsonObject(const std::string& file
 
 std::optional<std::string> stringMember(const rapidjson::Value& object, const char* key) {
     const auto member = object.FindMember(key);
-    if (member == object.MemberEnd() || !member->value.IsString()) return std::nullopt;
+    if (member == object.MemberEnd() || !member->value.IsString())
+        return std::nullopt;
     return std::string(member->value.GetString(), member->value.GetStringLength());
 }
 
 std::optional<std::string> environmentValue(const char* name) {
     const char* value = std::getenv(name);
-    if (!value || !*value) return std::nullopt;
+    if (!value || !*value)
+        return std::nullopt;
     return std::string(value);
 }
 

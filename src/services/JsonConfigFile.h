@@ -1,9 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <string>
-
 #include <rapidjson/document.h>
+#include <string>
 
 namespace com::kolta {
 

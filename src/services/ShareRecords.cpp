@@ -6,20 +6,30 @@ namespace com::kolta {
 
 FacebookShareInfo gameShareInfo() {
     using namespace deepfin;
-    return {.type = 1, .link = googlePlayLink, .title = shareDialogTitle, .text = shareContent,
+    return {.type = 1,
+            .link = googlePlayLink,
+            .title = shareDialogTitle,
+            .text = shareContent,
             .image = screenShotLink};
 }
 
 SocialStory gameStory() {
-    return {.message = deepfin::shareContent, .name = "", .caption = "", .description = "",
-            .link = deepfin::googlePlayLink, .picture = ""};
+    return {.message = deepfin::shareContent,
+            .name = "",
+            .caption = "",
+            .description = "",
+            .link = deepfin::googlePlayLink,
+            .picture = ""};
 }
 
 const char* socialProviderName(SocialProvider provider) {
     switch (provider) {
-        case SocialProvider::Twitter: return "twitter";
-        case SocialProvider::Google: return "google";
-        case SocialProvider::None: break;
+        case SocialProvider::Twitter:
+            return "twitter";
+        case SocialProvider::Google:
+            return "google";
+        case SocialProvider::None:
+            break;
     }
     return "";
 }

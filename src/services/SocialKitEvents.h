@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "services/SocialKit.h"
+
+#include <string>
 
 namespace com::kolta {
 

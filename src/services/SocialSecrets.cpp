@@ -7,8 +7,10 @@ namespace com::kolta {
 SocialSecrets readSocialSecrets() {
     const std::optional<rapidjson::Document> file = readDataDirJsonObject("secrets.json");
     auto read = [&](const char* environmentName, const char* fileKey) {
-        if (auto value = environmentValue(environmentName)) return *value;
-        if (file) return stringMember(*file, fileKey).value_or("");
+        if (auto value = environmentValue(environmentName))
+            return *value;
+        if (file)
+            return stringMember(*file, fileKey).value_or("");
         return std::string();
     };
     return {

@@ -1,10 +1,9 @@
 #include "app/AppHelper.h"
-
-#include <gtest/gtest.h>
-
 #include "app/LaunchTables.h"
 #include "engine/base/FileLookup.h"
 #include "engine/platform/Director.h"
+
+#include <gtest/gtest.h>
 
 namespace com::kolta {
 namespace {
@@ -31,13 +30,13 @@ TEST_F(AppHelperTest, LaunchTablesFitEveryScreen) {
         const Directories& directories;
     };
     const Case cases[] = {
-        {{1920, 1080}, {1136, 640}, ALL_SIZES},   // 16:9 exactly
-        {{800, 480}, {1136, 640}, ALL_SIZES},     // 5:3, equal to 15:9
-        {{960, 640}, {1136, 640}, RETINA_3_2},    // 3:2
-        {{2048, 1536}, {1136, 640}, ALL_SIZES},   // 4:3: exact for directories, nearest (3:2) for the size
-        {{2220, 1080}, {1136, 640}, ALL_SIZES},   // about 2.06: nearest is 16:9
-        {{1080, 1920}, {640, 1136}, ALL_SIZES},   // portrait: compared through reciprocals
-        {{1279.6f, 800}, {1136, 640}, ALL_SIZES}, // 1279 x 800 is not exactly 16:10; nearest it is
+        {{1920, 1080}, {1136, 640}, ALL_SIZES},    // 16:9 exactly
+        {{800, 480}, {1136, 640}, ALL_SIZES},      // 5:3, equal to 15:9
+        {{960, 640}, {1136, 640}, RETINA_3_2},     // 3:2
+        {{2048, 1536}, {1136, 640}, ALL_SIZES},    // 4:3: exact for directories, nearest (3:2) for the size
+        {{2220, 1080}, {1136, 640}, ALL_SIZES},    // about 2.06: nearest is 16:9
+        {{1080, 1920}, {640, 1136}, ALL_SIZES},    // portrait: compared through reciprocals
+        {{1279.6f, 800}, {1136, 640}, ALL_SIZES},  // 1279 x 800 is not exactly 16:10; nearest it is
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.frame.width << " x " << c.frame.height);
@@ -68,7 +67,8 @@ TEST_F(AppHelperTest, EmptyTablesSetNothing) {
 TEST_F(AppHelperTest, DirectoriesTakeTheFirstExactMatchInRankOrder) {
     // 800 x 480 matches both 5:3 (rank 1) and 15:9 (rank 2): equal values, two keys, rank decides.
     setFrame({800, 480});
-    AppHelper::setDesignResolutionDirectories({{ASPECT_RATIO_15_9, {"second"}}, {ASPECT_RATIO_5_3, {"first"}}});
+    AppHelper::setDesignResolutionDirectories(
+        {{ASPECT_RATIO_15_9, {"second"}}, {ASPECT_RATIO_5_3, {"first"}}});
     EXPECT_EQ(searchPaths(), Directories{"first"});
 }
 
@@ -83,8 +83,9 @@ TEST_F(AppHelperTest, SizesTakeTheLastExactMatchInRankOrder) {
 TEST_F(AppHelperTest, WithoutAnExactMatchTheFirstNearestWins) {
     setFrame({2220, 1080});
     // Both sizes list 16:9, the nearest ratio; the strict comparison keeps the first one visited.
-    AppHelper::setDesignResolutionSizesWithAspectRatios({{RESOLUTION_SIZE_IPHONE_6, {ASPECT_RATIO_16_9}},
-                                                         {RESOLUTION_SIZE_IPHONE_4, {ASPECT_RATIO_3_2, ASPECT_RATIO_16_9}}});
+    AppHelper::setDesignResolutionSizesWithAspectRatios(
+        {{RESOLUTION_SIZE_IPHONE_6, {ASPECT_RATIO_16_9}},
+         {RESOLUTION_SIZE_IPHONE_4, {ASPECT_RATIO_3_2, ASPECT_RATIO_16_9}}});
     EXPECT_EQ(designSize(), engine::Size(960, 640));
     AppHelper::setDesignResolutionDirectories({{ASPECT_RATIO_3_2, {"far"}}, {ASPECT_RATIO_16_9, {"near"}}});
     EXPECT_EQ(searchPaths(), Directories{"near"});
@@ -96,7 +97,8 @@ TEST_F(AppHelperTest, TablesAreKeyedByConstantIdentity) {
     EXPECT_EQ(table.count(ASPECT_RATIO_15_9), 1u);
     EXPECT_EQ(table.count(ASPECT_RATIO_5_3), 0u);  // equal in value to 15:9, but another constant
     std::vector<int> ranks;
-    for (const auto& entry : table) ranks.push_back(entry.first.rank());
+    for (const auto& entry : table)
+        ranks.push_back(entry.first.rank());
     EXPECT_EQ(ranks, (std::vector<int>{2, 3, 4, 5, 6, 7}));
 }
 
@@ -105,7 +107,8 @@ TEST(LaunchSoundsTest, ThirteenSoundsEffectsFirst) {
     ASSERT_EQ(sounds.size(), 13u);
     EXPECT_EQ(sounds.front().path, "sounds/button.wav");
     EXPECT_EQ(sounds[9].path, "sounds/launched.wav");
-    for (size_t i = 0; i < sounds.size(); ++i) EXPECT_EQ(sounds[i].music, i >= 10) << sounds[i].path;
+    for (size_t i = 0; i < sounds.size(); ++i)
+        EXPECT_EQ(sounds[i].music, i >= 10) << sounds[i].path;
     EXPECT_EQ(sounds.back().path, "sounds/shopmusic.wav");
 }
 

@@ -1,11 +1,10 @@
-#include "app/SoundHelper.h"
-
-#include <gtest/gtest.h>
-
 #include "TempDir.h"
+#include "app/SoundHelper.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/Settings.h"
+
+#include <gtest/gtest.h>
 
 namespace com::kolta {
 namespace {
@@ -105,7 +104,8 @@ TEST_F(SoundHelperTest, PreloadStopPauseAndResumeIgnoreTheSwitches) {
     const std::vector<AudioOp> expected{AudioOp::PreloadEffect, AudioOp::PreloadMusic, AudioOp::PauseMusic,
                                         AudioOp::ResumeMusic, AudioOp::StopMusic};
     ASSERT_EQ(calls().size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(calls()[i].op, expected[i]);
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(calls()[i].op, expected[i]);
     EXPECT_EQ(calls()[0].path, "sounds/slashed.wav");
     EXPECT_EQ(calls()[1].path, "sounds/shopmusic.wav");
 }

@@ -1,20 +1,18 @@
+#include "GameDataChild.h"
+#include "TempDir.h"
 #include "data/GameData.h"
-
-#include <gtest/gtest.h>
+#include "engine/base/DataDir.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <rapidjson/document.h>
 #include <string>
-
-#include "GameDataChild.h"
-#include "TempDir.h"
-#include "engine/base/DataDir.h"
-#include "engine/base/Log.h"
-#include "engine/base/Settings.h"
 
 namespace com::kolta::deepfin {
 namespace {
@@ -46,9 +44,10 @@ protected:
                                     GAME_DATA_CHILD_FLAG + " '" + dir_.path() + "'";
         StoredValues values{};
         FILE* child = popen(command.c_str(), "r");
-        if (!child) return values;
-        const int read = std::fscanf(child, "%d %d %d %d %d %d", &values[0], &values[1], &values[2], &values[3],
-                                     &values[4], &values[5]);
+        if (!child)
+            return values;
+        const int read = std::fscanf(child, "%d %d %d %d %d %d", &values[0], &values[1], &values[2],
+                                     &values[3], &values[4], &values[5]);
         EXPECT_EQ(read, 6);
         EXPECT_EQ(pclose(child), 0);
         return values;

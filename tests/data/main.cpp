@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstring>
-
 #include "GameDataChild.h"
 #include "data/GameData.h"
 #include "engine/base/DataDir.h"
+
+#include <cstdio>
+#include <cstring>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], GAME_DATA_CHILD_FLAG) == 0) {

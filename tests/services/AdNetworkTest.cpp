@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "ServiceFixture.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
 #include "services/desktop/AdOverlayPresenter.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace com::kolta {
 namespace {
@@ -34,7 +33,8 @@ public:
     void onChartboostClick(const std::string& l) override { add("click " + l); }
     void onChartboostReward(const std::string& l, int reward) override {
         add("reward " + l + " " + std::to_string(reward));
-        if (onReward) onReward();
+        if (onReward)
+            onReward();
     }
     void onChartboostFailedToLoad(const std::string& l, int error) override {
         add("failedToLoad " + l + " " + std::to_string(error));
@@ -99,8 +99,12 @@ TEST_F(AdNetworkTest, EachOutcomeDeliversItsCallbacksInOrderOnLaterFrames) {
         {"closed early",
          ServiceOutcome::Cancel,
          {"shouldDisplay " + L, "display " + L, "overlay on " + L},
-         {"shouldDisplay " + L, "display " + L, "overlay on " + L, "overlay off", "dismiss " + L, "close " + L}},
-        {"failed to load", ServiceOutcome::Failure, {"failedToLoad " + L + " 6"}, {"failedToLoad " + L + " 6"}},
+         {"shouldDisplay " + L, "display " + L, "overlay on " + L, "overlay off", "dismiss " + L,
+          "close " + L}},
+        {"failed to load",
+         ServiceOutcome::Failure,
+         {"failedToLoad " + L + " 6"},
+         {"failedToLoad " + L + " 6"}},
         {"no video", ServiceOutcome::NoVideo, {}, {}},
     };
     for (const Case& c : cases) {

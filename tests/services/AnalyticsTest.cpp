@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <rapidjson/document.h>
-#include <string>
-#include <vector>
-
 #include "ServiceFixture.h"
 #include "services/GAHelper.h"
 #include "services/GameServices.h"
 #include "services/desktop/JsonlAnalytics.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <string>
+#include <vector>
 
 namespace com::kolta {
 namespace {
@@ -18,7 +17,8 @@ protected:
     std::vector<std::string> fileLines() const {
         std::ifstream in(JsonlAnalytics::filePath());
         std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
         return lines;
     }
     static rapidjson::Document parse(const std::string& line) {
@@ -31,9 +31,11 @@ protected:
 };
 
 TEST_F(AnalyticsTest, EveryButtonEventIsAUiActionButtonClickWithValueZero) {
-    const std::vector<std::string> labels{"MenuScene:play", "GameScene:pause", "GameOver Screene:Share Facebook",
+    const std::vector<std::string> labels{"MenuScene:play", "GameScene:pause",
+                                          "GameOver Screene:Share Facebook",
                                           "Shop Screen:Weapon Tab:Buy Weapon Ice Torpedo"};
-    for (const std::string& label : labels) GAHelper::logButtonEvent(label, 0);
+    for (const std::string& label : labels)
+        GAHelper::logButtonEvent(label, 0);
 
     const std::vector<std::string> lines = fileLines();
     ASSERT_EQ(lines.size(), labels.size());

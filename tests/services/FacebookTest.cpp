@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "ServiceFixture.h"
 #include "services/ShareSettings.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace com::kolta {
 namespace {
@@ -17,13 +16,16 @@ public:
     Events events;
 
     void share() {
-        if (facebook().isLoggedIn()) facebook().dialog(gameShareInfo());
-        else facebook().login();
+        if (facebook().isLoggedIn())
+            facebook().dialog(gameShareInfo());
+        else
+            facebook().login();
     }
 
     void onLogin(bool loggedIn, const std::string&) override {
         events.push_back(loggedIn ? "login ok" : "login failed");
-        if (loggedIn) facebook().dialog(gameShareInfo());
+        if (loggedIn)
+            facebook().dialog(gameShareInfo());
     }
     void onSharedSuccess(const std::string&) override { events.push_back("shared"); }
     void onSharedFailed(const std::string&) override { events.push_back("share failed"); }
@@ -60,7 +62,11 @@ TEST_F(FacebookTest, LoginThenShareEndsAsConfigured) {
     const Case cases[] = {
         {"shared", ServiceOutcome::Success, ServiceOutcome::Success, {"login ok", "shared"}, true},
         {"share fails", ServiceOutcome::Success, ServiceOutcome::Failure, {"login ok", "share failed"}, true},
-        {"share cancelled", ServiceOutcome::Success, ServiceOutcome::Cancel, {"login ok", "share cancelled"}, true},
+        {"share cancelled",
+         ServiceOutcome::Success,
+         ServiceOutcome::Cancel,
+         {"login ok", "share cancelled"},
+         true},
         {"login fails", ServiceOutcome::Failure, ServiceOutcome::Success, {"login failed"}, false},
         {"login cancelled", ServiceOutcome::Cancel, ServiceOutcome::Success, {"login failed"}, false},
     };
@@ -107,8 +113,8 @@ TEST_F(FacebookTest, NothingArrivesAfterTheListenerIsRemoved) {
 
 TEST(ShareSettingsTest, ShareRecordAndTextAreTheGamesOwn) {
     using namespace deepfin;
-    EXPECT_EQ(shareContent, "Check out this amazing game!\n\n App Store:\n " + appStoreLink + "\n Google Play:\n " +
-                                googlePlayLink);
+    EXPECT_EQ(shareContent, "Check out this amazing game!\n\n App Store:\n " + appStoreLink +
+                                "\n Google Play:\n " + googlePlayLink);
     const FacebookShareInfo info = gameShareInfo();
     EXPECT_EQ(info.type, 1);
     EXPECT_EQ(info.link, googlePlayLink);
@@ -118,7 +124,8 @@ TEST(ShareSettingsTest, ShareRecordAndTextAreTheGamesOwn) {
     const SocialStory story = gameStory();
     EXPECT_EQ(story.message, shareContent);
     EXPECT_EQ(story.link, googlePlayLink);
-    EXPECT_TRUE(story.name.empty() && story.caption.empty() && story.description.empty() && story.picture.empty());
+    EXPECT_TRUE(story.name.empty() && story.caption.empty() && story.description.empty() &&
+                story.picture.empty());
 }
 
 }  // namespace

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <string>
-
 #include "TempDir.h"
 #include "engine/base/DataDir.h"
 #include "engine/platform/HeadlessRunner.h"
@@ -14,18 +9,28 @@
 #include "services/SocialKit.h"
 #include "services/desktop/StandInConfig.h"
 
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+
 // A clean engine stepped in exact frames, a fresh data directory, fresh desktop stand-ins and a chosen
 // stand-in configuration, with none of the service variables in the environment.
 class ServiceFixture : public testing::Test {
 protected:
     static constexpr const char* SERVICE_VARIABLES[] = {
-        "DEEPFIN_AD_OUTCOME",          "DEEPFIN_AD_REWARD",          "DEEPFIN_LOGIN_OUTCOME",
-        "DEEPFIN_SHARE_OUTCOME",       "DEEPFIN_SOCIAL_APP_SECRET",  "DEEPFIN_TWITTER_CONSUMER_KEY",
-        "DEEPFIN_TWITTER_CONSUMER_SECRET", "DEEPFIN_GOOGLE_CLIENT_ID",
+        "DEEPFIN_AD_OUTCOME",
+        "DEEPFIN_AD_REWARD",
+        "DEEPFIN_LOGIN_OUTCOME",
+        "DEEPFIN_SHARE_OUTCOME",
+        "DEEPFIN_SOCIAL_APP_SECRET",
+        "DEEPFIN_TWITTER_CONSUMER_KEY",
+        "DEEPFIN_TWITTER_CONSUMER_SECRET",
+        "DEEPFIN_GOOGLE_CLIENT_ID",
     };
 
     void SetUp() override {
-        for (const char* name : SERVICE_VARIABLES) unsetenv(name);
+        for (const char* name : SERVICE_VARIABLES)
+            unsetenv(name);
         engine::setDataDirectory(dir_.path());
         com::kolta::installAnalyticsService(nullptr);
         com::kolta::installAdNetwork(nullptr);
@@ -34,7 +39,8 @@ protected:
         com::kolta::setStandInConfig({});
     }
     void TearDown() override {
-        for (const char* name : SERVICE_VARIABLES) unsetenv(name);
+        for (const char* name : SERVICE_VARIABLES)
+            unsetenv(name);
         engine::setDataDirectory("");
     }
 

@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "ServiceFixture.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
 #include "services/SocialKitEvents.h"
 #include "services/SocialSecrets.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace com::kolta {
 namespace {
@@ -30,13 +29,14 @@ protected:
     void SetUp() override {
         ServiceFixture::SetUp();
         auto& dispatcher = engine::Director::instance().getEventDispatcher();
-        for (const char* name : {SOCIAL_EVENT_LOGIN_FINISHED, SOCIAL_EVENT_LOGIN_FAILED, SOCIAL_EVENT_LOGIN_CANCELLED,
-                                 SOCIAL_EVENT_ACTION_FINISHED, SOCIAL_EVENT_ACTION_FAILED,
-                                 SOCIAL_EVENT_ACTION_CANCELLED}) {
+        for (const char* name :
+             {SOCIAL_EVENT_LOGIN_FINISHED, SOCIAL_EVENT_LOGIN_FAILED, SOCIAL_EVENT_LOGIN_CANCELLED,
+              SOCIAL_EVENT_ACTION_FINISHED, SOCIAL_EVENT_ACTION_FAILED, SOCIAL_EVENT_ACTION_CANCELLED}) {
             dispatcher.addCustomEventListener(name, [this, name](engine::EventCustom& event) {
                 const auto* info = static_cast<const SocialEvent*>(event.getUserData());
                 events_.push_back(std::string(name) + " " + socialProviderName(info->provider));
-                if (std::string(name) == SOCIAL_EVENT_LOGIN_FINISHED) socialKit().updateStory(info->provider, gameStory());
+                if (std::string(name) == SOCIAL_EVENT_LOGIN_FINISHED)
+                    socialKit().updateStory(info->provider, gameStory());
             });
         }
     }
@@ -47,8 +47,10 @@ protected:
         socialKit().initProfile(socialProviderConfig(secrets));
     }
     static void share(SocialProvider provider) {
-        if (socialKit().isLoggedIn(provider)) socialKit().updateStory(provider, gameStory());
-        else socialKit().login(provider);
+        if (socialKit().isLoggedIn(provider))
+            socialKit().updateStory(provider, gameStory());
+        else
+            socialKit().login(provider);
     }
     static int linesContaining(const engine::ScopedLogCapture& capture, const std::string& text) {
         return static_cast<int>(std::count_if(capture.lines().begin(), capture.lines().end(),
@@ -79,7 +81,8 @@ TEST_F(SocialKitTest, AProviderMissingOneKeyIsOffAndTheOtherWorks) {
     unsetenv("DEEPFIN_TWITTER_CONSUMER_SECRET");
     engine::ScopedLogCapture capture;
     initFromSecrets();
-    EXPECT_EQ(linesContaining(capture, "twitter off (app secret set, consumerKey set, consumerSecret not set)"), 1);
+    EXPECT_EQ(
+        linesContaining(capture, "twitter off (app secret set, consumerKey set, consumerSecret not set)"), 1);
     EXPECT_EQ(linesContaining(capture, "google on"), 1);
     share(SocialProvider::Twitter);
     share(SocialProvider::Google);
@@ -97,14 +100,23 @@ TEST_F(SocialKitTest, LoginThenStoryEndsAsConfigured) {
     };
     const std::string tw = " twitter";
     const Case cases[] = {
-        {"posted", ServiceOutcome::Success, ServiceOutcome::Success,
+        {"posted",
+         ServiceOutcome::Success,
+         ServiceOutcome::Success,
          {SOCIAL_EVENT_LOGIN_FINISHED + tw, SOCIAL_EVENT_ACTION_FINISHED + tw}},
-        {"post fails", ServiceOutcome::Success, ServiceOutcome::Failure,
+        {"post fails",
+         ServiceOutcome::Success,
+         ServiceOutcome::Failure,
          {SOCIAL_EVENT_LOGIN_FINISHED + tw, SOCIAL_EVENT_ACTION_FAILED + tw}},
-        {"post cancelled", ServiceOutcome::Success, ServiceOutcome::Cancel,
+        {"post cancelled",
+         ServiceOutcome::Success,
+         ServiceOutcome::Cancel,
          {SOCIAL_EVENT_LOGIN_FINISHED + tw, SOCIAL_EVENT_ACTION_CANCELLED + tw}},
         {"login fails", ServiceOutcome::Failure, ServiceOutcome::Success, {SOCIAL_EVENT_LOGIN_FAILED + tw}},
-        {"login cancelled", ServiceOutcome::Cancel, ServiceOutcome::Success, {SOCIAL_EVENT_LOGIN_CANCELLED + tw}},
+        {"login cancelled",
+         ServiceOutcome::Cancel,
+         ServiceOutcome::Success,
+         {SOCIAL_EVENT_LOGIN_CANCELLED + tw}},
     };
     setSecretEnvironment();
     for (const Case& c : cases) {
@@ -137,7 +149,8 @@ TEST_F(SocialKitTest, SecretValuesNeverReachTheLog) {
     ASSERT_EQ(events_.size(), 4u);
     ASSERT_FALSE(capture.lines().empty());
     for (const std::string& line : capture.lines())
-        for (const char* secret : SECRET_VALUES) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        for (const char* secret : SECRET_VALUES)
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
 TEST_F(SocialKitTest, SecretsComeFromTheEnvironmentBeforeTheFile) {

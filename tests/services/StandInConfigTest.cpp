@@ -1,9 +1,8 @@
+#include "ServiceFixture.h"
+#include "engine/base/Log.h"
 #include "services/desktop/StandInConfig.h"
 
 #include <gtest/gtest.h>
-
-#include "ServiceFixture.h"
-#include "engine/base/Log.h"
 
 namespace com::kolta {
 namespace {
@@ -19,8 +18,9 @@ TEST_F(StandInConfigTest, DefaultsWithoutFileOrEnvironment) {
 }
 
 TEST_F(StandInConfigTest, FileIsReadAndTheEnvironmentWins) {
-    dir_.write("services.json",
-               R"({"ad_outcome": "no_video", "ad_reward": 30, "login_outcome": "cancel", "share_outcome": "failure"})");
+    dir_.write(
+        "services.json",
+        R"({"ad_outcome": "no_video", "ad_reward": 30, "login_outcome": "cancel", "share_outcome": "failure"})");
     setenv("DEEPFIN_SHARE_OUTCOME", "cancel", 1);
     setenv("DEEPFIN_AD_REWARD", "55", 1);
     const StandInConfig config = readStandInConfig();
@@ -42,7 +42,8 @@ TEST_F(StandInConfigTest, UnreadableValuesLogOneLineEachAndKeepTheDefault) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variable);
-        for (const char* name : SERVICE_VARIABLES) unsetenv(name);
+        for (const char* name : SERVICE_VARIABLES)
+            unsetenv(name);
         setenv(c.variable, c.value, 1);
         engine::ScopedLogCapture capture;
         const StandInConfig config = readStandInConfig();

@@ -16,7 +16,8 @@ Audio::~Audio() = default;
 AudioBackend& Audio::backend() {
     if (!backend_) {
         backend_ = openSdlAudioBackend();
-        if (!backend_) useSilentBackend();
+        if (!backend_)
+            useSilentBackend();
     }
     return *backend_;
 }
@@ -74,7 +75,8 @@ const std::vector<AudioCall>& Audio::recordedCalls() const {
 }
 
 void Audio::clearRecordedCalls() {
-    if (silent_) silent_->clear();
+    if (silent_)
+        silent_->clear();
 }
 
 void Audio::shutdown() {

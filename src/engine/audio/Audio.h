@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/null/AudioCall.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/null/AudioCall.h"
 
 namespace engine {
 

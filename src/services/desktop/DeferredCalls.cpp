@@ -1,8 +1,8 @@
 #include "services/desktop/DeferredCalls.h"
 
-#include <string>
-
 #include "engine/platform/Director.h"
+
+#include <string>
 
 namespace com::kolta {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/base/Ref.h"
+
+#include <functional>
 
 namespace com::kolta {
 

@@ -33,7 +33,9 @@ void DesktopAdNetwork::show(const std::string& location) {
             return;
         case ServiceOutcome::Failure:
             later_.post(0, [this, location] {
-                deliver([&](ChartboostListener& l) { l.onChartboostFailedToLoad(location, LOAD_ERROR_NO_AD_FOUND); });
+                deliver([&](ChartboostListener& l) {
+                    l.onChartboostFailedToLoad(location, LOAD_ERROR_NO_AD_FOUND);
+                });
             });
             return;
         case ServiceOutcome::Success:
@@ -64,13 +66,15 @@ void DesktopAdNetwork::finishVideo(const std::string& location, bool rewarded, i
     engine::logInfo("ad network: video at \"" + location + "\" " +
                     (rewarded ? "watched, reward " + std::to_string(reward) : std::string("closed early")));
     // Each step looks the listener up again: a callback may remove it, and then nothing more arrives.
-    if (rewarded) deliver([&](ChartboostListener& l) { l.onChartboostReward(location, reward); });
+    if (rewarded)
+        deliver([&](ChartboostListener& l) { l.onChartboostReward(location, reward); });
     deliver([&](ChartboostListener& l) { l.onChartboostDismiss(location); });
     deliver([&](ChartboostListener& l) { l.onChartboostClose(location); });
 }
 
 void DesktopAdNetwork::deliver(const std::function<void(ChartboostListener&)>& callback) const {
-    if (listener_) callback(*listener_);
+    if (listener_)
+        callback(*listener_);
 }
 
 }  // namespace com::kolta

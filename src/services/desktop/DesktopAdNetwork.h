@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "services/AdNetwork.h"
 #include "services/desktop/DeferredCalls.h"
+
+#include <functional>
+#include <string>
 
 namespace com::kolta {
 

@@ -24,15 +24,17 @@ void DesktopFacebook::login() {
     const ServiceOutcome outcome = standInConfig().loginOutcome;
     later_.post(0, [this, outcome] {
         loggedIn_ = outcome == ServiceOutcome::Success;
-        const char* message = loggedIn_ ? "logged in" : outcome == ServiceOutcome::Cancel ? "login cancelled"
-                                                                                            : "login failed";
+        const char* message = loggedIn_                           ? "logged in"
+                              : outcome == ServiceOutcome::Cancel ? "login cancelled"
+                                                                  : "login failed";
         engine::logInfo(std::string("facebook: ") + message);
         deliver([&](FacebookListener& l) { l.onLogin(loggedIn_, message); });
     });
 }
 
 void DesktopFacebook::dialog(const FacebookShareInfo& info) {
-    engine::logInfo("facebook: share dialog \"" + info.title + "\" link " + info.link + " image " + info.image);
+    engine::logInfo("facebook: share dialog \"" + info.title + "\" link " + info.link + " image " +
+                    info.image);
     const ServiceOutcome outcome = loggedIn_ ? standInConfig().shareOutcome : ServiceOutcome::Failure;
     const char* failure = loggedIn_ ? "share failed" : "not logged in";
     later_.post(0, [this, outcome, failure] {
@@ -55,7 +57,8 @@ void DesktopFacebook::dialog(const FacebookShareInfo& info) {
 }
 
 void DesktopFacebook::deliver(const std::function<void(FacebookListener&)>& callback) const {
-    if (listener_) callback(*listener_);
+    if (listener_)
+        callback(*listener_);
 }
 
 }  // namespace com::kolta

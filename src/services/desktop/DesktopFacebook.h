@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include "services/Facebook.h"
 #include "services/desktop/DeferredCalls.h"
+
+#include <functional>
 
 namespace com::kolta {
 

@@ -1,11 +1,11 @@
 #include "services/desktop/DesktopSocialKit.h"
 
-#include <vector>
-
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
 #include "services/SocialKitEvents.h"
 #include "services/desktop/StandInConfig.h"
+
+#include <vector>
 
 namespace com::kolta {
 namespace {
@@ -15,9 +15,12 @@ const std::vector<std::string>& requiredKeys(SocialProvider provider) {
     static const std::vector<std::string> google{"clientId"};
     static const std::vector<std::string> none;
     switch (provider) {
-        case SocialProvider::Twitter: return twitter;
-        case SocialProvider::Google: return google;
-        case SocialProvider::None: break;
+        case SocialProvider::Twitter:
+            return twitter;
+        case SocialProvider::Google:
+            return google;
+        case SocialProvider::None:
+            break;
     }
     return none;
 }
@@ -33,8 +36,10 @@ void dispatch(const char* eventName, SocialProvider provider, const std::string&
 }
 
 // The event that reports `outcome`, out of the finished, failed and cancelled names of one flow.
-const char* eventFor(ServiceOutcome outcome, const char* finished, const char* failed, const char* cancelled) {
-    if (outcome == ServiceOutcome::Success) return finished;
+const char* eventFor(ServiceOutcome outcome, const char* finished, const char* failed,
+                     const char* cancelled) {
+    if (outcome == ServiceOutcome::Success)
+        return finished;
     return outcome == ServiceOutcome::Cancel ? cancelled : failed;
 }
 
@@ -63,8 +68,9 @@ void DesktopSocialKit::initProfile(const SocialProviderConfig& config) {
         state.loggedIn = false;
         state.offReason = reason;
         state.offReported = !on;
-        engine::logInfo(std::string("social kit: ") + socialProviderName(provider) + (on ? " on (" : " off (") +
-                        reason + (on ? ")" : "); its login and sharing do nothing"));
+        engine::logInfo(std::string("social kit: ") + socialProviderName(provider) +
+                        (on ? " on (" : " off (") + reason +
+                        (on ? ")" : "); its login and sharing do nothing"));
     }
 }
 
@@ -75,11 +81,12 @@ DesktopSocialKit::ProviderState* DesktopSocialKit::usable(SocialProvider provide
         return nullptr;
     }
     ProviderState& state = found->second;
-    if (state.on) return &state;
+    if (state.on)
+        return &state;
     if (!state.offReported) {
         state.offReported = true;
-        engine::logInfo(std::string("social kit: ") + socialProviderName(provider) + " off (" + state.offReason +
-                        "); its login and sharing do nothing");
+        engine::logInfo(std::string("social kit: ") + socialProviderName(provider) + " off (" +
+                        state.offReason + "); its login and sharing do nothing");
     }
     return nullptr;
 }
@@ -90,7 +97,8 @@ bool DesktopSocialKit::isLoggedIn(SocialProvider provider) const {
 }
 
 void DesktopSocialKit::login(SocialProvider provider) {
-    if (!usable(provider)) return;
+    if (!usable(provider))
+        return;
     engine::logInfo(std::string("social kit: login ") + socialProviderName(provider));
     const ServiceOutcome outcome = standInConfig().loginOutcome;
     later_.post(0, [this, provider, outcome] {
@@ -103,7 +111,8 @@ void DesktopSocialKit::login(SocialProvider provider) {
 
 void DesktopSocialKit::updateStory(SocialProvider provider, const SocialStory& story) {
     ProviderState* state = usable(provider);
-    if (!state) return;
+    if (!state)
+        return;
     engine::logInfo(std::string("social kit: update story on ") + socialProviderName(provider) + ", link " +
                     story.link);
     const ServiceOutcome outcome = state->loggedIn ? standInConfig().shareOutcome : ServiceOutcome::Failure;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
-#include <string>
-
 #include "services/SocialKit.h"
 #include "services/desktop/DeferredCalls.h"
+
+#include <map>
+#include <string>
 
 namespace com::kolta {
 

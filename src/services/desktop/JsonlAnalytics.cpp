@@ -1,12 +1,11 @@
 #include "services/desktop/JsonlAnalytics.h"
 
-#include <cstdio>
-
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include "engine/base/DataDir.h"
 #include "engine/base/Log.h"
+
+#include <cstdio>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 namespace com::kolta {
 namespace {
@@ -24,7 +23,8 @@ std::string record(const char* type, Fill fill) {
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-void stringMember(rapidjson::Writer<rapidjson::StringBuffer>& writer, const char* key, const std::string& value) {
+void stringMember(rapidjson::Writer<rapidjson::StringBuffer>& writer, const char* key,
+                  const std::string& value) {
     writer.Key(key);
     writer.String(value.c_str(), static_cast<rapidjson::SizeType>(value.size()));
 }
@@ -47,8 +47,8 @@ void JsonlAnalytics::logScreen(const std::string& name) {
     appendLine(record("screen", [&](auto& w) { stringMember(w, "name", name); }));
 }
 
-void JsonlAnalytics::logEvent(const std::string& category, const std::string& action, const std::string& label,
-                              int value) {
+void JsonlAnalytics::logEvent(const std::string& category, const std::string& action,
+                              const std::string& label, int value) {
     appendLine(record("event", [&](auto& w) {
         stringMember(w, "category", category);
         stringMember(w, "action", action);
@@ -63,7 +63,8 @@ void JsonlAnalytics::appendLine(const std::string& line) {
     const std::string path = filePath();
     std::FILE* file = std::fopen(path.c_str(), "a");
     if (!file) {
-        if (!failureReported_) engine::logWarning("analytics: cannot open " + path + "; records are dropped");
+        if (!failureReported_)
+            engine::logWarning("analytics: cannot open " + path + "; records are dropped");
         failureReported_ = true;
         return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "services/Analytics.h"
+
+#include <string>
 
 namespace com::kolta {
 

@@ -1,14 +1,12 @@
 #include "engine/audio/Audio.h"
-
-#include <gtest/gtest.h>
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
-
-#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -17,8 +15,8 @@ constexpr const char* EFFECT = "sounds/button.wav";
 constexpr const char* MUSIC = "sounds/menumusic.wav";
 
 int countContaining(const std::vector<std::string>& lines, const std::string& text) {
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; }));
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& l) { return l.find(text) != l.npos; }));
 }
 
 class SilentAudioTest : public testing::Test {
@@ -40,11 +38,13 @@ TEST_F(SilentAudioTest, RecordsEveryCallWithItsArguments) {
 
     EXPECT_NE(id, Audio::NO_EFFECT);
     const auto& calls = audio().recordedCalls();
-    const std::vector<AudioOp> expected{AudioOp::PreloadEffect, AudioOp::PlayEffect,     AudioOp::PreloadMusic,
-                                        AudioOp::PlayMusic,     AudioOp::SetMusicVolume, AudioOp::PauseMusic,
-                                        AudioOp::ResumeMusic,   AudioOp::StopMusic,      AudioOp::StopAllEffects};
+    const std::vector<AudioOp> expected{
+        AudioOp::PreloadEffect, AudioOp::PlayEffect,     AudioOp::PreloadMusic,
+        AudioOp::PlayMusic,     AudioOp::SetMusicVolume, AudioOp::PauseMusic,
+        AudioOp::ResumeMusic,   AudioOp::StopMusic,      AudioOp::StopAllEffects};
     ASSERT_EQ(calls.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(calls[i].op, expected[i]) << audioOpName(expected[i]);
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(calls[i].op, expected[i]) << audioOpName(expected[i]);
     EXPECT_EQ(calls[1].path, EFFECT);
     EXPECT_TRUE(calls[1].loop);
     EXPECT_FLOAT_EQ(calls[1].pitch, 1.5f);

@@ -6,15 +6,24 @@ namespace engine {
 
 const char* audioOpName(AudioOp op) {
     switch (op) {
-        case AudioOp::PreloadEffect: return "preloadEffect";
-        case AudioOp::PlayEffect: return "playEffect";
-        case AudioOp::StopAllEffects: return "stopAllEffects";
-        case AudioOp::PreloadMusic: return "preloadMusic";
-        case AudioOp::PlayMusic: return "playMusic";
-        case AudioOp::StopMusic: return "stopMusic";
-        case AudioOp::PauseMusic: return "pauseMusic";
-        case AudioOp::ResumeMusic: return "resumeMusic";
-        case AudioOp::SetMusicVolume: return "setMusicVolume";
+        case AudioOp::PreloadEffect:
+            return "preloadEffect";
+        case AudioOp::PlayEffect:
+            return "playEffect";
+        case AudioOp::StopAllEffects:
+            return "stopAllEffects";
+        case AudioOp::PreloadMusic:
+            return "preloadMusic";
+        case AudioOp::PlayMusic:
+            return "playMusic";
+        case AudioOp::StopMusic:
+            return "stopMusic";
+        case AudioOp::PauseMusic:
+            return "pauseMusic";
+        case AudioOp::ResumeMusic:
+            return "resumeMusic";
+        case AudioOp::SetMusicVolume:
+            return "setMusicVolume";
     }
     return "?";
 }
@@ -41,7 +50,8 @@ void SilentAudioBackend::preloadMusic(const std::string& path) {
 void SilentAudioBackend::playMusic(const std::string& path, bool loop) {
     record({.op = AudioOp::PlayMusic, .path = path, .loop = loop});
     // As on a device, a track that cannot be found leaves the current one playing.
-    if (files_.resolve(path).empty()) return;
+    if (files_.resolve(path).empty())
+        return;
     musicLoaded_ = true;
     musicPaused_ = false;
 }

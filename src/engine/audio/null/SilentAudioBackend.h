@@ -1,17 +1,17 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SoundFiles.h"
 #include "engine/audio/null/AudioCall.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 
 // Plays nothing and records every call in order. Like a device backend it looks the files up, so a
-// missing sound is reported (once per name) in headless runs too. It also tracks the music state (playing, paused,
-// stopped) so that isMusicPlaying answers as a real device would.
+// missing sound is reported (once per name) in headless runs too. It also tracks the music state (playing,
+// paused, stopped) so that isMusicPlaying answers as a real device would.
 class SilentAudioBackend : public AudioBackend {
 public:
     void preloadEffect(const std::string& path) override;

@@ -1,18 +1,17 @@
 #include "engine/audio/sdl/SdlAudioBackend.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/SoundFiles.h"
+#include "engine/base/Log.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
-
-#include "engine/audio/Audio.h"
-#include "engine/audio/SoundFiles.h"
-#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -61,11 +60,14 @@ public:
 
     int playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override {
         Mix_Chunk* chunk = effect(path);
-        if (!chunk) return Audio::NO_EFFECT;
+        if (!chunk)
+            return Audio::NO_EFFECT;
         chunk = withPitch(path, chunk, pitch);
         int channel = Mix_GroupAvailable(-1);
-        if (channel < 0) channel = Mix_GroupOldest(-1);
-        if (channel < 0) return Audio::NO_EFFECT;
+        if (channel < 0)
+            channel = Mix_GroupOldest(-1);
+        if (channel < 0)
+            return Audio::NO_EFFECT;
         // Volume and panning are per channel and stay set, so every play sets both before it starts.
         Mix_Volume(channel, static_cast<int>(std::lround(MIX_MAX_VOLUME * std::clamp(gain, 0.0f, 1.0f))));
         Mix_SetPanning(channel, panVolume(1.0f - pan), panVolume(1.0f + pan));
@@ -77,7 +79,8 @@ public:
     void preloadMusic(const std::string& path) override { track(path); }
 
     void playMusic(const std::string& path, bool loop) override {
-        if (Mix_Music* music = track(path)) Mix_PlayMusic(music, loop ? -1 : 1);
+        if (Mix_Music* music = track(path))
+            Mix_PlayMusic(music, loop ? -1 : 1);
     }
     void stopMusic() override { Mix_HaltMusic(); }
     void pauseMusic() override { Mix_PauseMusic(); }
@@ -91,32 +94,38 @@ private:
     // Loads on first use. A name that failed once stays failed (null entry) so it is not retried per play.
     Mix_Chunk* effect(const std::string& name) {
         auto found = effects_.find(name);
-        if (found != effects_.end()) return found->second.get();
+        if (found != effects_.end())
+            return found->second.get();
         ChunkPtr chunk;
         if (std::string path = files_.resolve(name); !path.empty()) {
             chunk.reset(Mix_LoadWAV(path.c_str()));
-            if (!chunk) files_.reportUnreadable(name, Mix_GetError());
+            if (!chunk)
+                files_.reportUnreadable(name, Mix_GetError());
         }
         return effects_.emplace(name, std::move(chunk)).first->second.get();
     }
 
     Mix_Music* track(const std::string& name) {
         auto found = tracks_.find(name);
-        if (found != tracks_.end()) return found->second.get();
+        if (found != tracks_.end())
+            return found->second.get();
         MusicPtr music;
         if (std::string path = files_.resolve(name); !path.empty()) {
             music.reset(Mix_LoadMUS(path.c_str()));
-            if (!music) files_.reportUnreadable(name, Mix_GetError());
+            if (!music)
+                files_.reportUnreadable(name, Mix_GetError());
         }
         return tracks_.emplace(name, std::move(music)).first->second.get();
     }
 
     Mix_Chunk* withPitch(const std::string& name, Mix_Chunk* original, float pitch) {
-        if (!std::isfinite(pitch) || std::fabs(pitch - 1.0f) < 1e-3f) return original;
+        if (!std::isfinite(pitch) || std::fabs(pitch - 1.0f) < 1e-3f)
+            return original;
         pitch = std::clamp(pitch, MIN_PITCH, MAX_PITCH);
         auto key = std::make_pair(name, pitch);
         auto found = pitched_.find(key);
-        if (found != pitched_.end()) return found->second.chunk.get();
+        if (found != pitched_.end())
+            return found->second.chunk.get();
 
         // The device was opened with 16-bit samples, and SDL_mixer converts every chunk to that format.
         const auto* source = reinterpret_cast<const int16_t*>(original->abuf);
@@ -137,7 +146,8 @@ private:
         }
         copy.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(copy.samples.data()),
                                            static_cast<Uint32>(copy.samples.size() * sizeof(int16_t))));
-        if (!copy.chunk) return original;
+        if (!copy.chunk)
+            return original;
         return pitched_.emplace(std::move(key), std::move(copy)).first->second.chunk.get();
     }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/audio/AudioBackend.h"
+
+#include <memory>
 
 namespace engine {
 

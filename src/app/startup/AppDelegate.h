@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/startup/LaunchOptions.h"
+#include "engine/platform/Application.h"
+
+namespace com::kolta::deepfin {
+
+// The game's application object: the host calls it when launching has finished and when the game goes
+// to the background or comes back. Reads the seed from launchOptions().
+class AppDelegate : public engine::Application {
+public:
+    // Asks for 8-bit colour and alpha, a 24-bit depth and an 8-bit stencil buffer.
+    void initGLContextAttrs() override;
+    // The launch sequence: services (ad network, Facebook, social kit), the 1/60 s frame interval, the
+    // design resolution and resource directories, analytics, the thirteen sounds, the random seed, then
+    // the splash scene. Needs the host's frame size set. Returns true.
+    bool applicationDidFinishLaunching() override;
+    // Stops the frame loop, then pauses the background music (effects play on).
+    void applicationDidEnterBackground() override;
+    // Restarts the frame loop, then resumes the background music.
+    void applicationWillEnterForeground() override;
+
+    // Initialises the social profile kit with the app secret and the Twitter and Google provider keys
+    // read from the secrets configuration. The values are never logged.
+    void initSocialProfile();
+};
+
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,167 @@
+#include "app/startup/CommandLine.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
+
+namespace com::kolta::deepfin {
+namespace {
+
+constexpr int MAX_WINDOW_SIDE = 16384;
+
+// Each parser takes the whole text or nothing: trailing characters and signs are refused.
+std::optional<double> parseSeconds(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (errno != 0 || *end != '\0' || !std::isfinite(value) || value < 0) return std::nullopt;
+    return value;
+}
+
+std::optional<unsigned long long> parseUnsigned(const std::string& text) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return std::nullopt;
+    return value;
+}
+
+std::optional<int> parseSide(const std::string& text) {
+    const auto value = parseUnsigned(text);
+    if (!value || *value < 1 || *value > MAX_WINDOW_SIDE) return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+bool endsWithPng(const std::string& path) {
+    if (path.size() <= 4) return false;
+    std::string suffix = path.substr(path.size() - 4);
+    for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return suffix == ".png";
+}
+
+// Each option that takes a value stores it or returns the reason it cannot.
+using ValueReader = std::function<std::string(LaunchOptions&, const std::string&)>;
+using FlagSetter = std::function<void(LaunchOptions&)>;
+
+const std::map<std::string, FlagSetter>& flags() {
+    static const std::map<std::string, FlagSetter> table = {
+        {"--headless", [](LaunchOptions& o) { o.headless = true; }},
+        {"--fullscreen", [](LaunchOptions& o) { o.fullscreen = true; }},
+        {"--autoplay", [](LaunchOptions& o) { o.autoplay = true; }},
+    };
+    return table;
+}
+
+const std::map<std::string, ValueReader>& valueOptions() {
+    static const std::map<std::string, ValueReader> table = {
+        {"--seconds",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             const auto seconds = parseSeconds(v);
+             if (!seconds) return "expects a number of seconds, 0 or more";
+             o.seconds = seconds;
+             return {};
+         }},
+        {"--seed",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             const auto seed = parseUnsigned(v);
+             if (!seed || *seed > std::numeric_limits<uint32_t>::max()) return "expects a whole number 0 to 4294967295";
+             o.seed = static_cast<uint32_t>(*seed);
+             return {};
+         }},
+        {"--data-dir",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             if (v.empty()) return "expects a directory";
+             o.dataDir = v;
+             return {};
+         }},
+        {"--screenshot",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             if (!endsWithPng(v)) return "expects a file name ending in .png";
+             o.screenshotPath = v;
+             return {};
+         }},
+        {"--window",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             const auto x = v.find('x');
+             const auto width = x == std::string::npos ? std::nullopt : parseSide(v.substr(0, x));
+             const auto height = x == std::string::npos ? std::nullopt : parseSide(v.substr(x + 1));
+             if (!width || !height) return "expects WIDTHxHEIGHT, e.g. 1136x640 (1 to 16384 each)";
+             o.windowWidth = *width;
+             o.windowHeight = *height;
+             return {};
+         }},
+    };
+    return table;
+}
+
+CommandLine refuse(const std::string& message) {
+    CommandLine result;
+    result.action = CommandLine::Action::Refuse;
+    result.error = message;
+    return result;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine result;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            result.action = CommandLine::Action::ShowHelp;
+            return result;
+        }
+        const auto equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        if (const auto flag = flags().find(name); flag != flags().end()) {
+            if (equals != std::string::npos) return refuse(name + " takes no value");
+            flag->second(result.options);
+            continue;
+        }
+        const auto option = valueOptions().find(name);
+        if (option == valueOptions().end()) return refuse("unknown option '" + argument + "'");
+        std::string value;
+        if (equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            return refuse(name + " needs a value");
+        }
+        if (const std::string problem = option->second(result.options, value); !problem.empty()) {
+            return refuse(name + " " + problem + ", got '" + value + "'");
+        }
+    }
+    // The window host saves its frame after a counted number of frames, so it needs to know the last one.
+    if (!result.options.headless && !result.options.screenshotPath.empty() && !result.options.seconds) {
+        return refuse("--screenshot in a window needs --seconds (the frame to save is the last one)");
+    }
+    return result;
+}
+
+std::string usageText(const std::string& programName) {
+    return "Usage: " + programName +
+           " [options]\n"
+           "Deep Fin: draw the symbols to stop the sharks.\n"
+           "\n"
+           "  --headless           no window and no audio device (fixed 1/60 s steps)\n"
+           "  --seconds S          run S seconds of game time, then exit 0\n"
+           "  --seed N             seed the random draws with N (0..4294967295) instead of the time\n"
+           "  --data-dir DIR       keep settings and service records in DIR\n"
+           "  --screenshot F.png   write the last frame to F.png (a window needs --seconds)\n"
+           "  --window WxH         window size in points (headless: frame size in pixels), default 1136x640\n"
+           "  --fullscreen         start in fullscreen (F11 or Alt+Enter toggles it)\n"
+           "  --autoplay           let the game play itself\n"
+           "  --help               show this text\n"
+           "\n"
+           "Unknown options and bad values end the program with status 2.\n";
+}
+
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace com::kolta::deepfin {
+
+// How the program was started (the command line). Set once by main before the launch; every other part
+// of the game only reads it.
+struct LaunchOptions {
+    // No window and no audio device: fixed 1/60 s steps and the silent audio backend.
+    bool headless = false;
+    // Game time to run, in seconds, after which the program exits 0; unset runs until the game ends.
+    std::optional<double> seconds;
+    // Seed of the game's random draws (srand48) and of the engine's random engine, in place of the time.
+    std::optional<uint32_t> seed;
+    // The player's data directory; empty keeps the default choice.
+    std::string dataDir;
+    // PNG file that receives the last frame; empty for none.
+    std::string screenshotPath;
+    // Window size in points (headless: the frame size in pixels).
+    int windowWidth = 1136;
+    int windowHeight = 640;
+    bool fullscreen = false;
+    // The game plays itself (read by the game code).
+    bool autoplay = false;
+
+    // Whole 1/60 s frames covering `seconds` (rounded to the nearest frame); 0 when unset.
+    long frameBudget() const;
+};
+
+// The options of this run; defaults until setLaunchOptions is called.
+const LaunchOptions& launchOptions();
+void setLaunchOptions(const LaunchOptions& options);
+
+}  // namespace com::kolta::deepfin
