@@ -17,6 +17,7 @@ namespace com::kolta::deepfin {
 
 namespace {
 constexpr float SWIM_ANGLE = 180.0f;
+constexpr engine::Vec2 SPAWN_ANCHOR(0.0f, 0.5f);
 constexpr float SMALL_SWIM_FRAME_DELAY = 0.75f;
 constexpr float LARGE_SWIM_FRAME_DELAY = 0.5f;
 constexpr float SLOW_VELOCITY = 70.0f;
@@ -54,7 +55,13 @@ bool Shark::init() {
     if (!MoveableObject::init(isLarge() ? "ani_shark_3_1.png" : "ani_shark_1_1.png", SWIM_ANGLE, 0)) return false;
     runNormalAnimation();
     initSymbols();
-    auto body = engine::PhysicsBody::createBox(getContentSize(), engine::PhysicsMaterial{1.0f, 0.0f, 1.0f});
+    // The engine centres a box on the anchor point; with the spawn anchor (middle of the left edge)
+    // the box is moved by half a width so that it covers the picture.
+    setAnchorPoint(SPAWN_ANCHOR);
+    const engine::Vec2 centre((0.5f - SPAWN_ANCHOR.x) * getContentSize().width,
+                              (0.5f - SPAWN_ANCHOR.y) * getContentSize().height);
+    auto body =
+        engine::PhysicsBody::createBox(getContentSize(), engine::PhysicsMaterial{1.0f, 0.0f, 1.0f}, centre);
     body->setRotationEnable(false);
     body->setDynamic(false);
     body->setTag(BODY_TAG_SHARK);

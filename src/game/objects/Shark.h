@@ -15,7 +15,8 @@ class Torpedo;
 // The enemy: swims left (angle 180) carrying gesture symbols; the last entry of its symbol list is
 // the current one, shown on its body. `type` is the kind 1..4: kinds 1 and 2 look small and swim
 // fast, kinds 3 and 4 look large and swim slowly; kinds 2 and 4 drop a coin when removed.
-// Its body (tag BODY_TAG_SHARK, contact-test mask 4) is static and follows the node.
+// Its body (tag BODY_TAG_SHARK, contact-test mask 4) is static, follows the node and covers the
+// picture for the anchor the shark is made with, the middle of its left edge (0, 0.5).
 //
 // Symbol pictures: `symbolSprites` holds one child sprite per entry of `symbols` until a poison,
 // shock or attack reaction removes every child; from then on it is empty and a slash only drops

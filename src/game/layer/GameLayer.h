@@ -1,0 +1,207 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/event/Touch.h"
+#include "engine/physics/PhysicsContact.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scenefile/Timeline.h"
+#include "game/layer/GamePopups.h"
+#include "game/objects/Player.h"
+#include "game/objects/Shark.h"
+#include "gesture/Point2D.h"
+
+namespace com::kolta::deepfin {
+
+class Treasure;
+
+// The in-game scene: one layer in a physics scene that owns every object of one game (diver, sharks,
+// torpedoes, pickups, seabed) and drives them from its per-frame step, one-shot callbacks, actions and
+// the contact callback. Built anew for every game by createScene().
+//
+// Children by tag (z): 0 far background (0), 1 background shark (0), 2 middle background (2),
+// 3 seaweed (3), 4 front background (4), 5 pearl (5), 6 diver (6), 7 bubble (7), 8 shark (8),
+// 9 trail (9), 10 item board (10), 11 board menu (11), 17 coin count (17), 18 score value (18),
+// 19..22 flying bomb pickups, 23 pause popup, 24 continue popup, 25 game-over popup,
+// 26 torpedoes and explosions. The tutorial document is the child named TUTORIAL_NODE_NAME (z 20).
+//
+// Everything runs on the main thread. While `gameState` is GAME_FROZEN the per-frame step does
+// nothing; touches are still handled.
+class GameLayer : public engine::Layer {
+public:
+    static constexpr int GAME_RUNNING = 0;
+    static constexpr int GAME_FROZEN = 1;
+
+    static constexpr int TAG_FAR_BACKGROUND = 0;
+    static constexpr int TAG_BKG_SHARK = 1;
+    static constexpr int TAG_MIDDLE_BACKGROUND = 2;
+    static constexpr int TAG_SEAWEED = 3;
+    static constexpr int TAG_FRONT_BACKGROUND = 4;
+    static constexpr int TAG_PEARL = 5;
+    static constexpr int TAG_PLAYER = 6;
+    static constexpr int TAG_BUBBLE = 7;
+    static constexpr int TAG_SHARK = 8;
+    static constexpr int TAG_TRAIL = 9;
+    static constexpr int TAG_BOARD = 10;
+    static constexpr int TAG_BOARD_MENU = 11;
+    static constexpr int TAG_PAUSE_BUTTON = 12;
+    static constexpr int TAG_COIN_LABEL = 17;
+    static constexpr int TAG_SCORE_LABEL = 18;
+    static constexpr int TAG_PAUSE_POPUP = 23;
+    static constexpr int TAG_CONTINUE_POPUP = 24;
+    static constexpr int TAG_GAME_OVER_POPUP = 25;
+    static constexpr int TAG_TORPEDO = 26;
+    static constexpr const char* TUTORIAL_NODE_NAME = "tagTutorial";
+
+    static constexpr float ENEMY_INTERVAL = 1.5f;
+    static constexpr float BUBBLE_INTERVAL = 1.3f;
+    static constexpr float BKG_SHARK_INTERVAL = 4.0f;
+    static constexpr int CONTINUE_PRICE = 100;
+
+    // A physics scene holding a new game layer; null when the layer cannot be built.
+    static engine::Ref<engine::Scene> createScene();
+    static engine::Ref<GameLayer> create();
+
+    // The popups every later game opens; the program installs them once at start-up. Null leaves the
+    // pause button and the shark at the diver without a popup (one log line each time).
+    static void setPopups(std::shared_ptr<GamePopups> popups);
+
+    ~GameLayer() override;
+    bool init() override;
+    void update(float dt) override;
+    void onExit() override;
+
+    // Scene and HUD.
+    void initPhysicsWorld(engine::PhysicsWorld* world);
+    void initContactListener();
+    void initKey();
+    void loadGameForStart();
+    void initUI();
+    void initPlayer();
+    bool onContactBegin(engine::PhysicsContact& contact);
+    void btnPauseCallback();
+    // Continues a frozen game for CONTINUE_PRICE coins: clears the sharks and the stroke, keeps the
+    // score, spawnCount and timers. Called by the continue popup.
+    void resumeGame();
+    void torpedoUpdate(float dt);
+
+    // Waves and targeting.
+    void randomNextEnemy();
+    void enemyUpdate(float dt);
+    // The affectable shark with the smallest x (earliest on ties); null when none.
+    Shark* findTarget();
+    bool canLaunchTorpedo();
+
+    // Drawing and the dive.
+    void initTouchListener();
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
+    void checkGestures(const DollarRecognizer::Path2D& points);
+
+    // Item board and bombs.
+    void initItemBoard();
+    void btnSlowBombCallback(engine::Node* button);
+    void btnIceBombCallback(engine::Node* button);
+    void btnToxicBombCallback(engine::Node* button);
+    void btnElectricBombCallback(engine::Node* button);
+    void checkToHideItemBoard();
+    // The pearl reward: one random bomb or a pack of 50 coins. The argument is not used; the reward
+    // starts from the pearl.
+    void getItemBonus(engine::Vec2 position);
+
+    // Seabed.
+    void initBackground();
+    void initSeaweed();
+    void randomNextBubble();
+    void bubbleUpdate(float dt);
+    void randomNextBkgShark();
+    void bkgSharkUpdate(float dt);
+
+    // Pearl and coins.
+    void initPearl();
+    // One coin for a removed coin shark: credited and saved at once, then flown from `position` to
+    // the coin counter, which shows the balance when it lands.
+    void getCoinBonus(engine::Vec2 position);
+
+    // Tutorial.
+    void goToTutalrial();
+
+    // State read by the popups, the autoplay player and tests.
+    int getGameState() const { return gameState; }
+    int getSpawnCount() const { return spawnCount; }
+    bool isTutorialDone() const { return tutorialDone; }
+    int getTutorialStep() const { return tutorialStep; }
+    bool isDiverReady() const { return diverReady; }
+    float getEnemyTimer() const { return enemyTimer; }
+    Player* getPlayer() const { return player; }
+    Treasure* getTreasure() const;
+    const std::vector<engine::Ref<Shark>>& getSharks() const { return sharks; }
+    const DollarRecognizer::Path2D& getStrokePoints() const { return strokePoints; }
+    engine::Node* getTrailNode() const { return trailNode; }
+    const std::vector<engine::Sprite*>& getSeaweeds() const { return seaweeds; }
+    // x beyond which touches draw (the diver's right edge).
+    float strokeAreaLeft() const;
+
+private:
+    // Bomb kinds as the board shows them.
+    struct BombKind;
+    static const BombKind& bombKind(int type);
+    int& bombCount(int type) const;
+    void launchBomb(int type, engine::Node* button);
+    void finishCooldown(int type, engine::Node* button);
+    void showBombBonus(int type, engine::Node* pack);
+    void showCoinBonus(engine::Node* pack);
+    engine::Node* bombButton(int type) const;
+    void setLabelNumber(int tag, int value);
+
+    void freezeAt(Shark* attacker);
+    bool dashIfClose(Shark* shark);
+    void removeDeadShark(size_t index);
+    std::vector<std::string> nextSymbols(int spawnNumber, int kind);
+    static int sharkKind(int spawnNumber);
+
+    void diveForPearl();
+    void pearlCheck();
+    void clearTrail();
+    void addTrailDot(engine::Vec2 at);
+    void addTrailSegment(engine::Vec2 from, engine::Vec2 to);
+    bool inStrokeArea(engine::Vec2 point) const;
+
+    void hitShark(engine::Node* torpedoNode, Shark* shark);
+    void showExplosion(engine::Vec2 at);
+
+    void tutorialStrokeEnded();
+    void tutorialAdvance();
+
+    bool tutorialDone = false;
+    int tutorialStep = 0;
+    // True from a tutorial stroke's end until its step has run; further strokes meanwhile are ignored.
+    bool tutorialStepPending = false;
+    engine::Timeline* tutorialTimeline = nullptr;
+    engine::Node* tutorialNode = nullptr;
+    DollarRecognizer::Path2D strokePoints;
+    Player* player = nullptr;
+    engine::Vec2 lastTouchPoint;
+    engine::Node* trailNode = nullptr;
+    std::vector<engine::Ref<Shark>> sharks;
+    std::vector<engine::Sprite*> seaweeds;
+    std::vector<std::string> easySymbols;
+    std::vector<std::string> hardSymbols;
+    int gameState = GAME_RUNNING;
+    int spawnCount = 0;
+    bool diverReady = true;
+    engine::PhysicsWorld* physicsWorld = nullptr;
+    float bkgSharkTimer = BKG_SHARK_INTERVAL;
+    float bubbleTimer = BUBBLE_INTERVAL;
+    float enemyTimer = ENEMY_INTERVAL;
+};
+
+}  // namespace com::kolta::deepfin

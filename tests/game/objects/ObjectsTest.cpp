@@ -1,0 +1,29 @@
+#include "ObjectsTest.h"
+
+#include <filesystem>
+
+#include "data/GameData.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/DataDir.h"
+
+namespace deepfin_test {
+
+void ObjectsTest::SetUp() {
+    engine::setDataDirectory(pictures.directory() + "/data");
+    engine::Audio::instance().useSilentBackend();
+    auto* data = com::kolta::deepfin::GameData::getInstance();
+    data->resetTemporaryData();
+    data->totalCoin = 0;
+    scene = engine::Scene::createWithPhysics();
+    runner.run(scene);
+}
+
+void ObjectsTest::TearDown() { engine::setDataDirectory(""); }
+
+std::string pictureOf(const engine::Sprite& sprite) {
+    const auto* texture = sprite.getTexture();
+    if (!texture) return {};
+    return std::filesystem::path(texture->getPath()).filename().string();
+}
+
+}  // namespace deepfin_test

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "TestPictures.h"
+#include "engine/base/Ref.h"
+#include "engine/platform/HeadlessRunner.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+namespace deepfin_test {
+
+// A running physics scene on the headless runner, with every object picture available.
+class ObjectsTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Adds `node` to the running scene and returns it (null stays null).
+    template <typename T>
+    T* add(const engine::Ref<T>& node) {
+        if (node) scene->addChild(node);
+        return node.get();
+    }
+
+    FallbackPictures pictures;
+    engine::HeadlessRunner runner;
+    engine::Ref<engine::Scene> scene;
+};
+
+// The file name of the picture a sprite shows (its display frame's texture), empty when none.
+std::string pictureOf(const engine::Sprite& sprite);
+
+}  // namespace deepfin_test

@@ -1,0 +1,386 @@
+#include "game/objects/Shark.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ObjectsTest.h"
+#include "data/GameData.h"
+#include "engine/audio/Audio.h"
+#include "engine/physics/PhysicsBody.h"
+#include "game/GameConstants.h"
+#include "game/objects/Torpedo.h"
+
+namespace com::kolta::deepfin {
+namespace {
+
+using deepfin_test::pictureOf;
+
+class SharkTest : public deepfin_test::ObjectsTest {
+protected:
+    Shark* spawn(std::vector<std::string> symbols, int kind) {
+        auto shark = Shark::create(std::move(symbols), kind);
+        EXPECT_TRUE(shark);
+        shark->setPosition(engine::Vec2(900, 300));
+        shark->runNormalAction();
+        shark->setAnchorPoint(engine::Vec2(0, 0.5f));
+        return add(shark);
+    }
+
+    // The symbol sprite that is visible, if exactly one is.
+    static engine::Sprite* visibleSymbol(const Shark& shark) {
+        engine::Sprite* shown = nullptr;
+        for (auto* sprite : shark.getSymbolSprites()) {
+            if (!sprite->isVisible()) continue;
+            if (shown) return nullptr;
+            shown = sprite;
+        }
+        return shown;
+    }
+
+    static bool played(const std::string& sound) {
+        const auto& calls = engine::Audio::instance().recordedCalls();
+        return std::any_of(calls.begin(), calls.end(), [&](const engine::AudioCall& call) {
+            return call.op == engine::AudioOp::PlayEffect && call.path == sound;
+        });
+    }
+};
+
+TEST_F(SharkTest, ShowsTheLastSymbolFirstAndSlashingShowsTheNextOne) {
+    Shark* shark = spawn({"V", "M"}, 3);
+    ASSERT_EQ(shark->getSymbolSprites().size(), 2u);
+    EXPECT_EQ(shark->getCurrentSymbol(), "M");
+    ASSERT_NE(visibleSymbol(*shark), nullptr);
+    EXPECT_EQ(pictureOf(*visibleSymbol(*shark)), "symbol_m.png");
+
+    shark->destroy();
+    EXPECT_EQ(shark->getCurrentSymbol(), "V");
+    ASSERT_EQ(shark->getSymbolSprites().size(), 1u);
+    ASSERT_NE(visibleSymbol(*shark), nullptr);
+    EXPECT_EQ(pictureOf(*visibleSymbol(*shark)), "symbol_v.png");
+    EXPECT_EQ(shark->getSymbolSprites().front()->getParent(), shark);
+    EXPECT_TRUE(shark->isMoving());
+}
+
+// The flash: tint to red in 0.15 s, hold 0.1 s, back in 0.15 s, hold 0.1 s, and once more; the shark
+// ends in its own colour after 0.9 s (frame 54).
+TEST_F(SharkTest, SlashWithSymbolsLeftFlashesTwiceAndEndsUntinted) {
+    Shark* shark = spawn({"V", "M"}, 3);
+    const size_t actionsBefore = shark->getNumberOfRunningActions();
+    shark->destroy();
+    const engine::Color3B white{255, 255, 255};
+    const engine::Color3B red{255, 0, 0};
+    struct Sample {
+        int frame;
+        engine::Color3B color;
+    };
+    const Sample samples[] = {{9, red}, {10, red}, {14, red}, {24, white}, {27, white}, {39, red}, {42, red}, {54, white}};
+    int frame = 0;
+    bool sawMidway = false;
+    for (const Sample& s : samples) {
+        while (frame < s.frame) {
+            runner.step();
+            ++frame;
+            const engine::Color3B c = shark->getColor();
+            if (c.g != 0 && c.g != 255) sawMidway = true;
+        }
+        EXPECT_EQ(shark->getColor(), s.color) << "frame " << s.frame;
+    }
+    EXPECT_TRUE(sawMidway);
+    EXPECT_EQ(shark->getNumberOfRunningActions(), actionsBefore);
+    runner.step(60);
+    EXPECT_EQ(shark->getColor(), white);
+}
+
+TEST_F(SharkTest, SlashingTheLastSymbolBlinksAndDiesAfterExactlyPointSixSeconds) {
+    Shark* shark = spawn({"V", "M"}, 3);
+    shark->destroy();
+    runner.step(60);
+    shark->destroy();
+    EXPECT_EQ(shark->getCurrentSymbol(), "");
+    EXPECT_FALSE(shark->isMoving());
+    // Hidden on frames 1-8, shown 9-17, hidden 18-26, shown from 27; dead on frame 36.
+    const struct {
+        int frame;
+        bool visible;
+    } blink[] = {{1, false}, {8, false}, {9, true}, {17, true}, {18, false}, {26, false}, {27, true}, {35, true}};
+    int frame = 0;
+    for (const auto& b : blink) {
+        runner.step(b.frame - frame);
+        frame = b.frame;
+        EXPECT_EQ(shark->isVisible(), b.visible) << "frame " << frame;
+        EXPECT_NE(shark->getState(), STATE_DEAD) << "frame " << frame;
+    }
+    ASSERT_EQ(shark->getSymbolSprites().size(), 1u);
+    EXPECT_TRUE(shark->getSymbolSprites().front()->isVisible());
+    runner.step();
+    EXPECT_EQ(shark->getState(), STATE_DEAD);
+}
+
+TEST_F(SharkTest, CurrentSymbolIsEmptyAfterTheLastAndFurtherSlashesDoNothing) {
+    Shark* shark = spawn({"Caret"}, 1);
+    shark->destroy();
+    EXPECT_EQ(shark->getCurrentSymbol(), "");
+    shark->destroy();
+    EXPECT_EQ(shark->getCurrentSymbol(), "");
+    runner.step(36);
+    EXPECT_EQ(shark->getState(), STATE_DEAD);
+}
+
+struct SpeedCase {
+    int score;
+    int kind;
+    float velocity;
+};
+
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << "score " << c.score << " kind " << c.kind; }
+
+class SharkSpeed : public SharkTest, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(SharkSpeed, DefaultVelocityFollowsTheScoreAtSpawn) {
+    const SpeedCase& c = GetParam();
+    GameData::getInstance()->score = c.score;
+    EXPECT_EQ(Shark::getDefaultVelocity(c.kind), c.velocity);
+    Shark* shark = spawn({"V"}, c.kind);
+    EXPECT_EQ(shark->getVelocity(), c.velocity);
+    EXPECT_EQ(shark->getAngle(), 180);
+    EXPECT_EQ(shark->getState(), STATE_NORMAL);
+    GameData::getInstance()->score = c.score + 100;
+    EXPECT_EQ(shark->getVelocity(), c.velocity);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, SharkSpeed,
+                         ::testing::Values(SpeedCase{20, 1, 200}, SpeedCase{20, 4, 150}, SpeedCase{21, 1, 250},
+                                           SpeedCase{21, 4, 200}, SpeedCase{50, 1, 250}, SpeedCase{50, 4, 200},
+                                           SpeedCase{51, 1, 300}, SpeedCase{51, 4, 250}, SpeedCase{0, 2, 200},
+                                           SpeedCase{0, 3, 150}),
+                         [](const auto& info) {
+                             return "score" + std::to_string(info.param.score) + "kind" +
+                                    std::to_string(info.param.kind);
+                         });
+
+TEST_F(SharkTest, SlowedSwimsAtSeventyForFourSecondsThenAtTheDefaultSpeed) {
+    Shark* shark = spawn({"V"}, 1);
+    shark->slowed();
+    EXPECT_EQ(shark->getState(), STATE_SLOWED);
+    EXPECT_EQ(shark->getVelocity(), 70);
+    EXPECT_TRUE(played("sounds/slow.wav"));
+    runner.step(239);
+    EXPECT_EQ(shark->getState(), STATE_SLOWED);
+    EXPECT_EQ(shark->getVelocity(), 70);
+    GameData::getInstance()->score = 30;
+    runner.step();
+    EXPECT_EQ(shark->getState(), STATE_NORMAL);
+    EXPECT_EQ(shark->getVelocity(), 250);
+}
+
+TEST_F(SharkTest, FreezeStopsUnderTheIceForThreeSeconds) {
+    for (int kind : {1, 4}) {
+        Shark* shark = spawn({"V"}, kind);
+        shark->freezed();
+        EXPECT_EQ(shark->getState(), STATE_FREEZED);
+        EXPECT_FALSE(shark->isMoving());
+        auto* ice = shark->getChildByName("ice");
+        ASSERT_NE(ice, nullptr);
+        EXPECT_EQ(ice->getLocalZOrder(), 1);
+        EXPECT_EQ(ice->getOpacity(), 180);
+        EXPECT_FLOAT_EQ(ice->getScale(), kind > 2 ? 2.2f : 1.5f);
+        EXPECT_EQ(shark->getNumberOfRunningActions(), 1u) << "the swim animation stops";
+        EXPECT_TRUE(played("sounds/ice.wav"));
+        runner.step(179);
+        EXPECT_NE(shark->getChildByName("ice"), nullptr);
+        EXPECT_FALSE(shark->isMoving());
+        runner.step();
+        EXPECT_EQ(shark->getChildByName("ice"), nullptr);
+        EXPECT_EQ(shark->getState(), STATE_NORMAL);
+        EXPECT_TRUE(shark->isMoving());
+        EXPECT_EQ(shark->getVelocity(), Shark::getDefaultVelocity(kind));
+        shark->removeFromParent();
+    }
+}
+
+TEST_F(SharkTest, SlowOnAFrozenSharkWaitsUntilTheIceIsRemoved) {
+    Shark* shark = spawn({"V"}, 2);
+    shark->freezed();
+    shark->slowed();
+    EXPECT_EQ(shark->getState(), STATE_FREEZED);
+    EXPECT_FALSE(played("sounds/slow.wav"));
+    runner.step(179);
+    EXPECT_EQ(shark->getState(), STATE_FREEZED);
+    EXPECT_FALSE(shark->isMoving());
+    EXPECT_NE(shark->getChildByName("ice"), nullptr);
+    EXPECT_FALSE(played("sounds/slow.wav"));
+    runner.step();
+    EXPECT_EQ(shark->getChildByName("ice"), nullptr);
+    // The retry runs every 0.02 s, so the slow takes hold within two frames of the thaw.
+    int waited = 0;
+    while (shark->getState() != STATE_SLOWED && waited < 2) {
+        runner.step();
+        ++waited;
+    }
+    ASSERT_EQ(shark->getState(), STATE_SLOWED);
+    EXPECT_EQ(shark->getVelocity(), 70);
+    EXPECT_TRUE(shark->isMoving());
+    EXPECT_TRUE(played("sounds/slow.wav"));
+    EXPECT_FALSE(shark->isScheduled("slow"));
+    // The slow began inside that frame's schedule pass, so the frame already counts towards its 4.0 s.
+    runner.step(238);
+    EXPECT_EQ(shark->getState(), STATE_SLOWED);
+    runner.step();
+    EXPECT_EQ(shark->getState(), STATE_NORMAL);
+    EXPECT_EQ(shark->getVelocity(), 200);
+}
+
+struct DyingCase {
+    const char* name;
+    int torpedoType;
+    int state;
+    const char* effect;
+    int framesToDeath;
+    const char* sound;
+};
+
+void PrintTo(const DyingCase& c, std::ostream* os) { *os << c.name; }
+
+class SharkDying : public SharkTest, public ::testing::WithParamInterface<DyingCase> {};
+
+TEST_P(SharkDying, StopsLeavesTheWorldScoresAtOnceAndDiesOnTime) {
+    const DyingCase& c = GetParam();
+    Shark* shark = spawn({"V", "W"}, 3);
+    runner.step();
+    ASSERT_NE(shark->getPhysicsBody(), nullptr);
+    EXPECT_TRUE(shark->getPhysicsBody()->isInWorld());
+    GameData::getInstance()->score = 7;
+    auto torpedo = Torpedo::create(c.torpedoType);
+    ASSERT_TRUE(torpedo);
+    shark->getHitBy(torpedo.get());
+    EXPECT_EQ(shark->getState(), c.state);
+    EXPECT_EQ(GameData::getInstance()->score, 8);
+    EXPECT_FALSE(shark->isMoving());
+    EXPECT_FALSE(shark->canBeAffectedByItem());
+    EXPECT_FALSE(shark->getPhysicsBody()->isInWorld());
+    EXPECT_TRUE(shark->getSymbolSprites().empty());
+    ASSERT_EQ(shark->getChildrenCount(), 1u);
+    EXPECT_NE(shark->getChildByName(c.effect), nullptr);
+    EXPECT_TRUE(played(c.sound));
+    runner.step(c.framesToDeath - 1);
+    EXPECT_EQ(shark->getState(), c.state);
+    runner.step();
+    EXPECT_EQ(shark->getState(), STATE_DEAD);
+    EXPECT_EQ(GameData::getInstance()->score, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bombs, SharkDying,
+                         ::testing::Values(DyingCase{"poison", ITEM_TOXIC, STATE_POSSIONED, "toxic", 90,
+                                                     "sounds/toxic.wav"},
+                                           DyingCase{"shock", ITEM_ELECTRIC, STATE_SHOCKED, "electric", 60,
+                                                     "sounds/electric.wav"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SharkTest, PoisonShowsThePoisonPictureOfItsGroup) {
+    Shark* small = spawn({"V"}, 2);
+    Shark* large = spawn({"V"}, 4);
+    small->possioned();
+    large->possioned();
+    EXPECT_EQ(pictureOf(*small), "img_shark_1_poison.png");
+    EXPECT_EQ(pictureOf(*large), "img_shark_3_poison.png");
+}
+
+TEST_F(SharkTest, ShockAlternatesTheElectricPicturesOfItsGroup) {
+    Shark* shark = spawn({"V"}, 1);
+    shark->shocked();
+    EXPECT_EQ(pictureOf(*shark), "img_shark_1_elec_1.png");
+    runner.step(6);
+    EXPECT_EQ(pictureOf(*shark), "img_shark_1_elec_1.png");
+    runner.step(12);
+    EXPECT_EQ(pictureOf(*shark), "img_shark_1_elec_2.png");
+}
+
+TEST_F(SharkTest, AttackClearsTheChildrenAndPlaysTheBiteOfItsKind) {
+    Shark* shark = spawn({"V", "W", "M"}, 4);
+    shark->attack();
+    EXPECT_EQ(shark->getChildrenCount(), 0u);
+    EXPECT_TRUE(shark->getSymbolSprites().empty());
+    EXPECT_EQ(pictureOf(*shark), "ani_shark_3_attack_1.png");
+    EXPECT_EQ(shark->getNumberOfRunningActions(), 1u);
+    // 0.2 s per picture, sampled in the middle of each: 0.1 s, 0.3 s, ... then around again.
+    runner.step(6);
+    for (int n : {1, 2, 3, 4, 1}) {
+        EXPECT_EQ(pictureOf(*shark), "ani_shark_4_attack_" + std::to_string(n) + ".png") << n;
+        runner.step(12);
+    }
+}
+
+// After poison, shock or attack removed the symbol pictures, a slash only drops the symbol entry;
+// under AddressSanitizer this also proves no removed sprite is touched.
+TEST_F(SharkTest, SlashAfterTheSymbolPicturesWereRemovedOnlyDropsTheEntry) {
+    const std::function<void(Shark&)> reactions[] = {
+        [](Shark& s) { s.possioned(); },
+        [](Shark& s) { s.shocked(); },
+        [](Shark& s) { s.attack(); },
+    };
+    for (const auto& react : reactions) {
+        Shark* shark = spawn({"V", "W", "M"}, 3);
+        react(*shark);
+        runner.step();
+        const int state = shark->getState();
+        const size_t children = shark->getChildrenCount();
+        shark->destroy();
+        EXPECT_EQ(shark->getCurrentSymbol(), "W");
+        EXPECT_EQ(shark->getSymbols().size(), 2u);
+        EXPECT_TRUE(shark->getSymbolSprites().empty());
+        EXPECT_EQ(shark->getChildrenCount(), children);
+        EXPECT_EQ(shark->getColor(), (engine::Color3B{255, 255, 255}));
+        runner.step(30);
+        EXPECT_EQ(shark->getColor(), (engine::Color3B{255, 255, 255}));
+        EXPECT_EQ(shark->getState(), state);
+        shark->destroy();
+        EXPECT_EQ(shark->getCurrentSymbol(), "V");
+        shark->removeFromParent();
+    }
+}
+
+TEST_F(SharkTest, OnlyNormalSlowedAndFrozenSharksCanBeAffected) {
+    Shark* shark = spawn({"V"}, 1);
+    const bool expected[] = {true, true, true, false, false, false};
+    for (int state = STATE_NORMAL; state <= STATE_DEAD; ++state) {
+        shark->setState(state);
+        EXPECT_EQ(shark->canBeAffectedByItem(), expected[state]) << "state " << state;
+    }
+}
+
+TEST_F(SharkTest, TorpedoTypeChoosesTheReaction) {
+    const int expected[] = {STATE_SLOWED, STATE_FREEZED, STATE_POSSIONED, STATE_SHOCKED};
+    for (int type = ITEM_SLOW; type <= ITEM_ELECTRIC; ++type) {
+        Shark* shark = spawn({"V"}, 1);
+        auto torpedo = Torpedo::create(type);
+        ASSERT_TRUE(torpedo);
+        shark->getHitBy(torpedo.get());
+        EXPECT_EQ(shark->getState(), expected[type - 1]) << "type " << type;
+    }
+    Shark* shark = spawn({"V"}, 1);
+    auto torpedo = Torpedo::create(ITEM_SLOW);
+    torpedo->setType(9);
+    shark->getHitBy(torpedo.get());
+    EXPECT_EQ(shark->getState(), STATE_NORMAL);
+    EXPECT_EQ(shark->getVelocity(), 200);
+}
+
+TEST_F(SharkTest, BodyIsAStaticSharkBoxOfTheSharksSize) {
+    Shark* shark = spawn({"V"}, 3);
+    auto* body = shark->getPhysicsBody();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->getTag(), BODY_TAG_SHARK);
+    EXPECT_EQ(body->getContactTestBitmask(), 4u);
+    EXPECT_FALSE(body->isDynamic());
+    EXPECT_FALSE(body->isRotationEnabled());
+    EXPECT_EQ(body->getSize(), shark->getContentSize());
+    // The box covers the picture: its centre is the middle of the shark's bounding box.
+    const engine::Rect box = shark->getBoundingBox();
+    EXPECT_EQ(shark->getPosition() + body->getOffset(), engine::Vec2(box.midX(), box.midY()));
+    EXPECT_EQ(body->getMaterial().density, 1.0f);
+    EXPECT_EQ(body->getMaterial().friction, 1.0f);
+}
+
+}  // namespace
+}  // namespace com::kolta::deepfin
