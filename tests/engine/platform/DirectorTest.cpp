@@ -26,8 +26,8 @@ public:
 };
 
 TEST(DirectorTest, RunWithSceneEntersAtOnce) {
-    HeadlessRunner runner;
     Log log;
+    HeadlessRunner runner;
     auto scene = LifeCycleScene::create("a", &log);
     runner.run(scene);
     EXPECT_EQ(Director::instance().getRunningScene(), scene.get());
@@ -36,8 +36,8 @@ TEST(DirectorTest, RunWithSceneEntersAtOnce) {
 }
 
 TEST(DirectorTest, ReplaceSceneWithoutTransitionHappensAtTheEndOfTheFrame) {
-    HeadlessRunner runner;
     Log log;
+    HeadlessRunner runner;
     auto a = LifeCycleScene::create("a", &log);
     auto b = LifeCycleScene::create("b", &log);
     runner.run(a);

@@ -55,8 +55,8 @@ TEST(SceneTransitionTest, LifeCycleCallbacksBracketTheTransition) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessRunner runner;
         Log log;
+        HeadlessRunner runner;
         auto a = LifeCycleScene::create("a", &log);
         auto b = LifeCycleScene::create("b", &log);
         runner.run(a);
@@ -101,8 +101,8 @@ TEST(SceneTransitionTest, TouchesAreNotDeliveredDuringATransition) {
 }
 
 TEST(SceneTransitionTest, ReplacingDuringATransitionFinishesItFirst) {
-    HeadlessRunner runner;
     Log log;
+    HeadlessRunner runner;
     auto a = LifeCycleScene::create("a", &log);
     auto b = LifeCycleScene::create("b", &log);
     auto c = LifeCycleScene::create("c", &log);
@@ -117,8 +117,8 @@ TEST(SceneTransitionTest, ReplacingDuringATransitionFinishesItFirst) {
 }
 
 TEST(SceneTransitionTest, FadeDrawsTheOldSceneThenTheNewThroughTheColour) {
-    HeadlessRunner runner;
     std::vector<std::string> drawn;
+    HeadlessRunner runner;
     Ref<Scene> a = Scene::create();
     Ref<Scene> b = Scene::create();
     a->addChild(Probe::create("a", &drawn));
@@ -140,8 +140,8 @@ TEST(SceneTransitionTest, FadeDrawsTheOldSceneThenTheNewThroughTheColour) {
 }
 
 TEST(SceneTransitionTest, SlideBringsTheNewSceneDownFromAbove) {
-    HeadlessRunner runner;
     std::vector<std::string> drawn;
+    HeadlessRunner runner;
     Ref<Scene> a = Scene::create();
     Ref<Scene> b = Scene::create();
     a->addChild(Probe::create("a", &drawn));
