@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <unordered_set>
 
@@ -44,6 +46,8 @@ public:
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), id_(nextRendererId()) {
     liveRenderers().insert(id_);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     int width = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &outputHeight_);
@@ -95,10 +99,49 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
         out.position.x = (v.position.x - viewOrigin_.x) * scale_;
         out.position.y = static_cast<float>(outputHeight_) - (v.position.y - viewOrigin_.y) * scale_;
         out.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
-        out.tex_coord.x = v.texCoord.x;
-        out.tex_coord.y = v.texCoord.y;
+        // SDL refuses the whole call when a coordinate strays outside 0..1, even by a rounding error.
+        out.tex_coord.x = std::clamp(v.texCoord.x, 0.0f, 1.0f);
+        out.tex_coord.y = std::clamp(v.texCoord.y, 0.0f, 1.0f);
+    }
+    if (sdlTexture && software_ && needsQuarterTurnWorkaround(indices, indexCount)) {
+        splitAtCentroids(indices, indexCount);
+        SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), static_cast<int>(scratch_.size()),
+                           splitIndices_.data(), static_cast<int>(splitIndices_.size()));
+        return;
     }
     SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), vertexCount, indices, indexCount);
+}
+
+bool SdlRenderer::needsQuarterTurnWorkaround(const int* indices, int indexCount) const {
+    if (indexCount < 6) return false;
+    const SDL_Vertex& a = scratch_[static_cast<size_t>(indices[0])];
+    const SDL_Vertex& b = scratch_[static_cast<size_t>(indices[1])];
+    const SDL_Vertex& c = scratch_[static_cast<size_t>(indices[2])];
+    const float e1x = b.position.x - a.position.x, e1y = b.position.y - a.position.y;
+    const float e2x = c.position.x - a.position.x, e2y = c.position.y - a.position.y;
+    const float du1 = b.tex_coord.x - a.tex_coord.x, du2 = c.tex_coord.x - a.tex_coord.x;
+    const float det = e1x * e2y - e1y * e2x;
+    if (std::abs(det) < 1e-6f) return false;
+    const float duByX = (du1 * e2y - du2 * e1y) / det;
+    const float duByY = (du2 * e1x - du1 * e2x) / det;
+    return std::abs(duByX) < 1e-3f * std::abs(duByY);
+}
+
+void SdlRenderer::splitAtCentroids(const int* indices, int indexCount) {
+    splitIndices_.clear();
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const SDL_Vertex corners[3] = {scratch_[static_cast<size_t>(indices[i])],
+                                       scratch_[static_cast<size_t>(indices[i + 1])],
+                                       scratch_[static_cast<size_t>(indices[i + 2])]};
+        SDL_Vertex centre = corners[0];
+        centre.position.x = (corners[0].position.x + corners[1].position.x + corners[2].position.x) / 3;
+        centre.position.y = (corners[0].position.y + corners[1].position.y + corners[2].position.y) / 3;
+        centre.tex_coord.x = (corners[0].tex_coord.x + corners[1].tex_coord.x + corners[2].tex_coord.x) / 3;
+        centre.tex_coord.y = (corners[0].tex_coord.y + corners[1].tex_coord.y + corners[2].tex_coord.y) / 3;
+        const int centreIndex = static_cast<int>(scratch_.size());
+        scratch_.push_back(centre);
+        for (int k = 0; k < 3; ++k) splitIndices_.insert(splitIndices_.end(), {centreIndex, indices[i + k], indices[i + (k + 1) % 3]});
+    }
 }
 
 void SdlRenderer::clear(Color4B color) {

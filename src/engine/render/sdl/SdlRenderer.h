@@ -35,13 +35,20 @@ public:
 
 private:
     SDL_Texture* upload(const Texture& texture);
+    // SDL's software renderer draws a textured, axis-aligned rectangle whose picture is turned by a
+    // quarter (u running along y) as a plain rectangle copy with the wrong orientation. Splitting each
+    // triangle at its centroid keeps such geometry off that shortcut.
+    bool needsQuarterTurnWorkaround(const int* indices, int indexCount) const;
+    void splitAtCentroids(const int* indices, int indexCount);
 
     SDL_Renderer* renderer_;
     uint64_t id_;
     Vec2 viewOrigin_;
     float scale_ = 1;
     int outputHeight_ = 0;
+    bool software_ = false;
     std::vector<SDL_Vertex> scratch_;
+    std::vector<int> splitIndices_;
 };
 
 }  // namespace engine

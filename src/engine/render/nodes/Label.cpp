@@ -1,0 +1,99 @@
+#include "engine/render/nodes/Label.h"
+
+#include <cmath>
+
+#include "engine/render/nodes/DrawHelpers.h"
+
+namespace engine {
+
+Ref<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile, float size, Size dimensions,
+                                TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    return makeInitialized(new Label, text, fontFile, size, dimensions, hAlignment, vAlignment);
+}
+
+bool Label::init(const std::string& text, const std::string& fontFile, float size, Size dimensions,
+                        TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    if (!Node::init()) return false;
+    setAnchorPoint({0.5f, 0.5f});
+    text_ = text;
+    style_.fontFile = fontFile;
+    style_.fontSize = std::max(1, static_cast<int>(std::lround(size)));
+    style_.boxWidth = static_cast<int>(std::lround(dimensions.width));
+    style_.boxHeight = static_cast<int>(std::lround(dimensions.height));
+    style_.hAlignment = hAlignment;
+    style_.vAlignment = vAlignment;
+    return render();
+}
+
+bool Label::render() {
+    auto image = rasterizeText(text_, style_);
+    if (!image) return false;
+    ++renderCount_;
+    const int w = image->width;
+    const int h = image->height;
+    setContentSize(Size(static_cast<float>(w), static_cast<float>(h)));
+    if (w == 0 || h == 0) {
+        texture_ = nullptr;
+    } else if (texture_) {
+        texture_->updatePixels(w, h, std::move(image->pixels));
+    } else {
+        texture_ = Texture::createWithPixels(w, h, std::move(image->pixels));
+    }
+    return true;
+}
+
+void Label::restyle(const TextStyle& style) {
+    if (style == style_) return;
+    style_ = style;
+    render();
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    render();
+}
+
+void Label::setTextColor(Color4B color) {
+    TextStyle style = style_;
+    style.color = color;
+    restyle(style);
+}
+
+void Label::enableOutline(Color4B color, int width) {
+    TextStyle style = style_;
+    style.outlineColor = color;
+    style.outlineWidth = std::max(width, 0);
+    restyle(style);
+}
+
+void Label::enableShadow(Color4B color, Size offset) {
+    TextStyle style = style_;
+    style.shadow = true;
+    style.shadowColor = color;
+    style.shadowOffsetX = static_cast<int>(std::lround(offset.width));
+    style.shadowOffsetY = static_cast<int>(std::lround(offset.height));
+    restyle(style);
+}
+
+void Label::setDimensions(Size dimensions) {
+    TextStyle style = style_;
+    style.boxWidth = static_cast<int>(std::lround(dimensions.width));
+    style.boxHeight = static_cast<int>(std::lround(dimensions.height));
+    restyle(style);
+}
+
+void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    TextStyle style = style_;
+    style.hAlignment = hAlignment;
+    style.vAlignment = vAlignment;
+    restyle(style);
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& world, const DrawState& state) {
+    if (!texture_) return;
+    drawTexturedRect(renderer, texture_.get(), world, Rect({0, 0}, getContentSize()), {0, 0}, {1, 1}, isFlippedX(),
+                     isFlippedY(), state);
+}
+
+}  // namespace engine

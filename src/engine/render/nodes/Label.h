@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/text/TextRasterizer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Texture.h"
+
+namespace engine {
+
+// Text in a TrueType font, drawn from a picture that is rendered again only when the text or its
+// style changes (never per frame). Content size: the rendered picture (one design unit per pixel), or
+// `dimensions` when given. Anchor point: the centre. setColor tints the whole label (outline and
+// shadow too); setTextColor changes the fill alone.
+class Label : public Node {
+public:
+    // Null plus one log line naming the font when it cannot be opened. `size` in design units.
+    static Ref<Label> createWithTTF(const std::string& text, const std::string& fontFile, float size,
+                                    Size dimensions = {}, TextHAlignment hAlignment = TextHAlignment::Left,
+                                    TextVAlignment vAlignment = TextVAlignment::Top);
+    bool init(const std::string& text, const std::string& fontFile, float size, Size dimensions,
+                     TextHAlignment hAlignment, TextVAlignment vAlignment);
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    void setTextColor(Color4B color);
+    Color4B getTextColor() const { return style_.color; }
+    // `width` in design units; 0 removes the outline.
+    void enableOutline(Color4B color, int width);
+    // `offset` in design units, y up (the usual drop shadow is (2, -2)).
+    void enableShadow(Color4B color = {0, 0, 0, 255}, Size offset = {2, -2});
+    void setDimensions(Size dimensions);
+    void setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment);
+
+    // How many times the picture has been rendered (tests check that unchanged text is not redrawn).
+    int getRenderCount() const { return renderCount_; }
+    Texture* getTexture() const { return texture_.get(); }
+
+    void draw(Renderer& renderer, const AffineTransform& world, const DrawState& state) override;
+
+private:
+    void restyle(const TextStyle& style);
+    bool render();
+
+    std::string text_;
+    TextStyle style_;
+    Ref<Texture> texture_;
+    int renderCount_ = 0;
+};
+
+}  // namespace engine
