@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"
+
+#include <functional>
 
 namespace com::kolta::deepfin {
 

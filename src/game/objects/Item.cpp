@@ -5,7 +5,9 @@
 
 namespace com::kolta::deepfin {
 
-engine::Ref<Item> Item::create(int type) { return engine::makeInitialized(new Item, type); }
+engine::Ref<Item> Item::create(int type) {
+    return engine::makeInitialized(new Item, type);
+}
 
 bool Item::init(int itemType) {
     const auto picture = ITEM_PICTURES.find(itemType);
@@ -13,7 +15,8 @@ bool Item::init(int itemType) {
         engine::logError("no picture for item type " + std::to_string(itemType));
         return false;
     }
-    if (!initWithFile(picture->second)) return false;
+    if (!initWithFile(picture->second))
+        return false;
     type = itemType;
     return true;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/base/Ref.h"
 #include "game/objects/GameObject.h"
+
+#include <string>
 
 namespace com::kolta::deepfin {
 

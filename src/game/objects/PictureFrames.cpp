@@ -9,14 +9,16 @@ namespace com::kolta::deepfin {
 
 engine::Ref<engine::SpriteFrame> pictureFrame(const std::string& file) {
     auto sprite = engine::Sprite::create(file);
-    if (!sprite) return nullptr;
+    if (!sprite)
+        return nullptr;
     return engine::Ref<engine::SpriteFrame>(sprite->getSpriteFrame());
 }
 
 std::vector<engine::Ref<engine::SpriteFrame>> numberedPictureFrames(const std::string& prefix, int count) {
     std::vector<engine::Ref<engine::SpriteFrame>> frames;
     for (int n = 1; n <= count; ++n) {
-        if (auto frame = pictureFrame(prefix + std::to_string(n) + ".png")) frames.push_back(frame);
+        if (auto frame = pictureFrame(prefix + std::to_string(n) + ".png"))
+            frames.push_back(frame);
     }
     return frames;
 }
@@ -36,8 +38,10 @@ std::vector<engine::Ref<engine::SpriteFrame>> numberedSheetFrames(const std::str
 
 void animateForever(engine::Sprite& sprite, const std::vector<engine::Ref<engine::SpriteFrame>>& frames,
                     float delay) {
-    if (frames.empty()) return;
-    sprite.runAction(engine::RepeatForever::create(engine::Animate::create(engine::Animation::create(frames, delay))));
+    if (frames.empty())
+        return;
+    sprite.runAction(
+        engine::RepeatForever::create(engine::Animate::create(engine::Animation::create(frames, delay))));
 }
 
 }  // namespace com::kolta::deepfin

@@ -14,10 +14,13 @@ constexpr float BOB_DURATION = 4.0f;
 constexpr float BOB_DISTANCE_PER_WIDTH = 0.3f;
 }  // namespace
 
-engine::Ref<Player> Player::create() { return engine::makeInitialized(new Player); }
+engine::Ref<Player> Player::create() {
+    return engine::makeInitialized(new Player);
+}
 
 bool Player::init() {
-    if (!Node::init() || !initCable() || !initDiver()) return false;
+    if (!Node::init() || !initCable() || !initDiver())
+        return false;
     auto* cable = getChildByTag(CABLE_TAG);
     auto* diver = cable->getChildByTag(DIVER_TAG);
     // The bobbing distance follows the diver's width, as the game was tuned.
@@ -33,7 +36,8 @@ bool Player::init() {
 
 bool Player::initCable() {
     auto cable = engine::Sprite::create("ani_cable_1.png");
-    if (!cable) return false;
+    if (!cable)
+        return false;
     addChild(cable, 0, CABLE_TAG);
     animateForever(*cable, numberedPictureFrames("ani_cable_", 2), CABLE_FRAME_DELAY);
     return true;
@@ -41,12 +45,15 @@ bool Player::initCable() {
 
 bool Player::initDiver() {
     auto diver = engine::Sprite::create("ani_diver_1.png");
-    if (!diver) return false;
+    if (!diver)
+        return false;
     animateForever(*diver, numberedPictureFrames("ani_diver_", 4), DIVER_FRAME_DELAY);
     getChildByTag(CABLE_TAG)->addChild(diver, 1, DIVER_TAG);
     return true;
 }
 
-engine::Size Player::getSize() { return getChildByTag(CABLE_TAG)->getContentSize(); }
+engine::Size Player::getSize() {
+    return getChildByTag(CABLE_TAG)->getContentSize();
+}
 
 }  // namespace com::kolta::deepfin

@@ -1,7 +1,5 @@
 #include "game/objects/Shark.h"
 
-#include <utility>
-
 #include "app/SoundHelper.h"
 #include "data/GameData.h"
 #include "engine/action/CompositeActions.h"
@@ -12,6 +10,8 @@
 #include "game/GameConstants.h"
 #include "game/objects/PictureFrames.h"
 #include "game/objects/Torpedo.h"
+
+#include <utility>
 
 namespace com::kolta::deepfin {
 
@@ -37,9 +37,13 @@ constexpr float FLASH_TINT_DURATION = 0.15f;
 constexpr float FLASH_PAUSE = 0.1f;
 constexpr float BLINK_STEP = 0.15f;
 
-void playEffect(const std::string& file) { com::kolta::SoundHelper::getInstance()->playEffect(file); }
+void playEffect(const std::string& file) {
+    com::kolta::SoundHelper::getInstance()->playEffect(file);
+}
 
-engine::Ref<engine::FiniteTimeAction> delay(float seconds) { return engine::DelayTime::create(seconds); }
+engine::Ref<engine::FiniteTimeAction> delay(float seconds) {
+    return engine::DelayTime::create(seconds);
+}
 }  // namespace
 
 engine::Ref<Shark> Shark::create(std::vector<std::string> symbols, int kind) {
@@ -52,7 +56,8 @@ Shark::Shark(std::vector<std::string> symbols, int kind) : symbols(std::move(sym
 }
 
 bool Shark::init() {
-    if (!MoveableObject::init(isLarge() ? "ani_shark_3_1.png" : "ani_shark_1_1.png", SWIM_ANGLE, 0)) return false;
+    if (!MoveableObject::init(isLarge() ? "ani_shark_3_1.png" : "ani_shark_1_1.png", SWIM_ANGLE, 0))
+        return false;
     runNormalAnimation();
     initSymbols();
     // The engine centres a box on the anchor point; with the spawn anchor (middle of the left edge)
@@ -79,12 +84,16 @@ void Shark::runNormalAction() {
 float Shark::getDefaultVelocity(int kind) {
     const int score = GameData::getInstance()->score;
     const bool large = kind > 2;
-    if (score <= 20) return large ? 150.0f : 200.0f;
-    if (score <= 50) return large ? 200.0f : 250.0f;
+    if (score <= 20)
+        return large ? 150.0f : 200.0f;
+    if (score <= 50)
+        return large ? 200.0f : 250.0f;
     return large ? 250.0f : 300.0f;
 }
 
-std::string Shark::getCurrentSymbol() const { return symbols.empty() ? std::string() : symbols.back(); }
+std::string Shark::getCurrentSymbol() const {
+    return symbols.empty() ? std::string() : symbols.back();
+}
 
 void Shark::runNormalAnimation() {
     auto swim = numberedPictureFrames("ani_shark_" + std::to_string(type) + "_", 4);
@@ -98,23 +107,28 @@ void Shark::initSymbols() {
                                          : engine::Vec2(size.width * 4 / 7, size.height * 4 / 7);
     for (const auto& symbol : symbols) {
         const auto picture = SYMBOL_PICTURES.find(symbol);
-        if (picture == SYMBOL_PICTURES.end()) engine::logError("no picture for symbol \"" + symbol + "\"");
+        if (picture == SYMBOL_PICTURES.end())
+            engine::logError("no picture for symbol \"" + symbol + "\"");
         // A stand-in keeps one sprite per symbol, so the next symbol still shows after a slash.
         auto sprite = picture == SYMBOL_PICTURES.end() ? nullptr : engine::Sprite::create(picture->second);
-        if (!sprite) sprite = engine::Sprite::create();
+        if (!sprite)
+            sprite = engine::Sprite::create();
         sprite->setVisible(false);
         sprite->setPosition(place);
         addChild(sprite);
         symbolSprites.push_back(sprite.get());
     }
-    if (!symbolSprites.empty()) symbolSprites.back()->setVisible(true);
+    if (!symbolSprites.empty())
+        symbolSprites.back()->setVisible(true);
 }
 
 void Shark::destroy() {
-    if (symbols.empty()) return;
+    if (symbols.empty())
+        return;
     symbols.pop_back();
     if (!symbols.empty()) {
-        if (symbolSprites.empty()) return;
+        if (symbolSprites.empty())
+            return;
         showNextSymbol();
         // Tints clamp at the channel limits, so the flash first takes green and blue away and then
         // gives them back; the other order would leave the shark red.
@@ -147,7 +161,8 @@ void Shark::destroy() {
 void Shark::showNextSymbol() {
     removeChild(symbolSprites.back());
     symbolSprites.pop_back();
-    if (!symbolSprites.empty()) symbolSprites.back()->setVisible(true);
+    if (!symbolSprites.empty())
+        symbolSprites.back()->setVisible(true);
 }
 
 void Shark::getHitBy(Torpedo* torpedo) {
@@ -176,7 +191,8 @@ void Shark::slowed() {
     }
     schedule(
         [this](float) {
-            if (state != STATE_NORMAL) return;
+            if (state != STATE_NORMAL)
+                return;
             unschedule("slow");
             applySlow();
         },
@@ -189,7 +205,8 @@ void Shark::applySlow() {
     moving = true;
     playEffect("sounds/slow.wav");
     animateForever(*this, frames, SLOW_FRAME_DELAY);
-    runAction(engine::Sequence::create({delay(SLOW_DURATION), engine::CallFunc::create([this] { runNormalAction(); })}));
+    runAction(engine::Sequence::create(
+        {delay(SLOW_DURATION), engine::CallFunc::create([this] { runNormalAction(); })}));
 }
 
 void Shark::freezed() {
@@ -208,7 +225,8 @@ void Shark::runFreezedAnimation() {
         addChild(ice, 1, "ice");
     }
     runAction(engine::Sequence::create({delay(FREEZE_DURATION), engine::CallFunc::create([this] {
-                                            if (auto* ice = getChildByName("ice")) removeChild(ice);
+                                            if (auto* ice = getChildByName("ice"))
+                                                removeChild(ice);
                                             runNormalAction();
                                         })}));
 }
@@ -216,7 +234,8 @@ void Shark::runFreezedAnimation() {
 void Shark::possioned() {
     state = STATE_POSSIONED;
     moving = false;
-    if (auto* body = getPhysicsBody()) body->removeFromWorld();
+    if (auto* body = getPhysicsBody())
+        body->removeFromWorld();
     runPoissionedAnimation();
     GameData::getInstance()->score += 1;
 }
@@ -233,7 +252,8 @@ void Shark::runPoissionedAnimation() {
 void Shark::shocked() {
     state = STATE_SHOCKED;
     moving = false;
-    if (auto* body = getPhysicsBody()) body->removeFromWorld();
+    if (auto* body = getPhysicsBody())
+        body->removeFromWorld();
     runShockedAnimation();
     GameData::getInstance()->score += 1;
 }
@@ -268,12 +288,14 @@ void Shark::clearBody() {
 }
 
 void Shark::showPicture(const std::string& file) {
-    if (auto frame = pictureFrame(file)) setSpriteFrame(frame);
+    if (auto frame = pictureFrame(file))
+        setSpriteFrame(frame);
 }
 
 engine::Sprite* Shark::addEffect(const std::string& name, const std::string& prefix) {
     auto effect = engine::Sprite::create(prefix + "1.png");
-    if (!effect) return nullptr;
+    if (!effect)
+        return nullptr;
     animateForever(*effect, numberedPictureFrames(prefix, 2), EFFECT_FRAME_DELAY);
     effect->setPosition(engine::Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f));
     addChild(effect, 1, name);
@@ -281,7 +303,8 @@ engine::Sprite* Shark::addEffect(const std::string& name, const std::string& pre
 }
 
 void Shark::dieAfter(engine::Node& host, float seconds) {
-    host.runAction(engine::Sequence::create({delay(seconds), engine::CallFunc::create([this] { state = STATE_DEAD; })}));
+    host.runAction(
+        engine::Sequence::create({delay(seconds), engine::CallFunc::create([this] { state = STATE_DEAD; })}));
 }
 
 }  // namespace com::kolta::deepfin

@@ -6,14 +6,19 @@
 
 namespace com::kolta::deepfin {
 
-engine::Ref<Torpedo> Torpedo::create(int type) { return engine::makeInitialized(new Torpedo(type)); }
+engine::Ref<Torpedo> Torpedo::create(int type) {
+    return engine::makeInitialized(new Torpedo(type));
+}
 
 bool Torpedo::init() {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     auto item = Item::create(type);
-    if (!item) return false;
+    if (!item)
+        return false;
     addChild(item);
-    auto body = engine::PhysicsBody::createBox(item->getContentSize(), engine::PhysicsMaterial{1.0f, 0.0f, 1.0f});
+    auto body =
+        engine::PhysicsBody::createBox(item->getContentSize(), engine::PhysicsMaterial{1.0f, 0.0f, 1.0f});
     body->setRotationEnable(false);
     body->setDynamic(true);
     body->setGravityEnable(false);

@@ -1,12 +1,12 @@
 #include "game/objects/Treasure.h"
 
-#include <algorithm>
-#include <random>
-
 #include "engine/base/Random.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
 #include "game/objects/PictureFrames.h"
+
+#include <algorithm>
+#include <random>
 
 namespace com::kolta::deepfin {
 
@@ -21,18 +21,22 @@ constexpr float STAR_JUMP_MAX = 20.2f;
 constexpr float TIME_EPSILON = 1e-4f;
 }  // namespace
 
-engine::Ref<Treasure> Treasure::create() { return engine::makeInitialized(new Treasure); }
+engine::Ref<Treasure> Treasure::create() {
+    return engine::makeInitialized(new Treasure);
+}
 
 float Treasure::randomBetween(float low, float high) {
     return std::uniform_real_distribution<float>(low, high)(engine::randomEngine());
 }
 
 bool Treasure::init() {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     auto closed = engine::Sprite::create("img_pearl_close.png");
     openFrame = pictureFrame("img_pearl_open.png");
     star = engine::Sprite::create("img_star.png");
-    if (!closed || !openFrame || !star) return false;
+    if (!closed || !openFrame || !star)
+        return false;
     pearl = closed.get();
     closedFrame = engine::Ref<engine::SpriteFrame>(closed->getSpriteFrame());
     addChild(closed);
@@ -61,7 +65,8 @@ void Treasure::stateUpdate(float dt) {
         return;
     }
     closedTime -= dt;
-    if (closedTime > TIME_EPSILON) return;
+    if (closedTime > TIME_EPSILON)
+        return;
     pearl->setSpriteFrame(openFrame);
     open = true;
     closedTime = CLOSED_DURATION;
@@ -89,14 +94,16 @@ void Treasure::bubbleUpdate(float dt) {
         return false;
     });
     bubbleTime -= dt;
-    if (bubbleTime > TIME_EPSILON) return;
+    if (bubbleTime > TIME_EPSILON)
+        return;
     makeBubble();
     bubbleTime = randomBetween(BUBBLE_INTERVAL_MIN, BUBBLE_INTERVAL_MAX);
 }
 
 void Treasure::makeBubble() {
     auto bubble = MoveableObject::create("img_bubble.png", BUBBLE_ANGLE, 0);
-    if (!bubble) return;
+    if (!bubble)
+        return;
     bubble->setPosition(pearl->getPosition() + engine::Vec2(pearl->getContentSize().width * 0.25f, 0));
     bubble->setScale(randomBetween(BUBBLE_SCALE_MIN, BUBBLE_SCALE_MAX));
     bubble->setVelocity(randomBetween(BUBBLE_MOVEMENT_SPEED_MIN, BUBBLE_MOVEMENT_SPEED_MAX));

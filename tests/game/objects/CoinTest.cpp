@@ -1,11 +1,10 @@
-#include "game/objects/Coin.h"
-
-#include <gtest/gtest.h>
-
 #include "ObjectsTest.h"
 #include "data/GameData.h"
 #include "engine/base/FileLookup.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/objects/Coin.h"
+
+#include <gtest/gtest.h>
 
 namespace com::kolta::deepfin {
 namespace {

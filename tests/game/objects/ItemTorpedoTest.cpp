@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "ObjectsTest.h"
 #include "engine/base/Log.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/GameConstants.h"
 #include "game/objects/Item.h"
 #include "game/objects/Torpedo.h"
+
+#include <gtest/gtest.h>
 
 namespace com::kolta::deepfin {
 namespace {

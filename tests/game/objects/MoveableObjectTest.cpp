@@ -1,8 +1,7 @@
+#include "ObjectsTest.h"
 #include "game/objects/MoveableObject.h"
 
 #include <gtest/gtest.h>
-
-#include "ObjectsTest.h"
 
 namespace com::kolta::deepfin {
 namespace {
@@ -18,7 +17,9 @@ struct Drift {
     engine::Vec2 expectedDelta;
 };
 
-void PrintTo(const Drift& d, std::ostream* os) { *os << d.name; }
+void PrintTo(const Drift& d, std::ostream* os) {
+    *os << d.name;
+}
 
 class MoveableObjectDrift : public ::testing::TestWithParam<Drift> {};
 
@@ -34,7 +35,8 @@ TEST_P(MoveableObjectDrift, MovesByVelocityTimesDtAlongTheAngle) {
         const engine::Vec2 before = object->getPosition();
         object->update(DT);
         if (c.moving) {
-            EXPECT_NEAR(object->getPositionY() - before.y, c.expectedDelta.y / c.frames, 1e-4f) << "frame " << i;
+            EXPECT_NEAR(object->getPositionY() - before.y, c.expectedDelta.y / c.frames, 1e-4f)
+                << "frame " << i;
         }
     }
     EXPECT_NEAR(object->getPositionX(), 100 + c.expectedDelta.x, 1e-3f);
@@ -60,8 +62,9 @@ TEST(MoveableObject, EmptyCreateStartsStillAndMoving) {
     EXPECT_EQ(object->getType(), 0);
 }
 
-TEST(MoveableObject, PictureCreateTakesAngleAndVelocity) {
-    deepfin_test::FallbackPictures pictures;
+class MoveableObjectPicture : public deepfin_test::ObjectsTest {};
+
+TEST_F(MoveableObjectPicture, CreateTakesAngleAndVelocity) {
     auto bubble = MoveableObject::create("img_bubble.png", 90, 65);
     ASSERT_TRUE(bubble);
     EXPECT_EQ(bubble->getAngle(), 90);
@@ -70,7 +73,7 @@ TEST(MoveableObject, PictureCreateTakesAngleAndVelocity) {
     EXPECT_GT(bubble->getContentSize().width, 0);
 }
 
-TEST(MoveableObject, MissingPictureOrFrameGivesNull) {
+TEST_F(MoveableObjectPicture, MissingPictureOrFrameGivesNull) {
     EXPECT_FALSE(MoveableObject::create("no_such_picture.png", 0, 0));
     EXPECT_FALSE(MoveableObject::createWithSpriteFrameName("no_such_frame.png", 0, 0));
 }

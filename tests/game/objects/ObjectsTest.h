@@ -1,16 +1,17 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include "TestPictures.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
+#include <gtest/gtest.h>
+#include <string>
+
 namespace deepfin_test {
 
-// A running physics scene on the headless runner, with every object picture available.
+// A running physics scene on the headless runner with the game's pictures ("iphonehd"), silent
+// recorded audio, fresh per-game counters and a temporary data directory.
 class ObjectsTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -19,11 +20,12 @@ protected:
     // Adds `node` to the running scene and returns it (null stays null).
     template <typename T>
     T* add(const engine::Ref<T>& node) {
-        if (node) scene->addChild(node);
+        if (node)
+            scene->addChild(node);
         return node.get();
     }
 
-    FallbackPictures pictures;
+    std::string dataDirectory;
     engine::HeadlessRunner runner;
     engine::Ref<engine::Scene> scene;
 };

@@ -1,9 +1,8 @@
+#include "ObjectsTest.h"
+#include "engine/scene/Sprite.h"
 #include "game/objects/Player.h"
 
 #include <gtest/gtest.h>
-
-#include "ObjectsTest.h"
-#include "engine/scene/Sprite.h"
 
 namespace com::kolta::deepfin {
 namespace {

@@ -1,15 +1,13 @@
-#include "game/objects/Shark.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
 #include "ObjectsTest.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/GameConstants.h"
+#include "game/objects/Shark.h"
 #include "game/objects/Torpedo.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
 
 namespace com::kolta::deepfin {
 namespace {
@@ -31,8 +29,10 @@ protected:
     static engine::Sprite* visibleSymbol(const Shark& shark) {
         engine::Sprite* shown = nullptr;
         for (auto* sprite : shark.getSymbolSprites()) {
-            if (!sprite->isVisible()) continue;
-            if (shown) return nullptr;
+            if (!sprite->isVisible())
+                continue;
+            if (shown)
+                return nullptr;
             shown = sprite;
         }
         return shown;
@@ -74,7 +74,8 @@ TEST_F(SharkTest, SlashWithSymbolsLeftFlashesTwiceAndEndsUntinted) {
         int frame;
         engine::Color3B color;
     };
-    const Sample samples[] = {{9, red}, {10, red}, {14, red}, {24, white}, {27, white}, {39, red}, {42, red}, {54, white}};
+    const Sample samples[] = {{9, red},    {10, red}, {14, red}, {24, white},
+                              {27, white}, {39, red}, {42, red}, {54, white}};
     int frame = 0;
     bool sawMidway = false;
     for (const Sample& s : samples) {
@@ -82,7 +83,8 @@ TEST_F(SharkTest, SlashWithSymbolsLeftFlashesTwiceAndEndsUntinted) {
             runner.step();
             ++frame;
             const engine::Color3B c = shark->getColor();
-            if (c.g != 0 && c.g != 255) sawMidway = true;
+            if (c.g != 0 && c.g != 255)
+                sawMidway = true;
         }
         EXPECT_EQ(shark->getColor(), s.color) << "frame " << s.frame;
     }
@@ -103,7 +105,8 @@ TEST_F(SharkTest, SlashingTheLastSymbolBlinksAndDiesAfterExactlyPointSixSeconds)
     const struct {
         int frame;
         bool visible;
-    } blink[] = {{1, false}, {8, false}, {9, true}, {17, true}, {18, false}, {26, false}, {27, true}, {35, true}};
+    } blink[] = {{1, false},  {8, false},  {9, true},  {17, true},
+                 {18, false}, {26, false}, {27, true}, {35, true}};
     int frame = 0;
     for (const auto& b : blink) {
         runner.step(b.frame - frame);
@@ -133,7 +136,9 @@ struct SpeedCase {
     float velocity;
 };
 
-void PrintTo(const SpeedCase& c, std::ostream* os) { *os << "score " << c.score << " kind " << c.kind; }
+void PrintTo(const SpeedCase& c, std::ostream* os) {
+    *os << "score " << c.score << " kind " << c.kind;
+}
 
 class SharkSpeed : public SharkTest, public ::testing::WithParamInterface<SpeedCase> {};
 
@@ -150,8 +155,9 @@ TEST_P(SharkSpeed, DefaultVelocityFollowsTheScoreAtSpawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, SharkSpeed,
-                         ::testing::Values(SpeedCase{20, 1, 200}, SpeedCase{20, 4, 150}, SpeedCase{21, 1, 250},
-                                           SpeedCase{21, 4, 200}, SpeedCase{50, 1, 250}, SpeedCase{50, 4, 200},
+                         ::testing::Values(SpeedCase{20, 1, 200}, SpeedCase{20, 4, 150},
+                                           SpeedCase{21, 1, 250}, SpeedCase{21, 4, 200},
+                                           SpeedCase{50, 1, 250}, SpeedCase{50, 4, 200},
                                            SpeedCase{51, 1, 300}, SpeedCase{51, 4, 250}, SpeedCase{0, 2, 200},
                                            SpeedCase{0, 3, 150}),
                          [](const auto& info) {
@@ -240,7 +246,9 @@ struct DyingCase {
     const char* sound;
 };
 
-void PrintTo(const DyingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DyingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SharkDying : public SharkTest, public ::testing::WithParamInterface<DyingCase> {};
 

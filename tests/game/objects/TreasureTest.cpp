@@ -1,14 +1,12 @@
-#include "game/objects/Treasure.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <map>
-#include <set>
-
 #include "ObjectsTest.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
+#include "game/objects/Treasure.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 namespace com::kolta::deepfin {
 namespace {
@@ -28,7 +26,8 @@ protected:
 
     // Calls the clam's update `frames` times, as the game layer does once per running frame.
     void drive(int frames) {
-        for (int i = 0; i < frames; ++i) treasure->update(DT);
+        for (int i = 0; i < frames; ++i)
+            treasure->update(DT);
     }
 
     Treasure* treasure = nullptr;
@@ -48,7 +47,8 @@ TEST_F(TreasureTest, OpensSevenSecondsIntoItsUpdatesAndStaysOpenTwoSeconds) {
     const struct {
         int update;
         bool open;
-    } cycle[] = {{419, false}, {420, true}, {539, true}, {540, false}, {959, false}, {960, true}, {1080, false}};
+    } cycle[] = {{419, false}, {420, true}, {539, true},  {540, false},
+                 {959, false}, {960, true}, {1080, false}};
     int done = 0;
     for (const auto& c : cycle) {
         drive(c.update - done);
@@ -63,11 +63,13 @@ TEST_F(TreasureTest, StandsStillWhenNotUpdated) {
     drive(200);
     const auto bubbles = treasure->getBubbles();
     std::vector<float> heights;
-    for (auto* bubble : bubbles) heights.push_back(bubble->getPositionY());
+    for (auto* bubble : bubbles)
+        heights.push_back(bubble->getPositionY());
     runner.step(1200);
     EXPECT_FALSE(treasure->isOpen());
     ASSERT_EQ(treasure->getBubbles(), bubbles);
-    for (size_t i = 0; i < bubbles.size(); ++i) EXPECT_EQ(bubbles[i]->getPositionY(), heights[i]);
+    for (size_t i = 0; i < bubbles.size(); ++i)
+        EXPECT_EQ(bubbles[i]->getPositionY(), heights[i]);
     drive(219);
     EXPECT_FALSE(treasure->isOpen());
     drive(1);
@@ -82,7 +84,8 @@ TEST_F(TreasureTest, BubblesRiseAtSixtyToSeventyAndGoAboveTheVisibleHeight) {
     int births = 0;
     for (int update = 1; update <= 60 * 60; ++update) {
         std::map<int, float> before;
-        for (auto* bubble : treasure->getBubbles()) before[bubble->getTag()] = bubble->getPositionY();
+        for (auto* bubble : treasure->getBubbles())
+            before[bubble->getTag()] = bubble->getPositionY();
         treasure->update(DT);
         std::set<int> alive;
         for (auto* bubble : treasure->getBubbles()) {

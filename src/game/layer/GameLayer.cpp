@@ -1,0 +1,319 @@
+#include "game/layer/GameLayer.h"
+
+#include <string>
+#include <utility>
+
+#include "app/SoundHelper.h"
+#include "data/GameData.h"
+#include "engine/action/CompositeActions.h"
+#include "engine/action/InstantActions.h"
+#include "engine/action/IntervalActions.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/platform/Director.h"
+#include "engine/scenefile/SceneReader.h"
+#include "game/GameConstants.h"
+#include "game/layer/LayerText.h"
+#include "game/objects/Torpedo.h"
+#include "game/objects/Treasure.h"
+#include "gesture/GestureRecognizer.h"
+#include "services/GAHelper.h"
+
+namespace com::kolta::deepfin {
+
+namespace {
+
+constexpr float PAUSE_FREEZE_DELAY = 0.5f;
+constexpr float SECONDARY_TORPEDO_SCALE = 0.5f;
+constexpr float SECONDARY_TORPEDO_FLIGHT = 0.5f;
+constexpr float SECONDARY_TORPEDO_LINGER = 0.1f;
+constexpr float EXPLOSION_SCALE = 0.5f;
+constexpr float HUD_FONT_SIZE = 35;
+
+std::shared_ptr<GamePopups>& installedPopups() {
+    static std::shared_ptr<GamePopups> popups;
+    return popups;
+}
+
+int bodyTag(engine::PhysicsBody* body) { return body ? body->getTag() : -1; }
+
+}  // namespace
+
+engine::Ref<engine::Scene> GameLayer::createScene() {
+    auto scene = engine::Scene::createWithPhysics();
+    auto layer = create();
+    if (!scene || !layer) return nullptr;
+    layer->initPhysicsWorld(scene->getPhysicsWorld());
+    scene->addChild(layer);
+    return scene;
+}
+
+engine::Ref<GameLayer> GameLayer::create() { return engine::makeInitialized(new GameLayer); }
+
+void GameLayer::setPopups(std::shared_ptr<GamePopups> popups) { installedPopups() = std::move(popups); }
+
+GameLayer::~GameLayer() = default;
+
+bool GameLayer::init() {
+    if (!Layer::init()) return false;
+    GestureRecognizer::getInstance()->activateTemplates(GESTURE_TEMPLATES);
+    initKey();
+    loadGameForStart();
+    SoundHelper::getInstance()->stopBackgroundMusic();
+    SoundHelper::getInstance()->playBackgroundMusic("sounds/gamemusic.wav");
+    bkgSharkTimer = BKG_SHARK_INTERVAL;
+    enemyTimer = ENEMY_INTERVAL;
+    bubbleTimer = BUBBLE_INTERVAL;
+    GameData::getInstance()->resetTemporaryData();
+    scheduleUpdate();
+    GAHelper::logScreen("Game Screen");
+    return true;
+}
+
+void GameLayer::initPhysicsWorld(engine::PhysicsWorld* world) {
+    physicsWorld = world;
+    if (!physicsWorld) return;
+    physicsWorld->setGravity(engine::Vec2(0, 98));
+    // The world only exists once the layer is built, so the contact listener joins it here.
+    initContactListener();
+}
+
+void GameLayer::initContactListener() {
+    if (!physicsWorld) return;
+    physicsWorld->addContactListener(this, [this](engine::PhysicsContact& contact) {
+        return onContactBegin(contact);
+    });
+}
+
+void GameLayer::onExit() {
+    // The world does not retain its listeners' owners.
+    if (physicsWorld) physicsWorld->removeContactListenersFor(this);
+    Layer::onExit();
+}
+
+void GameLayer::initKey() {
+    easySymbols = {"V", "W", "M", "Backslash", "Caret", "PigTail2", "PigTail"};
+    hardSymbols = {"Ziczac1", "Ziczac2", "Custom1"};
+}
+
+void GameLayer::loadGameForStart() {
+    auto trail = engine::Node::create();
+    trailNode = trail.get();
+    addChild(trail, TAG_TRAIL, TAG_TRAIL);
+    spawnCount = 0;
+    gameState = GAME_RUNNING;
+    diverReady = true;
+    sharks.clear();
+    initUI();
+    initBackground();
+    initPlayer();
+    initPearl();
+    initSeaweed();
+    initTouchListener();
+
+    const engine::Size size = getContentSize();
+    auto guard = engine::Sprite::create();
+    const float playerWidth = player ? player->getContentSize().width : 0;
+    const float playerX = player ? player->getPositionX() : 0;
+    guard->setPosition(playerX - 2 * playerWidth / 3, size.height * 0.5f);
+    auto body = engine::PhysicsBody::createBox(engine::Size(10, size.height), engine::PhysicsMaterial{1, 1, 0});
+    body->setDynamic(false);
+    body->setGravityEnable(false);
+    body->setContactTestBitmask(DIVER_GUARD_CONTACT_TEST_MASK);
+    body->setTag(BODY_TAG_DIVER_GUARD);
+    guard->setPhysicsBody(body);
+    addChild(guard, 0);
+
+    auto& settings = engine::Settings::instance();
+    tutorialDone = settings.getBool("tut", false);
+    if (!tutorialDone) {
+        goToTutalrial();
+        settings.setBool("tut", true);
+        settings.flush();
+    }
+}
+
+void GameLayer::initUI() {
+    const engine::Size v = engine::Director::instance().getVisibleSize();
+    auto* data = GameData::getInstance();
+    auto box = engine::Sprite::create("img_boxcoin.png");
+    if (!box) box = engine::Sprite::create();
+    const engine::Size boxSize = box->getContentSize();
+    box->setPosition(v.width * 0.125f, v.height - boxSize.height);
+    addChild(box, TAG_COIN_LABEL);
+    const engine::Vec2 boxAt = box->getPosition();
+
+    if (auto coins = makeLabel(std::to_string(data->totalCoin), DISPLAY_FONT, HUD_FONT_SIZE)) {
+        coins->setPosition(boxAt.x + boxSize.width * 0.1f, boxAt.y - boxSize.height * 0.07f);
+        addChild(coins, TAG_COIN_LABEL, TAG_COIN_LABEL);
+    }
+    float captionWidth = 0;
+    if (auto caption = makeLabel("SCORE: ", DISPLAY_FONT, HUD_FONT_SIZE)) {
+        caption->setPosition(boxAt.x + boxSize.width, boxAt.y);
+        captionWidth = caption->getContentSize().width;
+        addChild(caption, TAG_SCORE_LABEL);
+    }
+    if (auto score = makeLabel("0", DISPLAY_FONT, HUD_FONT_SIZE)) {
+        score->setAnchorPoint(engine::Vec2(0, 0.5f));
+        score->setPosition(boxAt.x + boxSize.width + captionWidth, boxAt.y);
+        addChild(score, TAG_SCORE_LABEL, TAG_SCORE_LABEL);
+    }
+    initItemBoard();
+}
+
+void GameLayer::initPlayer() {
+    auto diver = Player::create();
+    if (!diver) {
+        engine::logError("the diver could not be built; the game runs without him");
+        return;
+    }
+    player = diver.get();
+    diver->setPosition(200, diver->getContentSize().height);
+    addChild(diver, TAG_PLAYER, TAG_PLAYER);
+}
+
+void GameLayer::update(float dt) {
+    if (gameState == GAME_FROZEN) return;
+    torpedoUpdate(dt);
+    enemyUpdate(dt);
+    bkgSharkUpdate(dt);
+    bubbleUpdate(dt);
+    if (auto* pearl = getChildByTag(TAG_PEARL)) pearl->update(dt);
+    setLabelNumber(TAG_SCORE_LABEL, GameData::getInstance()->score);
+}
+
+void GameLayer::torpedoUpdate(float) {}
+
+Treasure* GameLayer::getTreasure() const { return dynamic_cast<Treasure*>(getChildByTag(TAG_PEARL)); }
+
+void GameLayer::setLabelNumber(int tag, int value) { setLabelText(getChildByTag(tag), std::to_string(value)); }
+
+bool GameLayer::onContactBegin(engine::PhysicsContact& contact) {
+    engine::PhysicsBody* a = contact.getBodyA();
+    engine::PhysicsBody* b = contact.getBodyB();
+    if (bodyTag(a) > bodyTag(b)) std::swap(a, b);
+    const int low = bodyTag(a);
+    const int high = bodyTag(b);
+    if (low == high && (low == BODY_TAG_SHARK || low == BODY_TAG_TORPEDO)) return false;
+    if (low == BODY_TAG_TORPEDO && high == BODY_TAG_DIVER_GUARD) return false;
+    if (low == BODY_TAG_TORPEDO && high == BODY_TAG_FAR_WALL) {
+        if (auto* torpedo = a->getNode()) torpedo->removeFromParent();
+        return false;
+    }
+    if (low == BODY_TAG_SHARK && high == BODY_TAG_TORPEDO) {
+        auto* shark = dynamic_cast<Shark*>(a->getNode());
+        auto* torpedo = dynamic_cast<Torpedo*>(b->getNode());
+        if (shark) showExplosion(shark->getPosition());
+        if (!torpedo || !shark) return false;
+        const int type = torpedo->getType();
+        const bool noEffect = (type == ITEM_SLOW && shark->getState() == STATE_SLOWED) ||
+                              (type == ITEM_ICE && shark->getState() == STATE_FREEZED);
+        if (noEffect) return !torpedo->isPrimary();
+        hitShark(torpedo, shark);
+        return true;
+    }
+    return true;
+}
+
+void GameLayer::showExplosion(engine::Vec2 at) {
+    auto explosion = engine::loadSceneDocument("Bom.csb");
+    auto timeline = engine::loadTimeline("Bom.csb");
+    explosion->setPosition(at);
+    explosion->setScale(EXPLOSION_SCALE);
+    addChild(explosion, TAG_TORPEDO, TAG_TORPEDO);
+    engine::Node* node = explosion.get();
+    timeline->setLastFrameCallback([node] { node->removeFromParent(); });
+    explosion->runAction(timeline);
+    timeline->gotoFrameAndPlay(0, false);
+}
+
+void GameLayer::hitShark(engine::Node* torpedoNode, Shark* shark) {
+    auto* torpedo = static_cast<Torpedo*>(torpedoNode);
+    const int type = torpedo->getType();
+    const engine::Vec2 from = torpedo->getPosition();
+    shark->getHitBy(torpedo);
+    if (torpedo->isPrimary()) {
+        for (const auto& other : sharks) {
+            if (other.get() == shark || !other->canBeAffectedByItem()) continue;
+            auto copy = Torpedo::create(type);
+            if (!copy) continue;
+            copy->setScale(SECONDARY_TORPEDO_SCALE);
+            copy->setPosition(from);
+            copy->setPrimary(false);
+            copy->runAction(engine::Sequence::create({
+                engine::MoveTo::create(SECONDARY_TORPEDO_FLIGHT, other->getPosition()),
+                engine::DelayTime::create(SECONDARY_TORPEDO_LINGER),
+                engine::RemoveSelf::create(),
+            }));
+            addChild(copy, TAG_TORPEDO, TAG_TORPEDO);
+        }
+    }
+    torpedo->removeFromParent();
+}
+
+void GameLayer::btnPauseCallback() {
+    GAHelper::logButtonEvent("GameScene:pause", 0);
+    SoundHelper::getInstance()->playEffect("sounds/button.wav");
+    const auto& popups = installedPopups();
+    if (!popups) {
+        engine::logWarning("no pause popup is installed; the pause button does nothing");
+        return;
+    }
+    auto popup = popups->createPausePopup();
+    if (!popup) return;
+    engine::Node* open = getChildByTag(TAG_PAUSE_POPUP);
+    popup->setPosition(0, 0);
+    popup->setVisible(false);
+    addChild(popup, TAG_PAUSE_POPUP, TAG_PAUSE_POPUP);
+    if (open && open->isVisible()) return;
+    popup->setVisible(true);
+    popups->openPausePopup(*popup);
+    for (const auto& shark : sharks) shark->pause();
+    scheduleOnce(
+        [this](float) {
+            for (const auto& shark : sharks) shark->resume();
+            engine::Director::instance().pause();
+        },
+        PAUSE_FREEZE_DELAY, "btnPause");
+}
+
+void GameLayer::freezeAt(Shark* attacker) {
+    gameState = GAME_FROZEN;
+    attacker->setMoving(false);
+    attacker->attack();
+    if (const auto& popups = installedPopups()) {
+        if (auto popup = popups->createContinuePopup(*this)) {
+            popup->setPosition(0, 0);
+            popup->setVisible(false);
+            addChild(popup, TAG_CONTINUE_POPUP, TAG_CONTINUE_POPUP);
+            popup->setVisible(true);
+            popups->openContinuePopup(*popup);
+        }
+    } else {
+        engine::logWarning("no continue popup is installed; the game stays frozen");
+    }
+    for (const auto& shark : sharks) {
+        if (shark.get() == attacker) continue;
+        shark->setMoving(false);
+        shark->stopAllActions();
+    }
+    if (player) player->stopAllActions();
+    if (auto* pearl = getChildByTag(TAG_PEARL)) pearl->stopAllActions();
+    for (auto* seaweed : seaweeds) seaweed->stopAllActions();
+}
+
+void GameLayer::resumeGame() {
+    for (const auto& shark : sharks) shark->removeFromParent();
+    sharks.clear();
+    if (player) player->resume();
+    gameState = GAME_RUNNING;
+    clearTrail();
+    strokePoints.clear();
+    auto* data = GameData::getInstance();
+    data->totalCoin -= CONTINUE_PRICE;
+    data->save();
+    setLabelNumber(TAG_COIN_LABEL, data->totalCoin);
+}
+
+}  // namespace com::kolta::deepfin

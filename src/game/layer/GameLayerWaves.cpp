@@ -1,0 +1,118 @@
+#include <cmath>
+#include <cstdlib>
+
+#include "data/GameData.h"
+#include "engine/platform/Director.h"
+#include "game/GameConstants.h"
+#include "game/layer/GameLayer.h"
+
+namespace com::kolta::deepfin {
+
+namespace {
+
+constexpr float DASH_VELOCITY = 800.0f;
+constexpr float DASH_TARGET_HEIGHT = 0.75f;
+constexpr float DEGREES_PER_RADIAN = 57.29578f;
+constexpr float SWIM_LEFT = 180.0f;
+constexpr long TYPE3_FIRST_START_COUNT = 5;
+
+long draw(long range) { return lrand48() % range; }
+
+}  // namespace
+
+int GameLayer::sharkKind(int n) {
+    if (n >= 9 && n % 9 == 0) return 3;
+    if (n >= 8 && n % 8 == 0) return 2;
+    if (n >= 10 && n % 10 == 0) return 4;
+    return 1;
+}
+
+std::vector<std::string> GameLayer::nextSymbols(int n, int kind) {
+    if (n <= 8) return {easySymbols[draw(static_cast<long>(easySymbols.size()))]};
+    if (kind == 3) {
+        const int count = draw(2) == 0 ? 2 : 3;
+        const long start = draw(TYPE3_FIRST_START_COUNT);
+        std::vector<std::string> symbols;
+        for (int i = 0; i < count; ++i) symbols.push_back(easySymbols[(start + i) % easySymbols.size()]);
+        return symbols;
+    }
+    const auto& list = draw(2) == 1 ? easySymbols : hardSymbols;
+    return {list[draw(static_cast<long>(list.size()))]};
+}
+
+void GameLayer::randomNextEnemy() {
+    if (gameState == GAME_FROZEN) return;
+    const int kind = sharkKind(spawnCount);
+    auto symbols = nextSymbols(spawnCount, kind);
+    const engine::Size v = engine::Director::instance().getVisibleSize();
+    auto* front = getChildByTag(TAG_FRONT_BACKGROUND);
+    const float floor = front ? front->getContentSize().height : 0;
+    const float y = static_cast<float>(draw(static_cast<long>(v.height / 2))) + floor;
+    auto shark = Shark::create(std::move(symbols), kind);
+    if (shark) {
+        shark->setPosition(v.width, y);
+        shark->runNormalAction();
+        shark->setAnchorPoint(engine::Vec2(0, 0.5f));
+        sharks.push_back(shark);
+        addChild(shark, TAG_SHARK, TAG_SHARK);
+    }
+    ++spawnCount;
+}
+
+void GameLayer::enemyUpdate(float dt) {
+    for (size_t i = 0; i < sharks.size();) {
+        Shark* shark = sharks[i].get();
+        if (player && shark->getPositionX() <= player->getPositionX()) {
+            freezeAt(shark);
+        } else if (!dashIfClose(shark)) {
+            if (shark->getState() == STATE_DEAD) {
+                removeDeadShark(i);
+                continue;
+            }
+            shark->update(dt);
+        }
+        ++i;
+    }
+    enemyTimer -= dt;
+    if (enemyTimer <= 0) {
+        randomNextEnemy();
+        enemyTimer = ENEMY_INTERVAL;
+    }
+}
+
+bool GameLayer::dashIfClose(Shark* shark) {
+    if (!player) return false;
+    const float px = player->getPositionX();
+    const float pw = player->getContentSize().width;
+    if (shark->getPositionX() > px + 2 * pw || shark->getAngle() != SWIM_LEFT) return false;
+    const float targetY = engine::Director::instance().getVisibleSize().height * DASH_TARGET_HEIGHT;
+    const float rise = std::fabs(targetY - shark->getPositionY());
+    shark->setVelocity(DASH_VELOCITY);
+    shark->setMoving(true);
+    shark->setAngle(SWIM_LEFT - std::atan(rise / (shark->getPositionX() - px)) * DEGREES_PER_RADIAN);
+    return true;
+}
+
+void GameLayer::removeDeadShark(size_t index) {
+    engine::Ref<Shark> shark = sharks[index];
+    if (shark->getType() == 2 || shark->getType() == 4) getCoinBonus(shark->getPosition());
+    shark->removeFromParent();
+    sharks.erase(sharks.begin() + static_cast<long>(index));
+    auto* data = GameData::getInstance();
+    data->score += 1;
+    setLabelNumber(TAG_SCORE_LABEL, data->score);
+    data->sharksKilled += 1;
+}
+
+Shark* GameLayer::findTarget() {
+    Shark* target = nullptr;
+    for (const auto& shark : sharks) {
+        if (!shark->canBeAffectedByItem()) continue;
+        if (!target || shark->getPositionX() < target->getPositionX()) target = shark.get();
+    }
+    return target;
+}
+
+bool GameLayer::canLaunchTorpedo() { return findTarget() != nullptr; }
+
+}  // namespace com::kolta::deepfin
