@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/render/nodes/Label.h"
+#include "engine/scene/Node.h"
+
+namespace com::kolta::deepfin {
+
+// Coins one completed share pays, and the text that announces them.
+inline constexpr int SHARING_COIN_REWARD = 20;
+inline const std::string GET_BONUS_COIN = "GET 20 COINS BONUS...!";
+inline constexpr engine::Color3B COIN_REWARDED_TEXT_COLOR{255, 222, 41};
+
+// Where a screen shows its sharing reward: how fast its coin label counts (seconds per coin), where the
+// bonus text goes among the screen's children, and how long the text stays once grown.
+struct SharingRewardLook {
+    float countInterval;
+    int bonusZOrder;
+    int bonusTag;
+    float bonusLinger;
+};
+
+// Pays one completed share: adds SHARING_COIN_REWARD to GameData::totalCoin and saves the player data
+// at once, plays "sounds/bonus.wav", counts `coinLabel` on from the old balance to the new one (a
+// schedule on `screen` keyed "nextUpdateCoinLabel"; the label must be a descendant of `screen`) and
+// adds the bonus text to `screen`: centred on the visible area, it grows to scale 2.5 over 1.5 s, stays
+// `bonusLinger` seconds and removes itself. Every call pays again.
+void grantSharingReward(engine::Node& screen, engine::Label& coinLabel, const SharingRewardLook& look);
+
+}  // namespace com::kolta::deepfin

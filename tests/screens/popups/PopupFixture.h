@@ -1,0 +1,91 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "data/GameData.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/DataDir.h"
+#include "engine/base/FileLookup.h"
+#include "engine/base/Settings.h"
+#include "engine/platform/HeadlessRunner.h"
+#include "services/Analytics.h"
+#include "services/Facebook.h"
+#include "services/SocialKit.h"
+#include "services/desktop/StandInConfig.h"
+
+namespace popups_test {
+
+// One analytics call as the game made it.
+struct AnalyticsCall {
+    std::string kind;  // "screen" or "event"
+    std::string name;  // the screen name or the event label
+};
+
+class RecordingAnalytics : public com::kolta::AnalyticsService {
+public:
+    explicit RecordingAnalytics(std::vector<AnalyticsCall>& calls) : calls_(calls) {}
+    void init() override {}
+    void startSession() override {}
+    void logScreen(const std::string& name) override { calls_.push_back({"screen", name}); }
+    void logEvent(const std::string& category, const std::string& action, const std::string& label,
+                  int value) override {
+        EXPECT_EQ(category, "ui_action");
+        EXPECT_EQ(action, "button_click");
+        EXPECT_EQ(value, 0);
+        calls_.push_back({"event", label});
+    }
+
+private:
+    std::vector<AnalyticsCall>& calls_;
+};
+
+// A clean engine stepped in exact frames with the game's pictures, silent recorded audio, recorded
+// analytics, fresh service stand-ins and the player data of a fresh data directory.
+class PopupFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::setDataDirectory(dir_.path());
+        engine::Settings::instance().reload();
+        engine::FileLookup::instance().setSearchPaths({"iphonehd"});
+        engine::Audio::instance().useSilentBackend();
+        com::kolta::installAnalyticsService(std::make_unique<RecordingAnalytics>(analytics_));
+        com::kolta::installFacebook(nullptr);
+        com::kolta::installSocialKit(nullptr);
+        com::kolta::setStandInConfig({});
+        data().resetTemporaryData();
+        data().load();
+    }
+    void TearDown() override {
+        com::kolta::installAnalyticsService(nullptr);
+        engine::setDataDirectory("");
+        engine::Settings::instance().reload();
+    }
+
+    static com::kolta::deepfin::GameData& data() { return *com::kolta::deepfin::GameData::getInstance(); }
+
+    // Times the effect at `path` was played since the last clearSounds().
+    static int effectsPlayed(const std::string& path) {
+        int count = 0;
+        for (const auto& call : engine::Audio::instance().recordedCalls())
+            if (call.op == engine::AudioOp::PlayEffect && call.path == path) ++count;
+        return count;
+    }
+    static void clearSounds() { engine::Audio::instance().clearRecordedCalls(); }
+
+    bool analyticsHas(const std::string& kind, const std::string& name) const {
+        for (const auto& call : analytics_)
+            if (call.kind == kind && call.name == name) return true;
+        return false;
+    }
+
+    TempDir dir_;
+    std::vector<AnalyticsCall> analytics_;
+    engine::HeadlessRunner runner_;
+};
+
+}  // namespace popups_test
