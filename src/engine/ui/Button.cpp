@@ -1,0 +1,135 @@
+#include "engine/ui/Button.h"
+
+#include "engine/event/EventListenerTouchOneByOne.h"
+#include "engine/platform/Director.h"
+#include "engine/ui/HitTest.h"
+
+namespace engine::ui {
+
+Ref<Button> Button::create(const std::string& normalFile, const std::string& pressedFile,
+                           const std::string& disabledFile) {
+    return makeInitialized(new Button, normalFile, pressedFile, disabledFile);
+}
+
+bool Button::init(const std::string& normalFile, const std::string& pressedFile, const std::string& disabledFile) {
+    if (!Node::init()) return false;
+    setAnchorPoint({0.5f, 0.5f});
+    Ref<Sprite> normal = Sprite::create(normalFile);
+    if (!normal) return false;
+    Ref<Sprite> pressed = pressedFile.empty() ? nullptr : Sprite::create(pressedFile);
+    if (!pressedFile.empty() && !pressed) return false;
+    Ref<Sprite> disabled = disabledFile.empty() ? nullptr : Sprite::create(disabledFile);
+    if (!disabledFile.empty() && !disabled) return false;
+
+    const Size size = normal->getContentSize();
+    setContentSize(size);
+    auto place = [&](const Ref<Sprite>& sprite) -> Sprite* {
+        if (!sprite) return nullptr;
+        sprite->setPosition(size.width / 2, size.height / 2);
+        addChild(sprite, -1);
+        return sprite.get();
+    };
+    normal_ = place(normal);
+    pressed_ = place(pressed);
+    disabled_ = place(disabled);
+    showLook();
+    return true;
+}
+
+void Button::onEnter() {
+    Node::onEnter();
+    // Cleanup drops a node's listeners, so a button that comes back registers again.
+    if (listener_ && listener_->isRegistered()) return;
+    listener_ = EventListenerTouchOneByOne::create();
+    listener_->setSwallowTouches(true);
+    listener_->onTouchBegan = [this](Touch* touch) { return onTouchBegan(*touch); };
+    listener_->onTouchMoved = [this](Touch* touch) { onTouchMoved(*touch); };
+    listener_->onTouchEnded = [this](Touch* touch) { onTouchEnded(*touch, false); };
+    listener_->onTouchCancelled = [this](Touch* touch) { onTouchEnded(*touch, true); };
+    Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+}
+
+void Button::showLook() {
+    Sprite* shown = normal_;
+    if (!enabled_ && disabled_) {
+        shown = disabled_;
+    } else if (highlighted_ && pressed_) {
+        shown = pressed_;
+    }
+    for (Sprite* sprite : {normal_, pressed_, disabled_}) {
+        if (sprite) sprite->setVisible(sprite == shown);
+    }
+}
+
+void Button::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled) highlighted_ = false;
+    showLook();
+}
+
+void Button::setHighlighted(bool highlighted) {
+    if (highlighted == highlighted_) return;
+    highlighted_ = highlighted;
+    showLook();
+}
+
+void Button::setTitleFont(const std::string& fontFile, float size) {
+    titleFont_ = fontFile;
+    titleSize_ = size;
+    if (title_) {
+        title_->removeFromParent();
+        title_ = nullptr;
+        setTitleText(titleText_);
+    }
+}
+
+void Button::setTitleText(const std::string& text) {
+    titleText_ = text;
+    if (!title_) {
+        Ref<Label> label = Label::createWithTTF(text, titleFont_, titleSize_);
+        if (!label) return;
+        label->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+        title_ = label.get();
+        addChild(label, 1);
+        return;
+    }
+    title_->setString(text);
+}
+
+void Button::report(TouchEventType type) {
+    if (touchListener_) {
+        const TouchListener listener = touchListener_;
+        listener(this, type);
+    }
+    if (type == TouchEventType::Ended && clickListener_) {
+        const ClickListener listener = clickListener_;
+        listener(this);
+    }
+}
+
+bool Button::onTouchBegan(const Touch& touch) {
+    if (!enabled_ || touchId_ >= 0 || !isShownOnScreen(*this) || !hitsContent(*this, touch.location)) return false;
+    touchId_ = touch.id;
+    setHighlighted(true);
+    Ref<Button> keepAlive(this);
+    report(TouchEventType::Began);
+    return true;
+}
+
+void Button::onTouchMoved(const Touch& touch) {
+    if (touch.id != touchId_) return;
+    setHighlighted(hitsContent(*this, touch.location));
+    Ref<Button> keepAlive(this);
+    report(TouchEventType::Moved);
+}
+
+void Button::onTouchEnded(const Touch& touch, bool cancelled) {
+    if (touch.id != touchId_) return;
+    touchId_ = -1;
+    const bool inside = !cancelled && enabled_ && hitsContent(*this, touch.location);
+    setHighlighted(false);
+    Ref<Button> keepAlive(this);
+    report(inside ? TouchEventType::Ended : TouchEventType::Canceled);
+}
+
+}  // namespace engine::ui
