@@ -60,13 +60,9 @@ bool Shark::init() {
         return false;
     runNormalAnimation();
     initSymbols();
-    // The engine centres a box on the anchor point; with the spawn anchor (middle of the left edge)
-    // the box is moved by half a width so that it covers the picture.
+    // The engine centres the box on the content, so it covers the picture whatever the anchor.
     setAnchorPoint(SPAWN_ANCHOR);
-    const engine::Vec2 centre((0.5f - SPAWN_ANCHOR.x) * getContentSize().width,
-                              (0.5f - SPAWN_ANCHOR.y) * getContentSize().height);
-    auto body =
-        engine::PhysicsBody::createBox(getContentSize(), engine::PhysicsMaterial{1.0f, 0.0f, 1.0f}, centre);
+    auto body = engine::PhysicsBody::createBox(getContentSize(), engine::PhysicsMaterial{1.0f, 0.0f, 1.0f});
     body->setRotationEnable(false);
     body->setDynamic(false);
     body->setTag(BODY_TAG_SHARK);

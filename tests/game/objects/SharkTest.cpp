@@ -383,9 +383,12 @@ TEST_F(SharkTest, BodyIsAStaticSharkBoxOfTheSharksSize) {
     EXPECT_FALSE(body->isDynamic());
     EXPECT_FALSE(body->isRotationEnabled());
     EXPECT_EQ(body->getSize(), shark->getContentSize());
-    // The box covers the picture: its centre is the middle of the shark's bounding box.
+    // The box covers the picture: once the world has synced it, its centre is the middle of the
+    // shark's bounding box (the shark is anchored at the middle of its left edge).
+    runner.step(1);
     const engine::Rect box = shark->getBoundingBox();
-    EXPECT_EQ(shark->getPosition() + body->getOffset(), engine::Vec2(box.midX(), box.midY()));
+    EXPECT_NEAR(body->getPosition().x, box.midX(), 1e-3f);
+    EXPECT_NEAR(body->getPosition().y, box.midY(), 1e-3f);
     EXPECT_EQ(body->getMaterial().density, 1.0f);
     EXPECT_EQ(body->getMaterial().friction, 1.0f);
 }
