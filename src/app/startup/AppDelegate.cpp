@@ -1,8 +1,5 @@
 #include "app/startup/AppDelegate.h"
 
-#include <cstdlib>
-#include <ctime>
-
 #include "app/AppHelper.h"
 #include "app/LaunchTables.h"
 #include "app/SoundHelper.h"
@@ -14,6 +11,9 @@
 #include "services/GAHelper.h"
 #include "services/SocialKit.h"
 #include "services/SocialSecrets.h"
+
+#include <cstdlib>
+#include <ctime>
 
 namespace com::kolta::deepfin {
 namespace {

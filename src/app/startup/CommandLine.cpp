@@ -16,33 +16,40 @@ constexpr int MAX_WINDOW_SIDE = 16384;
 
 // Each parser takes the whole text or nothing: trailing characters and signs are refused.
 std::optional<double> parseSeconds(const std::string& text) {
-    if (text.empty()) return std::nullopt;
+    if (text.empty())
+        return std::nullopt;
     char* end = nullptr;
     errno = 0;
     const double value = std::strtod(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(value) || value < 0) return std::nullopt;
+    if (errno != 0 || *end != '\0' || !std::isfinite(value) || value < 0)
+        return std::nullopt;
     return value;
 }
 
 std::optional<unsigned long long> parseUnsigned(const std::string& text) {
-    if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
+    if (text.empty() || text[0] < '0' || text[0] > '9')
+        return std::nullopt;
     char* end = nullptr;
     errno = 0;
     const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return std::nullopt;
+    if (errno != 0 || *end != '\0')
+        return std::nullopt;
     return value;
 }
 
 std::optional<int> parseSide(const std::string& text) {
     const auto value = parseUnsigned(text);
-    if (!value || *value < 1 || *value > MAX_WINDOW_SIDE) return std::nullopt;
+    if (!value || *value < 1 || *value > MAX_WINDOW_SIDE)
+        return std::nullopt;
     return static_cast<int>(*value);
 }
 
 bool endsWithPng(const std::string& path) {
-    if (path.size() <= 4) return false;
+    if (path.size() <= 4)
+        return false;
     std::string suffix = path.substr(path.size() - 4);
-    for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : suffix)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return suffix == ".png";
 }
 
@@ -64,26 +71,30 @@ const std::map<std::string, ValueReader>& valueOptions() {
         {"--seconds",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              const auto seconds = parseSeconds(v);
-             if (!seconds) return "expects a number of seconds, 0 or more";
+             if (!seconds)
+                 return "expects a number of seconds, 0 or more";
              o.seconds = seconds;
              return {};
          }},
         {"--seed",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              const auto seed = parseUnsigned(v);
-             if (!seed || *seed > std::numeric_limits<uint32_t>::max()) return "expects a whole number 0 to 4294967295";
+             if (!seed || *seed > std::numeric_limits<uint32_t>::max())
+                 return "expects a whole number 0 to 4294967295";
              o.seed = static_cast<uint32_t>(*seed);
              return {};
          }},
         {"--data-dir",
          [](LaunchOptions& o, const std::string& v) -> std::string {
-             if (v.empty()) return "expects a directory";
+             if (v.empty())
+                 return "expects a directory";
              o.dataDir = v;
              return {};
          }},
         {"--screenshot",
          [](LaunchOptions& o, const std::string& v) -> std::string {
-             if (!endsWithPng(v)) return "expects a file name ending in .png";
+             if (!endsWithPng(v))
+                 return "expects a file name ending in .png";
              o.screenshotPath = v;
              return {};
          }},
@@ -92,7 +103,8 @@ const std::map<std::string, ValueReader>& valueOptions() {
              const auto x = v.find('x');
              const auto width = x == std::string::npos ? std::nullopt : parseSide(v.substr(0, x));
              const auto height = x == std::string::npos ? std::nullopt : parseSide(v.substr(x + 1));
-             if (!width || !height) return "expects WIDTHxHEIGHT, e.g. 1136x640 (1 to 16384 each)";
+             if (!width || !height)
+                 return "expects WIDTHxHEIGHT, e.g. 1136x640 (1 to 16384 each)";
              o.windowWidth = *width;
              o.windowHeight = *height;
              return {};
@@ -121,12 +133,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         const auto equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
         if (const auto flag = flags().find(name); flag != flags().end()) {
-            if (equals != std::string::npos) return refuse(name + " takes no value");
+            if (equals != std::string::npos)
+                return refuse(name + " takes no value");
             flag->second(result.options);
             continue;
         }
         const auto option = valueOptions().find(name);
-        if (option == valueOptions().end()) return refuse("unknown option '" + argument + "'");
+        if (option == valueOptions().end())
+            return refuse("unknown option '" + argument + "'");
         std::string value;
         if (equals != std::string::npos) {
             value = argument.substr(equals + 1);

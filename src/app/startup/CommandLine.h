@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/startup/LaunchOptions.h"
+
 #include <string>
 #include <vector>
-
-#include "app/startup/LaunchOptions.h"
 
 namespace com::kolta::deepfin {
 

@@ -1,0 +1,242 @@
+#include "screens/MenuLayer.h"
+
+#include "app/SoundHelper.h"
+#include "data/GameData.h"
+#include "engine/action/Animate.h"
+#include "engine/action/CompositeActions.h"
+#include "engine/base/Log.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/Director.h"
+#include "engine/render/nodes/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/MenuItem.h"
+#include "screens/SceneRoutes.h"
+#include "screens/ScreenLayout.h"
+#include "services/GAHelper.h"
+#include "services/GameServices.h"
+
+#include <string>
+
+namespace com::kolta::deepfin {
+namespace {
+
+constexpr int Z_BACKGROUND = 0;
+constexpr int Z_MENU_PICTURE = 2;
+constexpr int Z_LOGO = 4;
+constexpr int Z_BUTTONS = 5;
+constexpr float BUTTON_MARGIN = 20.0f;
+constexpr float LOGO_SHARK_FRAME_SECONDS = 0.3f;
+constexpr float FADE_SECONDS = 0.25f;
+constexpr float SLIDE_SECONDS = 0.5f;
+constexpr engine::Color4B COIN_LABEL_COLOR{255, 127, 0, 255};
+
+// A game button: its picture, the symbol item on it, and what a completed touch does.
+struct GameButton {
+    const char* picture;
+    const char* symbolNormal;
+    const char* symbolPressed;
+    int symbolTag;
+    // The play and store buttons sound twice when pressed.
+    bool pressSoundsTwice;
+    void (MenuLayer::*action)();
+};
+
+engine::Size sizeOf(const engine::Node* node) {
+    return node ? node->getContentSize() : engine::Size{};
+}
+
+void playButtonSound() {
+    SoundHelper::getInstance()->playEffect("sounds/button.wav");
+}
+
+// Adds `button` to `layer` with a game button's look and behaviour; null when its picture is missing.
+engine::ui::Button* addGameButton(MenuLayer& layer, const GameButton& spec) {
+    auto button = engine::ui::Button::create(spec.picture);
+    if (!button)
+        return nullptr;
+    auto symbol = engine::MenuItemImage::create(spec.symbolNormal, spec.symbolPressed, nullptr);
+    engine::MenuItem* symbolItem = symbol.get();
+    if (symbol) {
+        const engine::Size size = button->getContentSize();
+        symbol->setPosition(size.width / 2, size.height / 2);
+        button->addChild(symbol, spec.symbolTag, spec.symbolTag);
+    }
+    button->addTouchEventListener(
+        [&layer, symbolItem, spec](engine::ui::Button*, engine::ui::TouchEventType type) {
+            playButtonSound();
+            if (type == engine::ui::TouchEventType::Began) {
+                if (symbolItem)
+                    symbolItem->selected();
+                if (spec.pressSoundsTwice)
+                    playButtonSound();
+            } else if (type == engine::ui::TouchEventType::Ended) {
+                if (symbolItem)
+                    symbolItem->unselected();
+                (layer.*spec.action)();
+            }
+        });
+    engine::ui::Button* raw = button.get();
+    layer.addChild(button, Z_BUTTONS);
+    return raw;
+}
+
+}  // namespace
+
+engine::Ref<engine::Scene> MenuLayer::createScene() {
+    auto scene = engine::Scene::create();
+    if (auto layer = create())
+        scene->addChild(layer);
+    return scene;
+}
+
+engine::Ref<MenuLayer> MenuLayer::create() {
+    return engine::makeInitialized(new MenuLayer);
+}
+
+MenuLayer::~MenuLayer() {
+    stopListeningToServices();
+}
+
+bool MenuLayer::init() {
+    if (!Layer::init())
+        return false;
+    auto keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+
+    initBackground();
+    initCoinBox();
+    initLogo();
+    initShareButtons();
+    initGameButton();
+    initSettings();
+
+    bkgSharkTimer = BKG_SHARK_INTERVAL;
+    bkgLightTimer = BKG_LIGHT_INTERVAL;
+    bubbleTimer = BUBBLE_INTERVAL;
+    scheduleUpdate();
+    GAHelper::logScreen("MenuScene");
+    return true;
+}
+
+void MenuLayer::initBackground() {
+    if (auto background = engine::Sprite::create("bg_back_1.png")) {
+        fillVisibleArea(*background);
+        addChild(background, Z_BACKGROUND, TAG_BACKGROUND);
+    }
+    if (auto picture = engine::Sprite::create("img_bg_menu.png")) {
+        fillVisibleArea(*picture);
+        addChild(picture, Z_MENU_PICTURE, TAG_MENU_PICTURE);
+    }
+}
+
+void MenuLayer::initCoinBox() {
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    auto box = engine::Sprite::create("img_boxcoin.png");
+    const engine::Size boxSize = sizeOf(box.get());
+    const engine::Vec2 boxPosition(visible.width * 0.125f, visible.height - boxSize.height);
+    if (box) {
+        box->setPosition(boxPosition);
+        addChild(box, Z_BUTTONS);
+    }
+    auto label = engine::Label::createWithTTF(std::to_string(GameData::getInstance()->totalCoin),
+                                              "fonts/GROBOLD.ttf", 35);
+    if (!label)
+        return;
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setPosition(boxPosition.x + boxSize.width * 0.1f, boxPosition.y - boxSize.height * 0.07f);
+    label->setTextColor(COIN_LABEL_COLOR);
+    coinLabel = label.get();
+    addChild(label, Z_BUTTONS, TAG_COIN_LABEL);
+}
+
+void MenuLayer::initLogo() {
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    auto logo = engine::Sprite::create("img_logo.png");
+    const engine::Vec2 logoPosition(visible.width / 3, visible.height * 4 / 7);
+    if (logo) {
+        logo->setPosition(logoPosition);
+        addChild(logo, Z_LOGO);
+    }
+    auto shark = engine::Sprite::create("ani_shark_logo_1.png");
+    if (!shark)
+        return;
+    shark->setPosition(logoPosition.x - sizeOf(logo.get()).width / 3, logoPosition.y - 50);
+    if (auto animation = engine::Animation::createFromFiles({"ani_shark_logo_1.png", "ani_shark_logo_2.png"},
+                                                            LOGO_SHARK_FRAME_SECONDS)) {
+        shark->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
+    }
+    addChild(shark, Z_LOGO);
+}
+
+void MenuLayer::initGameButton() {
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    engine::ui::Button* play =
+        addGameButton(*this, {"btn_play_on.png", "btn_play_symbol_on.png", "btn_play_symbol_off.png",
+                              TAG_PLAY_SYMBOL, true, &MenuLayer::btnPlayCallback});
+    const engine::Size playSize = sizeOf(play);
+    const engine::Vec2 playPosition(visible.width - playSize.width / 2 - BUTTON_MARGIN,
+                                    playSize.height / 2 + BUTTON_MARGIN);
+    if (play)
+        play->setPosition(playPosition);
+
+    if (auto* store =
+            addGameButton(*this, {"btn_shop_on.png", "btn_shop_symbol_on.png", "btn_shop_symbol_off.png",
+                                  TAG_STORE_SYMBOL, true, &MenuLayer::btnStoreCallback})) {
+        store->setPosition(
+            playPosition.x - playSize.width / 2 - BUTTON_MARGIN - store->getContentSize().width / 2,
+            playPosition.y + playSize.height / 6);
+    }
+    if (auto* score =
+            addGameButton(*this, {"btn_score_on.png", "btn_score_symbol_on.png", "btn_score_symbol_off.png",
+                                  TAG_HIGHSCORE_SYMBOL, false, &MenuLayer::btnHighScoreCallback})) {
+        score->setPosition(
+            playPosition.x - playSize.width / 6,
+            playPosition.y + playSize.height / 2 + score->getContentSize().height / 2 + BUTTON_MARGIN);
+    }
+}
+
+void MenuLayer::btnPlayCallback() {
+    GAHelper::logButtonEvent("MenuScene:play", 0);
+    if (!sceneRoutes().game)
+        return;
+    engine::Director& director = engine::Director::instance();
+    // The menu's own listeners must not hear anything while the game slides in.
+    director.getEventDispatcher().removeAllEventListeners();
+    director.replaceScene(sceneRoutes().game(), engine::Transition::slideInFromTop(SLIDE_SECONDS));
+}
+
+void MenuLayer::btnStoreCallback() {
+    GAHelper::logButtonEvent("MenuScene:store", 0);
+    if (!sceneRoutes().shop)
+        return;
+    engine::Director::instance().replaceScene(sceneRoutes().shop(), engine::Transition::fade(FADE_SECONDS));
+}
+
+void MenuLayer::btnHighScoreCallback() {
+    GAHelper::logButtonEvent("MenuScene:highscore", 0);
+    GameServices::getInstance()->showLeaderBoard(LEADERBOARD_ID_HIGHSCORE);
+}
+
+void MenuLayer::onKeyReleased(engine::KeyCode key) {
+    engine::logDebug("back");
+    if (key == engine::KeyCode::Back)
+        engine::Director::instance().end();
+}
+
+void MenuLayer::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    listenToServices();
+}
+
+void MenuLayer::onExitTransitionDidStart() {
+    stopListeningToServices();
+    Layer::onExitTransitionDidStart();
+}
+
+void MenuLayer::onExit() {
+    stopListeningToServices();
+    Layer::onExit();
+}
+
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/event/EventListenerCustom.h"
+#include "engine/event/EventListenerKeyboard.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "services/Facebook.h"
+#include "services/SocialKit.h"
+
+#include <string>
+
+namespace engine {
+class Label;
+class Node;
+namespace ui {
+class Button;
+}
+}  // namespace engine
+
+namespace com::kolta::deepfin {
+
+// The main menu: background, logo with its animated shark, the coin balance, the play, store and high
+// score buttons, the settings button that slides out the sound and music switches, the three share
+// buttons, and the ambience (light rays, background sharks, bubbles). Made anew by createScene every
+// time the menu is shown. Reports the screen "MenuScene".
+//
+// Children (z-order / tag): background 0/0, background sharks 1/1, menu picture 2/2, light rays and
+// bubbles 3/3, logo and logo shark 4, coin box 5, coin label 5/5, game and share buttons 5, settings
+// menu 13/13, bonus text 14/14. Each game and share button holds its symbol with z-order and tag: play
+// 6, store 7, high score 8, Facebook 9, Twitter 10, Google+ 11.
+//
+// A completed share (Facebook, Twitter or Google+) adds SHARING_COIN_REWARD coins, saved at once, and
+// counts the coin label up one coin every 0.05 s. The back key ends the program.
+class MenuLayer : public engine::Layer, public FacebookListener {
+public:
+    static constexpr int TAG_BACKGROUND = 0;
+    static constexpr int TAG_BKG_SHARK = 1;
+    static constexpr int TAG_MENU_PICTURE = 2;
+    static constexpr int TAG_AMBIENT = 3;
+    static constexpr int TAG_COIN_LABEL = 5;
+    static constexpr int TAG_PLAY_SYMBOL = 6;
+    static constexpr int TAG_STORE_SYMBOL = 7;
+    static constexpr int TAG_HIGHSCORE_SYMBOL = 8;
+    static constexpr int TAG_FACEBOOK_SYMBOL = 9;
+    static constexpr int TAG_TWITTER_SYMBOL = 10;
+    static constexpr int TAG_GOOGLE_SYMBOL = 11;
+    static constexpr int TAG_SETTINGS_MENU = 13;
+    static constexpr int TAG_BONUS_TEXT = 14;
+
+    static constexpr float BKG_SHARK_INTERVAL = 4.0f;
+    static constexpr float BKG_LIGHT_INTERVAL = 3.0f;
+    static constexpr float BUBBLE_INTERVAL = 1.0f;
+
+    static engine::Ref<engine::Scene> createScene();
+    static engine::Ref<MenuLayer> create();
+    ~MenuLayer() override;
+
+    bool init() override;
+    // The ambience countdowns, in this order: sharks, light rays, bubbles.
+    void update(float dt) override;
+    // Listens to Facebook and to the social kit's login and story events from here on...
+    void onEnterTransitionDidFinish() override;
+    // ...and stops when the menu starts leaving (or leaves without a transition).
+    void onExitTransitionDidStart() override;
+    void onExit() override;
+
+    void initGameButton();
+    void initShareButtons();
+
+    void btnPlayCallback();
+    void btnStoreCallback();
+    void btnHighScoreCallback();
+    void btnSettingsCallback();
+    void btnSoundCallback(engine::Node* item);
+    void btnMusicCallback(engine::Node* item);
+    void btnFacebookCallback();
+    void btnTwitterCallback();
+    void btnGooglePlusCallback();
+
+    void randomNextBkgLight();
+    void randomNextBkgShark();
+    void randomNextBubble();
+    void backgroundLightUpdate(float dt);
+    void backgroundSharkUpdate(float dt);
+    void bubbleUpdate(float dt);
+
+    void pluginFacebookShare();
+    void shareWithSocialKit();
+    // Pays one completed share.
+    void updateCoin();
+    void onSocialLoginFinished(engine::EventCustom& event);
+    void onSocialActionFinished(engine::EventCustom& event);
+    void onKeyReleased(engine::KeyCode key);
+
+    // FacebookListener
+    void onLogin(bool loggedIn, const std::string& message) override;
+    void onSharedSuccess(const std::string& message) override;
+    void onSharedFailed(const std::string& message) override;
+    void onSharedCancel() override;
+    void onAPI(const std::string& key, const std::string& json) override;
+    void onPermission(bool granted, const std::string& message) override;
+    void onFetchFriends(bool ok, const std::string& message) override;
+
+    // Test access.
+    engine::ui::Button* getSettingsButton() const { return settingsButton; }
+    engine::Node* getSettingsMenu() const;
+    engine::Node* getSoundSwitch() const { return soundSwitch; }
+    engine::Node* getMusicSwitch() const { return musicSwitch; }
+
+    float bkgSharkTimer = BKG_SHARK_INTERVAL;
+    float bkgLightTimer = BKG_LIGHT_INTERVAL;
+    float bubbleTimer = BUBBLE_INTERVAL;
+    SocialProvider shareProvider = SocialProvider::None;
+
+private:
+    void initBackground();
+    void initCoinBox();
+    void initLogo();
+    void initSettings();
+    void listenToServices();
+    void stopListeningToServices();
+
+    // Children of this layer, not owned.
+    engine::Label* coinLabel = nullptr;
+    engine::ui::Button* settingsButton = nullptr;
+    engine::Node* soundSwitch = nullptr;
+    engine::Node* musicSwitch = nullptr;
+    bool listeningToServices = false;
+};
+
+}  // namespace com::kolta::deepfin

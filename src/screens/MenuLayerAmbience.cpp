@@ -1,0 +1,136 @@
+// The menu's ambience: light rays, background sharks and bubbles, each on its own countdown. Placement
+// draws from lrand48 (the game's seeded generator), speeds and sizes from the engine's random engine.
+#include "engine/action/CompositeActions.h"
+#include "engine/action/InstantActions.h"
+#include "engine/action/IntervalActions.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Director.h"
+#include "screens/MenuLayer.h"
+#include "screens/ScreenLayout.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace com::kolta::deepfin {
+namespace {
+
+constexpr int Z_BKG_SHARK = 1;
+constexpr int Z_AMBIENT = 3;
+constexpr float LIGHT_SECONDS = 3.0f;
+constexpr uint8_t LIGHT_OPACITY = 200;
+// The menu's own numbers; the game's seabed uses others.
+constexpr float BKG_SHARK_MOVEMENT_SPEED_MIN = 80.0f;
+constexpr float BKG_SHARK_MOVEMENT_SPEED_MAX = 120.0f;
+constexpr float MENU_BUBBLE_SPEED_MIN = 60.0f;
+constexpr float MENU_BUBBLE_SPEED_MAX = 70.0f;
+constexpr float BUBBLE_SCALE_MIN = 0.5f;
+constexpr float BUBBLE_SCALE_RANGE = 1.7f;
+
+struct SharkLook {
+    float scale;
+    uint8_t opacity;
+};
+// Indexed by lrand48() % 3.
+constexpr SharkLook SHARK_LOOKS[3] = {{1.0f, 255}, {0.7f, 200}, {0.5f, 150}};
+
+engine::Size visibleSize() {
+    return engine::Director::instance().getVisibleSize();
+}
+
+// A random integer in [0, bound) from the game's generator; 0 when the bound is not positive.
+long randomBelow(int bound) {
+    return bound > 0 ? lrand48() % bound : 0;
+}
+
+float uniform(float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(engine::randomEngine());
+}
+
+// Moves to `target` at `speed` points per second over `distance`, then removes itself.
+void swimAndVanish(engine::Node& node, engine::Vec2 target, float distance, float speed) {
+    node.runAction(engine::Sequence::create(
+        {engine::MoveTo::create(distance / speed, target), engine::RemoveSelf::create()}));
+}
+
+// Subtracts dt; once the countdown reaches 0 it spawns and starts over, so at most one per frame.
+template <typename Spawn>
+void countDown(float& timer, float dt, float resetValue, Spawn spawn) {
+    timer -= dt;
+    if (timer <= 0) {
+        spawn();
+        timer = resetValue;
+    }
+}
+
+}  // namespace
+
+void MenuLayer::update(float dt) {
+    backgroundSharkUpdate(dt);
+    backgroundLightUpdate(dt);
+    bubbleUpdate(dt);
+}
+
+void MenuLayer::backgroundSharkUpdate(float dt) {
+    countDown(bkgSharkTimer, dt, BKG_SHARK_INTERVAL, [this] { randomNextBkgShark(); });
+}
+
+void MenuLayer::backgroundLightUpdate(float dt) {
+    countDown(bkgLightTimer, dt, BKG_LIGHT_INTERVAL, [this] { randomNextBkgLight(); });
+}
+
+void MenuLayer::bubbleUpdate(float dt) {
+    countDown(bubbleTimer, dt, BUBBLE_INTERVAL, [this] { randomNextBubble(); });
+}
+
+void MenuLayer::randomNextBkgLight() {
+    auto light = engine::Sprite::create("img_light.png");
+    if (!light)
+        return;
+    const engine::Size visible = visibleSize();
+    light->setOpacity(LIGHT_OPACITY);
+    light->setPosition(static_cast<float>(randomBelow(static_cast<int>(visible.width)) / 4),
+                       visible.height / 2);
+    const engine::Vec2 scale = visibleAreaScale();
+    light->setScaleX(scale.x);
+    light->setScaleY(scale.y);
+    light->runAction(
+        engine::Sequence::create({engine::DelayTime::create(LIGHT_SECONDS), engine::RemoveSelf::create()}));
+    addChild(light, Z_AMBIENT, TAG_AMBIENT);
+}
+
+void MenuLayer::randomNextBkgShark() {
+    auto shark = engine::Sprite::create("img_shark.png");
+    if (!shark)
+        return;
+    const engine::Size visible = visibleSize();
+    const SharkLook& look = SHARK_LOOKS[randomBelow(3)];
+    shark->setScale(look.scale);
+    shark->setOpacity(look.opacity);
+    const float pictureHeight = shark->getContentSize().height;
+    const auto row = static_cast<float>(randomBelow(static_cast<int>(visible.height)));
+    float y = row;
+    if (row - pictureHeight / 2 < 0) {
+        y = pictureHeight;
+    } else if (row + pictureHeight / 2 > visible.height) {
+        y = visible.height - pictureHeight;
+    }
+    shark->setPosition(visible.width, y);
+    swimAndVanish(*shark, {0, y}, visible.width,
+                  uniform(BKG_SHARK_MOVEMENT_SPEED_MIN, BKG_SHARK_MOVEMENT_SPEED_MAX));
+    addChild(shark, Z_BKG_SHARK, TAG_BKG_SHARK);
+}
+
+void MenuLayer::randomNextBubble() {
+    auto bubble = engine::Sprite::create("img_bubble.png");
+    if (!bubble)
+        return;
+    const engine::Size visible = visibleSize();
+    const auto x = static_cast<float>(randomBelow(static_cast<int>(visible.width)));
+    bubble->setPosition(x, 0);
+    bubble->setScale(BUBBLE_SCALE_MIN + BUBBLE_SCALE_RANGE * uniform(0.0f, 1.0f));
+    swimAndVanish(*bubble, {x, visible.height}, visible.height,
+                  uniform(MENU_BUBBLE_SPEED_MIN, MENU_BUBBLE_SPEED_MAX));
+    addChild(bubble, Z_AMBIENT, TAG_AMBIENT);
+}
+
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,10 @@
+#include "screens/SceneRoutes.h"
+
+namespace com::kolta::deepfin {
+
+SceneRoutes& sceneRoutes() {
+    static SceneRoutes routes;
+    return routes;
+}
+
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,28 @@
+#include "screens/ScreenLayout.h"
+
+#include "engine/platform/Director.h"
+
+namespace com::kolta::deepfin {
+namespace {
+
+constexpr float DESIGN_WIDTH = 1136.0f;
+constexpr float DESIGN_HEIGHT = 640.0f;
+
+}  // namespace
+
+engine::Vec2 visibleAreaScale() {
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    return {visible.width / DESIGN_WIDTH, visible.height / DESIGN_HEIGHT};
+}
+
+void fillVisibleArea(engine::Node& node) {
+    const engine::Director& director = engine::Director::instance();
+    const engine::Size visible = director.getVisibleSize();
+    const engine::Vec2 origin = director.getVisibleOrigin();
+    node.setPosition(origin.x + visible.width * 0.5f, origin.y + visible.height * 0.5f);
+    const engine::Vec2 scale = visibleAreaScale();
+    node.setScaleX(scale.x);
+    node.setScaleY(scale.y);
+}
+
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,48 @@
+#include "screens/SplashLayer.h"
+
+#include "data/GameData.h"
+#include "engine/action/CompositeActions.h"
+#include "engine/action/InstantActions.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "screens/MenuLayer.h"
+#include "screens/ScreenLayout.h"
+#include "services/GAHelper.h"
+
+namespace com::kolta::deepfin {
+namespace {
+
+constexpr float FADE_TO_MENU_SECONDS = 0.5f;
+
+}  // namespace
+
+engine::Ref<engine::Scene> SplashLayer::createScene() {
+    auto scene = engine::Scene::create();
+    if (auto layer = create())
+        scene->addChild(layer);
+    return scene;
+}
+
+engine::Ref<SplashLayer> SplashLayer::create() {
+    return engine::makeInitialized(new SplashLayer);
+}
+
+bool SplashLayer::init() {
+    if (!Layer::init())
+        return false;
+    if (auto background = engine::Sprite::create("img_bg_splash.png")) {
+        fillVisibleArea(*background);
+        addChild(background);
+    }
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
+    GameData::getInstance()->load();
+    runAction(engine::Sequence::create({engine::CallFunc::create([] {
+        engine::Director::instance().replaceScene(MenuLayer::createScene(),
+                                                  engine::Transition::fade(FADE_TO_MENU_SECONDS));
+    })}));
+    GAHelper::logScreen("Splash Screen");
+    return true;
+}
+
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+namespace com::kolta::deepfin {
+
+// The first screen: the splash picture over the whole visible area while the sprite sheet
+// ("animation.plist") and the player data load, then a 0.5 s fade to the main menu, started at the
+// layer's first action step. Reports the screen "Splash Screen".
+class SplashLayer : public engine::Layer {
+public:
+    static engine::Ref<engine::Scene> createScene();
+    static engine::Ref<SplashLayer> create();
+
+    bool init() override;
+};
+
+}  // namespace com::kolta::deepfin
