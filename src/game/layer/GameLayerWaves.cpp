@@ -16,7 +16,7 @@ constexpr float DEGREES_PER_RADIAN = 57.29578f;
 constexpr float SWIM_LEFT = 180.0f;
 constexpr long TYPE3_FIRST_START_COUNT = 5;
 
-long draw(long range) { return lrand48() % range; }
+long randomBelow(long range) { return lrand48() % range; }
 
 }  // namespace
 
@@ -28,16 +28,16 @@ int GameLayer::sharkKind(int n) {
 }
 
 std::vector<std::string> GameLayer::nextSymbols(int n, int kind) {
-    if (n <= 8) return {easySymbols[draw(static_cast<long>(easySymbols.size()))]};
+    if (n <= 8) return {easySymbols[randomBelow(static_cast<long>(easySymbols.size()))]};
     if (kind == 3) {
-        const int count = draw(2) == 0 ? 2 : 3;
-        const long start = draw(TYPE3_FIRST_START_COUNT);
+        const int count = randomBelow(2) == 0 ? 2 : 3;
+        const long start = randomBelow(TYPE3_FIRST_START_COUNT);
         std::vector<std::string> symbols;
         for (int i = 0; i < count; ++i) symbols.push_back(easySymbols[(start + i) % easySymbols.size()]);
         return symbols;
     }
-    const auto& list = draw(2) == 1 ? easySymbols : hardSymbols;
-    return {list[draw(static_cast<long>(list.size()))]};
+    const auto& list = randomBelow(2) == 1 ? easySymbols : hardSymbols;
+    return {list[randomBelow(static_cast<long>(list.size()))]};
 }
 
 void GameLayer::randomNextEnemy() {
@@ -47,16 +47,20 @@ void GameLayer::randomNextEnemy() {
     const engine::Size v = engine::Director::instance().getVisibleSize();
     auto* front = getChildByTag(TAG_FRONT_BACKGROUND);
     const float floor = front ? front->getContentSize().height : 0;
-    const float y = static_cast<float>(draw(static_cast<long>(v.height / 2))) + floor;
+    const float y = static_cast<float>(randomBelow(static_cast<long>(v.height / 2))) + floor;
     auto shark = Shark::create(std::move(symbols), kind);
     if (shark) {
         shark->setPosition(v.width, y);
         shark->runNormalAction();
         shark->setAnchorPoint(engine::Vec2(0, 0.5f));
-        sharks.push_back(shark);
-        addChild(shark, TAG_SHARK, TAG_SHARK);
+        addShark(std::move(shark));
     }
     ++spawnCount;
+}
+
+void GameLayer::addShark(engine::Ref<Shark> shark) {
+    sharks.push_back(shark);
+    addChild(std::move(shark), TAG_SHARK, TAG_SHARK);
 }
 
 void GameLayer::enemyUpdate(float dt) {
@@ -74,7 +78,7 @@ void GameLayer::enemyUpdate(float dt) {
         ++i;
     }
     enemyTimer -= dt;
-    if (enemyTimer <= 0) {
+    if (enemyTimer <= TIMER_EPSILON) {
         randomNextEnemy();
         enemyTimer = ENEMY_INTERVAL;
     }

@@ -1,0 +1,47 @@
+#include <cmath>
+
+#include "app/SoundHelper.h"
+#include "data/GameData.h"
+#include "engine/platform/Director.h"
+#include "game/layer/GameLayer.h"
+#include "game/objects/Coin.h"
+#include "game/objects/Treasure.h"
+
+namespace com::kolta::deepfin {
+
+namespace {
+
+constexpr int COIN_Z = 17;
+constexpr float PEARL_HEIGHT_DIVISOR = 5.0f;
+
+}  // namespace
+
+void GameLayer::initPearl() {
+    auto pearl = Treasure::create();
+    if (!pearl) return;
+    const float diverX = player ? player->getPositionX() : 0;
+    const float diverWidth = player ? player->getContentSize().width : 0;
+    const float x = diverX + std::fabs(diverWidth - pearl->getContentSize().width) * 0.5f;
+    pearl->setPosition(x, engine::Director::instance().getVisibleSize().height / PEARL_HEIGHT_DIVISOR);
+    addChild(pearl, TAG_PEARL, TAG_PEARL);
+}
+
+void GameLayer::getCoinBonus(engine::Vec2 position) {
+    SoundHelper::getInstance()->playEffect("sounds/bonus.wav");
+    // Credited before the flight, so a coin in the air when the game is left is not lost.
+    auto* data = GameData::getInstance();
+    data->totalCoin += 1;
+    data->save();
+    data->coinsCollected += 1;
+    auto coin = Coin::create();
+    auto* label = getChildByTag(TAG_COIN_LABEL);
+    if (!coin || !label) {
+        setLabelNumber(TAG_COIN_LABEL, data->totalCoin);
+        return;
+    }
+    coin->setPosition(position);
+    addChild(coin, COIN_Z);
+    coin->flyTo(label->getPosition(), [this] { setLabelNumber(TAG_COIN_LABEL, GameData::getInstance()->totalCoin); });
+}
+
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Layer.h"
+
+namespace com::kolta::deepfin {
+
+// The countdown at the end of the tutorial: "3", "2", "1", "START", one second each, then the layer
+// removes itself (4.0 s after endTutorial).
+class TutorialLayer : public engine::Layer {
+public:
+    static constexpr float STEP_DURATION = 1.0f;
+
+    static engine::Ref<TutorialLayer> create();
+
+    void endTutorial();
+    void drawThree();
+    void drawTwo();
+    void drawOne();
+    void drawStart();
+    // Removes the label on show.
+    void hideStart();
+
+private:
+    void drawCountdown(const std::string& text);
+};
+
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,126 @@
+#include "GameLayerFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "data/GameData.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/DataDir.h"
+#include "engine/base/FileLookup.h"
+#include "engine/base/Random.h"
+#include "engine/base/Settings.h"
+#include "engine/platform/Director.h"
+#include "engine/render/nodes/Label.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "gesture/StrokeSynthesizer.h"
+
+namespace deepfin_test {
+
+using com::kolta::deepfin::GameData;
+using com::kolta::deepfin::GameLayer;
+using com::kolta::deepfin::Shark;
+
+engine::Ref<engine::Node> RecordingPopups::createPausePopup() {
+    ++pausesCreated;
+    return engine::Node::create();
+}
+
+void RecordingPopups::openPausePopup(engine::Node&) { ++pausesOpened; }
+
+engine::Ref<engine::Node> RecordingPopups::createContinuePopup(GameLayer& game) {
+    continueGame = &game;
+    return engine::Node::create();
+}
+
+void RecordingPopups::openContinuePopup(engine::Node&) { ++continuesOpened; }
+
+void GameLayerTest::SetUp() {
+    char pattern[] = "/tmp/deepfin-game-XXXXXX";
+    dataDir = mkdtemp(pattern);
+    engine::setDataDirectory(dataDir);
+    engine::FileLookup::instance().setSearchPaths({"iphonehd"});
+    engine::Audio::instance().useSilentBackend();
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
+    reloadStoredData();
+    srand48(12345);
+    engine::seedRandomEngine(12345);
+    popups = std::make_shared<RecordingPopups>();
+    GameLayer::setPopups(popups);
+}
+
+void GameLayerTest::TearDown() {
+    GameLayer::setPopups(nullptr);
+    engine::Director::instance().reset();
+    engine::setDataDirectory("");
+    std::filesystem::remove_all(dataDir);
+}
+
+void GameLayerTest::reloadStoredData() {
+    engine::Settings::instance().reload();
+    GameData::getInstance()->load();
+}
+
+void GameLayerTest::startGame(bool tutorialSeen) {
+    if (tutorialSeen) engine::Settings::instance().setBool("tut", true);
+    auto scene = GameLayer::createScene();
+    ASSERT_TRUE(scene);
+    game = dynamic_cast<GameLayer*>(scene->getChildren().front().get());
+    ASSERT_NE(game, nullptr);
+    runner.run(scene);
+    engine::Audio::instance().clearRecordedCalls();
+}
+
+Shark* GameLayerTest::placeShark(std::vector<std::string> symbols, int kind, engine::Vec2 at, bool still) {
+    auto shark = Shark::create(std::move(symbols), kind);
+    EXPECT_TRUE(shark);
+    shark->setPosition(at);
+    shark->setAnchorPoint(engine::Vec2(0, 0.5f));
+    if (!still) shark->runNormalAction();
+    shark->setMoving(!still);
+    Shark* raw = shark.get();
+    game->addShark(shark);
+    return raw;
+}
+
+void GameLayerTest::drawStroke(const DollarRecognizer::Path2D& points) {
+    ASSERT_FALSE(points.empty());
+    auto at = [](const DollarRecognizer::Point2D& p) {
+        return engine::Vec2(static_cast<float>(p.x), static_cast<float>(p.y));
+    };
+    runner.touchBegan(0, at(points.front()));
+    for (size_t i = 1; i < points.size(); ++i) {
+        runner.step();
+        runner.touchMoved(0, at(points[i]));
+    }
+    runner.touchEnded(0, at(points.back()));
+}
+
+DollarRecognizer::Path2D GameLayerTest::strokeOf(const std::string& symbol, unsigned seed) {
+    std::mt19937 rng(seed);
+    com::kolta::StrokeStyle style;
+    style.size = 200;
+    style.centre = {800, 330};
+    return com::kolta::synthesizeStroke(symbol, style, rng);
+}
+
+int GameLayerTest::effectsPlayed(const std::string& path) const {
+    int count = 0;
+    for (const auto& call : engine::Audio::instance().recordedCalls())
+        if (call.op == engine::AudioOp::PlayEffect && call.path == path) ++count;
+    return count;
+}
+
+std::vector<engine::Node*> GameLayerTest::childrenWithTag(int tag) const {
+    std::vector<engine::Node*> found;
+    for (const auto& child : game->getChildren())
+        if (child->getTag() == tag) found.push_back(child.get());
+    return found;
+}
+
+std::string GameLayerTest::labelText(engine::Node* node) const {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    return label ? label->getString() : std::string("<no label>");
+}
+
+}  // namespace deepfin_test

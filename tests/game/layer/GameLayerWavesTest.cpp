@@ -1,0 +1,177 @@
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include "GameLayerFixture.h"
+#include "data/GameData.h"
+#include "engine/platform/Director.h"
+#include "game/GameConstants.h"
+
+namespace deepfin_test {
+namespace {
+
+using com::kolta::deepfin::GameData;
+using com::kolta::deepfin::GameLayer;
+using com::kolta::deepfin::STATE_DEAD;
+
+const std::vector<std::string> EASY = {"V", "W", "M", "Backslash", "Caret", "PigTail2", "PigTail"};
+const std::vector<std::string> HARD = {"Ziczac1", "Ziczac2", "Custom1"};
+
+// The first hundred spawns that are not of kind 1, as the difficulty curve lists them.
+const std::map<int, int> SPECIAL_KINDS = {
+    {8, 2},  {9, 3},  {10, 4}, {16, 2}, {18, 3}, {20, 4}, {24, 2}, {27, 3}, {30, 4}, {32, 2},
+    {36, 3}, {40, 2}, {45, 3}, {48, 2}, {50, 4}, {54, 3}, {56, 2}, {60, 4}, {63, 3}, {64, 2},
+    {70, 4}, {72, 3}, {80, 2}, {81, 3}, {88, 2}, {90, 3}, {96, 2}, {99, 3}, {100, 4},
+};
+
+struct ExpectedSpawn {
+    int kind;
+    std::vector<std::string> symbols;
+    float y;
+};
+
+// The draws of one spawn in the order the wave rules give them: the symbol draws, then y.
+ExpectedSpawn expectedSpawn(int n, float floorHeight) {
+    ExpectedSpawn spawn;
+    const auto special = SPECIAL_KINDS.find(n);
+    spawn.kind = special == SPECIAL_KINDS.end() ? 1 : special->second;
+    if (n <= 8) {
+        spawn.symbols = {EASY[lrand48() % 7]};
+    } else if (spawn.kind == 3) {
+        const int count = lrand48() % 2 == 0 ? 2 : 3;
+        const long start = lrand48() % 5;
+        for (int i = 0; i < count; ++i) spawn.symbols.push_back(EASY[(start + i) % 7]);
+    } else {
+        const auto& list = lrand48() % 2 == 1 ? EASY : HARD;
+        spawn.symbols = {list[lrand48() % static_cast<long>(list.size())]};
+    }
+    spawn.y = static_cast<float>(lrand48() % 320) + floorHeight;
+    return spawn;
+}
+
+TEST_F(GameLayerTest, SpawnsZeroToHundredFollowTheKindAndSymbolRulesInDrawOrder) {
+    startGame();
+    const float floorHeight = game->getChildByTag(GameLayer::TAG_FRONT_BACKGROUND)->getContentSize().height;
+    for (int n = 0; n <= 100; ++n) {
+        srand48(1000 + n);
+        const ExpectedSpawn expected = expectedSpawn(n, floorHeight);
+        srand48(1000 + n);
+        game->randomNextEnemy();
+        ASSERT_EQ(game->getSpawnCount(), n + 1);
+        const auto& shark = game->getSharks().back();
+        EXPECT_EQ(shark->getType(), expected.kind) << "spawn " << n;
+        // The shark keeps its list in the order given; the last entry shows first.
+        std::vector<std::string> symbols = shark->getSymbols();
+        EXPECT_EQ(symbols, expected.symbols) << "spawn " << n;
+        EXPECT_FLOAT_EQ(shark->getPositionY(), expected.y) << "spawn " << n;
+        EXPECT_FLOAT_EQ(shark->getPositionX(), engine::Director::instance().getVisibleSize().width);
+        EXPECT_GE(shark->getPositionY(), floorHeight);
+        EXPECT_LT(shark->getPositionY(), floorHeight + 320);
+    }
+}
+
+TEST_F(GameLayerTest, FirstSharkComesAfterOneAndAHalfSecondsThenEveryOneAndAHalf) {
+    startGame();
+    runner.step(89);
+    EXPECT_EQ(game->getSpawnCount(), 0);
+    runner.step(1);
+    EXPECT_EQ(game->getSpawnCount(), 1);
+    runner.step(90);
+    EXPECT_EQ(game->getSpawnCount(), 2);
+}
+
+TEST_F(GameLayerTest, ASharkNearTheDiverDashesOnceAtTheStatedAngle) {
+    startGame();
+    auto* player = game->getPlayer();
+    const float px = player->getPositionX();
+    const float pw = player->getContentSize().width;
+    auto* shark = placeShark({"V"}, 1, {px + 2 * pw - 1, 200}, false);
+    shark->setAngle(180);
+    runner.step();
+    const float v = engine::Director::instance().getVisibleSize().height;
+    const float expected = 180 - std::atan(std::fabs(0.75f * v - 200) / (2 * pw - 1)) * 57.29578f;
+    EXPECT_FLOAT_EQ(shark->getAngle(), expected);
+    EXPECT_FLOAT_EQ(shark->getVelocity(), 800);
+    EXPECT_FLOAT_EQ(shark->getPositionX(), px + 2 * pw - 1);
+    runner.step();
+    EXPECT_FLOAT_EQ(shark->getAngle(), expected);
+    EXPECT_LT(shark->getPositionX(), px + 2 * pw - 1);
+}
+
+TEST_F(GameLayerTest, TwoDeadNeighboursAreRemovedInOneFrameAndScoreTwo) {
+    startGame();
+    auto* first = placeShark({"V"}, 1, {700, 200});
+    auto* second = placeShark({"W"}, 1, {800, 200});
+    auto* alive = placeShark({"M"}, 1, {900, 200});
+    first->setState(STATE_DEAD);
+    second->setState(STATE_DEAD);
+    runner.step();
+    ASSERT_EQ(game->getSharks().size(), 1u);
+    EXPECT_EQ(game->getSharks().front().get(), alive);
+    EXPECT_EQ(GameData::getInstance()->score, 2);
+    EXPECT_EQ(GameData::getInstance()->sharksKilled, 2);
+    EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_SCORE_LABEL)), "2");
+}
+
+TEST_F(GameLayerTest, FindTargetTakesTheClosestAffectableShark) {
+    startGame();
+    EXPECT_EQ(game->findTarget(), nullptr);
+    EXPECT_FALSE(game->canLaunchTorpedo());
+    auto* poisoned = placeShark({"V"}, 1, {400, 200});
+    poisoned->possioned();
+    auto* far = placeShark({"W"}, 1, {900, 200});
+    auto* near = placeShark({"M"}, 1, {600, 300});
+    placeShark({"M"}, 1, {600, 400});
+    EXPECT_EQ(game->findTarget(), near);
+    near->shocked();
+    EXPECT_NE(game->findTarget(), near);
+    EXPECT_NE(game->findTarget(), far);
+    EXPECT_TRUE(game->canLaunchTorpedo());
+}
+
+TEST_F(GameLayerTest, ASharkAtTheDiverFreezesTheGameAndOpensTheContinueOffer) {
+    startGame();
+    auto* player = game->getPlayer();
+    auto* attacker = placeShark({"V"}, 1, {player->getPositionX() - 1, 300});
+    auto* other = placeShark({"W"}, 1, {900, 300}, false);
+    runner.step();
+    EXPECT_EQ(game->getGameState(), GameLayer::GAME_FROZEN);
+    EXPECT_EQ(popups->continuesOpened, 1);
+    EXPECT_EQ(popups->continueGame, game);
+    auto* popup = game->getChildByTag(GameLayer::TAG_CONTINUE_POPUP);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_FALSE(attacker->isMoving());
+    EXPECT_FALSE(other->isMoving());
+    const float x = other->getPositionX();
+    const int spawned = game->getSpawnCount();
+    runner.step(200);
+    EXPECT_FLOAT_EQ(other->getPositionX(), x);
+    EXPECT_EQ(game->getSpawnCount(), spawned);
+}
+
+TEST_F(GameLayerTest, ResumeGameClearsSharksTakesTheCoinsAndKeepsScoreAndSpawnCount) {
+    startGame();
+    runner.step(90 * 3);
+    ASSERT_EQ(game->getSpawnCount(), 3);
+    GameData::getInstance()->score = 7;
+    placeShark({"V"}, 1, {game->getPlayer()->getPositionX() - 1, 300});
+    runner.step();
+    ASSERT_EQ(game->getGameState(), GameLayer::GAME_FROZEN);
+    const int coins = GameData::getInstance()->totalCoin;
+    game->resumeGame();
+    EXPECT_EQ(game->getGameState(), GameLayer::GAME_RUNNING);
+    EXPECT_TRUE(game->getSharks().empty());
+    EXPECT_TRUE(childrenWithTag(GameLayer::TAG_SHARK).empty());
+    EXPECT_EQ(GameData::getInstance()->totalCoin, coins - 100);
+    EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_COIN_LABEL)), std::to_string(coins - 100));
+    reloadStoredData();
+    EXPECT_EQ(GameData::getInstance()->totalCoin, coins - 100);
+    runner.step();
+    EXPECT_EQ(GameData::getInstance()->score, 7);
+    EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_SCORE_LABEL)), "7");
+    EXPECT_EQ(game->getSpawnCount(), 3);
+}
+
+}  // namespace
+}  // namespace deepfin_test
