@@ -27,7 +27,8 @@ void countLabelOn(engine::Node& host, engine::Label& label, int from, int steps,
         [&host, &label, from, steps, ticks = 0, key](float) mutable {
             ++ticks;
             label.setString(std::to_string(from + ticks));
-            if (ticks >= steps) host.unschedule(key);
+            if (ticks >= steps)
+                host.unschedule(key);
         },
         interval, key);
 }

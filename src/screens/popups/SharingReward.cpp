@@ -14,8 +14,10 @@ namespace {
 
 void showBonusText(engine::Node& screen, const SharingRewardLook& look) {
     auto text = engine::Label::createWithTTF(GET_BONUS_COIN, "fonts/UTM American Sans.ttf", 35);
-    if (!text) return;
-    text->setTextColor({COIN_REWARDED_TEXT_COLOR.r, COIN_REWARDED_TEXT_COLOR.g, COIN_REWARDED_TEXT_COLOR.b, 255});
+    if (!text)
+        return;
+    text->setTextColor(
+        {COIN_REWARDED_TEXT_COLOR.r, COIN_REWARDED_TEXT_COLOR.g, COIN_REWARDED_TEXT_COLOR.b, 255});
     text->enableOutline({0, 0, 0, 255}, 2);
     const engine::Size visible = engine::Director::instance().getVisibleSize();
     // Placed before it is first drawn, so it never flashes at the corner.
@@ -30,13 +32,15 @@ void showBonusText(engine::Node& screen, const SharingRewardLook& look) {
 
 }  // namespace
 
-void grantSharingReward(engine::Node& screen, engine::Label& coinLabel, const SharingRewardLook& look) {
+void grantSharingReward(engine::Node& screen, engine::Label* coinLabel, const SharingRewardLook& look) {
     GameData* data = GameData::getInstance();
     const int oldBalance = data->totalCoin;
     data->totalCoin += SHARING_COIN_REWARD;
     data->save();
     SoundHelper::getInstance()->playEffect("sounds/bonus.wav");
-    countLabelOn(screen, coinLabel, oldBalance, SHARING_COIN_REWARD, look.countInterval, "nextUpdateCoinLabel");
+    if (coinLabel)
+        countLabelOn(screen, *coinLabel, oldBalance, SHARING_COIN_REWARD, look.countInterval,
+                     "nextUpdateCoinLabel");
     showBonusText(screen, look);
 }
 

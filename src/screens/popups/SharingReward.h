@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "engine/base/Color.h"
 #include "engine/render/nodes/Label.h"
 #include "engine/scene/Node.h"
+
+#include <string>
 
 namespace com::kolta::deepfin {
 
@@ -23,10 +23,14 @@ struct SharingRewardLook {
 };
 
 // Pays one completed share: adds SHARING_COIN_REWARD to GameData::totalCoin and saves the player data
-// at once, plays "sounds/bonus.wav", counts `coinLabel` on from the old balance to the new one (a
-// schedule on `screen` keyed "nextUpdateCoinLabel"; the label must be a descendant of `screen`) and
-// adds the bonus text to `screen`: centred on the visible area, it grows to scale 2.5 over 1.5 s, stays
-// `bonusLinger` seconds and removes itself. Every call pays again.
-void grantSharingReward(engine::Node& screen, engine::Label& coinLabel, const SharingRewardLook& look);
+// at once, plays "sounds/bonus.wav", counts `coinLabel` (when there is one) on from the old balance to
+// the new one (a schedule on `screen` keyed "nextUpdateCoinLabel"; the label must be a descendant of
+// `screen`) and adds GET_BONUS_COIN to `screen`: centred on the visible area, it grows to scale 2.5
+// over 1.5 s, stays `bonusLinger` seconds and removes itself. Every call pays again.
+void grantSharingReward(engine::Node& screen, engine::Label* coinLabel, const SharingRewardLook& look);
+inline void grantSharingReward(engine::Node& screen, engine::Label& coinLabel,
+                               const SharingRewardLook& look) {
+    grantSharingReward(screen, &coinLabel, look);
+}
 
 }  // namespace com::kolta::deepfin

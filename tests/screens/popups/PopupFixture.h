@@ -1,11 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "TempDir.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
@@ -17,6 +11,11 @@
 #include "services/Facebook.h"
 #include "services/SocialKit.h"
 #include "services/desktop/StandInConfig.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace popups_test {
 
@@ -72,14 +71,16 @@ protected:
     static int effectsPlayed(const std::string& path) {
         int count = 0;
         for (const auto& call : engine::Audio::instance().recordedCalls())
-            if (call.op == engine::AudioOp::PlayEffect && call.path == path) ++count;
+            if (call.op == engine::AudioOp::PlayEffect && call.path == path)
+                ++count;
         return count;
     }
     static void clearSounds() { engine::Audio::instance().clearRecordedCalls(); }
 
     bool analyticsHas(const std::string& kind, const std::string& name) const {
         for (const auto& call : analytics_)
-            if (call.kind == kind && call.name == name) return true;
+            if (call.kind == kind && call.name == name)
+                return true;
         return false;
     }
 

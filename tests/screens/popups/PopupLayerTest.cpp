@@ -1,8 +1,7 @@
-#include "screens/popups/PopupLayer.h"
-
 #include "PopupFixture.h"
 #include "TouchProbe.h"
 #include "engine/scene/Scene.h"
+#include "screens/popups/PopupLayer.h"
 
 namespace popups_test {
 namespace {

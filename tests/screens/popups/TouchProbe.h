@@ -12,13 +12,15 @@ class TouchProbe : public engine::Layer {
 public:
     static engine::Ref<TouchProbe> create() { return engine::makeInitialized(new TouchProbe); }
     bool init() override {
-        if (!Layer::init()) return false;
+        if (!Layer::init())
+            return false;
         auto listener = engine::EventListenerTouchOneByOne::create();
         listener->onTouchBegan = [this](engine::Touch*) {
             ++touchesBegan;
             return true;
         };
-        engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+        engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener,
+                                                                                                 this);
         return true;
     }
     int touchesBegan = 0;

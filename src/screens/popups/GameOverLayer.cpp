@@ -1,0 +1,237 @@
+#include "screens/popups/GameOverLayer.h"
+
+#include "app/SoundHelper.h"
+#include "data/GameData.h"
+#include "engine/action/Animate.h"
+#include "engine/action/CompositeActions.h"
+#include "engine/action/InstantActions.h"
+#include "engine/action/IntervalActions.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Director.h"
+#include "game/layer/GameLayer.h"
+#include "screens/MenuLayer.h"
+#include "screens/popups/CountingLabel.h"
+#include "screens/popups/PopupWidgets.h"
+#include "services/GAHelper.h"
+#include "services/SocialKitEvents.h"
+
+namespace com::kolta::deepfin {
+
+namespace {
+
+constexpr const char* TITLE_FONT = "fonts/GROBOLD.ttf";
+constexpr engine::Color4B TITLE_COLOR{247, 117, 11, 255};
+
+// A label of the panel's font at `position` inside `parent`; null (after the engine's log line) when the
+// font is missing.
+engine::Label* addText(engine::Node& parent, const std::string& text, float size, engine::Vec2 position,
+                       int z = 0, int tag = engine::Node::INVALID_TAG) {
+    auto label = engine::Label::createWithTTF(text, TITLE_FONT, size);
+    if (!label)
+        return nullptr;
+    label->setPosition(position);
+    parent.addChild(label, z, tag);
+    return label.get();
+}
+
+engine::Label* addTitle(engine::Node& parent, const std::string& text, float size, engine::Vec2 position) {
+    engine::Label* label = addText(parent, text, size, position);
+    if (label)
+        label->setTextColor(TITLE_COLOR);
+    return label;
+}
+
+}  // namespace
+
+engine::Ref<GameOverLayer> GameOverLayer::create() {
+    return engine::makeInitialized(new GameOverLayer);
+}
+
+bool GameOverLayer::init() {
+    if (!PopupLayer::init())
+        return false;
+    auto keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    setEnableTouch(true);
+
+    SoundHelper::getInstance()->stopBackgroundMusic();
+    SoundHelper::getInstance()->playBackgroundMusic("sounds/menumusic.wav");
+
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    auto background = spriteOrBlank("img_bg_over.png");
+    panel = background.get();
+    panel->setPosition(visible.width / 2, visible.height / 2);
+    addChild(background);
+
+    initPanelTexts();
+    initSwimmingShark();
+    initGameButtons();
+    initShareButtons();
+    GAHelper::logScreen("GameOver Screen");
+    return true;
+}
+
+void GameOverLayer::initPanelTexts() {
+    GameData* data = GameData::getInstance();
+    addTitle(*panel, "SCORE", 40, {190, 450});
+    scoreLabel = addText(*panel, "0", 80, {190, 370});
+    if (scoreLabel)
+        updateText(*scoreLabel, 0.1f, 2.0f, static_cast<float>(data->score), "nextUpdateScore");
+
+    addTitle(*panel, "BEST SCORE", 30, {430, 450});
+    auto box = spriteOrBlank("img_box1.png");
+    box->setPosition(430, 375);
+    panel->addChild(box);
+    const engine::Size boxSize = box->getContentSize();
+    bestLabel = addText(*box, "0", 50, {boxSize.width / 2, boxSize.height / 2 - 5});
+    // The best score is saved the moment it is beaten, so leaving the app here cannot lose it.
+    const bool newBest = data->submitScore(data->score);
+    if (bestLabel && newBest)
+        updateText(*bestLabel, 0.1f, 2.0f, static_cast<float>(data->bestScore), "nextBestScore");
+    else if (bestLabel)
+        bestLabel->setString(std::to_string(data->bestScore));
+
+    auto sharkIcon = spriteOrBlank("ani_shark_1_1.png");
+    sharkIcon->setScale(0.5f);
+    sharkIcon->setPosition(160, 250);
+    sharkIcon->setFlippedX(true);
+    panel->addChild(sharkIcon);
+    addText(*panel, "x " + std::to_string(data->sharksKilled), 40, {260, 250});
+
+    auto coinIcon = spriteOrBlank("img_coin.png");
+    coinIcon->setScale(1.2f);
+    coinIcon->setPosition(370, 250);
+    panel->addChild(coinIcon);
+    addText(*panel, std::to_string(data->totalCoin), 40, {450, 250}, COIN_LABEL_TAG, COIN_LABEL_TAG);
+}
+
+void GameOverLayer::initSwimmingShark() {
+    auto shark = spriteOrBlank("ani_shark_over_1.png");
+    const engine::Size panelSize = panel->getContentSize();
+    shark->setPosition(panelSize.width - 280, panelSize.height / 2);
+    if (auto animation =
+            engine::Animation::createFromFiles({"ani_shark_over_1.png", "ani_shark_over_2.png"}, 0.25f))
+        shark->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
+    const float w = shark->getContentSize().width;
+    shark->runAction(engine::RepeatForever::create(engine::Sequence::create({
+        engine::FlipX::create(false),
+        engine::MoveBy::create(2.0f, {-w / 2, 0}),
+        engine::FlipX::create(true),
+        engine::MoveBy::create(2.0f, {w / 2, 0}),
+    })));
+    panel->addChild(shark, SWIMMING_SHARK_Z);
+}
+
+void GameOverLayer::initGameButtons() {
+    if (auto home = iconButton("btn_shop_on.png", 0.7f, "img_home.png", 1.6f)) {
+        home->setPosition(130, 90);
+        home->addClickEventListener([this](engine::ui::Button*) {
+            SoundHelper::getInstance()->playEffect("sounds/button.wav");
+            leaveFor(MenuLayer::createScene());
+        });
+        panel->addChild(home);
+    }
+    if (auto replay = iconButton("btn_play_on.png", 0.7f, "img_replay.png", 1.55f)) {
+        replay->setPosition(305, 110);
+        replay->addClickEventListener([this](engine::ui::Button*) {
+            SoundHelper::getInstance()->playEffect("sounds/button.wav");
+            leaveFor(GameLayer::createScene());
+        });
+        panel->addChild(replay);
+    }
+    if (auto share = iconButton("btn_facebook_on.png", 1.5f, "img_share.png", 0.7f)) {
+        share->setPosition(470, 90);
+        share->addClickEventListener([this](engine::ui::Button*) {
+            SoundHelper::getInstance()->playEffect("sounds/button.wav");
+            toggleShareMenu();
+        });
+        panel->addChild(share, SHARE_BUTTON_TAG, SHARE_BUTTON_TAG);
+    }
+}
+
+void GameOverLayer::initShareButtons() {
+    auto facebook = iconItem("btn_facebook_on.png", "btn_facebook_off.png", "btn_face_symbol.png", 1.0f,
+                             [this](engine::MenuItem* sender) { btnFacebookCallback(sender); });
+    if (facebook)
+        facebook->setTag(FACEBOOK_ITEM_TAG);
+    auto google = iconItem("btn_google_on.png", "btn_google_off.png", "btn_google_symbol.png", 1.0f,
+                           [this](engine::MenuItem* sender) { btnGooglePlusCallback(sender); });
+    if (google)
+        google->setTag(GOOGLE_ITEM_TAG);
+    auto twitter = iconItem("btn_twitter_on.png", "btn_twitter_off.png", "btn_twitter_symbol.png", 1.0f,
+                            [this](engine::MenuItem* sender) { btnTwitterCallback(sender); });
+    if (twitter)
+        twitter->setTag(TWITTER_ITEM_TAG);
+
+    auto menu = menuOf({facebook, google, twitter});
+    // The menu lives on the popup but fans out from the share button on the panel: take the button's
+    // place on screen, wherever the panel sits.
+    menu->setPosition(convertToNodeSpace(panel->convertToWorldSpace({470, 90})));
+    menu->setVisible(false);
+    addChild(menu, SHARE_MENU_TAG, SHARE_MENU_TAG);
+}
+
+void GameOverLayer::toggleShareMenu() {
+    engine::Node* menu = getChildByTag(SHARE_MENU_TAG);
+    const engine::Size button = panel->getChildByTag(SHARE_BUTTON_TAG)->getContentSize();
+    struct Fan {
+        int tag;
+        engine::Vec2 open;
+    };
+    const Fan fans[] = {
+        {FACEBOOK_ITEM_TAG, {1.5f * button.width, 1.8f * button.height}},
+        {GOOGLE_ITEM_TAG, {1.5f * button.width, 0.7f * button.height}},
+        {TWITTER_ITEM_TAG, {1.5f * button.width, -0.4f * button.height}},
+    };
+    const bool opening = !menu->isVisible();
+    if (opening)
+        menu->setVisible(true);
+    for (const Fan& fan : fans) {
+        if (engine::Node* item = menu->getChildByTag(fan.tag))
+            item->runAction(engine::MoveTo::create(SHARE_FAN_SECONDS, opening ? fan.open : engine::Vec2()));
+    }
+    if (!opening)
+        menu->runAction(
+            engine::Sequence::create({engine::DelayTime::create(SHARE_FAN_SECONDS), engine::Hide::create()}));
+}
+
+void GameOverLayer::updateText(engine::Label& text, float interval, float duration, float target,
+                               const std::string& key) {
+    countLabelUp(*this, text, interval, duration, target, key);
+}
+
+void GameOverLayer::leaveFor(engine::Ref<engine::Scene> scene) {
+    // Removal may drop the last reference to the popup before this callback returns.
+    engine::Ref<GameOverLayer> keepAlive(this);
+    removeFromParent();
+    engine::Director::instance().replaceScene(std::move(scene), engine::Transition::fade(SCENE_FADE_SECONDS));
+}
+
+void GameOverLayer::onKeyReleased(engine::KeyCode key) {
+    engine::logDebug("back");
+    if (key != engine::KeyCode::Back)
+        return;
+    engine::Director::instance().replaceScene(MenuLayer::createScene(),
+                                              engine::Transition::fade(SCENE_FADE_SECONDS));
+}
+
+void GameOverLayer::onEnterTransitionDidFinish() {
+    PopupLayer::onEnterTransitionDidFinish();
+    facebook().setListener(this);
+    auto& events = engine::Director::instance().getEventDispatcher();
+    events.addCustomEventListener(SOCIAL_EVENT_LOGIN_FINISHED,
+                                  [this](engine::EventCustom& event) { onSocialLoginFinished(event); });
+    events.addCustomEventListener(SOCIAL_EVENT_ACTION_FINISHED,
+                                  [this](engine::EventCustom& event) { onSocialActionFinished(event); });
+}
+
+void GameOverLayer::onExitTransitionDidStart() {
+    facebook().removeListener();
+    auto& events = engine::Director::instance().getEventDispatcher();
+    events.removeCustomEventListeners(SOCIAL_EVENT_LOGIN_FINISHED);
+    events.removeCustomEventListeners(SOCIAL_EVENT_ACTION_FINISHED);
+    PopupLayer::onExitTransitionDidStart();
+}
+
+}  // namespace com::kolta::deepfin

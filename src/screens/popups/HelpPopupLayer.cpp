@@ -1,0 +1,141 @@
+#include "screens/popups/HelpPopupLayer.h"
+
+#include "app/SoundHelper.h"
+#include "data/GameData.h"
+#include "engine/action/CompositeActions.h"
+#include "engine/action/InstantActions.h"
+#include "engine/action/IntervalActions.h"
+#include "engine/platform/Director.h"
+#include "engine/render/nodes/Label.h"
+#include "engine/render/nodes/ProgressTimer.h"
+#include "game/layer/GameLayer.h"
+#include "screens/popups/GameOverLayer.h"
+#include "screens/popups/PopupWidgets.h"
+
+#include <cstdlib>
+
+namespace com::kolta::deepfin {
+
+namespace {
+constexpr engine::Color3B PRICE_COLOR{255, 127, 0};
+}  // namespace
+
+engine::Ref<HelpPopupLayer> HelpPopupLayer::create() {
+    return engine::makeInitialized(new HelpPopupLayer);
+}
+
+bool HelpPopupLayer::init() {
+    if (!PopupLayer::init())
+        return false;
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const engine::Vec2 centre(visible.width / 2, visible.height / 2);
+
+    auto panel = spriteOrBlank("img_revive.png");
+    panel->setPosition(centre);
+    addChild(panel, PANEL_TAG, PANEL_TAG);
+
+    auto light = spriteOrBlank("btn_revive_ligh.png");
+    light->setPosition(centre);
+    engine::Sprite* lightSprite = light.get();
+    light->runAction(engine::RepeatForever::create(engine::Sequence::create({
+        engine::CallFunc::create([lightSprite] { lightSprite->setOpacity(lightOpacity(lrand48())); }),
+        engine::DelayTime::create(LIGHT_FLICKER_SECONDS),
+    })));
+    addChild(light, LIGHT_TAG, LIGHT_TAG);
+
+    auto scuba =
+        engine::MenuItemImage::create("btn_scuba_on.png", "btn_scuba_off.png",
+                                      [this](engine::MenuItem* sender) { btnScubaCallback(sender); });
+    addChild(menuOf({scuba}), MENU_TAG, MENU_TAG);
+
+    if (auto price = engine::Label::createWithTTF("100", "fonts/GROBOLD.ttf", 35)) {
+        const engine::Size panelSize = panel->getContentSize();
+        price->setAnchorPoint({0.5f, 0.5f});
+        price->setTextColor({PRICE_COLOR.r, PRICE_COLOR.g, PRICE_COLOR.b, 255});
+        price->setPosition(panelSize.width * 0.45f, panelSize.height * 0.08f);
+        panel->addChild(price, PRICE_TAG, PRICE_TAG);
+    }
+
+    // Without its picture the ring is an empty node, so the offer still runs.
+    auto timer = engine::ProgressTimer::create(engine::Sprite::create("btn_revive_cd.png"));
+    ring = timer.get();
+    addChild(timer ? engine::Ref<engine::Node>(timer) : engine::Node::create(), RING_TAG, RING_TAG);
+
+    hideEntity();
+    return true;
+}
+
+uint8_t HelpPopupLayer::lightOpacity(long r) {
+    // Wider than 32 bits: 106 r overflows an int. The low byte of the two's complement is the modulo.
+    const long long value = 100 - 106LL * r;
+    return static_cast<uint8_t>(value & 0xFF);
+}
+
+void HelpPopupLayer::showCircle() {
+    setEnableTouch(true);
+    const bool canPay = GameData::getInstance()->totalCoin >= RESCUE_PRICE;
+    runAction(engine::Sequence::create({
+        engine::DelayTime::create(canPay ? OFFER_DELAY : REFUSAL_DELAY),
+        engine::CallFunc::create([this, canPay] { canPay ? startOffer() : refuse(); }),
+    }));
+}
+
+void HelpPopupLayer::showEntity() {
+    for (int tag : {PANEL_TAG, RING_TAG, MENU_TAG, LIGHT_TAG})
+        getChildByTag(tag)->setVisible(true);
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    getChildByTag(RING_TAG)->setPosition(visible.width / 1.99f, visible.height * 0.49f);
+    if (!ring)
+        return;
+    engine::ProgressTimer* timer = ring;
+    ring->runAction(engine::Sequence::create({
+        engine::ProgressFromTo::create(OFFER_SECONDS, 0, 100),
+        engine::CallFunc::create([timer] { timer->setPercentage(0); }),
+    }));
+}
+
+void HelpPopupLayer::hideEntity() {
+    for (int tag : {PANEL_TAG, MENU_TAG, LIGHT_TAG})
+        getChildByTag(tag)->setVisible(false);
+}
+
+void HelpPopupLayer::startOffer() {
+    showEntity();
+    ticks = 0;
+    schedule([this](float) { offerTick(); }, TICK_SECONDS, "help");
+}
+
+void HelpPopupLayer::offerTick() {
+    SoundHelper::getInstance()->playEffect("sounds/slow.wav");
+    if (++ticks < OFFER_TICKS)
+        return;
+    engine::Ref<HelpPopupLayer> keepAlive(this);
+    hideEntity();
+    setEnableTouch(false);
+    unschedule("help");
+    openGameOver();
+    removeFromParent();
+}
+
+void HelpPopupLayer::refuse() {
+    setEnableTouch(false);
+    setVisible(false);
+    openGameOver();
+}
+
+void HelpPopupLayer::openGameOver() {
+    if (auto gameOver = GameOverLayer::create())
+        gameScene->addChild(gameOver, GAME_OVER_TAG, GAME_OVER_TAG);
+}
+
+void HelpPopupLayer::btnScubaCallback(engine::MenuItem*) {
+    SoundHelper::getInstance()->playEffect("sounds/money.wav");
+    if (GameData::getInstance()->totalCoin < RESCUE_PRICE)
+        return;
+    engine::Ref<HelpPopupLayer> keepAlive(this);
+    setEnableTouch(false);
+    gameScene->resumeGame();
+    removeFromParent();
+}
+
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,112 @@
+#include "screens/popups/PausePopupLayer.h"
+
+#include "app/SoundHelper.h"
+#include "engine/action/CompositeActions.h"
+#include "engine/action/InstantActions.h"
+#include "engine/action/IntervalActions.h"
+#include "engine/platform/Director.h"
+#include "game/layer/GameLayer.h"
+#include "screens/MenuLayer.h"
+#include "screens/popups/PopupWidgets.h"
+#include "services/GAHelper.h"
+
+namespace com::kolta::deepfin {
+
+engine::Ref<PausePopupLayer> PausePopupLayer::create() {
+    return engine::makeInitialized(new PausePopupLayer);
+}
+
+bool PausePopupLayer::init() {
+    if (!PopupLayer::init())
+        return false;
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+
+    auto panel = spriteOrBlank("img_bg_pause.png");
+    const engine::Size panelSize = panel->getContentSize();
+    panel->setAnchorPoint({0.5f, 1.0f});
+    panel->setPosition(visible.width - panelSize.width * 0.5f, visible.height * 2);
+    addChild(panel, 0, PANEL_TAG);
+
+    const float p = panelSize.height / 3.5f;
+    auto resume = iconItem("btn_play_on.png", "btn_play_off.png", "btn_play_symbol_on.png", 1.0f,
+                           [this](engine::MenuItem* sender) { btnResumeCallback(sender); });
+    if (resume) {
+        resume->setScale(0.4f);
+        resume->setPosition(0, p * 0.5f);
+    }
+    auto restart = iconItem("btn_google_on.png", "btn_google_off.png", "img_replay.png", 0.5f,
+                            [this](engine::MenuItem* sender) { btnRestartCallback(sender); });
+    if (restart)
+        restart->setPosition(0, -p / 3);
+    auto menu = iconItem("btn_score_on.png", "btn_score_off.png", "img_home.png", 1.0f,
+                         [this](engine::MenuItem* sender) { btnMenuCallback(sender); });
+    if (menu) {
+        menu->setScale(0.5f);
+        menu->setPosition(0, -p * 1.05f);
+    }
+    // The menu's origin is its position, so the item positions above are relative to it.
+    auto buttons = menuOf({resume, restart, menu});
+    buttons->setPosition(panelSize.width / 1.9f, panelSize.height * 0.5f);
+    panel->addChild(buttons);
+
+    GAHelper::logScreen("PauseScene");
+    return true;
+}
+
+void PausePopupLayer::showMenus() {
+    moveMenusTo(engine::Director::instance().getVisibleSize().height);
+}
+
+void PausePopupLayer::hideMenus() {
+    moveMenusTo(engine::Director::instance().getVisibleSize().height * 2);
+}
+
+void PausePopupLayer::moveMenusTo(float y) {
+    engine::Node* panel = getChildByTag(PANEL_TAG);
+    const float x =
+        engine::Director::instance().getVisibleSize().width - panel->getContentSize().width * 0.5f;
+    panel->runAction(engine::MoveTo::create(SLIDE_SECONDS, {x, y}));
+}
+
+void PausePopupLayer::btnResumeCallback(engine::MenuItem*) {
+    SoundHelper::getInstance()->playEffect("sounds/button.wav");
+    GAHelper::logButtonEvent("PauseScene:resume", 0);
+    engine::Director::instance().resume();
+    hideMenus();
+    runAction(engine::Sequence::create({
+        engine::DelayTime::create(RESUME_REMOVAL_DELAY),
+        engine::CallFunc::create([this] {
+            setEnableTouch(false);
+            removeFromParent();
+        }),
+    }));
+}
+
+void PausePopupLayer::btnRestartCallback(engine::MenuItem*) {
+    // Removal may drop the last reference to the popup before this callback returns.
+    engine::Ref<PausePopupLayer> keepAlive(this);
+    SoundHelper::getInstance()->playEffect("sounds/button.wav");
+    GAHelper::logButtonEvent("PauseScene:store", 0);
+    closeAtOnce();
+    engine::Director::instance().replaceScene(GameLayer::createScene(),
+                                              engine::Transition::fade(SCENE_FADE_SECONDS));
+}
+
+void PausePopupLayer::btnMenuCallback(engine::MenuItem*) {
+    // Removal may drop the last reference to the popup before this callback returns.
+    engine::Ref<PausePopupLayer> keepAlive(this);
+    SoundHelper::getInstance()->playEffect("sounds/button.wav");
+    GAHelper::logButtonEvent("PauseScene:menu", 0);
+    closeAtOnce();
+    engine::Director::instance().replaceScene(MenuLayer::createScene(),
+                                              engine::Transition::fade(SCENE_FADE_SECONDS));
+}
+
+void PausePopupLayer::closeAtOnce() {
+    engine::Director::instance().resume();
+    hideMenus();
+    setEnableTouch(false);
+    removeFromParent();
+}
+
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/ui/MenuItem.h"
+#include "screens/popups/PopupLayer.h"
+
+namespace com::kolta::deepfin {
+
+// The pause menu. The game layer adds it (tag and z 23, at the origin), shows it, calls
+// setEnableTouch(true) and showMenus(), and pauses the whole engine 0.5 s later, when the panel has
+// slid in. Its panel (child tag PANEL_TAG) holds three buttons: resume, restart (a new game) and menu.
+// Each button resumes the engine first, so the popup's own slide-out and removal can run.
+class PausePopupLayer : public com::kolta::PopupLayer {
+public:
+    static constexpr int PANEL_TAG = 0;
+    static constexpr float SLIDE_SECONDS = 0.5f;
+    static constexpr float RESUME_REMOVAL_DELAY = 0.2f;
+    static constexpr float SCENE_FADE_SECONDS = 0.2f;
+
+    static engine::Ref<PausePopupLayer> create();
+    bool init() override;
+
+    // Slides the panel in 0.5 s to the top right of the screen / back above the screen.
+    void showMenus();
+    void hideMenus();
+
+    // Resume: the engine runs again, the panel slides out, the popup is removed 0.2 s later.
+    void btnResumeCallback(engine::MenuItem* sender);
+    // Restart ("PauseScene:store") and menu: the popup is removed at once and the scene replaced by a
+    // new game / the main menu with a 0.2 s fade.
+    void btnRestartCallback(engine::MenuItem* sender);
+    void btnMenuCallback(engine::MenuItem* sender);
+
+private:
+    void moveMenusTo(float y);
+    // Resumes the engine, slides the panel out, stops swallowing and removes the popup at once.
+    void closeAtOnce();
+};
+
+}  // namespace com::kolta::deepfin
