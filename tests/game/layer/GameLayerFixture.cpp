@@ -83,6 +83,13 @@ Shark* GameLayerTest::placeShark(std::vector<std::string> symbols, int kind, eng
     return raw;
 }
 
+void GameLayerTest::stepKeepingSharksAway(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        runner.step();
+        for (const auto& shark : game->getSharks()) shark->setPositionX(1136);
+    }
+}
+
 void GameLayerTest::drawStroke(const DollarRecognizer::Path2D& points) {
     ASSERT_FALSE(points.empty());
     auto at = [](const DollarRecognizer::Point2D& p) {

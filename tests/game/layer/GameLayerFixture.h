@@ -43,6 +43,9 @@ protected:
     // A shark placed at `at`, swimming (runNormalAction) unless `still`, added to the game.
     com::kolta::deepfin::Shark* placeShark(std::vector<std::string> symbols, int kind, engine::Vec2 at,
                                            bool still = true);
+    // Steps `frames` frames, putting every spawned shark back at the right edge after each one, so
+    // that long stretches of running time end with no shark at the diver.
+    void stepKeepingSharksAway(int frames);
     // Delivers `points` as one finger: began at the first, one moved per frame, ended at the last.
     void drawStroke(const DollarRecognizer::Path2D& points);
     // A recognisable stroke of `symbol`, centred in the stroke area.
