@@ -44,7 +44,9 @@ TEST_F(LabelTest, DrawsInsideItsContentRectangleAroundTheAnchor) {
         for (int px = 0; px < SIZE; ++px) {
             const Color4B c = target_->pixel(px, py);
             if (c.r < 128) continue;
-            if (c.r == 255) ASSERT_EQ(c, (Color4B{255, 255, 0, 255}));
+            if (c.r == 255) {
+                ASSERT_EQ(c, (Color4B{255, 255, 0, 255}));
+            }
             const float x = px + 0.5f, y = SIZE - py - 0.5f;
             ASSERT_LE(std::abs(x - 100), size.width / 2 + 1);
             ASSERT_LE(std::abs(y - 100), size.height / 2 + 1);

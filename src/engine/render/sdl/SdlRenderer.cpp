@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <unordered_set>
 
@@ -28,8 +29,8 @@ uint64_t nextRendererId() {
 // An uploaded copy of a texture, kept in the texture's backend slot.
 class SdlTextureData : public TextureBackendData {
 public:
-    SdlTextureData(uint64_t rendererId, SDL_Texture* texture, int width, int height, uint64_t version)
-        : rendererId(rendererId), texture(texture), width(width), height(height), version(version) {}
+    SdlTextureData(uint64_t rendererId, SDL_Texture* texture, int width, int height)
+        : rendererId(rendererId), texture(texture), width(width), height(height) {}
     ~SdlTextureData() override {
         // A destroyed SDL_Renderer has already freed its textures.
         if (liveRenderers().count(rendererId)) SDL_DestroyTexture(texture);
@@ -39,8 +40,18 @@ public:
     SDL_Texture* texture;
     int width;
     int height;
-    uint64_t version;
+    uint64_t version = 0;
+    bool opaque = false;
 };
+
+bool allOpaque(const std::vector<uint8_t>& rgba) {
+    for (size_t i = 3; i < rgba.size(); i += 4) {
+        if (rgba[i] != 255) return false;
+    }
+    return true;
+}
+
+bool near(float a, float b) { return std::abs(a - b) < 0.01f; }
 
 }  // namespace
 
@@ -61,11 +72,14 @@ void SdlRenderer::setView(Vec2 viewOrigin, float pixelsPerUnit, int outputHeight
     outputHeight_ = outputHeight;
 }
 
-SDL_Texture* SdlRenderer::upload(const Texture& texture) {
+SDL_Texture* SdlRenderer::upload(const Texture& texture, bool& opaque) {
     auto* data = dynamic_cast<SdlTextureData*>(texture.getBackendData());
     const int w = texture.getWidth();
     const int h = texture.getHeight();
-    if (data && data->rendererId == id_ && data->version == texture.getVersion()) return data->texture;
+    if (data && data->rendererId == id_ && data->version == texture.getVersion()) {
+        opaque = data->opaque;
+        return data->texture;
+    }
     if (w <= 0 || h <= 0) return nullptr;
     if (!data || data->rendererId != id_ || data->width != w || data->height != h) {
         SDL_Texture* created = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -74,13 +88,15 @@ SDL_Texture* SdlRenderer::upload(const Texture& texture) {
             return nullptr;
         }
         SDL_SetTextureBlendMode(created, SDL_BLENDMODE_BLEND);
-        auto fresh = std::make_unique<SdlTextureData>(id_, created, w, h, 0);
+        auto fresh = std::make_unique<SdlTextureData>(id_, created, w, h);
         data = fresh.get();
         // The slot is the backend's cache; the texture is otherwise untouched.
         const_cast<Texture&>(texture).setBackendData(std::move(fresh));
     }
     SDL_UpdateTexture(data->texture, nullptr, texture.getPixels().data(), w * 4);
     data->version = texture.getVersion();
+    data->opaque = allOpaque(texture.getPixels());
+    opaque = data->opaque;
     return data->texture;
 }
 
@@ -88,8 +104,9 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
                                 int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
     SDL_Texture* sdlTexture = nullptr;
+    bool opaque = false;
     if (texture) {
-        sdlTexture = upload(*texture);
+        sdlTexture = upload(*texture, opaque);
         if (!sdlTexture) return;
     }
     scratch_.resize(static_cast<size_t>(vertexCount));
@@ -103,6 +120,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
         out.tex_coord.x = std::clamp(v.texCoord.x, 0.0f, 1.0f);
         out.tex_coord.y = std::clamp(v.texCoord.y, 0.0f, 1.0f);
     }
+    if (drawAsRectangle(sdlTexture, opaque, indices, vertexCount, indexCount)) return;
     if (sdlTexture && software_ && needsQuarterTurnWorkaround(indices, indexCount)) {
         splitAtCentroids(indices, indexCount);
         SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), static_cast<int>(scratch_.size()),
@@ -110,6 +128,63 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
         return;
     }
     SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), vertexCount, indices, indexCount);
+}
+
+bool SdlRenderer::drawAsRectangle(SDL_Texture* texture, bool opaque, const int* indices, int vertexCount,
+                                  int indexCount) {
+    if (vertexCount != 4 || indexCount != 6) return false;
+    unsigned used = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (indices[i] < 0 || indices[i] > 3) return false;
+        used |= 1u << indices[i];
+    }
+    if (used != 0xF) return false;
+    const SDL_Vertex& first = scratch_[0];
+    float minX = first.position.x, maxX = minX, minY = first.position.y, maxY = minY;
+    for (const SDL_Vertex& v : scratch_) {
+        if (std::memcmp(&v.color, &first.color, sizeof(SDL_Color)) != 0) return false;
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    // Every corner must sit on the rectangle's corners, with u following x alone and v following y alone.
+    float uAtMinX = -1, uAtMaxX = -1, vAtMinY = -1, vAtMaxY = -1;
+    for (const SDL_Vertex& v : scratch_) {
+        const bool left = near(v.position.x, minX), right = near(v.position.x, maxX);
+        const bool top = near(v.position.y, minY), bottom = near(v.position.y, maxY);
+        if (left == right || top == bottom) return false;
+        float& u = left ? uAtMinX : uAtMaxX;
+        float& w = top ? vAtMinY : vAtMaxY;
+        if ((u >= 0 && !near(u, v.tex_coord.x)) || (w >= 0 && !near(w, v.tex_coord.y))) return false;
+        u = v.tex_coord.x;
+        w = v.tex_coord.y;
+    }
+    const SDL_FRect destination{minX, minY, maxX - minX, maxY - minY};
+    const SDL_Color color = first.color;
+    const bool blend = color.a != 255 || (texture && !opaque);
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &destination);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const int flip = (uAtMinX > uAtMaxX ? SDL_FLIP_HORIZONTAL : 0) | (vAtMinY > vAtMaxY ? SDL_FLIP_VERTICAL : 0);
+    const SDL_Rect source{static_cast<int>(std::lround(std::min(uAtMinX, uAtMaxX) * w)),
+                          static_cast<int>(std::lround(std::min(vAtMinY, vAtMaxY) * h)),
+                          static_cast<int>(std::lround(std::abs(uAtMaxX - uAtMinX) * w)),
+                          static_cast<int>(std::lround(std::abs(vAtMaxY - vAtMinY) * h))};
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(renderer_, texture, &source, &destination, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 bool SdlRenderer::needsQuarterTurnWorkaround(const int* indices, int indexCount) const {

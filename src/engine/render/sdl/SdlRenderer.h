@@ -34,10 +34,15 @@ public:
     SDL_Renderer* sdlRenderer() const { return renderer_; }
 
 private:
-    SDL_Texture* upload(const Texture& texture);
+    // The upload and whether every pixel is opaque.
+    SDL_Texture* upload(const Texture& texture, bool& opaque);
     // SDL's software renderer draws a textured, axis-aligned rectangle whose picture is turned by a
     // quarter (u running along y) as a plain rectangle copy with the wrong orientation. Splitting each
     // triangle at its centroid keeps such geometry off that shortcut.
+    // Draws a uniformly coloured, screen-aligned rectangle (most sprites, labels and colour layers) with
+    // SDL's rectangle copy or fill, which is several times faster than triangles in software and
+    // copies opaque pictures without blending. False when the geometry is anything else.
+    bool drawAsRectangle(SDL_Texture* texture, bool opaque, const int* indices, int vertexCount, int indexCount);
     bool needsQuarterTurnWorkaround(const int* indices, int indexCount) const;
     void splitAtCentroids(const int* indices, int indexCount);
 
