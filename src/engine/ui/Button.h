@@ -3,13 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/render/nodes/Label.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
 
-class EventListenerTouchOneByOne;
-struct Touch;
 
 namespace ui {
 

@@ -2,13 +2,12 @@
 
 #include <vector>
 
+#include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/MenuItem.h"
 
 namespace engine {
 
-class EventListenerTouchOneByOne;
-struct Touch;
 
 // A layer of menu items that claims the touches that begin on one of its items (the top-most one
 // wins) and swallows them. Lifting the finger over the item that was touched activates it; lifting
