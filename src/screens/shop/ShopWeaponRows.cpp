@@ -1,0 +1,91 @@
+#include "data/GameData.h"
+#include "engine/scenefile/SceneReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "screens/shop/ShopCatalog.h"
+#include "screens/shop/ShopLayer.h"
+#include "screens/shop/ShopParts.h"
+#include "services/GAHelper.h"
+
+// The weapons tab: each row's owned count, quantity stepper, price and buy button. The labels are the
+// row's state: every handler reads the quantity and price back from them.
+
+namespace com::kolta::deepfin {
+
+void ShopLayer::selectTabWeapone() {
+    GameData* data = GameData::getInstance();
+    for (int index = 0; index < SHOP_WEAPON_ROW_COUNT; ++index) {
+        engine::Node* row = weaponRow(index);
+        if (!row)
+            continue;
+        showNumber(findText(row, "lb_counted"), data->*SHOP_WEAPONS[index].owned);
+        showNumber(findText(row, "lb_coin"), prices[index]);
+        const std::pair<const char*, void (ShopLayer::*)(engine::ui::Button*)> buttons[] = {
+            {"btn_sub", &ShopLayer::btnDecreaseCallback},
+            {"btn_add", &ShopLayer::btnIncreaseCallback},
+            {"btn_buy", &ShopLayer::btnBuyCallback},
+        };
+        for (const auto& [name, handler] : buttons) {
+            engine::ui::Button* button = findButton(row, name);
+            if (!button)
+                continue;
+            button->setTag(index);
+            onClick(button, [this, handler](engine::ui::Button* sender) { (this->*handler)(sender); });
+        }
+    }
+}
+
+engine::Node* ShopLayer::weaponRow(int index) const {
+    if (index < 0 || index >= SHOP_WEAPON_ROW_COUNT)
+        return nullptr;
+    return engine::findByName(sceneRoot, shopRowName(index + 1));
+}
+
+void ShopLayer::showQuantity(engine::Node* row, int index, int quantity) {
+    showNumber(findText(row, "lb_count"), quantity);
+    showNumber(findText(row, "lb_coin"), prices[index] * quantity);
+}
+
+void ShopLayer::btnDecreaseCallback(engine::ui::Button* sender) {
+    GAHelper::logButtonEvent("Shop Screen:Weapon Tab:Decrease Quantity", 0);
+    const int index = sender->getTag();
+    engine::Node* row = weaponRow(index);
+    if (!row)
+        return;
+    const int quantity = readNumber(findText(row, "lb_count"));
+    if (quantity > 1)
+        showQuantity(row, index, quantity - 1);
+}
+
+void ShopLayer::btnIncreaseCallback(engine::ui::Button* sender) {
+    GAHelper::logButtonEvent("Shop Screen:Weapon Increase Quantity", 0);
+    const int index = sender->getTag();
+    engine::Node* row = weaponRow(index);
+    if (!row)
+        return;
+    const int quantity = readNumber(findText(row, "lb_count")) + 1;
+    if (GameData::getInstance()->totalCoin >= prices[index] * quantity)
+        showQuantity(row, index, quantity);
+}
+
+void ShopLayer::btnBuyCallback(engine::ui::Button* sender) {
+    const int index = sender->getTag();
+    engine::Node* row = weaponRow(index);
+    if (!row)
+        return;
+    GAHelper::logButtonEvent(
+        std::string("Shop Screen:Weapon Tab:Buy Weapon ") + SHOP_WEAPONS[index].buyEventName, 0);
+    const int cost = readNumber(findText(row, "lb_coin"));
+    GameData* data = GameData::getInstance();
+    if (data->totalCoin < cost)
+        return;
+    engine::ui::Text* countedText = findText(row, "lb_counted");
+    const int owned = readNumber(countedText) + readNumber(findText(row, "lb_count"));
+    showNumber(countedText, owned);
+    data->*SHOP_WEAPONS[index].owned = owned;
+    data->totalCoin -= cost;
+    data->save();
+    showNumber(findText(sceneRoot, "lb_total_coins"), data->totalCoin);
+}
+
+}  // namespace com::kolta::deepfin

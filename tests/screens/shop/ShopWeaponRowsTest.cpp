@@ -1,0 +1,83 @@
+#include "ShopFixture.h"
+#include "screens/shop/ShopCatalog.h"
+
+#include <gtest/gtest.h>
+
+namespace com::kolta::deepfin {
+namespace {
+
+class ShopWeaponRowsTest : public ShopFixture {};
+
+TEST_F(ShopWeaponRowsTest, RowsShowOwnedCountsAndThePriceOfOne) {
+    openShop(20);
+    for (int number = 1; number <= 4; ++number) {
+        const std::string row = shopRowName(number);
+        SCOPED_TRACE(row);
+        EXPECT_EQ(textOf(row + "/lb_counted"), "3");
+        EXPECT_EQ(textOf(row + "/lb_count"), "1");
+        EXPECT_EQ(textOf(row + "/lb_coin"), std::to_string(prices[number - 1]));
+    }
+    EXPECT_EQ(textOf("lb_total_coins"), "20");
+}
+
+TEST_F(ShopWeaponRowsTest, StepperStaysWithinWhatTheBalancePaysAndBuySpendsIt) {
+    openShop(20);
+    tap("item_1/btn_add");
+    EXPECT_EQ(textOf("item_1/lb_count"), "2");
+    EXPECT_EQ(textOf("item_1/lb_coin"), "14");
+    tap("item_1/btn_add");  // 21 coins for three: more than the balance
+    EXPECT_EQ(textOf("item_1/lb_count"), "2");
+    EXPECT_EQ(textOf("item_1/lb_coin"), "14");
+
+    tap("item_1/btn_buy");
+    GameData* data = GameData::getInstance();
+    EXPECT_EQ(data->totalCoin, 6);
+    EXPECT_EQ(data->slowCount, 5);
+    EXPECT_EQ(textOf("item_1/lb_counted"), "5");
+    EXPECT_EQ(textOf("lb_total_coins"), "6");
+    // The chosen quantity and its price stay.
+    EXPECT_EQ(textOf("item_1/lb_count"), "2");
+    EXPECT_EQ(textOf("item_1/lb_coin"), "14");
+
+    EXPECT_EQ(storedBalance(), 6);
+    data->load();
+    EXPECT_EQ(data->slowCount, 5);
+    EXPECT_EQ(data->iceCount, 3);
+
+    tap("item_1/btn_buy");  // 14 coins wanted, 6 left: nothing happens
+    EXPECT_EQ(data->totalCoin, 6);
+    EXPECT_EQ(textOf("item_1/lb_counted"), "5");
+}
+
+TEST_F(ShopWeaponRowsTest, DecreaseStopsAtOne) {
+    openShop(100);
+    tap("item_2/btn_sub");
+    EXPECT_EQ(textOf("item_2/lb_count"), "1");
+    EXPECT_EQ(textOf("item_2/lb_coin"), "10");
+    tap("item_2/btn_add");
+    tap("item_2/btn_add");
+    tap("item_2/btn_sub");
+    EXPECT_EQ(textOf("item_2/lb_count"), "2");
+    EXPECT_EQ(textOf("item_2/lb_coin"), "20");
+}
+
+// Each bomb, bought with exactly its price: the balance ends at 0 and only that bomb's count grows.
+TEST_F(ShopWeaponRowsTest, BuyingWithExactlyTheCostLeavesZero) {
+    for (int index = 0; index < SHOP_WEAPON_ROW_COUNT; ++index) {
+        const std::string row = shopRowName(index + 1);
+        SCOPED_TRACE(row);
+        openShop(prices[index]);
+        tap(row + "/btn_buy");
+        GameData* data = GameData::getInstance();
+        EXPECT_EQ(data->totalCoin, 0);
+        EXPECT_EQ(storedBalance(), 0);
+        for (int other = 0; other < SHOP_WEAPON_ROW_COUNT; ++other)
+            EXPECT_EQ(data->*SHOP_WEAPONS[other].owned, other == index ? 4 : 3) << other;
+        EXPECT_EQ(lastEvent(),
+                  std::string("event ui_action button_click Shop Screen:Weapon Tab:Buy Weapon ") +
+                      SHOP_WEAPONS[index].buyEventName + " 0");
+    }
+}
+
+}  // namespace
+}  // namespace com::kolta::deepfin
