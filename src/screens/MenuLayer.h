@@ -13,6 +13,7 @@
 
 namespace engine {
 class Label;
+class Menu;
 class Node;
 namespace ui {
 class Button;
@@ -105,7 +106,7 @@ public:
 
     // Test access.
     engine::ui::Button* getSettingsButton() const { return settingsButton; }
-    engine::Node* getSettingsMenu() const;
+    engine::Menu* getSettingsMenu() const { return settingsMenu; }
     engine::Node* getSoundSwitch() const { return soundSwitch; }
     engine::Node* getMusicSwitch() const { return musicSwitch; }
 
@@ -125,6 +126,7 @@ private:
     // Children of this layer, not owned.
     engine::Label* coinLabel = nullptr;
     engine::ui::Button* settingsButton = nullptr;
+    engine::Menu* settingsMenu = nullptr;
     engine::Node* soundSwitch = nullptr;
     engine::Node* musicSwitch = nullptr;
     bool listeningToServices = false;

@@ -43,6 +43,11 @@ engine::Ref<engine::MenuItemToggle> createSwitch(const char* icon, engine::MenuC
     return toggle;
 }
 
+// A turn by the exact difference lands on `degrees` exactly, which the next tap's test for 0 relies on.
+engine::Ref<engine::Action> turnTo(const engine::Node& node, float degrees) {
+    return engine::RotateBy::create(TURN_SECONDS, degrees - node.getRotation());
+}
+
 void runTagged(engine::Node* node, engine::Ref<engine::Action> action) {
     if (!node)
         return;
@@ -87,34 +92,35 @@ void MenuLayer::initSettings() {
     soundToggle->setPosition(0, 0);
     musicToggle->setPosition(0, 0);
     menu->setVisible(false);
+    settingsMenu = menu.get();
     addChild(menu, Z_SETTINGS_MENU, TAG_SETTINGS_MENU);
-}
-
-engine::Node* MenuLayer::getSettingsMenu() const {
-    return getChildByTag(TAG_SETTINGS_MENU);
 }
 
 void MenuLayer::btnSettingsCallback() {
     GAHelper::logButtonEvent("MenuScene:settings", 0);
     SoundHelper::getInstance()->playEffect("sounds/button.wav");
-    engine::Node* menu = getSettingsMenu();
-    if (!settingsButton || !menu)
+    if (!settingsButton || !settingsMenu)
         return;
     // A tap while the button still turns closes: the turn and slides under way are replaced, so the
-    // button always comes to rest at exactly 0 or 80 degrees.
+    // button always comes to rest at exactly 0 or 80 degrees. The switches start under the button and
+    // take taps only once they are out, so such a tap reaches the button, not a passing switch.
+    settingsMenu->setEnabled(false);
     if (settingsButton->getRotation() == 0) {
-        runTagged(settingsButton, engine::RotateTo::create(TURN_SECONDS, OPEN_ANGLE));
-        menu->stopActionByTag(SETTINGS_ACTION_TAG);
-        menu->setVisible(true);
         const float width = settingsButton->getContentSize().width;
+        runTagged(settingsButton, turnTo(*settingsButton, OPEN_ANGLE));
+        settingsMenu->setVisible(true);
+        runTagged(settingsMenu, engine::Sequence::create({engine::DelayTime::create(TURN_SECONDS),
+                                                          engine::CallFunc::create([menu = settingsMenu] {
+                                                              menu->setEnabled(true);
+                                                          })}));
         runTagged(soundSwitch, engine::MoveTo::create(TURN_SECONDS, {SOUND_SWITCH_OFFSET * width, 0}));
         runTagged(musicSwitch, engine::MoveTo::create(TURN_SECONDS, {MUSIC_SWITCH_OFFSET * width, 0}));
     } else {
-        runTagged(settingsButton, engine::RotateTo::create(TURN_SECONDS, 0));
+        runTagged(settingsButton, turnTo(*settingsButton, 0));
         runTagged(soundSwitch, engine::MoveTo::create(TURN_SECONDS, {0, 0}));
         runTagged(musicSwitch, engine::MoveTo::create(TURN_SECONDS, {0, 0}));
-        runTagged(menu, engine::Sequence::create(
-                            {engine::DelayTime::create(HIDE_DELAY_SECONDS), engine::Hide::create()}));
+        runTagged(settingsMenu, engine::Sequence::create(
+                                    {engine::DelayTime::create(HIDE_DELAY_SECONDS), engine::Hide::create()}));
     }
 }
 

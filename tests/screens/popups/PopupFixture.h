@@ -6,6 +6,7 @@
 #include "engine/base/DataDir.h"
 #include "engine/base/FileLookup.h"
 #include "engine/base/Settings.h"
+#include "engine/platform/Director.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "services/Analytics.h"
 #include "services/Facebook.h"
@@ -60,6 +61,8 @@ protected:
         data().load();
     }
     void TearDown() override {
+        // Scenes leave while the services they talk to are still installed.
+        engine::Director::instance().reset();
         com::kolta::installAnalyticsService(nullptr);
         engine::setDataDirectory("");
         engine::Settings::instance().reload();
@@ -76,6 +79,12 @@ protected:
         return count;
     }
     static void clearSounds() { engine::Audio::instance().clearRecordedCalls(); }
+
+    // The centre of `node` on the screen, where a finger taps it.
+    static engine::Vec2 screenCentreOf(const engine::Node& node) {
+        const engine::Size size = node.getContentSize();
+        return node.convertToWorldSpace({size.width / 2, size.height / 2});
+    }
 
     bool analyticsHas(const std::string& kind, const std::string& name) const {
         for (const auto& call : analytics_)

@@ -1,0 +1,117 @@
+#include "MenuFixture.h"
+#include "engine/base/Settings.h"
+#include "screens/MenuLayer.h"
+#include "services/SocialSecrets.h"
+
+#include <cstdlib>
+
+namespace com::kolta::deepfin {
+namespace {
+
+constexpr int COUNT_FRAMES = 3;  // 0.05 s per coin
+
+class MenuShareTest : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        openMenu();
+        // The kit's providers are on only with their keys.
+        SocialSecrets secrets{"secret", "key", "key secret", "client"};
+        socialKit().init(secrets.appSecret);
+        socialKit().initProfile(socialProviderConfig(secrets));
+    }
+    static void shareOutcome(ServiceOutcome outcome) {
+        StandInConfig config;
+        config.shareOutcome = outcome;
+        setStandInConfig(config);
+    }
+    engine::Node& shareButton(int symbolTag) const { return *buttonWithSymbol(symbolTag); }
+    int storedCoins() {
+        engine::Settings::instance().reload();
+        return engine::Settings::instance().getInt("key_total_coin", -1);
+    }
+    // Steps frame by frame until the coin label shows `text`; the frames it took, or -1.
+    int framesUntilCoinText(const std::string& text, int limit = 30) {
+        for (int frames = 1; frames <= limit; ++frames) {
+            runner.step();
+            if (coinText() == text)
+                return frames;
+        }
+        return -1;
+    }
+};
+
+TEST_F(MenuShareTest, CompletedFacebookShareCountsTwentyCoinsUpEveryFiftiethOfASecond) {
+    ASSERT_EQ(coinText(), "100");
+    tapOn(shareButton(MenuLayer::TAG_FACEBOOK_SYMBOL));
+    EXPECT_TRUE(journalHas("event ui_action button_click MenuScene:facebook 0"));
+    runner.step(2);  // the login, then the share dialog, each answer one frame later
+
+    EXPECT_EQ(GameData::getInstance()->totalCoin, 120);
+    EXPECT_EQ(storedCoins(), 120);
+    EXPECT_EQ(effectsPlayed("sounds/bonus.wav"), 1);
+    ASSERT_NE(menu->getChildByTag(MenuLayer::TAG_BONUS_TEXT), nullptr);
+    EXPECT_EQ(menu->getChildByTag(MenuLayer::TAG_BONUS_TEXT)->getLocalZOrder(), MenuLayer::TAG_BONUS_TEXT);
+
+    EXPECT_LE(framesUntilCoinText("101"), COUNT_FRAMES);
+    for (int coins = 102; coins <= 120; ++coins) {
+        SCOPED_TRACE(coins);
+        EXPECT_EQ(framesUntilCoinText(std::to_string(coins)), COUNT_FRAMES);
+    }
+    EXPECT_EQ(framesUntilCoinText("121"), -1);
+    // The bonus text grows for 1.5 s, stays 1.5 s and goes.
+    runner.step(3 * 60);
+    EXPECT_EQ(menu->getChildByTag(MenuLayer::TAG_BONUS_TEXT), nullptr);
+}
+
+TEST_F(MenuShareTest, SecondFacebookShareSkipsTheLoginAndPaysAgain) {
+    tapOn(shareButton(MenuLayer::TAG_FACEBOOK_SYMBOL));
+    runner.step(2);
+    tapOn(shareButton(MenuLayer::TAG_FACEBOOK_SYMBOL));
+    runner.step();
+    EXPECT_EQ(GameData::getInstance()->totalCoin, 140);
+}
+
+TEST_F(MenuShareTest, ShareThatDoesNotCompletePaysNothing) {
+    for (ServiceOutcome outcome : {ServiceOutcome::Failure, ServiceOutcome::Cancel}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        shareOutcome(outcome);
+        for (int symbol :
+             {MenuLayer::TAG_FACEBOOK_SYMBOL, MenuLayer::TAG_TWITTER_SYMBOL, MenuLayer::TAG_GOOGLE_SYMBOL}) {
+            tapOn(shareButton(symbol));
+            runner.step(3);
+        }
+        EXPECT_EQ(GameData::getInstance()->totalCoin, 100);
+        EXPECT_EQ(menu->getChildByTag(MenuLayer::TAG_BONUS_TEXT), nullptr);
+    }
+}
+
+TEST_F(MenuShareTest, PostedTwitterOrGoogleStoryPaysLikeTheGameOverShare) {
+    struct Case {
+        int symbolTag;
+        const char* label;
+        SocialProvider provider;
+    };
+    int expectedCoins = 100;
+    for (const Case& c :
+         {Case{MenuLayer::TAG_TWITTER_SYMBOL, "MenuScene:twitter", SocialProvider::Twitter},
+          Case{MenuLayer::TAG_GOOGLE_SYMBOL, "MenuScene:googlePlus", SocialProvider::Google}}) {
+        SCOPED_TRACE(c.label);
+        tapOn(shareButton(c.symbolTag));
+        EXPECT_EQ(menu->shareProvider, c.provider);
+        runner.step(2);  // the kit's login, then the story
+        expectedCoins += 20;
+        EXPECT_EQ(GameData::getInstance()->totalCoin, expectedCoins);
+        EXPECT_TRUE(journalHas(std::string("event ui_action button_click ") + c.label + " 0"));
+    }
+}
+
+TEST_F(MenuShareTest, LeavingTheMenuStopsListeningToTheServices) {
+    tapOn(shareButton(MenuLayer::TAG_FACEBOOK_SYMBOL));
+    runner.run(engine::Scene::create());
+    runner.step(3);
+    EXPECT_EQ(GameData::getInstance()->totalCoin, 100);
+}
+
+}  // namespace
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "RecordingAnalytics.h"
+#include "TempDir.h"
+#include "data/GameData.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/DataDir.h"
+#include "engine/base/FileLookup.h"
+#include "engine/base/Settings.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/HeadlessRunner.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "services/AdNetwork.h"
+#include "services/Facebook.h"
+#include "services/SocialKit.h"
+#include "services/desktop/StandInConfig.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A clean headless engine stepped in exact 1/60 s frames, a fresh data directory with the player data
+// loaded, the silent recording audio backend, the pictures of the 1136x640 screens, fresh desktop
+// service stand-ins and analytics recorded into `journal`.
+class ScreenFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::setDataDirectory(dir_.path());
+        engine::Settings::instance().reload();
+        engine::Audio::instance().useSilentBackend();
+        engine::FileLookup::instance().setSearchPaths({"iphonehd"});
+        com::kolta::installAnalyticsService(std::make_unique<RecordingAnalytics>(journal));
+        com::kolta::installAdNetwork(nullptr);
+        com::kolta::installFacebook(nullptr);
+        com::kolta::installSocialKit(nullptr);
+        com::kolta::setStandInConfig({});
+        com::kolta::deepfin::GameData::getInstance()->load();
+    }
+    void TearDown() override {
+        engine::Director::instance().reset();
+        com::kolta::installAnalyticsService(nullptr);
+        engine::FileLookup::instance().setSearchPaths({});
+        engine::setDataDirectory("");
+        engine::Settings::instance().reload();
+    }
+
+    static const std::vector<engine::AudioCall>& audioCalls() {
+        return engine::Audio::instance().recordedCalls();
+    }
+    // How many recorded calls play `path` as an effect.
+    static long effectsPlayed(const std::string& path) {
+        return std::count_if(audioCalls().begin(), audioCalls().end(), [&](const engine::AudioCall& call) {
+            return call.op == engine::AudioOp::PlayEffect && call.path == path;
+        });
+    }
+    bool journalHas(const std::string& line) const {
+        return std::find(journal.begin(), journal.end(), line) != journal.end();
+    }
+
+    TempDir dir_;
+    std::vector<std::string> journal;
+    engine::HeadlessRunner runner;
+};

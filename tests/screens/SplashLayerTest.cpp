@@ -1,0 +1,41 @@
+#include "ScreenFixture.h"
+#include "screens/MenuLayer.h"
+#include "screens/SplashLayer.h"
+
+namespace com::kolta::deepfin {
+namespace {
+
+using SplashLayerTest = ScreenFixture;
+
+TEST_F(SplashLayerTest, LoadsTheSheetAndThePlayerDataWhenBuilt) {
+    engine::SpriteFrameCache::instance().removeSpriteFrames();
+    GameData::getInstance()->totalCoin = -1;
+
+    runner.run(SplashLayer::createScene());
+
+    EXPECT_TRUE(engine::SpriteFrameCache::instance().getSpriteFrameByName("coin_animation_1.png"));
+    EXPECT_EQ(GameData::getInstance()->totalCoin, 100);
+    EXPECT_EQ(journal, std::vector<std::string>{"screen Splash Screen"});
+}
+
+TEST_F(SplashLayerTest, FadesToTheMenuInHalfASecondFromTheFirstFrame) {
+    runner.run(SplashLayer::createScene());
+    engine::Director& director = engine::Director::instance();
+    const engine::Scene* splash = director.getRunningScene();
+
+    runner.step();  // frame 1: the layer's first action step asks for the menu
+    ASSERT_TRUE(director.isInTransition());
+    EXPECT_NE(director.getRunningScene(), splash);
+    EXPECT_TRUE(journalHas("screen MenuScene"));
+
+    runner.step(29);  // frames 2..30: 29/60 s of the fade
+    EXPECT_TRUE(director.isInTransition());
+    runner.step();  // frame 31: 0.5 s of fade
+    EXPECT_FALSE(director.isInTransition());
+    ASSERT_EQ(director.getRunningScene()->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<MenuLayer*>(director.getRunningScene()->getChildren()[0].get()), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"screen Splash Screen", "screen MenuScene"}));
+}
+
+}  // namespace
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "PopupFixture.h"
+#include "engine/scene/Scene.h"
+#include "game/layer/GameLayer.h"
+#include "screens/MenuLayer.h"
+#include "screens/popups/PopupFactory.h"
+
+namespace popups_test {
+
+// A running game scene (tutorial already seen) whose pause button and frozen game open the real
+// popups.
+class GameSceneFixture : public PopupFixture {
+protected:
+    using GameLayer = com::kolta::deepfin::GameLayer;
+
+    void SetUp() override {
+        PopupFixture::SetUp();
+        engine::Settings::instance().setBool("tut", true);
+        GameLayer::setPopups(std::make_shared<com::kolta::deepfin::PopupFactory>());
+        runner_.run(GameLayer::createScene());
+        runner_.step();
+        game_ = gameIn(runner_.runningScene());
+        ASSERT_NE(game_, nullptr);
+    }
+    void TearDown() override {
+        GameLayer::setPopups(nullptr);
+        PopupFixture::TearDown();
+    }
+
+    // The game layer of a game scene, else null.
+    static GameLayer* gameIn(engine::Scene* scene) { return layerIn<GameLayer>(scene); }
+    static com::kolta::deepfin::MenuLayer* menuIn(engine::Scene* scene) {
+        return layerIn<com::kolta::deepfin::MenuLayer>(scene);
+    }
+    template <typename Layer>
+    static Layer* layerIn(engine::Scene* scene) {
+        if (!scene) return nullptr;
+        for (const auto& child : scene->getChildren())
+            if (auto* layer = dynamic_cast<Layer*>(child.get())) return layer;
+        return nullptr;
+    }
+
+    GameLayer* game_ = nullptr;
+};
+
+}  // namespace popups_test

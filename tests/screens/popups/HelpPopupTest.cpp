@@ -1,0 +1,133 @@
+#include "screens/popups/HelpPopupLayer.h"
+
+#include "GameSceneFixture.h"
+#include "screens/popups/GameOverLayer.h"
+
+namespace popups_test {
+namespace {
+
+using com::kolta::deepfin::HelpPopupLayer;
+
+class HelpPopupTest : public GameSceneFixture {
+protected:
+    // Opens the continue popup as the game does when a shark reaches the diver, with `coins` coins.
+    void openWith(int coins) {
+        data().totalCoin = coins;
+        com::kolta::deepfin::PopupFactory factory;
+        auto popup = factory.createContinuePopup(*game_);
+        ASSERT_NE(popup, nullptr);
+        popup->setPosition(0, 0);
+        popup->setVisible(false);
+        game_->addChild(popup, GameLayer::TAG_CONTINUE_POPUP, GameLayer::TAG_CONTINUE_POPUP);
+        popup->setVisible(true);
+        factory.openContinuePopup(*popup);
+        clearSounds();
+    }
+    HelpPopupLayer* help() const {
+        return static_cast<HelpPopupLayer*>(game_->getChildByTag(GameLayer::TAG_CONTINUE_POPUP));
+    }
+    bool offerShown() const { return help() && help()->getChildByTag(HelpPopupLayer::PANEL_TAG)->isVisible(); }
+    bool gameOverShown() const { return game_->getChildByTag(GameLayer::TAG_GAME_OVER_POPUP) != nullptr; }
+    engine::Node* scubaButton() const {
+        return help()->getChildByTag(HelpPopupLayer::MENU_TAG)->getChildren().at(0).get();
+    }
+};
+
+TEST_F(HelpPopupTest, OfferNeedsAHundredCoinsElseGameOverAfterOneAndThreeQuarterSeconds) {
+    struct Case {
+        int coins;
+        int offerFrame;     // 0: never
+        int gameOverFrame;  // frames after the shark's arrival
+    };
+    const Case cases[] = {{100, 30, 210}, {99, 0, 105}, {250, 30, 210}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.coins);
+        openWith(c.coins);
+        EXPECT_TRUE(help()->isTouchEnabled());
+        EXPECT_FALSE(offerShown());
+        int offerFrame = 0;
+        int gameOverFrame = 0;
+        for (int frame = 1; frame <= 240 && !gameOverFrame; ++frame) {
+            runner_.step();
+            if (!offerFrame && offerShown()) offerFrame = frame;
+            if (gameOverShown()) gameOverFrame = frame;
+        }
+        EXPECT_EQ(offerFrame, c.offerFrame);
+        EXPECT_EQ(gameOverFrame, c.gameOverFrame);
+        if (c.offerFrame) {
+            EXPECT_EQ(help(), nullptr);  // removed when the offer runs out
+        } else {
+            ASSERT_NE(help(), nullptr);  // hidden, left in the game layer
+            EXPECT_FALSE(help()->isVisible());
+            EXPECT_FALSE(help()->isTouchEnabled());
+        }
+        game_->removeChildByTag(GameLayer::TAG_GAME_OVER_POPUP);
+        game_->removeChildByTag(GameLayer::TAG_CONTINUE_POPUP);
+    }
+}
+
+TEST_F(HelpPopupTest, OfferTicksThreeTimesAndEndsInGameOverOnTheThird) {
+    openWith(100);
+    runner_.step(30);
+    auto* ring = static_cast<engine::ProgressTimer*>(help()->getChildByTag(HelpPopupLayer::RING_TAG));
+    const int tickFrames[] = {90, 150, 210};
+    int frame = 30;
+    for (int tick = 0; tick < 3; ++tick) {
+        SCOPED_TRACE(tick);
+        runner_.step(tickFrames[tick] - 1 - frame);
+        EXPECT_EQ(effectsPlayed("sounds/slow.wav"), tick);
+        EXPECT_FALSE(gameOverShown());
+        if (tick == 2) {
+            EXPECT_GT(ring->getPercentage(), 95.0f);
+        }
+        runner_.step(1);
+        frame = tickFrames[tick];
+        EXPECT_EQ(effectsPlayed("sounds/slow.wav"), tick + 1);
+    }
+    EXPECT_TRUE(gameOverShown());
+    EXPECT_EQ(help(), nullptr);
+}
+
+TEST_F(HelpPopupTest, ScubaRescueContinuesTheGameForAHundredCoinsAndRemovesThePopup) {
+    openWith(100);
+    runner_.step(31);
+    ASSERT_TRUE(offerShown());
+    runner_.tap(screenCentreOf(*scubaButton()));
+    EXPECT_EQ(effectsPlayed("sounds/money.wav"), 1);
+    EXPECT_EQ(help(), nullptr);
+    EXPECT_EQ(data().totalCoin, 0);  // resumeGame took the price
+    EXPECT_EQ(game_->getGameState(), GameLayer::GAME_RUNNING);
+    runner_.step(240);
+    EXPECT_FALSE(gameOverShown());
+}
+
+TEST_F(HelpPopupTest, LightOpacityIsTheLowByteOfAHundredLessHundredAndSixTimesTheDraw) {
+    struct Case {
+        long r;
+        int opacity;
+    };
+    // (100 - 106 r) mod 256 by hand: 100, -6, -112, -1308470 (= -5112 * 256 + 202), and for the largest
+    // draw 2^31 - 1: -227633266482 (= -889192448 * 256 + 206).
+    const Case cases[] = {{0, 100}, {1, 250}, {2, 144}, {12345, 202}, {2147483647L, 206}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.r);
+        EXPECT_EQ(HelpPopupLayer::lightOpacity(c.r), c.opacity);
+    }
+}
+
+TEST_F(HelpPopupTest, LightFlickersEveryHalfSecondFromTheSystemGenerator) {
+    srand48(7);
+    openWith(100);
+    srand48(7);
+    engine::Node* light = help()->getChildByTag(HelpPopupLayer::LIGHT_TAG);
+    for (int flicker = 0; flicker < 3; ++flicker) {
+        SCOPED_TRACE(flicker);
+        runner_.step(flicker == 0 ? 1 : 30);
+        const uint8_t expected = HelpPopupLayer::lightOpacity(lrand48());
+        EXPECT_EQ(light->getOpacity(), expected);
+        EXPECT_EQ(expected % 2, 0);
+    }
+}
+
+}  // namespace
+}  // namespace popups_test

@@ -1,0 +1,106 @@
+#include "screens/popups/PausePopupLayer.h"
+
+#include "GameSceneFixture.h"
+
+namespace popups_test {
+namespace {
+
+using com::kolta::deepfin::PausePopupLayer;
+
+constexpr engine::Vec2 DIM_AREA_POINT{500, 300};  // in the stroke area, away from the panel
+
+class PausePopupTest : public GameSceneFixture {
+protected:
+    PausePopupLayer* pausePopup() const {
+        return static_cast<PausePopupLayer*>(game_->getChildByTag(GameLayer::TAG_PAUSE_POPUP));
+    }
+    engine::Node* panel() const { return pausePopup()->getChildByTag(PausePopupLayer::PANEL_TAG); }
+    // The panel's buttons: 0 resume, 1 restart, 2 menu.
+    engine::Node* button(size_t index) const { return panel()->getChildren().at(0)->getChildren().at(index).get(); }
+
+    // Opens the popup and steps until the engine has paused.
+    void openPause() {
+        game_->btnPauseCallback();
+        runner_.step(31);
+        ASSERT_TRUE(engine::Director::instance().isPaused());
+    }
+};
+
+TEST_F(PausePopupTest, PanelSlidesInFromAboveInHalfASecondThenTheEngineStops) {
+    game_->btnPauseCallback();
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const float x = visible.width - panel()->getContentSize().width / 2;
+    EXPECT_EQ(panel()->getPosition(), engine::Vec2(x, visible.height * 2));
+    EXPECT_TRUE(pausePopup()->isTouchEnabled());
+    runner_.step(29);
+    EXPECT_GT(panel()->getPositionY(), visible.height);
+    runner_.step(1);
+    EXPECT_FLOAT_EQ(panel()->getPositionY(), visible.height);
+    runner_.step(1);
+    EXPECT_TRUE(engine::Director::instance().isPaused());
+    EXPECT_TRUE(analyticsHas("screen", "PauseScene"));
+}
+
+TEST_F(PausePopupTest, ATouchOnTheDimAreaReachesNothingBelow) {
+    struct Case {
+        const char* name;
+        bool paused;
+        size_t trailDots;
+    };
+    const Case cases[] = {{"no popup: the game draws", false, 1}, {"pause popup open", true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.paused) openPause();
+        const auto strokeBefore = game_->getStrokePoints();
+        runner_.touchBegan(0, DIM_AREA_POINT);
+        EXPECT_EQ(game_->getTrailNode()->getChildrenCount(), c.trailDots);
+        EXPECT_EQ(game_->getStrokePoints() == strokeBefore, c.paused);
+        runner_.touchEnded(0, DIM_AREA_POINT);
+        runner_.step();
+    }
+}
+
+TEST_F(PausePopupTest, ResumeRemovesThePopupExactlyAFifthOfASecondLaterAndTheGameRunsOn) {
+    openPause();
+    const float timerBefore = game_->getEnemyTimer();
+    runner_.tap(screenCentreOf(*button(0)));
+    EXPECT_FALSE(engine::Director::instance().isPaused());
+    EXPECT_TRUE(analyticsHas("event", "PauseScene:resume"));
+    runner_.step(11);
+    ASSERT_NE(pausePopup(), nullptr);
+    runner_.step(1);
+    EXPECT_EQ(pausePopup(), nullptr);
+    EXPECT_LT(game_->getEnemyTimer(), timerBefore);
+    runner_.touchBegan(0, DIM_AREA_POINT);
+    EXPECT_EQ(game_->getTrailNode()->getChildrenCount(), 1u);
+}
+
+TEST_F(PausePopupTest, RestartAndMenuLeaveAtOnceThroughAFifthOfASecondFade) {
+    struct Case {
+        size_t button;
+        const char* label;
+        bool toGame;
+    };
+    const Case cases[] = {{1, "PauseScene:store", true}, {2, "PauseScene:menu", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        openPause();
+        engine::Scene* oldScene = runner_.runningScene();
+        runner_.tap(screenCentreOf(*button(c.button)));
+        EXPECT_FALSE(engine::Director::instance().isPaused());
+        EXPECT_EQ(pausePopup(), nullptr);
+        EXPECT_TRUE(analyticsHas("event", c.label));
+        runner_.step(13);
+        engine::Scene* next = runner_.runningScene();
+        EXPECT_NE(next, oldScene);
+        EXPECT_FALSE(engine::Director::instance().isInTransition());
+        EXPECT_EQ(gameIn(next) != nullptr, c.toGame);
+        EXPECT_EQ(menuIn(next) != nullptr, !c.toGame);
+        runner_.run(GameLayer::createScene());
+        runner_.step();
+        game_ = gameIn(runner_.runningScene());
+    }
+}
+
+}  // namespace
+}  // namespace popups_test
