@@ -1,0 +1,173 @@
+#include "GameLayerFixture.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsContact.h"
+#include "engine/platform/Director.h"
+#include "game/GameConstants.h"
+#include "game/objects/Torpedo.h"
+
+namespace deepfin_test {
+namespace {
+
+using namespace com::kolta::deepfin;
+
+class GameContactTest : public GameLayerTest {
+protected:
+    void SetUp() override {
+        GameLayerTest::SetUp();
+        startGame();
+    }
+
+    Torpedo* addTorpedo(int type, engine::Vec2 at, bool primary = true) {
+        auto torpedo = Torpedo::create(type);
+        EXPECT_TRUE(torpedo);
+        torpedo->setPosition(at);
+        torpedo->setPrimary(primary);
+        Torpedo* raw = torpedo.get();
+        game->addChild(torpedo, GameLayer::TAG_TORPEDO, GameLayer::TAG_TORPEDO);
+        return raw;
+    }
+
+    engine::Node* bodyNode(int bodyTag) {
+        auto node = engine::Node::create();
+        auto body = engine::PhysicsBody::createBox({10, 10});
+        body->setTag(bodyTag);
+        node->setPhysicsBody(body);
+        engine::Node* raw = node.get();
+        game->addChild(node);
+        return raw;
+    }
+
+    size_t explosionCount() {
+        size_t count = 0;
+        for (auto* node : childrenWithTag(GameLayer::TAG_TORPEDO))
+            if (!dynamic_cast<Torpedo*>(node)) ++count;
+        return count;
+    }
+
+    bool contact(engine::Node* a, engine::Node* b) {
+        engine::PhysicsContact pair(a->getPhysicsBody(), b->getPhysicsBody());
+        return game->onContactBegin(pair);
+    }
+};
+
+struct PairCase {
+    const char* name;
+    int tagA;
+    int tagB;
+    bool result;
+};
+
+TEST_F(GameContactTest, PairsWithoutAHitAnswerAsTheTableSays) {
+    const PairCase cases[] = {
+        {"shark-shark", BODY_TAG_SHARK, BODY_TAG_SHARK, false},
+        {"torpedo-torpedo", BODY_TAG_TORPEDO, BODY_TAG_TORPEDO, false},
+        {"torpedo-guard", BODY_TAG_TORPEDO, BODY_TAG_DIVER_GUARD, false},
+        {"guard-torpedo", BODY_TAG_DIVER_GUARD, BODY_TAG_TORPEDO, false},
+        {"shark-guard", BODY_TAG_SHARK, BODY_TAG_DIVER_GUARD, true},
+        {"shark-wall", BODY_TAG_SHARK, BODY_TAG_FAR_WALL, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(contact(bodyNode(c.tagA), bodyNode(c.tagB)), c.result) << c.name;
+}
+
+TEST_F(GameContactTest, TheFarWallTakesATorpedoAway) {
+    auto* torpedo = addTorpedo(ITEM_SLOW, {600, 60});
+    engine::Ref<engine::Node> keep(torpedo);
+    EXPECT_FALSE(contact(bodyNode(BODY_TAG_FAR_WALL), torpedo));
+    EXPECT_EQ(torpedo->getParent(), nullptr);
+}
+
+TEST_F(GameContactTest, AFlyingTorpedoThatMissesIsRemovedAtTheFarWall) {
+    auto* torpedo = addTorpedo(ITEM_ICE, {900, 40});
+    engine::Ref<engine::Node> keep(torpedo);
+    torpedo->getPhysicsBody()->setVelocity({1000, 0});
+    runner.step(30);
+    EXPECT_EQ(torpedo->getParent(), nullptr);
+}
+
+struct HitCase {
+    const char* name;
+    int torpedoType;
+    bool primary;
+    int sharkStateBefore;  // reached through the shark's own reaction
+    bool result;
+    bool torpedoRemoved;
+    int sharkStateAfter;
+};
+
+TEST_F(GameContactTest, ATorpedoHitAnswersAsTheTableSays) {
+    const HitCase cases[] = {
+        {"slow on normal", ITEM_SLOW, true, STATE_NORMAL, true, true, STATE_SLOWED},
+        {"slow on slowed flies on", ITEM_SLOW, true, STATE_SLOWED, false, false, STATE_SLOWED},
+        {"slow copy on slowed", ITEM_SLOW, false, STATE_SLOWED, true, false, STATE_SLOWED},
+        {"ice on frozen flies on", ITEM_ICE, true, STATE_FREEZED, false, false, STATE_FREEZED},
+        {"ice on slowed", ITEM_ICE, true, STATE_SLOWED, true, true, STATE_FREEZED},
+        {"slow on frozen", ITEM_SLOW, true, STATE_FREEZED, true, true, STATE_FREEZED},
+        {"toxic on normal", ITEM_TOXIC, true, STATE_NORMAL, true, true, STATE_POSSIONED},
+        {"electric on normal", ITEM_ELECTRIC, true, STATE_NORMAL, true, true, STATE_SHOCKED},
+    };
+    for (const auto& c : cases) {
+        auto* shark = placeShark({"V"}, 1, {700, 300});
+        if (c.sharkStateBefore == STATE_SLOWED) shark->slowed();
+        if (c.sharkStateBefore == STATE_FREEZED) shark->freezed();
+        ASSERT_EQ(shark->getState(), c.sharkStateBefore) << c.name;
+        auto* torpedo = addTorpedo(c.torpedoType, {600, 300}, c.primary);
+        engine::Ref<engine::Node> keep(torpedo);
+        const size_t explosions = explosionCount();
+        EXPECT_EQ(contact(shark, torpedo), c.result) << c.name;
+        EXPECT_EQ(torpedo->getParent() == nullptr, c.torpedoRemoved) << c.name;
+        EXPECT_EQ(shark->getState(), c.sharkStateAfter) << c.name;
+        EXPECT_EQ(explosionCount(), explosions + 1) << c.name;
+        torpedo->removeFromParent();
+        shark->setState(STATE_DEAD);
+        runner.step();
+    }
+}
+
+TEST_F(GameContactTest, APrimaryHitSendsHalfSizeCopiesThatReachEveryOtherAffectableShark) {
+    auto* hit = placeShark({"V"}, 1, {700, 300});
+    auto* second = placeShark({"W"}, 1, {850, 420});
+    auto* third = placeShark({"M"}, 1, {950, 180});
+    auto* poisoned = placeShark({"M"}, 1, {900, 300});
+    poisoned->possioned();
+    auto* torpedo = addTorpedo(ITEM_SLOW, {600, 300});
+    engine::Ref<engine::Node> keep(torpedo);
+    ASSERT_TRUE(contact(hit, torpedo));
+    int copies = 0;
+    for (auto* node : childrenWithTag(GameLayer::TAG_TORPEDO)) {
+        auto* copy = dynamic_cast<Torpedo*>(node);
+        if (!copy) continue;
+        ++copies;
+        EXPECT_FALSE(copy->isPrimary());
+        EXPECT_FLOAT_EQ(copy->getScale(), 0.5f);
+    }
+    EXPECT_EQ(copies, 2);
+    runner.step(36);
+    EXPECT_EQ(hit->getState(), STATE_SLOWED);
+    EXPECT_EQ(second->getState(), STATE_SLOWED);
+    EXPECT_EQ(third->getState(), STATE_SLOWED);
+    EXPECT_EQ(poisoned->getState(), STATE_POSSIONED);
+}
+
+TEST_F(GameContactTest, PausingTwiceQuicklyAddsAHiddenSecondPopupAndOpensOnce) {
+    auto* shark = placeShark({"V"}, 1, {900, 300}, false);
+    game->btnPauseCallback();
+    runner.step();
+    game->btnPauseCallback();
+    const auto pausePopups = childrenWithTag(GameLayer::TAG_PAUSE_POPUP);
+    ASSERT_EQ(pausePopups.size(), 2u);
+    EXPECT_TRUE(pausePopups[0]->isVisible());
+    EXPECT_FALSE(pausePopups[1]->isVisible());
+    EXPECT_EQ(popups->pausesOpened, 1);
+    EXPECT_TRUE(shark->isPaused());
+    runner.step(28);
+    EXPECT_FALSE(engine::Director::instance().isPaused());
+    runner.step(1);
+    EXPECT_TRUE(engine::Director::instance().isPaused());
+    EXPECT_FALSE(shark->isPaused());
+    const float x = shark->getPositionX();
+    runner.step(10);
+    EXPECT_FLOAT_EQ(shark->getPositionX(), x);
+}
+
+}  // namespace
+}  // namespace deepfin_test

@@ -1,0 +1,196 @@
+#include <cstdlib>
+
+#include "GameLayerFixture.h"
+#include "data/GameData.h"
+#include "engine/base/Settings.h"
+#include "engine/scene/Scene.h"
+#include "game/GameConstants.h"
+#include "game/objects/Torpedo.h"
+#include "game/objects/Treasure.h"
+
+namespace deepfin_test {
+namespace {
+
+using namespace com::kolta::deepfin;
+
+constexpr int SLOW_BUTTON = 13;
+constexpr int SLOW_LABEL = 19;
+
+class ItemBoardTest : public GameLayerTest {
+protected:
+    void setBombs(int slow, int ice, int toxic, int electric) {
+        auto* data = GameData::getInstance();
+        data->slowCount = slow;
+        data->iceCount = ice;
+        data->toxicCount = toxic;
+        data->electricCount = electric;
+    }
+
+    engine::Node* button(int tag) { return game->getChildByTag(GameLayer::TAG_BOARD_MENU)->getChildByTag(tag); }
+
+    void press(int tag) {
+        engine::Node* pressed = button(tag);
+        runner.tap(pressed->getParent()->convertToWorldSpace(pressed->getPosition()));
+    }
+
+    std::vector<Torpedo*> torpedoes() {
+        std::vector<Torpedo*> found;
+        for (auto* node : childrenWithTag(GameLayer::TAG_TORPEDO))
+            if (auto* torpedo = dynamic_cast<Torpedo*>(node)) found.push_back(torpedo);
+        return found;
+    }
+
+    // Seeds lrand48 so that the next pearl reward draw gives `reward` (0..3 a bomb, 4 the coin pack).
+    static void seedForReward(long reward) {
+        for (long seed = 1;; ++seed) {
+            srand48(seed);
+            if (lrand48() % 5 == reward) {
+                srand48(seed);
+                return;
+            }
+        }
+    }
+};
+
+TEST_F(ItemBoardTest, APressDuringTheTutorialDoesNothing) {
+    startGame(false);
+    ASSERT_FALSE(game->isTutorialDone());
+    press(SLOW_BUTTON);
+    EXPECT_EQ(effectsPlayed("sounds/launched.wav"), 0);
+    EXPECT_EQ(GameData::getInstance()->slowCount, 3);
+    EXPECT_TRUE(torpedoes().empty());
+}
+
+TEST_F(ItemBoardTest, APressWithNoAffectableSharkDoesNothing) {
+    startGame();
+    placeShark({"V"}, 1, {700, 300})->possioned();
+    press(SLOW_BUTTON);
+    EXPECT_EQ(effectsPlayed("sounds/launched.wav"), 0);
+    EXPECT_EQ(GameData::getInstance()->slowCount, 3);
+}
+
+TEST_F(ItemBoardTest, ACountOfZeroPlaysOnlyTheLaunchSound) {
+    setBombs(0, 1, 1, 1);
+    startGame();
+    placeShark({"V"}, 1, {700, 300});
+    game->btnSlowBombCallback(button(SLOW_BUTTON));
+    EXPECT_EQ(effectsPlayed("sounds/launched.wav"), 1);
+    EXPECT_EQ(effectsPlayed("sounds/slow.wav"), 0);
+    EXPECT_EQ(GameData::getInstance()->slowCount, 0);
+    EXPECT_TRUE(torpedoes().empty());
+}
+
+TEST_F(ItemBoardTest, APressLaunchesOneTorpedoAtTheNearestAffectableSharkAndSavesTheCount) {
+    startGame();
+    placeShark({"V"}, 1, {500, 420})->shocked();
+    auto* nearest = placeShark({"W"}, 1, {700, 250});
+    placeShark({"M"}, 1, {900, 350});
+    press(SLOW_BUTTON);
+    const auto launched = torpedoes();
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_EQ(launched[0]->getTarget(), nearest);
+    EXPECT_FLOAT_EQ(launched[0]->getPositionY(), 250);
+    EXPECT_FLOAT_EQ(launched[0]->getPhysicsBody()->getVelocity().x, 1000);
+    EXPECT_EQ(labelText(button(SLOW_BUTTON)->getChildByTag(SLOW_LABEL)), "2");
+    reloadStoredData();
+    EXPECT_EQ(GameData::getInstance()->slowCount, 2);
+}
+
+TEST_F(ItemBoardTest, TheLastBombOfAKindHidesItsButtonWhenTheCoolDownEnds) {
+    setBombs(1, 1, 1, 1);
+    startGame();
+    placeShark({"V"}, 1, {1000, 300});
+    press(SLOW_BUTTON);
+    runner.step(89);
+    EXPECT_TRUE(button(SLOW_BUTTON)->isVisible());
+    runner.step(1);
+    EXPECT_FALSE(button(SLOW_BUTTON)->isVisible());
+    EXPECT_TRUE(game->getChildByTag(GameLayer::TAG_BOARD)->isVisible());
+}
+
+TEST_F(ItemBoardTest, TheLastBombOfAllSlidesTheBoardDownOverTwoSeconds) {
+    setBombs(0, 0, 0, 1);
+    startGame();
+    auto* board = game->getChildByTag(GameLayer::TAG_BOARD);
+    const engine::Vec2 start = board->getPosition();
+    placeShark({"V"}, 1, {1000, 300});
+    press(16);
+    runner.step(90 + 60);
+    EXPECT_NEAR(board->getPositionY(), start.y - board->getContentSize().height * 0.5f, 1.0f);
+    EXPECT_TRUE(board->isVisible());
+    runner.step(60);
+    EXPECT_NEAR(board->getPositionY(), start.y - board->getContentSize().height, 0.01f);
+    EXPECT_FALSE(board->isVisible());
+}
+
+TEST_F(ItemBoardTest, ABombRewardShowsItsHiddenButtonAndTheBoardOneSecondAfterThePackArrives) {
+    setBombs(0, 0, 0, 0);
+    startGame();
+    ASSERT_FALSE(game->getChildByTag(GameLayer::TAG_BOARD)->isVisible());
+    ASSERT_FALSE(button(SLOW_BUTTON)->isVisible());
+    seedForReward(0);
+    game->getItemBonus({-999, -999});
+    EXPECT_EQ(GameData::getInstance()->slowCount, 1);
+    EXPECT_FALSE(game->getTreasure()->isVisible());
+    runner.step(60 + 59);
+    EXPECT_FALSE(button(SLOW_BUTTON)->isVisible());
+    runner.step(1);
+    EXPECT_TRUE(button(SLOW_BUTTON)->isVisible());
+    EXPECT_TRUE(game->getChildByTag(GameLayer::TAG_BOARD)->isVisible());
+    EXPECT_EQ(labelText(button(SLOW_BUTTON)->getChildByTag(SLOW_LABEL)), "1");
+    reloadStoredData();
+    EXPECT_EQ(GameData::getInstance()->slowCount, 1);
+}
+
+TEST_F(ItemBoardTest, LeavingDuringTheCoinPackCountUpKeepsTheFiftyCoins) {
+    startGame();
+    const int before = GameData::getInstance()->totalCoin;
+    seedForReward(4);
+    game->getItemBonus({0, 0});
+    // The pack reaches the centre after 1.0 s, waits 0.5 s and reaches the counter 1.0 s later.
+    runner.step(150 + 10);
+    auto* label = game->getChildByTag(GameLayer::TAG_COIN_LABEL);
+    EXPECT_EQ(GameData::getInstance()->totalCoin, before + 50);
+    const int shown = std::stoi(labelText(label));
+    EXPECT_GT(shown, before);
+    EXPECT_LT(shown, before + 50);
+    runner.run(engine::Scene::create());
+    runner.step(2);
+    reloadStoredData();
+    EXPECT_EQ(GameData::getInstance()->totalCoin, before + 50);
+}
+
+TEST_F(ItemBoardTest, TheCoinPackCountsTheLabelUpToTheNewBalance) {
+    startGame();
+    const int before = GameData::getInstance()->totalCoin;
+    seedForReward(4);
+    game->getItemBonus({0, 0});
+    runner.step(150 + 100);
+    EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_COIN_LABEL)), std::to_string(before + 50));
+    EXPECT_EQ(GameData::getInstance()->totalCoin, before + 50);
+}
+
+TEST_F(ItemBoardTest, EachRemovedCoinSharkAddsExactlyOneCoin) {
+    struct Case {
+        int kind;
+        int coins;
+    };
+    const Case cases[] = {{1, 0}, {2, 1}, {3, 0}, {4, 1}};
+    startGame();
+    for (const auto& c : cases) {
+        auto* data = GameData::getInstance();
+        const int before = data->totalCoin;
+        const int collected = data->coinsCollected;
+        placeShark({"V"}, c.kind, {900, 300})->setState(STATE_DEAD);
+        runner.step();
+        EXPECT_EQ(data->totalCoin, before + c.coins) << "kind " << c.kind;
+        EXPECT_EQ(data->coinsCollected, collected + c.coins) << "kind " << c.kind;
+        runner.step(90);
+        EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_COIN_LABEL)), std::to_string(data->totalCoin));
+        reloadStoredData();
+        EXPECT_EQ(data->totalCoin, before + c.coins) << "kind " << c.kind;
+    }
+}
+
+}  // namespace
+}  // namespace deepfin_test
