@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-
 #include "PopupFixture.h"
 #include "engine/scene/Scene.h"
 #include "game/layer/GameLayer.h"
 #include "screens/MenuLayer.h"
 #include "screens/popups/PopupFactory.h"
+
+#include <memory>
 
 namespace popups_test {
 
@@ -37,9 +37,11 @@ protected:
     }
     template <typename Layer>
     static Layer* layerIn(engine::Scene* scene) {
-        if (!scene) return nullptr;
+        if (!scene)
+            return nullptr;
         for (const auto& child : scene->getChildren())
-            if (auto* layer = dynamic_cast<Layer*>(child.get())) return layer;
+            if (auto* layer = dynamic_cast<Layer*>(child.get()))
+                return layer;
         return nullptr;
     }
 

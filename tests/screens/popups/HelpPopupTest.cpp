@@ -1,7 +1,6 @@
-#include "screens/popups/HelpPopupLayer.h"
-
 #include "GameSceneFixture.h"
 #include "screens/popups/GameOverLayer.h"
+#include "screens/popups/HelpPopupLayer.h"
 
 namespace popups_test {
 namespace {
@@ -10,8 +9,10 @@ using com::kolta::deepfin::HelpPopupLayer;
 
 class HelpPopupTest : public GameSceneFixture {
 protected:
-    // Opens the continue popup as the game does when a shark reaches the diver, with `coins` coins.
+    // Opens the continue popup as the game does when a shark reaches the diver, with `coins` coins. The
+    // game layer is paused as a frozen game stands still (no shark moves or spawns meanwhile).
     void openWith(int coins) {
+        game_->pause();
         data().totalCoin = coins;
         com::kolta::deepfin::PopupFactory factory;
         auto popup = factory.createContinuePopup(*game_);
@@ -26,7 +27,9 @@ protected:
     HelpPopupLayer* help() const {
         return static_cast<HelpPopupLayer*>(game_->getChildByTag(GameLayer::TAG_CONTINUE_POPUP));
     }
-    bool offerShown() const { return help() && help()->getChildByTag(HelpPopupLayer::PANEL_TAG)->isVisible(); }
+    bool offerShown() const {
+        return help() && help()->getChildByTag(HelpPopupLayer::PANEL_TAG)->isVisible();
+    }
     bool gameOverShown() const { return game_->getChildByTag(GameLayer::TAG_GAME_OVER_POPUP) != nullptr; }
     engine::Node* scubaButton() const {
         return help()->getChildByTag(HelpPopupLayer::MENU_TAG)->getChildren().at(0).get();
@@ -49,8 +52,10 @@ TEST_F(HelpPopupTest, OfferNeedsAHundredCoinsElseGameOverAfterOneAndThreeQuarter
         int gameOverFrame = 0;
         for (int frame = 1; frame <= 240 && !gameOverFrame; ++frame) {
             runner_.step();
-            if (!offerFrame && offerShown()) offerFrame = frame;
-            if (gameOverShown()) gameOverFrame = frame;
+            if (!offerFrame && offerShown())
+                offerFrame = frame;
+            if (gameOverShown())
+                gameOverFrame = frame;
         }
         EXPECT_EQ(offerFrame, c.offerFrame);
         EXPECT_EQ(gameOverFrame, c.gameOverFrame);
@@ -115,17 +120,21 @@ TEST_F(HelpPopupTest, LightOpacityIsTheLowByteOfAHundredLessHundredAndSixTimesTh
     }
 }
 
-TEST_F(HelpPopupTest, LightFlickersEveryHalfSecondFromTheSystemGenerator) {
+// Alone in a scene, so that nothing else draws from the system generator meanwhile.
+TEST_F(PopupFixture, ContinueLightFlickersEveryHalfSecondFromTheSystemGenerator) {
+    auto scene = engine::Scene::create();
+    auto popup = HelpPopupLayer::create();
+    engine::Node* light = popup->getChildByTag(HelpPopupLayer::LIGHT_TAG);
+    scene->addChild(popup);
+    runner_.run(scene);
     srand48(7);
-    openWith(100);
+    const long draws[] = {lrand48(), lrand48(), lrand48()};
     srand48(7);
-    engine::Node* light = help()->getChildByTag(HelpPopupLayer::LIGHT_TAG);
     for (int flicker = 0; flicker < 3; ++flicker) {
         SCOPED_TRACE(flicker);
         runner_.step(flicker == 0 ? 1 : 30);
-        const uint8_t expected = HelpPopupLayer::lightOpacity(lrand48());
-        EXPECT_EQ(light->getOpacity(), expected);
-        EXPECT_EQ(expected % 2, 0);
+        EXPECT_EQ(light->getOpacity(), HelpPopupLayer::lightOpacity(draws[flicker]));
+        EXPECT_EQ(light->getOpacity() % 2, 0);
     }
 }
 

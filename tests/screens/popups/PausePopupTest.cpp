@@ -1,6 +1,5 @@
-#include "screens/popups/PausePopupLayer.h"
-
 #include "GameSceneFixture.h"
+#include "screens/popups/PausePopupLayer.h"
 
 namespace popups_test {
 namespace {
@@ -16,7 +15,9 @@ protected:
     }
     engine::Node* panel() const { return pausePopup()->getChildByTag(PausePopupLayer::PANEL_TAG); }
     // The panel's buttons: 0 resume, 1 restart, 2 menu.
-    engine::Node* button(size_t index) const { return panel()->getChildren().at(0)->getChildren().at(index).get(); }
+    engine::Node* button(size_t index) const {
+        return panel()->getChildren().at(0)->getChildren().at(index).get();
+    }
 
     // Opens the popup and steps until the engine has paused.
     void openPause() {
@@ -50,7 +51,8 @@ TEST_F(PausePopupTest, ATouchOnTheDimAreaReachesNothingBelow) {
     const Case cases[] = {{"no popup: the game draws", false, 1}, {"pause popup open", true, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.paused) openPause();
+        if (c.paused)
+            openPause();
         const auto strokeBefore = game_->getStrokePoints();
         runner_.touchBegan(0, DIM_AREA_POINT);
         EXPECT_EQ(game_->getTrailNode()->getChildrenCount(), c.trailDots);
