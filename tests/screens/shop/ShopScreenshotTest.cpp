@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "ShopFixture.h"
 #include "engine/platform/sdl/OffscreenHost.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace com::kolta::deepfin {
 namespace {
