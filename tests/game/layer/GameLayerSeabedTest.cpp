@@ -1,0 +1,96 @@
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <set>
+
+#include "GameLayerFixture.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture.h"
+
+namespace deepfin_test {
+namespace {
+
+using com::kolta::deepfin::GameLayer;
+
+std::string pictureName(engine::Node* node) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    if (!sprite || !sprite->getTexture()) return {};
+    return std::filesystem::path(sprite->getTexture()->getPath()).filename().string();
+}
+
+TEST_F(GameLayerTest, TheThreeBackgroundPicturesShareOneNumber) {
+    std::set<std::string> sets;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        engine::seedRandomEngine(seed);
+        startGame();
+        const std::string far = pictureName(game->getChildByTag(GameLayer::TAG_FAR_BACKGROUND));
+        const std::string middle = pictureName(game->getChildByTag(GameLayer::TAG_MIDDLE_BACKGROUND));
+        const std::string front = pictureName(game->getChildByTag(GameLayer::TAG_FRONT_BACKGROUND));
+        ASSERT_EQ(far.substr(0, 8), "bg_back_");
+        const std::string number = far.substr(8);
+        EXPECT_EQ(middle, "bg_" + number);
+        EXPECT_EQ(front, "bg_front_" + number);
+        sets.insert(number);
+    }
+    EXPECT_EQ(sets.size(), 3u);
+}
+
+TEST_F(GameLayerTest, BackgroundSharksAreClampedInsideTheScreen) {
+    startGame();
+    const float height = engine::Director::instance().getVisibleSize().height;
+    for (long seed = 1; seed <= 300; ++seed) {
+        srand48(seed);
+        game->randomNextBkgShark();
+    }
+    int sharks = 0;
+    for (auto* shark : childrenWithTag(GameLayer::TAG_BKG_SHARK)) {
+        const float half = shark->getContentSize().height * 0.5f;
+        EXPECT_GE(shark->getPositionY(), half);
+        EXPECT_LE(shark->getPositionY(), height - half);
+        EXPECT_EQ(shark->getLocalZOrder(), 0);
+        ++sharks;
+    }
+    EXPECT_EQ(sharks, 300);
+}
+
+TEST_F(GameLayerTest, ABubbleTakesTheVisibleHeightOverItsSpeed) {
+    startGame();
+    const float height = engine::Director::instance().getVisibleSize().height;
+    const size_t before = childrenWithTag(GameLayer::TAG_BUBBLE).size();
+    // The scale and the speed are the engine generator's next two real draws.
+    engine::seedRandomEngine(99);
+    std::mt19937 copy(99);
+    std::uniform_real_distribution<double>(0.5, 2.2)(copy);
+    const double speed = std::uniform_real_distribution<double>(60.0, 70.0)(copy);
+    engine::seedRandomEngine(99);
+    game->randomNextBubble();
+    const auto bubbles = childrenWithTag(GameLayer::TAG_BUBBLE);
+    ASSERT_EQ(bubbles.size(), before + 1);
+    engine::Ref<engine::Node> bubble(bubbles.back());
+    const int frames = static_cast<int>(std::lround(height / speed * 60));
+    runner.step(frames - 1);
+    EXPECT_NE(bubble->getParent(), nullptr);
+    EXPECT_LT(bubble->getPositionY(), height);
+    runner.step(2);
+    EXPECT_EQ(bubble->getParent(), nullptr);
+    EXPECT_NEAR(bubble->getPositionY(), height, 0.01f);
+}
+
+TEST_F(GameLayerTest, FourSeaweedsStandOnTheFrontBackground) {
+    startGame();
+    const auto& seaweeds = game->getSeaweeds();
+    ASSERT_EQ(seaweeds.size(), 4u);
+    const engine::Size floor = game->getChildByTag(GameLayer::TAG_FRONT_BACKGROUND)->getContentSize();
+    const float xs[] = {seaweeds[0]->getContentSize().width * 0.5f, floor.width / 3, floor.width / 1.25f,
+                        floor.width / 1.05f};
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_FLOAT_EQ(seaweeds[k]->getPositionX(), xs[k]);
+        EXPECT_FLOAT_EQ(seaweeds[k]->getPositionY(), floor.height / 3);
+    }
+}
+
+}  // namespace
+}  // namespace deepfin_test

@@ -1,0 +1,133 @@
+#include "GameLayerFixture.h"
+#include "engine/base/Settings.h"
+#include "engine/render/nodes/Label.h"
+#include "game/layer/TutorialLayer.h"
+
+namespace deepfin_test {
+namespace {
+
+using com::kolta::deepfin::GameLayer;
+using com::kolta::deepfin::TutorialLayer;
+
+class TutorialTest : public GameLayerTest {
+protected:
+    void SetUp() override {
+        GameLayerTest::SetUp();
+        startGame(false);
+    }
+
+    void tapStrokeArea() { runner.tap({900, 300}); }
+
+    TutorialLayer* countdown() {
+        for (const auto& child : game->getChildren())
+            if (auto* layer = dynamic_cast<TutorialLayer*>(child.get())) return layer;
+        return nullptr;
+    }
+
+    // Taps, then waits out the 0.5 s step.
+    void finishStep() {
+        tapStrokeArea();
+        runner.step(30);
+    }
+};
+
+TEST_F(TutorialTest, AFreshDataDirectoryShowsTheTutorialAndStoresTheFlagAtOnce) {
+    EXPECT_FALSE(game->isTutorialDone());
+    EXPECT_EQ(game->getGameState(), GameLayer::GAME_FROZEN);
+    EXPECT_NE(game->getChildByName(GameLayer::TUTORIAL_NODE_NAME), nullptr);
+    ASSERT_EQ(game->getSharks().size(), 3u);
+    EXPECT_EQ(game->getSharks()[0]->getCurrentSymbol(), "V");
+    EXPECT_EQ(game->getSharks()[1]->getCurrentSymbol(), "M");
+    EXPECT_EQ(game->getSharks()[2]->getCurrentSymbol(), "W");
+    reloadStoredData();
+    EXPECT_TRUE(engine::Settings::instance().getBool("tut", false));
+
+    runner.step(300);
+    EXPECT_EQ(game->getSpawnCount(), 0);
+
+    startGame(false);
+    runner.step();
+    EXPECT_TRUE(game->isTutorialDone());
+    EXPECT_EQ(game->getChildByName(GameLayer::TUTORIAL_NODE_NAME), nullptr);
+    EXPECT_EQ(game->getGameState(), GameLayer::GAME_RUNNING);
+}
+
+TEST_F(TutorialTest, EachTapAdvancesOneStepHalfASecondLater) {
+    auto first = game->getSharks()[0];
+    tapStrokeArea();
+    runner.step(29);
+    EXPECT_EQ(game->getTutorialStep(), 0);
+    runner.step(1);
+    EXPECT_EQ(game->getTutorialStep(), 1);
+    EXPECT_EQ(first->getParent(), nullptr);
+    finishStep();
+    EXPECT_EQ(game->getTutorialStep(), 2);
+    EXPECT_FALSE(game->isTutorialDone());
+}
+
+TEST_F(TutorialTest, DrawingTheRightSymbolSlashesTheTutorialShark) {
+    auto first = game->getSharks()[0];
+    drawStroke(strokeOf("V"));
+    EXPECT_EQ(first->getCurrentSymbol(), "");
+    runner.step(30);
+    EXPECT_EQ(game->getTutorialStep(), 1);
+}
+
+TEST_F(TutorialTest, QuickTapsNeverAdvancePastTheEnd) {
+    finishStep();
+    finishStep();
+    ASSERT_EQ(game->getTutorialStep(), 2);
+    tapStrokeArea();
+    tapStrokeArea();
+    runner.step(10);
+    tapStrokeArea();
+    runner.step(60);
+    EXPECT_EQ(game->getTutorialStep(), 3);
+    EXPECT_TRUE(game->isTutorialDone());
+    EXPECT_TRUE(game->getSharks().empty());
+    EXPECT_EQ(game->getChildByName(GameLayer::TUTORIAL_NODE_NAME), nullptr);
+    tapStrokeArea();
+    runner.step(60);
+    EXPECT_EQ(game->getTutorialStep(), 3);
+}
+
+TEST_F(TutorialTest, SharksSpawnFromThreeSecondsAfterTheLastStep) {
+    finishStep();
+    finishStep();
+    finishStep();
+    ASSERT_TRUE(game->isTutorialDone());
+    ASSERT_NE(countdown(), nullptr);
+    runner.step(179);
+    EXPECT_EQ(game->getGameState(), GameLayer::GAME_FROZEN);
+    runner.step(1);
+    EXPECT_EQ(game->getGameState(), GameLayer::GAME_RUNNING);
+    runner.step(89);
+    EXPECT_EQ(game->getSpawnCount(), 0);
+    runner.step(1);
+    EXPECT_EQ(game->getSpawnCount(), 1);
+}
+
+TEST_F(TutorialTest, TheCountdownShowsThreeTwoOneStartASecondEachThenLeaves) {
+    finishStep();
+    finishStep();
+    tapStrokeArea();
+    runner.step(30);
+    auto* layer = countdown();
+    ASSERT_NE(layer, nullptr);
+    engine::Ref<engine::Node> keep(layer);
+    auto shown = [&] {
+        if (layer->getChildrenCount() != 1) return std::string("<none>");
+        auto* label = dynamic_cast<engine::Label*>(layer->getChildren().front().get());
+        return label ? label->getString() : std::string("<no label>");
+    };
+    EXPECT_EQ(shown(), "3");
+    for (const char* text : {"2", "1", "START"}) {
+        runner.step(60);
+        EXPECT_EQ(shown(), text);
+    }
+    runner.step(60);
+    EXPECT_EQ(layer->getParent(), nullptr);
+}
+
+}  // namespace
+}  // namespace deepfin_test
