@@ -1,0 +1,69 @@
+#include "screens/overlay/VideoOverlayPresenter.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerTouchOneByOne.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/HeadlessRunner.h"
+#include "engine/base/FileLookup.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+namespace com::kolta::deepfin {
+namespace {
+
+class VideoOverlayPresenterTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::FileLookup::instance().setResourceRoot(DEEPFIN_RESOURCE_ROOT);
+        scene = engine::Scene::create();
+        game = engine::Layer::create();
+        scene->addChild(game);
+        auto listener = engine::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](engine::Touch*) {
+            ++touchesBelow;
+            return true;
+        };
+        engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener,
+                                                                                                game.get());
+        runner.run(scene);
+    }
+
+    int touchesBelow = 0;
+    engine::HeadlessRunner runner;
+    engine::Ref<engine::Scene> scene;
+    engine::Ref<engine::Layer> game;
+    VideoOverlayPresenter presenter;
+};
+
+TEST_F(VideoOverlayPresenterTest, CoversTheSceneAndSwallowsTouchesUntilHidden) {
+    presenter.show("Level Complete", 1.5f);
+    ASSERT_NE(presenter.overlay(), nullptr);
+    EXPECT_EQ(presenter.overlay()->getParent(), scene.get());
+    EXPECT_EQ(presenter.overlay()->getContentSize(), engine::Director::instance().getVisibleSize());
+
+    runner.tap({568, 320});
+    EXPECT_EQ(touchesBelow, 0);
+
+    presenter.hide();
+    EXPECT_EQ(presenter.overlay(), nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+    runner.tap({568, 320});
+    EXPECT_EQ(touchesBelow, 1);
+}
+
+TEST_F(VideoOverlayPresenterTest, ShowingTwiceKeepsOneOverlayAndHidingAfterTheSceneWentIsHarmless) {
+    presenter.show("Level Complete", 1.5f);
+    presenter.show("Level Complete", 1.5f);
+    EXPECT_EQ(scene->getChildrenCount(), 2u);
+
+    runner.run(engine::Scene::create());
+    runner.step();
+    presenter.hide();
+    presenter.hide();
+    EXPECT_EQ(presenter.overlay(), nullptr);
+}
+
+}  // namespace
+}  // namespace com::kolta::deepfin
