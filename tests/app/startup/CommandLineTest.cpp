@@ -1,0 +1,87 @@
+#include "app/startup/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace com::kolta::deepfin {
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    const CommandLine line = parseCommandLine({"--headless", "--seconds", "2.5", "--seed=42", "--data-dir",
+                                               "/tmp/d", "--screenshot", "/tmp/menu.png", "--window",
+                                               "800x450", "--fullscreen", "--autoplay"});
+    ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
+    const LaunchOptions& o = line.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.seconds, 2.5);
+    EXPECT_EQ(o.frameBudget(), 150);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.screenshotPath, "/tmp/menu.png");
+    EXPECT_EQ(o.windowWidth, 800);
+    EXPECT_EQ(o.windowHeight, 450);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_TRUE(o.autoplay);
+}
+
+TEST(CommandLineTest, NoArgumentsOpenTheDefaultWindowUntilTheGameEnds) {
+    const CommandLine line = parseCommandLine({});
+    ASSERT_EQ(line.action, CommandLine::Action::Run);
+    EXPECT_FALSE(line.options.headless);
+    EXPECT_FALSE(line.options.seconds);
+    EXPECT_FALSE(line.options.seed);
+    EXPECT_EQ(line.options.windowWidth, 1136);
+    EXPECT_EQ(line.options.windowHeight, 640);
+    EXPECT_FALSE(line.options.autoplay);
+}
+
+TEST(CommandLineTest, HelpWinsOverEverythingAfterIt) {
+    EXPECT_EQ(parseCommandLine({"--help"}).action, CommandLine::Action::ShowHelp);
+    EXPECT_EQ(parseCommandLine({"--headless", "-h", "--bogus"}).action, CommandLine::Action::ShowHelp);
+}
+
+TEST(CommandLineTest, RefusesUnknownOptionsAndBadValuesNamingThem) {
+    struct Case {
+        Args args;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "--bogus"},
+        {{"play"}, "play"},
+        {{"--seconds"}, "--seconds"},
+        {{"--seconds", "abc"}, "abc"},
+        {{"--seconds", "-1"}, "-1"},
+        {{"--seconds", "inf"}, "inf"},
+        {{"--seconds", "3s"}, "3s"},
+        {{"--seed", "-3"}, "-3"},
+        {{"--seed", "4294967296"}, "4294967296"},
+        {{"--seed", ""}, "--seed"},
+        {{"--data-dir="}, "--data-dir"},
+        {{"--window", "800"}, "800"},
+        {{"--window", "0x600"}, "0x600"},
+        {{"--window", "800x"}, "800x"},
+        {{"--window", "20000x600"}, "20000x600"},
+        {{"--screenshot", "menu.jpg"}, "menu.jpg"},
+        {{"--headless=yes"}, "--headless"},
+        {{"--screenshot", "menu.png"}, "--seconds"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parseCommandLine(c.args);
+        SCOPED_TRACE(c.args.front());
+        EXPECT_EQ(line.action, CommandLine::Action::Refuse);
+        EXPECT_NE(line.error.find(c.named), std::string::npos) << line.error;
+    }
+}
+
+TEST(CommandLineTest, FrameBudgetRoundsToTheNearestFrame) {
+    for (const auto& [seconds, frames] :
+         std::vector<std::pair<double, long>>{{3, 180}, {0, 0}, {0.01, 1}, {1.0 / 120, 1}}) {
+        LaunchOptions options;
+        options.seconds = seconds;
+        EXPECT_EQ(options.frameBudget(), frames) << seconds;
+    }
+}
+
+}  // namespace
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,172 @@
+#include "RecordingServices.h"
+#include "ScreenFixture.h"
+#include "app/LaunchTables.h"
+#include "app/startup/AppDelegate.h"
+#include "app/startup/LaunchOptions.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace com::kolta::deepfin {
+namespace {
+
+constexpr const char* SECRET_VARIABLES[][2] = {
+    {"DEEPFIN_SOCIAL_APP_SECRET", "app-secret-7f3a"},
+    {"DEEPFIN_TWITTER_CONSUMER_KEY", "tw-key-91bc"},
+    {"DEEPFIN_TWITTER_CONSUMER_SECRET", "tw-secret-c0de"},
+    {"DEEPFIN_GOOGLE_CLIENT_ID", "google-id-5e5e"},
+};
+
+// The launch on a headless 1136x640 frame, with the services recorded and the secrets in the
+// environment.
+class LaunchSequenceTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        for (const auto& [name, value] : SECRET_VARIABLES)
+            setenv(name, value, 1);
+        setLaunchOptions({});
+        // The launch sets its own search paths.
+        engine::FileLookup::instance().setSearchPaths({});
+    }
+    void TearDown() override {
+        for (const auto& variable : SECRET_VARIABLES)
+            unsetenv(variable[0]);
+        setLaunchOptions({});
+        ScreenFixture::TearDown();
+    }
+    void recordServices() {
+        installAdNetwork(std::make_unique<JournalAdNetwork>(journal));
+        installFacebook(std::make_unique<JournalFacebook>(journal));
+        installSocialKit(std::make_unique<JournalSocialKit>(journal, kitSecret, kitConfig));
+    }
+    // What the analytics saw of the random state and the sounds when the splash reported itself.
+    struct AtSplash {
+        long firstDraw = 0;
+        uint32_t firstCosmeticDraw = 0;
+        size_t audioCalls = 0;
+    };
+    AtSplash launchWatchingTheSplash() {
+        AtSplash seen;
+        auto analytics = std::make_unique<RecordingAnalytics>(journal);
+        analytics->onScreen = [&seen](const std::string& name) {
+            if (name != "Splash Screen")
+                return;
+            seen.firstDraw = lrand48();
+            seen.firstCosmeticDraw = engine::randomEngine()();
+            seen.audioCalls = engine::Audio::instance().recordedCalls().size();
+        };
+        installAnalyticsService(std::move(analytics));
+        EXPECT_TRUE(app.applicationDidFinishLaunching());
+        return seen;
+    }
+
+    AppDelegate app;
+    std::string kitSecret;
+    SocialProviderConfig kitConfig;
+};
+
+TEST_F(LaunchSequenceTest, CallsTheServicesInOrderAndRunsTheSplash) {
+    recordServices();
+    launchWatchingTheSplash();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"ad init", "facebook init", "kit init", "kit profile",
+                                        "analytics init", "analytics session", "screen Splash Screen"}));
+    EXPECT_EQ(kitSecret, "app-secret-7f3a");
+    EXPECT_EQ(kitConfig,
+              (SocialProviderConfig{
+                  {"twitter", {{"consumerKey", "tw-key-91bc"}, {"consumerSecret", "tw-secret-c0de"}}},
+                  {"google", {{"clientId", "google-id-5e5e"}}}}));
+    engine::Director& director = engine::Director::instance();
+    EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60.0);
+    EXPECT_EQ(director.getDesignResolutionSize().width, 1136);
+    EXPECT_EQ(director.getDesignResolutionSize().height, 640);
+    EXPECT_EQ(engine::FileLookup::instance().searchPaths(),
+              (std::vector<std::string>{"iphone6plus", "iphone6", "iphone5", "iphonehd", "iphone"}));
+    ASSERT_NE(runner.runningScene(), nullptr);
+}
+
+TEST_F(LaunchSequenceTest, PreloadsTheThirteenSoundsInOrderBeforeTheSplash) {
+    const AtSplash seen = launchWatchingTheSplash();
+    const std::vector<engine::AudioCall>& calls = audioCalls();
+    ASSERT_EQ(launchSounds().size(), 13u);
+    ASSERT_GE(calls.size(), 13u);
+    EXPECT_EQ(seen.audioCalls, 13u);
+    for (size_t i = 0; i < 13; ++i) {
+        SCOPED_TRACE(launchSounds()[i].path);
+        EXPECT_EQ(calls[i].path, launchSounds()[i].path);
+        EXPECT_EQ(calls[i].op, i < 10 ? engine::AudioOp::PreloadEffect : engine::AudioOp::PreloadMusic);
+    }
+}
+
+TEST_F(LaunchSequenceTest, SeedsBothGeneratorsBeforeTheSplashWithTheSeedOption) {
+    LaunchOptions options;
+    options.seed = 1234;
+    setLaunchOptions(options);
+    const AtSplash seen = launchWatchingTheSplash();
+    srand48(1234);
+    EXPECT_EQ(seen.firstDraw, lrand48());
+    EXPECT_EQ(seen.firstCosmeticDraw, std::mt19937(1234)());
+}
+
+TEST_F(LaunchSequenceTest, NeverLogsTheSecrets) {
+    engine::ScopedLogCapture log;
+    launchWatchingTheSplash();
+    runner.step(31);
+    for (const std::string& line : log.lines()) {
+        for (const auto& [name, value] : SECRET_VARIABLES)
+            EXPECT_EQ(line.find(value), std::string::npos) << line;
+    }
+}
+
+TEST_F(LaunchSequenceTest, BackgroundStopsTheLoopAndPausesTheMusicForegroundResumesBoth) {
+    launchWatchingTheSplash();
+    runner.step(31);  // the menu is up and plays its music
+    ASSERT_TRUE(engine::Audio::instance().isMusicPlaying());
+
+    app.applicationDidEnterBackground();
+    EXPECT_FALSE(engine::Director::instance().isAnimating());
+    EXPECT_EQ(audioCalls().back().op, engine::AudioOp::PauseMusic);
+    const uint64_t frames = runner.frameCount();
+    runner.step(10);
+    EXPECT_EQ(runner.frameCount(), frames);
+
+    app.applicationWillEnterForeground();
+    EXPECT_TRUE(engine::Director::instance().isAnimating());
+    EXPECT_EQ(audioCalls().back().op, engine::AudioOp::ResumeMusic);
+    EXPECT_TRUE(engine::Audio::instance().isMusicPlaying());
+}
+
+TEST_F(LaunchSequenceTest, BrokenSettingsFileStartsWithDefaultsLogsOnceAndIsRewrittenValid) {
+    struct Case {
+        const char* name;
+        const char* contents;
+    };
+    const Case cases[] = {
+        {"truncated", "{\"key_total_coin\": 250, \"key_best_sc"},
+        {"not JSON", "coins=250"},
+        {"string for an int", "{\"key_total_coin\": \"lots\", \"key_best_score\": 7}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Director::instance().reset();
+        dir_.write("settings.json", c.contents);
+        engine::ScopedLogCapture log;
+        engine::Settings::instance().reload();
+        app.applicationDidFinishLaunching();
+        runner.step(31);
+        EXPECT_EQ(GameData::getInstance()->totalCoin, 100);
+        EXPECT_EQ(
+            std::count_if(log.lines().begin(), log.lines().end(),
+                          [](const std::string& line) { return line.find("settings") != std::string::npos; }),
+            1);
+        GameData::getInstance()->save();
+        engine::Settings::instance().reload();
+        EXPECT_EQ(engine::Settings::instance().getInt("key_total_coin", -1), 100);
+    }
+}
+
+}  // namespace
+}  // namespace com::kolta::deepfin
