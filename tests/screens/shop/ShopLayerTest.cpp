@@ -81,5 +81,34 @@ TEST_F(ShopLayerTest, MissingSceneDocumentLeavesAnEmptyShopThatRuns) {
     }));
 }
 
+// A document without some of the parts the shop wires: one line names them all, the rest works.
+TEST_F(ShopLayerTest, DocumentLackingPartsIsReportedOnceByName) {
+    TempDir resources;
+    resources.write("ShopScene.csb", R"({"type": "DeepFinScene", "version": 1, "designSize": [1136, 640],
+        "root": {"name": "ShopScene", "size": [1136, 640], "children": [
+            {"name": "img_bg2", "kind": "node"},
+            {"name": "lb_total_coins", "kind": "text", "text": "0", "font": "fonts/GROBOLD.ttf"}]}})");
+    resources.write("fonts/GROBOLD.ttf", *engine::FileLookup::instance().readText("fonts/GROBOLD.ttf"));
+    const std::string root = engine::FileLookup::instance().resourceRoot();
+    engine::FileLookup::instance().setResourceRoot(resources.path());
+    engine::ScopedLogCapture log;
+    GameData::getInstance()->totalCoin = 42;
+    runner.run(ShopLayer::createScene());
+    runner.step(10);
+    engine::FileLookup::instance().setResourceRoot(root);
+
+    std::vector<std::string> reports;
+    for (const std::string& line : log.lines())
+        if (line.find("ShopScene.csb lacks") != std::string::npos)
+            reports.push_back(line);
+    ASSERT_EQ(reports.size(), 1u);
+    for (const char* name : {"btn_close", "btn_weapons", "item_1", "item_4", "item_8/btn_buy"})
+        EXPECT_NE(reports[0].find(name), std::string::npos) << name;
+    EXPECT_EQ(reports[0].find("lb_total_coins"), std::string::npos);
+    shop = runningShop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(textOf("lb_total_coins"), "42");
+}
+
 }  // namespace
 }  // namespace com::kolta::deepfin
