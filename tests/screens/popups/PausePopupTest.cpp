@@ -92,7 +92,10 @@ TEST_F(PausePopupTest, RestartAndMenuLeaveAtOnceThroughAFifthOfASecondFade) {
         EXPECT_FALSE(engine::Director::instance().isPaused());
         EXPECT_EQ(pausePopup(), nullptr);
         EXPECT_TRUE(analyticsHas("event", c.label));
-        runner_.step(13);
+        // The change starts at the end of the next frame and then takes 12 frames.
+        runner_.step(12);
+        EXPECT_TRUE(engine::Director::instance().isInTransition());
+        runner_.step(1);
         engine::Scene* next = runner_.runningScene();
         EXPECT_NE(next, oldScene);
         EXPECT_FALSE(engine::Director::instance().isInTransition());

@@ -8,6 +8,7 @@
 #include "engine/base/Settings.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "engine/scene/Scene.h"
 #include "services/Analytics.h"
 #include "services/Facebook.h"
 #include "services/SocialKit.h"
@@ -84,6 +85,17 @@ protected:
     static engine::Vec2 screenCentreOf(const engine::Node& node) {
         const engine::Size size = node.getContentSize();
         return node.convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+
+    // The layer of type `Layer` directly in `scene`, else null.
+    template <typename Layer>
+    static Layer* layerIn(engine::Scene* scene) {
+        if (!scene)
+            return nullptr;
+        for (const auto& child : scene->getChildren())
+            if (auto* layer = dynamic_cast<Layer*>(child.get()))
+                return layer;
+        return nullptr;
     }
 
     bool analyticsHas(const std::string& kind, const std::string& name) const {
