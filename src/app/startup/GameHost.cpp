@@ -22,7 +22,8 @@ int runHeadless(AppDelegate& app, const LaunchOptions& options) {
     engine::Audio::instance().useSilentBackend();
     engine::HeadlessRunner runner(frameSize(options));
     app.initGLContextAttrs();
-    app.applicationDidFinishLaunching();
+    if (!app.applicationDidFinishLaunching())
+        return 1;
     const auto budget = static_cast<uint64_t>(options.frameBudget());
     engine::Director& director = engine::Director::instance();
     while (!director.isEnding() && (!options.seconds || runner.frameCount() < budget))
