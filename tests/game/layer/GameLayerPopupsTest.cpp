@@ -1,0 +1,63 @@
+#include "GameLayerFixture.h"
+#include "data/GameData.h"
+#include "screens/popups/HelpPopupLayer.h"
+#include "screens/popups/PopupFactory.h"
+
+namespace deepfin_test {
+namespace {
+
+using com::kolta::deepfin::GameData;
+using com::kolta::deepfin::GameLayer;
+using com::kolta::deepfin::HelpPopupLayer;
+using com::kolta::deepfin::PopupFactory;
+
+// The game with the real popups the program installs.
+class GamePopupsTest : public GameLayerTest {
+protected:
+    void SetUp() override {
+        GameLayerTest::SetUp();
+        GameLayer::setPopups(std::make_shared<PopupFactory>());
+    }
+
+    void reachTheDiver() {
+        placeShark({"V"}, 1, {game->getPlayer()->getPositionX() - 1, 300});
+        runner.step();
+    }
+};
+
+TEST_F(GamePopupsTest, TheScubaRescueResumesTheGameKeepingScoreAndSpawnCount) {
+    GameData::getInstance()->totalCoin = 100;
+    startGame();
+    runner.step(90 * 2);
+    GameData::getInstance()->score = 5;
+    const int spawned = game->getSpawnCount();
+    reachTheDiver();
+    auto* offer = dynamic_cast<HelpPopupLayer*>(game->getChildByTag(GameLayer::TAG_CONTINUE_POPUP));
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getGameScene(), game);
+    runner.step(30);
+    auto* menu = offer->getChildByTag(HelpPopupLayer::MENU_TAG);
+    ASSERT_TRUE(menu->isVisible());
+    engine::Node* scuba = menu->getChildren().front().get();
+    runner.tap(menu->convertToWorldSpace(scuba->getPosition()));
+    EXPECT_EQ(game->getGameState(), GameLayer::GAME_RUNNING);
+    EXPECT_EQ(game->getChildByTag(GameLayer::TAG_CONTINUE_POPUP), nullptr);
+    EXPECT_EQ(GameData::getInstance()->totalCoin, 0);
+    EXPECT_TRUE(game->getSharks().empty());
+    runner.step();
+    EXPECT_EQ(GameData::getInstance()->score, 5);
+    EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_SCORE_LABEL)), "5");
+    EXPECT_EQ(game->getSpawnCount(), spawned);
+}
+
+TEST_F(GamePopupsTest, WithoutTheCoinsTheGameOverPopupFollows) {
+    GameData::getInstance()->totalCoin = 99;
+    startGame();
+    reachTheDiver();
+    runner.step(105);
+    EXPECT_NE(game->getChildByTag(GameLayer::TAG_GAME_OVER_POPUP), nullptr);
+    EXPECT_EQ(game->getGameState(), GameLayer::GAME_FROZEN);
+}
+
+}  // namespace
+}  // namespace deepfin_test
