@@ -10,7 +10,8 @@ namespace engine {
 
 namespace {
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+// Lands exactly on `b` at the end: a + (b - a) * 1 can be off by a rounding step.
+float lerp(float a, float b, float t) { return t >= 1.0f ? b : a + (b - a) * t; }
 
 uint8_t lerpChannel(uint8_t a, uint8_t b, float t) {
     return static_cast<uint8_t>(std::lround(lerp(static_cast<float>(a), static_cast<float>(b), t)));
@@ -93,6 +94,15 @@ Ref<RotateTo> RotateTo::create(float duration, float degrees) {
 bool RotateTo::init(float duration, float degrees) {
     end_ = degrees;
     return initWithDuration(duration);
+}
+
+void RotateTo::update(float progress) {
+    if (target_ && progress >= 1.0f) {
+        // The exact end angle, in the turn the shorter way reaches (start + delta is off by rounding).
+        target_->setRotation(end_ + 360.0f * std::round((start_ + delta_ - end_) / 360.0f));
+        return;
+    }
+    RotateBy::update(progress);
 }
 
 void RotateTo::startWithTarget(Node* target) {

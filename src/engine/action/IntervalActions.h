@@ -66,6 +66,9 @@ public:
     bool init(float duration, float degrees);
     void startWithTarget(Node* target) override;
 
+protected:
+    void update(float progress) override;
+
 private:
     float end_ = 0;
 };

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,6 +82,29 @@ TEST(ActionEffectTest, EachActionReachesItsValues) {
         node->runAction(c.make());
         runner.step(c.frames);
         c.check(*node);
+    }
+}
+
+// "To" actions end exactly on their target, whatever rounding the start brings (a settings button
+// that must come back to exactly 0 degrees relies on it).
+TEST(ActionEffectTest, ToActionsLandExactlyOnTheirTarget) {
+    const float awkwardStarts[] = {23.7f, 0.1f, 79.99999f, 359.3f, -0.3f};
+    for (float start : awkwardStarts) {
+        SCOPED_TRACE(start);
+        HeadlessRunner runner;
+        Ref<Scene> scene = Scene::create();
+        Ref<Node> node = Node::create();
+        node->setRotation(start);
+        node->setPosition(start, start * 3.3f);
+        node->setScale(start * 0.01f);
+        scene->addChild(node);
+        runner.run(scene);
+        node->runAction(Spawn::create({RotateTo::create(0.25f, 0), MoveTo::create(0.25f, {0.7f, 640.1f}),
+                                       ScaleTo::create(0.25f, 1.1f)}));
+        runner.step(15);
+        EXPECT_EQ(std::fmod(node->getRotation(), 360.0f), 0.0f);
+        EXPECT_EQ(node->getPosition(), Vec2(0.7f, 640.1f));
+        EXPECT_EQ(node->getScaleX(), 1.1f);
     }
 }
 
