@@ -5,15 +5,20 @@
 #include "app/SoundHelper.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Director.h"
+#include "screens/SceneRoutes.h"
 #include "screens/SplashLayer.h"
+#include "screens/overlay/VideoOverlayPresenter.h"
+#include "screens/shop/ShopLayer.h"
 #include "services/AdNetwork.h"
 #include "services/Facebook.h"
 #include "services/GAHelper.h"
 #include "services/SocialKit.h"
 #include "services/SocialSecrets.h"
+#include "services/desktop/AdOverlayPresenter.h"
 
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 namespace com::kolta::deepfin {
 namespace {
@@ -43,6 +48,11 @@ void seedRandomGenerators() {
     }
 }
 
+// The menu's buttons lead to screens built in libraries above the menu's own.
+void installSceneRoutes() {
+    sceneRoutes().shop = &ShopLayer::createScene;
+}
+
 }  // namespace
 
 void AppDelegate::initGLContextAttrs() {
@@ -51,6 +61,7 @@ void AppDelegate::initGLContextAttrs() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     adNetwork().init();
+    setAdOverlayPresenter(std::make_shared<VideoOverlayPresenter>());
     facebook().init();
     initSocialProfile();
 
@@ -66,6 +77,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     preloadLaunchSounds();
     seedRandomGenerators();
 
+    installSceneRoutes();
     director.runWithScene(SplashLayer::createScene());
     return true;
 }
