@@ -1,7 +1,5 @@
 #include "game/autoplay/AutoPlayer.h"
 
-#include <filesystem>
-
 #include "data/GameData.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
@@ -11,6 +9,8 @@
 #include "game/objects/Treasure.h"
 #include "gesture/GestureRecognizer.h"
 #include "gesture/StrokeSynthesizer.h"
+
+#include <filesystem>
 
 namespace com::kolta::deepfin {
 
@@ -49,7 +49,8 @@ engine::Vec2 worldCentre(engine::Node* node) {
 
 bool shownOnScreen(const engine::Node* node) {
     for (; node; node = node->getParent())
-        if (!node->isVisible()) return false;
+        if (!node->isVisible())
+            return false;
     return true;
 }
 
@@ -60,7 +61,8 @@ engine::Node* findPicture(engine::Node* root, const std::string& picture) {
         if (sprite && sprite->getTexture() &&
             std::filesystem::path(sprite->getTexture()->getPath()).filename() == picture)
             return sprite;
-        if (auto* found = findPicture(child.get(), picture)) return found;
+        if (auto* found = findPicture(child.get(), picture))
+            return found;
     }
     return nullptr;
 }
@@ -92,15 +94,20 @@ void AutoPlayer::start() {
     engine::Director::instance().getScheduler().scheduleUpdate([this](float dt) { update(dt); }, this);
 }
 
-void AutoPlayer::stop() { engine::Director::instance().getScheduler().unscheduleUpdate(this); }
+void AutoPlayer::stop() {
+    engine::Director::instance().getScheduler().unscheduleUpdate(this);
+}
 
-double AutoPlayer::uniform(double low, double high) { return low + (high - low) * com::kolta::randomUnit(rng); }
+double AutoPlayer::uniform(double low, double high) {
+    return low + (high - low) * com::kolta::randomUnit(rng);
+}
 
 AutoplayStats AutoPlayer::summary() const {
     AutoplayStats result = stats;
     if (game) {
         result.sharksSpawned += game->getSpawnCount();
-        if (!scoreRecorded) result.scores.push_back(GameData::getInstance()->score);
+        if (!scoreRecorded)
+            result.scores.push_back(GameData::getInstance()->score);
     }
     return result;
 }
@@ -108,27 +115,35 @@ AutoplayStats AutoPlayer::summary() const {
 void AutoPlayer::update(float dt) {
     auto* scene = engine::Director::instance().getRunningScene();
     GameLayer* current = nullptr;
-    if (scene && !scene->getChildren().empty()) current = dynamic_cast<GameLayer*>(scene->getChildren().front().get());
-    if (current != game.get()) noticeGame(current);
-    if (!game) return;
+    if (scene && !scene->getChildren().empty())
+        current = dynamic_cast<GameLayer*>(scene->getChildren().front().get());
+    if (current != game.get())
+        noticeGame(current);
+    if (!game)
+        return;
     watchPearl(*game, dt);
     if (!stroke.empty()) {
         continueStroke();
         return;
     }
-    if (handlePopups(*game, dt)) return;
+    if (handlePopups(*game, dt))
+        return;
     bombWait -= dt;
     idle -= dt;
-    if (idle > 0) return;
-    if (tryBomb(*game) || tryDive(*game)) return;
+    if (idle > 0)
+        return;
+    if (tryBomb(*game) || tryDive(*game))
+        return;
     tryStroke(*game);
 }
 
 void AutoPlayer::noticeGame(GameLayer* next) {
-    if (game) finishGame();
+    if (game)
+        finishGame();
     game = next;
     stroke.clear();
-    if (!game) return;
+    if (!game)
+        return;
     stats.games += 1;
     scoreRecorded = false;
     continuedThisGame = false;
@@ -140,7 +155,8 @@ void AutoPlayer::noticeGame(GameLayer* next) {
 
 void AutoPlayer::finishGame() {
     stats.sharksSpawned += game->getSpawnCount();
-    if (!scoreRecorded) stats.scores.push_back(GameData::getInstance()->score);
+    if (!scoreRecorded)
+        stats.scores.push_back(GameData::getInstance()->score);
     scoreRecorded = true;
 }
 
@@ -151,52 +167,66 @@ bool AutoPlayer::handlePopups(GameLayer& layer, float dt) {
             scoreRecorded = true;
         }
         gameOverWait -= dt;
-        if (gameOverWait > 0) return true;
+        if (gameOverWait > 0)
+            return true;
         gameOverWait = RETRY_INTERVAL;
-        if (auto* icon = findPicture(over, "img_replay.png")) tap(worldCentre(icon->getParent()));
+        if (auto* icon = findPicture(over, "img_replay.png"))
+            tap(worldCentre(icon->getParent()));
         return true;
     }
     auto* offer = layer.getChildByTag(GameLayer::TAG_CONTINUE_POPUP);
-    if (layer.getGameState() != GameLayer::GAME_FROZEN || !layer.isTutorialDone()) return false;
-    if (!offer || continuedThisGame) return true;
+    if (layer.getGameState() != GameLayer::GAME_FROZEN || !layer.isTutorialDone())
+        return false;
+    if (!offer || continuedThisGame)
+        return true;
     // The scuba button is the only item of the offer's menu, shown once the offer starts.
     auto* menu = offer->getChildByTag(CONTINUE_MENU_TAG);
-    if (!menu || menu->getChildrenCount() == 0 || !shownOnScreen(menu)) return true;
+    if (!menu || menu->getChildrenCount() == 0 || !shownOnScreen(menu))
+        return true;
     const int coins = GameData::getInstance()->totalCoin;
     tap(worldCentre(menu->getChildren().front().get()));
-    if (GameData::getInstance()->totalCoin < coins) stats.continues += 1;
+    if (GameData::getInstance()->totalCoin < coins)
+        stats.continues += 1;
     continuedThisGame = true;
     return true;
 }
 
 void AutoPlayer::watchPearl(GameLayer& layer, float dt) {
     auto* pearl = layer.getTreasure();
-    if (!pearl) return;
-    if (pearlWasVisible && !pearl->isVisible()) stats.pearlRewards += 1;
+    if (!pearl)
+        return;
+    if (pearlWasVisible && !pearl->isVisible())
+        stats.pearlRewards += 1;
     pearlWasVisible = pearl->isVisible();
     pearlOpenFor = pearl->isOpen() ? (pearlWasOpen ? pearlOpenFor + dt : 0) : 0;
     pearlWasOpen = pearl->isOpen();
 }
 
 bool AutoPlayer::tryBomb(GameLayer& layer) {
-    if (!layer.isTutorialDone() || layer.getGameState() != GameLayer::GAME_RUNNING || bombWait > 0) return false;
+    if (!layer.isTutorialDone() || layer.getGameState() != GameLayer::GAME_RUNNING || bombWait > 0)
+        return false;
     const float diverX = layer.getPlayer() ? layer.getPlayer()->getPositionX() : 0;
     long close = 0;
     bool danger = false;
     for (const auto& shark : layer.getSharks()) {
-        if (!shark->canBeAffectedByItem()) continue;
+        if (!shark->canBeAffectedByItem())
+            continue;
         close += shark->getPositionX() < diverX + BOMB_REACH;
         danger = danger || shark->getPositionX() < diverX + DANGER_REACH;
     }
-    if (close < BOMB_CROWD && !danger) return false;
+    if (close < BOMB_CROWD && !danger)
+        return false;
     auto* menu = layer.getChildByTag(GameLayer::TAG_BOARD_MENU);
-    if (!menu) return false;
+    if (!menu)
+        return false;
     for (int type : BOMB_TYPES) {
         auto* button = menu->getChildByTag(FIRST_BOMB_BUTTON_TAG + type - ITEM_SLOW);
         const int before = bombCount(type);
-        if (!button || before < 1 || !shownOnScreen(button)) continue;
+        if (!button || before < 1 || !shownOnScreen(button))
+            continue;
         tap(worldCentre(button));
-        if (bombCount(type) >= before) continue;
+        if (bombCount(type) >= before)
+            continue;
         stats.bombsUsed += 1;
         bombWait = BOMB_INTERVAL;
         return true;
@@ -207,8 +237,10 @@ bool AutoPlayer::tryBomb(GameLayer& layer) {
 bool AutoPlayer::tryDive(GameLayer& layer) {
     auto* pearl = layer.getTreasure();
     auto* player = layer.getPlayer();
-    if (!pearl || !player || layer.getGameState() != GameLayer::GAME_RUNNING || !layer.isDiverReady()) return false;
-    if (!pearl->isOpen() || !pearl->isVisible() || pearlOpenFor > DIVE_WINDOW) return false;
+    if (!pearl || !player || layer.getGameState() != GameLayer::GAME_RUNNING || !layer.isDiverReady())
+        return false;
+    if (!pearl->isOpen() || !pearl->isVisible() || pearlOpenFor > DIVE_WINDOW)
+        return false;
     tap(player->getPosition() + engine::Vec2(0, player->getContentSize().height * 0.5f));
     return true;
 }
@@ -217,17 +249,23 @@ bool AutoPlayer::tryStroke(GameLayer& layer) {
     const engine::Size v = engine::Director::instance().getVisibleSize();
     Shark* target = nullptr;
     for (const auto& shark : layer.getSharks()) {
-        if (shark->getCurrentSymbol().empty() || shark->getState() == STATE_DEAD || !shark->isRunning()) continue;
-        if (shark->getPositionX() > v.width - SHARK_SEEN_INSET) continue;
-        if (!target || shark->getPositionX() < target->getPositionX()) target = shark.get();
+        if (shark->getCurrentSymbol().empty() || shark->getState() == STATE_DEAD || !shark->isRunning())
+            continue;
+        if (shark->getPositionX() > v.width - SHARK_SEEN_INSET)
+            continue;
+        if (!target || shark->getPositionX() < target->getPositionX())
+            target = shark.get();
     }
-    if (!target) return false;
+    if (!target)
+        return false;
     const float left = layer.strokeAreaLeft() + STROKE_AREA_SIDE_MARGIN;
-    const engine::Rect area({left, STROKE_AREA_BOTTOM},
-                            {v.width - STROKE_AREA_SIDE_MARGIN - left, v.height - STROKE_AREA_TOP_MARGIN - STROKE_AREA_BOTTOM});
+    const engine::Rect area(
+        {left, STROKE_AREA_BOTTOM},
+        {v.width - STROKE_AREA_SIDE_MARGIN - left, v.height - STROKE_AREA_TOP_MARGIN - STROKE_AREA_BOTTOM});
     meant = target->getCurrentSymbol();
     stroke = planStroke(meant, area, rng);
-    if (stroke.empty()) return false;
+    if (stroke.empty())
+        return false;
     delivered = 0;
     carry = 0;
     pace = uniform(PACE_MIN, PACE_MAX);
@@ -244,11 +282,14 @@ void AutoPlayer::continueStroke() {
         return;
     }
     carry += pace;
-    for (; carry >= 1 && delivered < stroke.size(); carry -= 1) touch(engine::TouchPhase::Moved, point(delivered++));
-    if (delivered < stroke.size()) return;
+    for (; carry >= 1 && delivered < stroke.size(); carry -= 1)
+        touch(engine::TouchPhase::Moved, point(delivered++));
+    if (delivered < stroke.size())
+        return;
     touch(engine::TouchPhase::Ended, point(stroke.size() - 1));
     stats.strokes += 1;
-    if (GestureRecognizer::getInstance()->recognize(stroke).name == meant) stats.recognizedRight += 1;
+    if (GestureRecognizer::getInstance()->recognize(stroke).name == meant)
+        stats.recognizedRight += 1;
     stroke.clear();
     idle = static_cast<float>(uniform(THINK_TIME_MIN, THINK_TIME_MAX));
 }
@@ -265,7 +306,8 @@ void AutoPlayer::touch(engine::TouchPhase phase, engine::Vec2 at) {
 
 void startAutoplay(uint32_t seed) {
     auto& player = processPlayer();
-    if (player) player->stop();
+    if (player)
+        player->stop();
     player = engine::makeRef<AutoPlayer>(seed);
     player->start();
 }

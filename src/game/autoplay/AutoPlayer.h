@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <random>
-#include <string>
-
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/event/Touch.h"
 #include "game/autoplay/AutoplayStats.h"
 #include "game/layer/GameLayer.h"
 #include "gesture/Point2D.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
 
 namespace com::kolta::deepfin {
 

@@ -5,12 +5,15 @@
 
 namespace com::kolta::deepfin {
 
-int AutoplayStats::best() const { return scores.empty() ? 0 : *std::max_element(scores.begin(), scores.end()); }
+int AutoplayStats::best() const {
+    return scores.empty() ? 0 : *std::max_element(scores.begin(), scores.end());
+}
 
 std::string AutoplayStats::toJson() const {
     std::ostringstream out;
     out << "{\"games\":" << games << ",\"best\":" << best() << ",\"scores\":[";
-    for (size_t i = 0; i < scores.size(); ++i) out << (i ? "," : "") << scores[i];
+    for (size_t i = 0; i < scores.size(); ++i)
+        out << (i ? "," : "") << scores[i];
     out << "],\"strokes\":" << strokes << ",\"recognized_right\":" << recognizedRight
         << ",\"sharks_spawned\":" << sharksSpawned << ",\"continues\":" << continues
         << ",\"bombs_used\":" << bombsUsed << ",\"pearl_rewards\":" << pearlRewards << "}";

@@ -1,8 +1,8 @@
 #include "game/autoplay/StrokePlanner.h"
 
-#include <algorithm>
-
 #include "gesture/StrokeSynthesizer.h"
+
+#include <algorithm>
 
 namespace com::kolta::deepfin {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <random>
-#include <string>
-
 #include "engine/base/Geometry.h"
 #include "gesture/Point2D.h"
+
+#include <random>
+#include <string>
 
 namespace com::kolta::deepfin {
 

@@ -1,8 +1,5 @@
 #include "game/layer/GameLayer.h"
 
-#include <string>
-#include <utility>
-
 #include "app/SoundHelper.h"
 #include "data/GameData.h"
 #include "engine/action/CompositeActions.h"
@@ -20,6 +17,9 @@
 #include "gesture/GestureRecognizer.h"
 #include "services/GAHelper.h"
 
+#include <string>
+#include <utility>
+
 namespace com::kolta::deepfin {
 
 namespace {
@@ -36,27 +36,35 @@ std::shared_ptr<GamePopups>& installedPopups() {
     return popups;
 }
 
-int bodyTag(engine::PhysicsBody* body) { return body ? body->getTag() : -1; }
+int bodyTag(engine::PhysicsBody* body) {
+    return body ? body->getTag() : -1;
+}
 
 }  // namespace
 
 engine::Ref<engine::Scene> GameLayer::createScene() {
     auto scene = engine::Scene::createWithPhysics();
     auto layer = create();
-    if (!scene || !layer) return nullptr;
+    if (!scene || !layer)
+        return nullptr;
     layer->initPhysicsWorld(scene->getPhysicsWorld());
     scene->addChild(layer);
     return scene;
 }
 
-engine::Ref<GameLayer> GameLayer::create() { return engine::makeInitialized(new GameLayer); }
+engine::Ref<GameLayer> GameLayer::create() {
+    return engine::makeInitialized(new GameLayer);
+}
 
-void GameLayer::setPopups(std::shared_ptr<GamePopups> popups) { installedPopups() = std::move(popups); }
+void GameLayer::setPopups(std::shared_ptr<GamePopups> popups) {
+    installedPopups() = std::move(popups);
+}
 
 GameLayer::~GameLayer() = default;
 
 bool GameLayer::init() {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     GestureRecognizer::getInstance()->activateTemplates(GESTURE_TEMPLATES);
     initKey();
     loadGameForStart();
@@ -73,22 +81,24 @@ bool GameLayer::init() {
 
 void GameLayer::initPhysicsWorld(engine::PhysicsWorld* world) {
     physicsWorld = world;
-    if (!physicsWorld) return;
+    if (!physicsWorld)
+        return;
     physicsWorld->setGravity(engine::Vec2(0, 98));
     // The world only exists once the layer is built, so the contact listener joins it here.
     initContactListener();
 }
 
 void GameLayer::initContactListener() {
-    if (!physicsWorld) return;
-    physicsWorld->addContactListener(this, [this](engine::PhysicsContact& contact) {
-        return onContactBegin(contact);
-    });
+    if (!physicsWorld)
+        return;
+    physicsWorld->addContactListener(
+        this, [this](engine::PhysicsContact& contact) { return onContactBegin(contact); });
 }
 
 void GameLayer::onExit() {
     // The world does not retain its listeners' owners.
-    if (physicsWorld) physicsWorld->removeContactListenersFor(this);
+    if (physicsWorld)
+        physicsWorld->removeContactListenersFor(this);
     Layer::onExit();
 }
 
@@ -117,7 +127,8 @@ void GameLayer::loadGameForStart() {
     const float playerWidth = player ? player->getContentSize().width : 0;
     const float playerX = player ? player->getPositionX() : 0;
     guard->setPosition(playerX - 2 * playerWidth / 3, size.height * 0.5f);
-    auto body = engine::PhysicsBody::createBox(engine::Size(10, size.height), engine::PhysicsMaterial{1, 1, 0});
+    auto body =
+        engine::PhysicsBody::createBox(engine::Size(10, size.height), engine::PhysicsMaterial{1, 1, 0});
     body->setDynamic(false);
     body->setGravityEnable(false);
     body->setContactTestBitmask(DIVER_GUARD_CONTACT_TEST_MASK);
@@ -138,7 +149,8 @@ void GameLayer::initUI() {
     const engine::Size v = engine::Director::instance().getVisibleSize();
     auto* data = GameData::getInstance();
     auto box = engine::Sprite::create("img_boxcoin.png");
-    if (!box) box = engine::Sprite::create();
+    if (!box)
+        box = engine::Sprite::create();
     const engine::Size boxSize = box->getContentSize();
     box->setPosition(v.width * 0.125f, v.height - boxSize.height);
     addChild(box, TAG_COIN_LABEL);
@@ -148,15 +160,16 @@ void GameLayer::initUI() {
         coins->setPosition(boxAt.x + boxSize.width * 0.1f, boxAt.y - boxSize.height * 0.07f);
         addChild(coins, TAG_COIN_LABEL, TAG_COIN_LABEL);
     }
-    float captionWidth = 0;
+    float captionRight = boxAt.x + boxSize.width;
     if (auto caption = makeLabel("SCORE: ", DISPLAY_FONT, HUD_FONT_SIZE)) {
         caption->setPosition(boxAt.x + boxSize.width, boxAt.y);
-        captionWidth = caption->getContentSize().width;
+        captionRight += caption->getContentSize().width * 0.5f;
         addChild(caption, TAG_SCORE_LABEL);
     }
+    // The value follows the caption's right edge; the caption is centred on its position.
     if (auto score = makeLabel("0", DISPLAY_FONT, HUD_FONT_SIZE)) {
         score->setAnchorPoint(engine::Vec2(0, 0.5f));
-        score->setPosition(boxAt.x + boxSize.width + captionWidth, boxAt.y);
+        score->setPosition(captionRight, boxAt.y);
         addChild(score, TAG_SCORE_LABEL, TAG_SCORE_LABEL);
     }
     initItemBoard();
@@ -174,42 +187,55 @@ void GameLayer::initPlayer() {
 }
 
 void GameLayer::update(float dt) {
-    if (gameState == GAME_FROZEN) return;
+    if (gameState == GAME_FROZEN)
+        return;
     torpedoUpdate(dt);
     enemyUpdate(dt);
     bkgSharkUpdate(dt);
     bubbleUpdate(dt);
-    if (auto* pearl = getChildByTag(TAG_PEARL)) pearl->update(dt);
+    if (auto* pearl = getChildByTag(TAG_PEARL))
+        pearl->update(dt);
     setLabelNumber(TAG_SCORE_LABEL, GameData::getInstance()->score);
 }
 
 void GameLayer::torpedoUpdate(float) {}
 
-Treasure* GameLayer::getTreasure() const { return dynamic_cast<Treasure*>(getChildByTag(TAG_PEARL)); }
+Treasure* GameLayer::getTreasure() const {
+    return dynamic_cast<Treasure*>(getChildByTag(TAG_PEARL));
+}
 
-void GameLayer::setLabelNumber(int tag, int value) { setLabelText(getChildByTag(tag), std::to_string(value)); }
+void GameLayer::setLabelNumber(int tag, int value) {
+    setLabelText(getChildByTag(tag), std::to_string(value));
+}
 
 bool GameLayer::onContactBegin(engine::PhysicsContact& contact) {
     engine::PhysicsBody* a = contact.getBodyA();
     engine::PhysicsBody* b = contact.getBodyB();
-    if (bodyTag(a) > bodyTag(b)) std::swap(a, b);
+    if (bodyTag(a) > bodyTag(b))
+        std::swap(a, b);
     const int low = bodyTag(a);
     const int high = bodyTag(b);
-    if (low == high && (low == BODY_TAG_SHARK || low == BODY_TAG_TORPEDO)) return false;
-    if (low == BODY_TAG_TORPEDO && high == BODY_TAG_DIVER_GUARD) return false;
+    if (low == high && (low == BODY_TAG_SHARK || low == BODY_TAG_TORPEDO))
+        return false;
+    if (low == BODY_TAG_TORPEDO && high == BODY_TAG_DIVER_GUARD)
+        return false;
     if (low == BODY_TAG_TORPEDO && high == BODY_TAG_FAR_WALL) {
-        if (auto* torpedo = a->getNode()) torpedo->removeFromParent();
+        if (auto* torpedo = a->getNode())
+            torpedo->removeFromParent();
         return false;
     }
     if (low == BODY_TAG_SHARK && high == BODY_TAG_TORPEDO) {
         auto* shark = dynamic_cast<Shark*>(a->getNode());
         auto* torpedo = dynamic_cast<Torpedo*>(b->getNode());
-        if (shark) showExplosion(shark->getPosition());
-        if (!torpedo || !shark) return false;
+        if (shark)
+            showExplosion(shark->getPosition());
+        if (!torpedo || !shark)
+            return false;
         const int type = torpedo->getType();
         const bool noEffect = (type == ITEM_SLOW && shark->getState() == STATE_SLOWED) ||
                               (type == ITEM_ICE && shark->getState() == STATE_FREEZED);
-        if (noEffect) return !torpedo->isPrimary();
+        if (noEffect)
+            return !torpedo->isPrimary();
         hitShark(torpedo, shark);
         return true;
     }
@@ -235,9 +261,11 @@ void GameLayer::hitShark(engine::Node* torpedoNode, Shark* shark) {
     shark->getHitBy(torpedo);
     if (torpedo->isPrimary()) {
         for (const auto& other : sharks) {
-            if (other.get() == shark || !other->canBeAffectedByItem()) continue;
+            if (other.get() == shark || !other->canBeAffectedByItem())
+                continue;
             auto copy = Torpedo::create(type);
-            if (!copy) continue;
+            if (!copy)
+                continue;
             copy->setScale(SECONDARY_TORPEDO_SCALE);
             copy->setPosition(from);
             copy->setPrimary(false);
@@ -261,18 +289,22 @@ void GameLayer::btnPauseCallback() {
         return;
     }
     auto popup = popups->createPausePopup();
-    if (!popup) return;
+    if (!popup)
+        return;
     engine::Node* open = getChildByTag(TAG_PAUSE_POPUP);
     popup->setPosition(0, 0);
     popup->setVisible(false);
     addChild(popup, TAG_PAUSE_POPUP, TAG_PAUSE_POPUP);
-    if (open && open->isVisible()) return;
+    if (open && open->isVisible())
+        return;
     popup->setVisible(true);
     popups->openPausePopup(*popup);
-    for (const auto& shark : sharks) shark->pause();
+    for (const auto& shark : sharks)
+        shark->pause();
     scheduleOnce(
         [this](float) {
-            for (const auto& shark : sharks) shark->resume();
+            for (const auto& shark : sharks)
+                shark->resume();
             engine::Director::instance().pause();
         },
         PAUSE_FREEZE_DELAY, "btnPause");
@@ -294,19 +326,30 @@ void GameLayer::freezeAt(Shark* attacker) {
         engine::logWarning("no continue popup is installed; the game stays frozen");
     }
     for (const auto& shark : sharks) {
-        if (shark.get() == attacker) continue;
+        if (shark.get() == attacker)
+            continue;
         shark->setMoving(false);
         shark->stopAllActions();
     }
-    if (player) player->stopAllActions();
-    if (auto* pearl = getChildByTag(TAG_PEARL)) pearl->stopAllActions();
-    for (auto* seaweed : seaweeds) seaweed->stopAllActions();
+    if (player)
+        player->stopAllActions();
+    if (auto* pearl = getChildByTag(TAG_PEARL))
+        pearl->stopAllActions();
+    for (auto* seaweed : seaweeds)
+        seaweed->stopAllActions();
 }
 
 void GameLayer::resumeGame() {
-    for (const auto& shark : sharks) shark->removeFromParent();
+    for (const auto& shark : sharks)
+        shark->removeFromParent();
     sharks.clear();
-    if (player) player->resume();
+    if (player)
+        player->resume();
+    // A freeze stops a dive half-way; without this the diver would stay down and never dive again.
+    if (player && !diverReady) {
+        player->setPosition(diverHome);
+        diverReady = true;
+    }
     gameState = GAME_RUNNING;
     clearTrail();
     strokePoints.clear();

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/event/Touch.h"
@@ -17,6 +13,10 @@
 #include "game/objects/Player.h"
 #include "game/objects/Shark.h"
 #include "gesture/Point2D.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace com::kolta::deepfin {
 
@@ -203,6 +203,8 @@ private:
     int gameState = GAME_RUNNING;
     int spawnCount = 0;
     bool diverReady = true;
+    // Where the diver hangs when he is not diving; a dive returns him here.
+    engine::Vec2 diverHome;
     engine::PhysicsWorld* physicsWorld = nullptr;
     float bkgSharkTimer = BKG_SHARK_INTERVAL;
     float bubbleTimer = BUBBLE_INTERVAL;

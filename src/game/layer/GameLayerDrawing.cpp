@@ -31,7 +31,9 @@ float GameLayer::strokeAreaLeft() const {
     return player ? player->getPositionX() + player->getContentSize().width : 0;
 }
 
-bool GameLayer::inStrokeArea(engine::Vec2 point) const { return point.x > strokeAreaLeft(); }
+bool GameLayer::inStrokeArea(engine::Vec2 point) const {
+    return point.x > strokeAreaLeft();
+}
 
 bool GameLayer::onTouchBegan(engine::Touch* touch) {
     const engine::Vec2 at = touch->getLocation();
@@ -54,14 +56,17 @@ void GameLayer::onTouchMoved(engine::Touch* touch) {
         return;
     }
     strokePoints.push_back({at.x, at.y});
-    if (player && lastTouchPoint.x < player->getContentSize().width) lastTouchPoint = at;
+    if (player && lastTouchPoint.x < player->getContentSize().width)
+        lastTouchPoint = at;
     addTrailSegment(lastTouchPoint, at);
     lastTouchPoint = at;
 }
 
 void GameLayer::onTouchEnded(engine::Touch* touch) {
-    if (inStrokeArea(touch->getLocation())) checkGestures(strokePoints);
-    if (gameState == GAME_FROZEN && !tutorialDone) tutorialStrokeEnded();
+    if (inStrokeArea(touch->getLocation()))
+        checkGestures(strokePoints);
+    if (gameState == GAME_FROZEN && !tutorialDone)
+        tutorialStrokeEnded();
     clearTrail();
 }
 
@@ -70,14 +75,16 @@ void GameLayer::checkGestures(const DollarRecognizer::Path2D& points) {
     engine::logf(engine::LogLevel::Debug, "result letter = %s", name.c_str());
     // A slash may end a shark's life but never removes it from the list here.
     for (const auto& shark : sharks) {
-        if (shark->getCurrentSymbol() != name) continue;
+        if (shark->getCurrentSymbol() != name)
+            continue;
         SoundHelper::getInstance()->playEffect("sounds/slashed.wav");
         shark->destroy();
     }
 }
 
 void GameLayer::clearTrail() {
-    if (trailNode) trailNode->removeAllChildren();
+    if (trailNode)
+        trailNode->removeAllChildren();
 }
 
 void GameLayer::addTrailDot(engine::Vec2 at) {
@@ -94,9 +101,11 @@ void GameLayer::addTrailSegment(engine::Vec2 from, engine::Vec2 to) {
 
 void GameLayer::diveForPearl() {
     auto* pearl = getChildByTag(TAG_PEARL);
-    if (!player || !pearl) return;
+    if (!player || !pearl)
+        return;
     diverReady = false;
-    const engine::Vec2 home = player->getPosition();
+    diverHome = player->getPosition();
+    const engine::Vec2 home = diverHome;
     const float bottom = pearl->getPositionY() + player->getSize().height * 0.5f;
     player->runAction(engine::MoveTo::create(DIVE_DURATION, engine::Vec2(home.x, bottom)));
     player->runAction(engine::Sequence::create({
@@ -109,7 +118,8 @@ void GameLayer::diveForPearl() {
 
 void GameLayer::pearlCheck() {
     auto* pearl = getTreasure();
-    if (pearl && pearl->isOpen() && pearl->isVisible()) getItemBonus(pearl->getPosition());
+    if (pearl && pearl->isOpen() && pearl->isVisible())
+        getItemBonus(pearl->getPosition());
 }
 
 }  // namespace com::kolta::deepfin

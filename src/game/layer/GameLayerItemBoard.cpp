@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "app/SoundHelper.h"
 #include "data/GameData.h"
 #include "engine/action/CompositeActions.h"
@@ -15,6 +13,8 @@
 #include "game/objects/Item.h"
 #include "game/objects/Torpedo.h"
 #include "game/objects/Treasure.h"
+
+#include <cstdlib>
 
 namespace com::kolta::deepfin {
 
@@ -49,7 +49,9 @@ constexpr long REWARD_KINDS = 5;
 constexpr int PACK_Z = 17;
 const int BOMB_TYPES[] = {ITEM_SLOW, ITEM_ICE, ITEM_TOXIC, ITEM_ELECTRIC};
 
-void playEffect(const char* file) { SoundHelper::getInstance()->playEffect(file); }
+void playEffect(const char* file) {
+    SoundHelper::getInstance()->playEffect(file);
+}
 
 bool anyBombLeft() {
     const auto* data = GameData::getInstance();
@@ -77,7 +79,9 @@ const GameLayer::BombKind& GameLayer::bombKind(int type) {
     return kinds[type - ITEM_SLOW];
 }
 
-int& GameLayer::bombCount(int type) const { return GameData::getInstance()->*bombKind(type).count; }
+int& GameLayer::bombCount(int type) const {
+    return GameData::getInstance()->*bombKind(type).count;
+}
 
 engine::Node* GameLayer::bombButton(int type) const {
     auto* menu = getChildByTag(TAG_BOARD_MENU);
@@ -98,8 +102,10 @@ void GameLayer::initItemBoard() {
     for (int type : BOMB_TYPES) {
         const BombKind& kind = bombKind(type);
         auto button = engine::MenuItemImage::create(
-            kind.button, kind.button, [this, &kind](engine::MenuItem* item) { (this->*kind.callback)(item); });
-        if (!button) continue;
+            kind.button, kind.button,
+            [this, &kind](engine::MenuItem* item) { (this->*kind.callback)(item); });
+        if (!button)
+            continue;
         const engine::Size size = button->getBoundingBox().size;
         x += size.width * kind.spacing;
         button->setPosition(x, size.height * 0.5f + 5);
@@ -109,14 +115,16 @@ void GameLayer::initItemBoard() {
             label->setAnchorPoint(engine::Vec2(0, 0.5f));
             label->setPosition(button->getContentSize().width * 0.8f, button->getContentSize().height);
             label->enableOutline(engine::Color4B{0, 0, 0, 255}, 2);
-            if (type == ITEM_SLOW) label->enableShadow(engine::Color4B{0, 0, 0, 255}, engine::Size(2, -2));
+            if (type == ITEM_SLOW)
+                label->enableShadow(engine::Color4B{0, 0, 0, 255}, engine::Size(2, -2));
             button->addChild(label, kind.labelTag, kind.labelTag);
         }
         button->setVisible(count >= 1);
         buttons.push_back(button);
     }
     // The menu holds slow, toxic, ice, electric, then pause.
-    if (buttons.size() == 4) std::swap(buttons[1], buttons[2]);
+    if (buttons.size() == 4)
+        std::swap(buttons[1], buttons[2]);
 
     auto pause = engine::MenuItemImage::create("btn_pause_on.png", "btn_pause_off.png",
                                                [this](engine::MenuItem*) { btnPauseCallback(); });
@@ -132,22 +140,34 @@ void GameLayer::initItemBoard() {
     addChild(menu, TAG_BOARD_MENU, TAG_BOARD_MENU);
 }
 
-void GameLayer::btnSlowBombCallback(engine::Node* button) { launchBomb(ITEM_SLOW, button); }
-void GameLayer::btnIceBombCallback(engine::Node* button) { launchBomb(ITEM_ICE, button); }
-void GameLayer::btnToxicBombCallback(engine::Node* button) { launchBomb(ITEM_TOXIC, button); }
-void GameLayer::btnElectricBombCallback(engine::Node* button) { launchBomb(ITEM_ELECTRIC, button); }
+void GameLayer::btnSlowBombCallback(engine::Node* button) {
+    launchBomb(ITEM_SLOW, button);
+}
+void GameLayer::btnIceBombCallback(engine::Node* button) {
+    launchBomb(ITEM_ICE, button);
+}
+void GameLayer::btnToxicBombCallback(engine::Node* button) {
+    launchBomb(ITEM_TOXIC, button);
+}
+void GameLayer::btnElectricBombCallback(engine::Node* button) {
+    launchBomb(ITEM_ELECTRIC, button);
+}
 
 void GameLayer::launchBomb(int type, engine::Node* button) {
-    if (!tutorialDone || !canLaunchTorpedo()) return;
+    if (!tutorialDone || !canLaunchTorpedo())
+        return;
     playEffect("sounds/launched.wav");
     int& count = bombCount(type);
-    if (count < 1) return;
+    if (count < 1)
+        return;
     const BombKind& kind = bombKind(type);
     auto* item = dynamic_cast<engine::MenuItem*>(button);
-    if (item) item->setEnabled(false);
+    if (item)
+        item->setEnabled(false);
     count -= 1;
     GameData::getInstance()->save();
-    if (button) setLabelText(button->getChildByTag(kind.labelTag), std::to_string(count));
+    if (button)
+        setLabelText(button->getChildByTag(kind.labelTag), std::to_string(count));
 
     Shark* target = findTarget();
     if (auto torpedo = Torpedo::create(type)) {
@@ -163,10 +183,12 @@ void GameLayer::launchBomb(int type, engine::Node* button) {
         finishCooldown(type, button);
         return;
     }
-    if (button) circle->setPosition(worldPosition(button));
+    if (button)
+        circle->setPosition(worldPosition(button));
     engine::ProgressTimer* timer = circle.get();
     std::vector<engine::Ref<engine::FiniteTimeAction>> steps;
-    if (type == ITEM_SLOW) steps.push_back(engine::CallFunc::create([] { playEffect("sounds/slow.wav"); }));
+    if (type == ITEM_SLOW)
+        steps.push_back(engine::CallFunc::create([] { playEffect("sounds/slow.wav"); }));
     steps.push_back(engine::ProgressFromTo::create(COOLDOWN_DURATION, 0, 100));
     steps.push_back(engine::CallFunc::create([timer] { timer->setPercentage(0); }));
     // The end step runs before the circle leaves, since removing it stops its actions.
@@ -177,19 +199,24 @@ void GameLayer::launchBomb(int type, engine::Node* button) {
 }
 
 void GameLayer::finishCooldown(int type, engine::Node* button) {
-    if (!button) return;
-    if (auto* item = dynamic_cast<engine::MenuItem*>(button)) item->setEnabled(true);
-    if (bombCount(type) < 1) button->setVisible(false);
+    if (!button)
+        return;
+    if (auto* item = dynamic_cast<engine::MenuItem*>(button))
+        item->setEnabled(true);
+    if (bombCount(type) < 1)
+        button->setVisible(false);
     checkToHideItemBoard();
 }
 
 void GameLayer::checkToHideItemBoard() {
-    if (anyBombLeft()) return;
+    if (anyBombLeft())
+        return;
     auto* board = getChildByTag(TAG_BOARD);
-    if (!board) return;
+    if (!board)
+        return;
     board->runAction(engine::Sequence::create({
-        engine::MoveTo::create(BOARD_SLIDE_DURATION, board->getPosition() -
-                                                         engine::Vec2(0, board->getContentSize().height)),
+        engine::MoveTo::create(BOARD_SLIDE_DURATION,
+                               board->getPosition() - engine::Vec2(0, board->getContentSize().height)),
         engine::Hide::create(),
     }));
 }
@@ -198,16 +225,19 @@ void GameLayer::getItemBonus(engine::Vec2) {
     playEffect("sounds/bonus.wav");
     const int reward = static_cast<int>(lrand48() % REWARD_KINDS);
     const bool bomb = reward < 4;
-    if (bomb) bombCount(BOMB_TYPES[reward]) += 1;
+    if (bomb)
+        bombCount(BOMB_TYPES[reward]) += 1;
 
     auto* pearl = getChildByTag(TAG_PEARL);
-    if (!pearl) return;
+    if (!pearl)
+        return;
     pearl->setVisible(false);
     engine::Node* shownAgain = pearl;
     scheduleOnce([shownAgain](float) { shownAgain->setVisible(true); }, PEARL_HIDDEN_TIME, "Pearl");
 
     auto pack = engine::Sprite::create("coinpack.png");
-    if (!pack) pack = engine::Sprite::create();
+    if (!pack)
+        pack = engine::Sprite::create();
     pack->setPosition(pearl->getPositionX() - pearl->getContentSize().width * 0.5f, pearl->getPositionY());
     const engine::Size size = getContentSize();
     engine::Node* packNode = pack.get();
@@ -236,7 +266,8 @@ void GameLayer::showBombBonus(int type, engine::Node* pack) {
         }));
         addChild(item, kind.buttonTag, kind.labelTag);
     }
-    pack->runAction(engine::Sequence::create({engine::DelayTime::create(PACK_LINGER), engine::RemoveSelf::create()}));
+    pack->runAction(
+        engine::Sequence::create({engine::DelayTime::create(PACK_LINGER), engine::RemoveSelf::create()}));
     GameData::getInstance()->save();
     scheduleOnce(
         [this, type](float) {
@@ -245,7 +276,8 @@ void GameLayer::showBombBonus(int type, engine::Node* pack) {
                 setLabelText(shown->getChildByTag(bombKind(type).labelTag), std::to_string(bombCount(type)));
                 shown->setVisible(true);
             }
-            if (auto* board = getChildByTag(TAG_BOARD)) board->setVisible(true);
+            if (auto* board = getChildByTag(TAG_BOARD))
+                board->setVisible(true);
         },
         BOMB_SHOWN_DELAY, "itemBonus");
 }

@@ -1,11 +1,11 @@
-#include <cmath>
-
 #include "app/SoundHelper.h"
 #include "data/GameData.h"
 #include "engine/platform/Director.h"
 #include "game/layer/GameLayer.h"
 #include "game/objects/Coin.h"
 #include "game/objects/Treasure.h"
+
+#include <cmath>
 
 namespace com::kolta::deepfin {
 
@@ -18,7 +18,8 @@ constexpr float PEARL_HEIGHT_DIVISOR = 5.0f;
 
 void GameLayer::initPearl() {
     auto pearl = Treasure::create();
-    if (!pearl) return;
+    if (!pearl)
+        return;
     const float diverX = player ? player->getPositionX() : 0;
     const float diverWidth = player ? player->getContentSize().width : 0;
     const float x = diverX + std::fabs(diverWidth - pearl->getContentSize().width) * 0.5f;
@@ -41,7 +42,8 @@ void GameLayer::getCoinBonus(engine::Vec2 position) {
     }
     coin->setPosition(position);
     addChild(coin, COIN_Z);
-    coin->flyTo(label->getPosition(), [this] { setLabelNumber(TAG_COIN_LABEL, GameData::getInstance()->totalCoin); });
+    coin->flyTo(label->getPosition(),
+                [this] { setLabelNumber(TAG_COIN_LABEL, GameData::getInstance()->totalCoin); });
 }
 
 }  // namespace com::kolta::deepfin

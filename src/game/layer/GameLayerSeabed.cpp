@@ -1,7 +1,3 @@
-#include <cstdlib>
-#include <random>
-#include <string>
-
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -12,6 +8,10 @@
 #include "game/layer/GameLayer.h"
 #include "game/layer/SeabedConstants.h"
 #include "game/objects/PictureFrames.h"
+
+#include <cstdlib>
+#include <random>
+#include <string>
 
 namespace com::kolta::deepfin {
 
@@ -32,7 +32,8 @@ constexpr double BUBBLE_SCALE_MAX = 2.2;
 // A picture scaled from the design resolution to the visible size (each axis on its own).
 engine::Ref<engine::Sprite> seabedPicture(const char* file, engine::Size v) {
     auto sprite = engine::Sprite::create(file);
-    if (!sprite) sprite = engine::Sprite::create();
+    if (!sprite)
+        sprite = engine::Sprite::create();
     sprite->setScale(v.width / DESIGN_RESOLUTION_SIZE.width, v.height / DESIGN_RESOLUTION_SIZE.height);
     return sprite;
 }
@@ -69,7 +70,8 @@ void GameLayer::initBackground() {
     // The far wall at the right edge takes away torpedoes that missed.
     auto wall = engine::Sprite::create();
     wall->setPosition(v.width, floorHeight * 0.5f);
-    auto body = engine::PhysicsBody::createBox(engine::Size(10, floorHeight), engine::PhysicsMaterial{1, 1, 0});
+    auto body =
+        engine::PhysicsBody::createBox(engine::Size(10, floorHeight), engine::PhysicsMaterial{1, 1, 0});
     body->setDynamic(false);
     body->setRotationEnable(false);
     body->setGravityEnable(false);
@@ -85,7 +87,8 @@ void GameLayer::initSeaweed() {
     const auto frames = numberedPictureFrames("ani_seaweed_", SEAWEED_COUNT);
     for (int k = 0; k < SEAWEED_COUNT; ++k) {
         auto seaweed = engine::Sprite::create("ani_seaweed_1.png");
-        if (!seaweed) continue;
+        if (!seaweed)
+            continue;
         seaweed->setAnchorPoint(engine::Vec2(0.5f, 0));
         animateForever(*seaweed, frames, SEAWEED_FRAME_DELAY);
         const float x[] = {seaweed->getContentSize().width * 0.5f, floor.width / 3, floor.width / 1.25f,
@@ -107,7 +110,8 @@ void GameLayer::bubbleUpdate(float dt) {
 void GameLayer::randomNextBubble() {
     const engine::Size v = engine::Director::instance().getVisibleSize();
     auto bubble = engine::Sprite::create("img_bubble.png");
-    if (!bubble) return;
+    if (!bubble)
+        return;
     const float x = static_cast<float>(lrand48() % static_cast<long>(v.width));
     bubble->setPosition(x, v.height / BUBBLE_HEIGHT_DIVISOR);
     bubble->setScale(static_cast<float>(engineReal(BUBBLE_SCALE_MIN, BUBBLE_SCALE_MAX)));
@@ -131,7 +135,8 @@ void GameLayer::bkgSharkUpdate(float dt) {
 void GameLayer::randomNextBkgShark() {
     const engine::Size v = engine::Director::instance().getVisibleSize();
     auto shark = engine::Sprite::create("img_shark.png");
-    if (!shark) return;
+    if (!shark)
+        return;
     shark->setScale(BKG_SHARK_SCALES[lrand48() % 3]);
     const float r = static_cast<float>(lrand48() % static_cast<long>(v.height));
     const float h = shark->getContentSize().height * 0.5f;

@@ -40,20 +40,24 @@ void GameLayer::goToTutalrial() {
     const char* const places[] = {"sharkV", "sharkM", "sharkW"};
     for (int i = 0; i < STEP_COUNT; ++i) {
         auto shark = Shark::create({STEP_SYMBOLS[i]}, 1);
-        if (!shark) continue;
+        if (!shark)
+            continue;
         auto* place = engine::findByName(tutorialNode, places[i]);
-        const engine::Vec2 local = place ? place->getPosition() : engine::Vec2(v.width * 0.7f, v.height * 0.5f);
+        const engine::Vec2 local =
+            place ? place->getPosition() : engine::Vec2(v.width * 0.7f, v.height * 0.5f);
         auto* parent = place ? place->getParent() : tutorialNode;
         shark->setPosition(convertToNodeSpace(parent->convertToWorldSpace(local)));
         addShark(std::move(shark));
     }
-    if (!sharks.empty()) sharks[0]->runAction(engine::MoveBy::create(SHARK_ENTRY_DURATION, SHARK_ENTRY));
+    if (!sharks.empty())
+        sharks[0]->runAction(engine::MoveBy::create(SHARK_ENTRY_DURATION, SHARK_ENTRY));
 }
 
 void GameLayer::tutorialStrokeEnded() {
     // Strokes that end while a step is under way are ignored, so a burst of taps moves the tutorial on
     // by one step and never past its end.
-    if (tutorialStepPending || tutorialStep >= static_cast<int>(sharks.size())) return;
+    if (tutorialStepPending || tutorialStep >= static_cast<int>(sharks.size()))
+        return;
     tutorialStepPending = true;
     // Scheduled on the layer, not run on the shark: a slash stops the shark's own actions.
     scheduleOnce(
@@ -69,12 +73,14 @@ void GameLayer::tutorialAdvance() {
     tutorialStepPending = false;
     tutorialStep += 1;
     if (tutorialStep < STEP_COUNT && tutorialStep < static_cast<int>(sharks.size())) {
-        if (tutorialTimeline) tutorialTimeline->play(STEP_ANIMATIONS[tutorialStep], true);
+        if (tutorialTimeline)
+            tutorialTimeline->play(STEP_ANIMATIONS[tutorialStep], true);
         sharks[static_cast<size_t>(tutorialStep)]->runAction(
             engine::MoveBy::create(SHARK_ENTRY_DURATION, SHARK_ENTRY));
         return;
     }
-    if (tutorialNode) tutorialNode->removeFromParent();
+    if (tutorialNode)
+        tutorialNode->removeFromParent();
     tutorialNode = nullptr;
     tutorialTimeline = nullptr;
     if (auto countdown = TutorialLayer::create()) {

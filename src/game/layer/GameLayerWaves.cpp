@@ -1,10 +1,10 @@
-#include <cmath>
-#include <cstdlib>
-
 #include "data/GameData.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
 #include "game/layer/GameLayer.h"
+
+#include <cmath>
+#include <cstdlib>
 
 namespace com::kolta::deepfin {
 
@@ -16,24 +16,31 @@ constexpr float DEGREES_PER_RADIAN = 57.29578f;
 constexpr float SWIM_LEFT = 180.0f;
 constexpr long TYPE3_FIRST_START_COUNT = 5;
 
-long randomBelow(long range) { return lrand48() % range; }
+long randomBelow(long range) {
+    return lrand48() % range;
+}
 
 }  // namespace
 
 int GameLayer::sharkKind(int n) {
-    if (n >= 9 && n % 9 == 0) return 3;
-    if (n >= 8 && n % 8 == 0) return 2;
-    if (n >= 10 && n % 10 == 0) return 4;
+    if (n >= 9 && n % 9 == 0)
+        return 3;
+    if (n >= 8 && n % 8 == 0)
+        return 2;
+    if (n >= 10 && n % 10 == 0)
+        return 4;
     return 1;
 }
 
 std::vector<std::string> GameLayer::nextSymbols(int n, int kind) {
-    if (n <= 8) return {easySymbols[randomBelow(static_cast<long>(easySymbols.size()))]};
+    if (n <= 8)
+        return {easySymbols[randomBelow(static_cast<long>(easySymbols.size()))]};
     if (kind == 3) {
         const int count = randomBelow(2) == 0 ? 2 : 3;
         const long start = randomBelow(TYPE3_FIRST_START_COUNT);
         std::vector<std::string> symbols;
-        for (int i = 0; i < count; ++i) symbols.push_back(easySymbols[(start + i) % easySymbols.size()]);
+        for (int i = 0; i < count; ++i)
+            symbols.push_back(easySymbols[(start + i) % easySymbols.size()]);
         return symbols;
     }
     const auto& list = randomBelow(2) == 1 ? easySymbols : hardSymbols;
@@ -41,7 +48,8 @@ std::vector<std::string> GameLayer::nextSymbols(int n, int kind) {
 }
 
 void GameLayer::randomNextEnemy() {
-    if (gameState == GAME_FROZEN) return;
+    if (gameState == GAME_FROZEN)
+        return;
     const int kind = sharkKind(spawnCount);
     auto symbols = nextSymbols(spawnCount, kind);
     const engine::Size v = engine::Director::instance().getVisibleSize();
@@ -85,10 +93,12 @@ void GameLayer::enemyUpdate(float dt) {
 }
 
 bool GameLayer::dashIfClose(Shark* shark) {
-    if (!player) return false;
+    if (!player)
+        return false;
     const float px = player->getPositionX();
     const float pw = player->getContentSize().width;
-    if (shark->getPositionX() > px + 2 * pw || shark->getAngle() != SWIM_LEFT) return false;
+    if (shark->getPositionX() > px + 2 * pw || shark->getAngle() != SWIM_LEFT)
+        return false;
     const float targetY = engine::Director::instance().getVisibleSize().height * DASH_TARGET_HEIGHT;
     const float rise = std::fabs(targetY - shark->getPositionY());
     shark->setVelocity(DASH_VELOCITY);
@@ -99,7 +109,8 @@ bool GameLayer::dashIfClose(Shark* shark) {
 
 void GameLayer::removeDeadShark(size_t index) {
     engine::Ref<Shark> shark = sharks[index];
-    if (shark->getType() == 2 || shark->getType() == 4) getCoinBonus(shark->getPosition());
+    if (shark->getType() == 2 || shark->getType() == 4)
+        getCoinBonus(shark->getPosition());
     shark->removeFromParent();
     sharks.erase(sharks.begin() + static_cast<long>(index));
     auto* data = GameData::getInstance();
@@ -111,12 +122,16 @@ void GameLayer::removeDeadShark(size_t index) {
 Shark* GameLayer::findTarget() {
     Shark* target = nullptr;
     for (const auto& shark : sharks) {
-        if (!shark->canBeAffectedByItem()) continue;
-        if (!target || shark->getPositionX() < target->getPositionX()) target = shark.get();
+        if (!shark->canBeAffectedByItem())
+            continue;
+        if (!target || shark->getPositionX() < target->getPositionX())
+            target = shark.get();
     }
     return target;
 }
 
-bool GameLayer::canLaunchTorpedo() { return findTarget() != nullptr; }
+bool GameLayer::canLaunchTorpedo() {
+    return findTarget() != nullptr;
+}
 
 }  // namespace com::kolta::deepfin

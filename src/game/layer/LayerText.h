@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 #include "engine/render/nodes/Label.h"
+
+#include <string>
 
 namespace com::kolta::deepfin {
 

@@ -19,7 +19,9 @@ constexpr float NARROW_SCALE = 1.25f;
 
 }  // namespace
 
-engine::Ref<TutorialLayer> TutorialLayer::create() { return engine::makeInitialized(new TutorialLayer); }
+engine::Ref<TutorialLayer> TutorialLayer::create() {
+    return engine::makeInitialized(new TutorialLayer);
+}
 
 void TutorialLayer::endTutorial() {
     auto call = [this](void (TutorialLayer::*step)()) {
@@ -27,25 +29,44 @@ void TutorialLayer::endTutorial() {
     };
     auto wait = [] { return engine::DelayTime::create(STEP_DURATION); };
     runAction(engine::Sequence::create({
-        call(&TutorialLayer::drawThree), wait(), call(&TutorialLayer::hideStart),
-        call(&TutorialLayer::drawTwo), wait(), call(&TutorialLayer::hideStart),
-        call(&TutorialLayer::drawOne), wait(), call(&TutorialLayer::hideStart),
-        call(&TutorialLayer::drawStart), wait(), call(&TutorialLayer::hideStart),
+        call(&TutorialLayer::drawThree),
+        wait(),
+        call(&TutorialLayer::hideStart),
+        call(&TutorialLayer::drawTwo),
+        wait(),
+        call(&TutorialLayer::hideStart),
+        call(&TutorialLayer::drawOne),
+        wait(),
+        call(&TutorialLayer::hideStart),
+        call(&TutorialLayer::drawStart),
+        wait(),
+        call(&TutorialLayer::hideStart),
         engine::RemoveSelf::create(),
     }));
 }
 
-void TutorialLayer::drawThree() { drawCountdown("3"); }
-void TutorialLayer::drawTwo() { drawCountdown("2"); }
-void TutorialLayer::drawOne() { drawCountdown("1"); }
-void TutorialLayer::drawStart() { drawCountdown("START"); }
-void TutorialLayer::hideStart() { removeAllChildren(); }
+void TutorialLayer::drawThree() {
+    drawCountdown("3");
+}
+void TutorialLayer::drawTwo() {
+    drawCountdown("2");
+}
+void TutorialLayer::drawOne() {
+    drawCountdown("1");
+}
+void TutorialLayer::drawStart() {
+    drawCountdown("START");
+}
+void TutorialLayer::hideStart() {
+    removeAllChildren();
+}
 
 void TutorialLayer::drawCountdown(const std::string& text) {
     removeAllChildren();
     SoundHelper::getInstance()->playEffect("sounds/slow.wav");
     auto label = makeLabel(text, DISPLAY_FONT, COUNTDOWN_FONT_SIZE, COUNTDOWN_COLOR);
-    if (!label) return;
+    if (!label)
+        return;
     const engine::Size v = engine::Director::instance().getVisibleSize();
     label->setScale(v.width > NARROW_SCREEN_WIDTH ? WIDE_SCALE : NARROW_SCALE);
     label->setPosition(v.width * 0.5f, v.height * 0.5f);

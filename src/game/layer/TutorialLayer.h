@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
+
+#include <string>
 
 namespace com::kolta::deepfin {
 

@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
@@ -16,6 +10,11 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/layer/GameLayer.h"
 #include "screens/popups/PopupFactory.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace deepfin_test {
 namespace {

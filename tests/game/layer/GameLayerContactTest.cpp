@@ -40,7 +40,8 @@ protected:
     size_t explosionCount() {
         size_t count = 0;
         for (auto* node : childrenWithTag(GameLayer::TAG_TORPEDO))
-            if (!dynamic_cast<Torpedo*>(node)) ++count;
+            if (!dynamic_cast<Torpedo*>(node))
+                ++count;
         return count;
     }
 
@@ -66,7 +67,8 @@ TEST_F(GameContactTest, PairsWithoutAHitAnswerAsTheTableSays) {
         {"shark-guard", BODY_TAG_SHARK, BODY_TAG_DIVER_GUARD, true},
         {"shark-wall", BODY_TAG_SHARK, BODY_TAG_FAR_WALL, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(contact(bodyNode(c.tagA), bodyNode(c.tagB)), c.result) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(contact(bodyNode(c.tagA), bodyNode(c.tagB)), c.result) << c.name;
 }
 
 TEST_F(GameContactTest, TheFarWallTakesATorpedoAway) {
@@ -107,8 +109,10 @@ TEST_F(GameContactTest, ATorpedoHitAnswersAsTheTableSays) {
     };
     for (const auto& c : cases) {
         auto* shark = placeShark({"V"}, 1, {700, 300});
-        if (c.sharkStateBefore == STATE_SLOWED) shark->slowed();
-        if (c.sharkStateBefore == STATE_FREEZED) shark->freezed();
+        if (c.sharkStateBefore == STATE_SLOWED)
+            shark->slowed();
+        if (c.sharkStateBefore == STATE_FREEZED)
+            shark->freezed();
         ASSERT_EQ(shark->getState(), c.sharkStateBefore) << c.name;
         auto* torpedo = addTorpedo(c.torpedoType, {600, 300}, c.primary);
         engine::Ref<engine::Node> keep(torpedo);
@@ -135,7 +139,8 @@ TEST_F(GameContactTest, APrimaryHitSendsHalfSizeCopiesThatReachEveryOtherAffecta
     int copies = 0;
     for (auto* node : childrenWithTag(GameLayer::TAG_TORPEDO)) {
         auto* copy = dynamic_cast<Torpedo*>(node);
-        if (!copy) continue;
+        if (!copy)
+            continue;
         ++copies;
         EXPECT_FALSE(copy->isPrimary());
         EXPECT_FLOAT_EQ(copy->getScale(), 0.5f);

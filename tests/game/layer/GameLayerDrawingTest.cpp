@@ -26,7 +26,8 @@ TEST_F(GameLayerTest, ARecognisedStrokeSlashesTheCurrentSymbolThenTheLastOneKill
     runner.step(36);
     EXPECT_EQ(shark->getState(), STATE_DEAD);
     runner.step();
-    for (const auto& live : game->getSharks()) EXPECT_NE(live.get(), shark);
+    for (const auto& live : game->getSharks())
+        EXPECT_NE(live.get(), shark);
     EXPECT_EQ(GameData::getInstance()->score, 1);
 }
 

@@ -1,9 +1,5 @@
 #include "GameLayerFixture.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <random>
-
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
@@ -14,6 +10,10 @@
 #include "engine/render/nodes/Label.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "gesture/StrokeSynthesizer.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
 
 namespace deepfin_test {
 
@@ -26,14 +26,18 @@ engine::Ref<engine::Node> RecordingPopups::createPausePopup() {
     return engine::Node::create();
 }
 
-void RecordingPopups::openPausePopup(engine::Node&) { ++pausesOpened; }
+void RecordingPopups::openPausePopup(engine::Node&) {
+    ++pausesOpened;
+}
 
 engine::Ref<engine::Node> RecordingPopups::createContinuePopup(GameLayer& game) {
     continueGame = &game;
     return engine::Node::create();
 }
 
-void RecordingPopups::openContinuePopup(engine::Node&) { ++continuesOpened; }
+void RecordingPopups::openContinuePopup(engine::Node&) {
+    ++continuesOpened;
+}
 
 void GameLayerTest::SetUp() {
     char pattern[] = "/tmp/deepfin-game-XXXXXX";
@@ -62,7 +66,8 @@ void GameLayerTest::reloadStoredData() {
 }
 
 void GameLayerTest::startGame(bool tutorialSeen) {
-    if (tutorialSeen) engine::Settings::instance().setBool("tut", true);
+    if (tutorialSeen)
+        engine::Settings::instance().setBool("tut", true);
     auto scene = GameLayer::createScene();
     ASSERT_TRUE(scene);
     game = dynamic_cast<GameLayer*>(scene->getChildren().front().get());
@@ -76,7 +81,8 @@ Shark* GameLayerTest::placeShark(std::vector<std::string> symbols, int kind, eng
     EXPECT_TRUE(shark);
     shark->setPosition(at);
     shark->setAnchorPoint(engine::Vec2(0, 0.5f));
-    if (!still) shark->runNormalAction();
+    if (!still)
+        shark->runNormalAction();
     shark->setMoving(!still);
     Shark* raw = shark.get();
     game->addShark(shark);
@@ -86,7 +92,8 @@ Shark* GameLayerTest::placeShark(std::vector<std::string> symbols, int kind, eng
 void GameLayerTest::stepKeepingSharksAway(int frames) {
     for (int i = 0; i < frames; ++i) {
         runner.step();
-        for (const auto& shark : game->getSharks()) shark->setPositionX(1136);
+        for (const auto& shark : game->getSharks())
+            shark->setPositionX(1136);
     }
 }
 
@@ -114,14 +121,16 @@ DollarRecognizer::Path2D GameLayerTest::strokeOf(const std::string& symbol, unsi
 int GameLayerTest::effectsPlayed(const std::string& path) const {
     int count = 0;
     for (const auto& call : engine::Audio::instance().recordedCalls())
-        if (call.op == engine::AudioOp::PlayEffect && call.path == path) ++count;
+        if (call.op == engine::AudioOp::PlayEffect && call.path == path)
+            ++count;
     return count;
 }
 
 std::vector<engine::Node*> GameLayerTest::childrenWithTag(int tag) const {
     std::vector<engine::Node*> found;
     for (const auto& child : game->getChildren())
-        if (child->getTag() == tag) found.push_back(child.get());
+        if (child->getTag() == tag)
+            found.push_back(child.get());
     return found;
 }
 

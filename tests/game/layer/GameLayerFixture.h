@@ -1,16 +1,15 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "game/layer/GameLayer.h"
 #include "game/objects/Shark.h"
 #include "gesture/Point2D.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace deepfin_test {
 

@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "GameLayerFixture.h"
 #include "data/GameData.h"
 #include "engine/base/Settings.h"
@@ -7,6 +5,8 @@
 #include "game/GameConstants.h"
 #include "game/objects/Torpedo.h"
 #include "game/objects/Treasure.h"
+
+#include <cstdlib>
 
 namespace deepfin_test {
 namespace {
@@ -26,7 +26,9 @@ protected:
         data->electricCount = electric;
     }
 
-    engine::Node* button(int tag) { return game->getChildByTag(GameLayer::TAG_BOARD_MENU)->getChildByTag(tag); }
+    engine::Node* button(int tag) {
+        return game->getChildByTag(GameLayer::TAG_BOARD_MENU)->getChildByTag(tag);
+    }
 
     void press(int tag) {
         engine::Node* pressed = button(tag);
@@ -36,7 +38,8 @@ protected:
     std::vector<Torpedo*> torpedoes() {
         std::vector<Torpedo*> found;
         for (auto* node : childrenWithTag(GameLayer::TAG_TORPEDO))
-            if (auto* torpedo = dynamic_cast<Torpedo*>(node)) found.push_back(torpedo);
+            if (auto* torpedo = dynamic_cast<Torpedo*>(node))
+                found.push_back(torpedo);
         return found;
     }
 

@@ -1,14 +1,14 @@
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <random>
-#include <set>
-
 #include "GameLayerFixture.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <set>
 
 namespace deepfin_test {
 namespace {
@@ -17,7 +17,8 @@ using com::kolta::deepfin::GameLayer;
 
 std::string pictureName(engine::Node* node) {
     auto* sprite = dynamic_cast<engine::Sprite*>(node);
-    if (!sprite || !sprite->getTexture()) return {};
+    if (!sprite || !sprite->getTexture())
+        return {};
     return std::filesystem::path(sprite->getTexture()->getPath()).filename().string();
 }
 

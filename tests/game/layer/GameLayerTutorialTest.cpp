@@ -20,7 +20,8 @@ protected:
 
     TutorialLayer* countdown() {
         for (const auto& child : game->getChildren())
-            if (auto* layer = dynamic_cast<TutorialLayer*>(child.get())) return layer;
+            if (auto* layer = dynamic_cast<TutorialLayer*>(child.get()))
+                return layer;
         return nullptr;
     }
 
@@ -116,7 +117,8 @@ TEST_F(TutorialTest, TheCountdownShowsThreeTwoOneStartASecondEachThenLeaves) {
     ASSERT_NE(layer, nullptr);
     engine::Ref<engine::Node> keep(layer);
     auto shown = [&] {
-        if (layer->getChildrenCount() != 1) return std::string("<none>");
+        if (layer->getChildrenCount() != 1)
+            return std::string("<none>");
         auto* label = dynamic_cast<engine::Label*>(layer->getChildren().front().get());
         return label ? label->getString() : std::string("<no label>");
     };

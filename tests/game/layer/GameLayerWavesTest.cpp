@@ -1,11 +1,11 @@
-#include <cmath>
-#include <cstdlib>
-#include <map>
-
 #include "GameLayerFixture.h"
 #include "data/GameData.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
 
 namespace deepfin_test {
 namespace {
@@ -19,8 +19,8 @@ const std::vector<std::string> HARD = {"Ziczac1", "Ziczac2", "Custom1"};
 
 // The first hundred spawns that are not of kind 1, as the difficulty curve lists them.
 const std::map<int, int> SPECIAL_KINDS = {
-    {8, 2},  {9, 3},  {10, 4}, {16, 2}, {18, 3}, {20, 4}, {24, 2}, {27, 3}, {30, 4}, {32, 2},
-    {36, 3}, {40, 2}, {45, 3}, {48, 2}, {50, 4}, {54, 3}, {56, 2}, {60, 4}, {63, 3}, {64, 2},
+    {8, 2},  {9, 3},  {10, 4}, {16, 2}, {18, 3}, {20, 4}, {24, 2}, {27, 3}, {30, 4},  {32, 2},
+    {36, 3}, {40, 2}, {45, 3}, {48, 2}, {50, 4}, {54, 3}, {56, 2}, {60, 4}, {63, 3},  {64, 2},
     {70, 4}, {72, 3}, {80, 2}, {81, 3}, {88, 2}, {90, 3}, {96, 2}, {99, 3}, {100, 4},
 };
 
@@ -40,7 +40,8 @@ ExpectedSpawn expectedSpawn(int n, float floorHeight) {
     } else if (spawn.kind == 3) {
         const int count = lrand48() % 2 == 0 ? 2 : 3;
         const long start = lrand48() % 5;
-        for (int i = 0; i < count; ++i) spawn.symbols.push_back(EASY[(start + i) % 7]);
+        for (int i = 0; i < count; ++i)
+            spawn.symbols.push_back(EASY[(start + i) % 7]);
     } else {
         const auto& list = lrand48() % 2 == 1 ? EASY : HARD;
         spawn.symbols = {list[lrand48() % static_cast<long>(list.size())]};
@@ -171,6 +172,22 @@ TEST_F(GameLayerTest, ResumeGameClearsSharksTakesTheCoinsAndKeepsScoreAndSpawnCo
     EXPECT_EQ(GameData::getInstance()->score, 7);
     EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_SCORE_LABEL)), "7");
     EXPECT_EQ(game->getSpawnCount(), 3);
+}
+
+TEST_F(GameLayerTest, AContinueDuringADiveBringsTheDiverBackReadyToDiveAgain) {
+    startGame();
+    auto* player = game->getPlayer();
+    const engine::Vec2 home = player->getPosition();
+    runner.tap({50, 300});
+    runner.step(30);
+    placeShark({"V"}, 1, {player->getPositionX() - 1, 300});
+    runner.step();
+    ASSERT_EQ(game->getGameState(), GameLayer::GAME_FROZEN);
+    game->resumeGame();
+    EXPECT_TRUE(game->isDiverReady());
+    EXPECT_EQ(player->getPosition(), home);
+    runner.tap({50, 300});
+    EXPECT_FALSE(game->isDiverReady());
 }
 
 }  // namespace
