@@ -90,6 +90,9 @@ engine::Ref<AutoPlayer>& processPlayer() {
 
 AutoPlayer::AutoPlayer(uint32_t seed) : rng(seed) {}
 
+// The scheduler does not own its targets.
+AutoPlayer::~AutoPlayer() { stop(); }
+
 void AutoPlayer::start() {
     engine::Director::instance().getScheduler().scheduleUpdate([this](float dt) { update(dt); }, this);
 }

@@ -25,6 +25,7 @@ namespace com::kolta::deepfin {
 class AutoPlayer : public engine::RefCounted {
 public:
     explicit AutoPlayer(uint32_t seed);
+    ~AutoPlayer() override;
 
     // Runs update() every frame from the Director's scheduler until stop().
     void start();
