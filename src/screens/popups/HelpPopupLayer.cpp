@@ -59,7 +59,7 @@ bool HelpPopupLayer::init() {
     // Without its picture the ring is an empty node, so the offer still runs.
     auto timer = engine::ProgressTimer::create(engine::Sprite::create("btn_revive_cd.png"));
     ring = timer.get();
-    addChild(timer ? engine::Ref<engine::Node>(timer) : engine::Node::create(), RING_TAG, RING_TAG);
+    addChild(timer ? engine::Ref<engine::Node>(timer) : engine::Node::create(), RING_Z, RING_TAG);
 
     hideEntity();
     return true;

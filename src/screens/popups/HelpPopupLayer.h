@@ -18,8 +18,10 @@ class GameLayer;
 // removes the popup. Otherwise, after the offer or at once, the game-over popup is added to the game
 // layer (tag and z 25).
 //
-// Children (tag = z): RING_TAG the countdown ring, PANEL_TAG the offer panel (holding the price label,
-// tag and z PRICE_TAG), LIGHT_TAG a flickering light, MENU_TAG the menu of the scuba button.
+// Children (tag = z): PANEL_TAG the offer panel (holding the price label, tag and z PRICE_TAG),
+// LIGHT_TAG a flickering light, MENU_TAG the menu of the scuba button, and RING_TAG the countdown ring,
+// drawn at RING_Z: over the light and under the button it circles (the panel is opaque, a ring below
+// it would never be seen).
 class HelpPopupLayer : public com::kolta::PopupLayer {
 public:
     static constexpr int RING_TAG = 0;
@@ -27,6 +29,7 @@ public:
     static constexpr int LIGHT_TAG = 2;
     static constexpr int MENU_TAG = 3;
     static constexpr int PRICE_TAG = 4;
+    static constexpr int RING_Z = LIGHT_TAG;
     static constexpr int GAME_OVER_TAG = 25;
     static constexpr int RESCUE_PRICE = 100;
     static constexpr float OFFER_DELAY = 0.5f;

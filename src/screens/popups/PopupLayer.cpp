@@ -6,7 +6,9 @@ namespace com::kolta {
 
 bool PopupLayer::init() {
     const engine::Size visible = engine::Director::instance().getVisibleSize();
-    if (!LayerColor::init(POPUP_COLOR, visible.width, visible.height))
+    // White and opaque as a node: colour and opacity cascade to the children, and the popup's content
+    // must keep its own look. draw() applies POPUP_COLOR to the dim alone.
+    if (!LayerColor::init({255, 255, 255, 255}, visible.width, visible.height))
         return false;
 
     touchListener = engine::EventListenerTouchOneByOne::create();
@@ -16,6 +18,14 @@ bool PopupLayer::init() {
     engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener,
                                                                                              this);
     return true;
+}
+
+void PopupLayer::draw(engine::Renderer& renderer, const engine::AffineTransform& world,
+                      const engine::DrawState& state) {
+    const auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); };
+    const engine::Color3B colour{times(state.color.r, POPUP_COLOR.r), times(state.color.g, POPUP_COLOR.g),
+                                 times(state.color.b, POPUP_COLOR.b)};
+    LayerColor::draw(renderer, world, {times(state.opacity, POPUP_COLOR.a), colour});
 }
 
 void PopupLayer::setEnableTouch(bool enable) {

@@ -13,9 +13,14 @@ inline constexpr engine::Color4B POPUP_COLOR{0, 0, 0, 150};
 // popup's scene-graph priority, so it hears before what is drawn below) claims every touch that begins
 // while the popup is running and visible. Claimed touches still reach the listeners underneath until
 // setEnableTouch(true) makes the listener swallow them.
+//
+// The dim's colour and alpha apply to the dim alone: as a node the layer stays white and opaque, so the
+// panels and buttons on it are neither tinted nor faded along with it.
 class PopupLayer : public engine::LayerColor {
 public:
     bool init() override;
+    void draw(engine::Renderer& renderer, const engine::AffineTransform& world,
+              const engine::DrawState& state) override;
 
     // Whether claimed touches are kept from the listeners below. Popups turn it on when they open and
     // off just before they are removed.

@@ -1,7 +1,10 @@
 #include "PopupFixture.h"
 #include "TouchProbe.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "screens/popups/PopupLayer.h"
+
+#include <vector>
 
 namespace popups_test {
 namespace {
@@ -27,10 +30,31 @@ protected:
     PopupLayer* popup_ = nullptr;
 };
 
-TEST_F(PopupLayerTest, DimsTheWholeVisibleArea) {
+// Keeps the colours of the untextured triangles it is asked to draw.
+class ColourRecorder : public engine::Renderer {
+public:
+    void drawTriangles(const engine::Texture* texture, const engine::Vertex* vertices, int vertexCount,
+                       const int*, int) override {
+        if (texture)
+            return;
+        for (int i = 0; i < vertexCount; ++i)
+            colours.push_back(vertices[i].color);
+    }
+    void clear(engine::Color4B) override {}
+    std::vector<engine::Color4B> colours;
+};
+
+TEST_F(PopupLayerTest, DimsTheWholeVisibleAreaWithoutFadingItsContent) {
     EXPECT_EQ(popup_->getContentSize(), engine::Director::instance().getVisibleSize());
-    EXPECT_EQ(popup_->getColor(), (engine::Color3B{0, 0, 0}));
-    EXPECT_EQ(popup_->getOpacity(), 150);
+    auto panel = engine::Node::create();
+    popup_->addChild(panel);
+    EXPECT_EQ(panel->getDisplayedOpacity(), 255);
+    EXPECT_EQ(panel->getDisplayedColor(), engine::Color3B::white());
+    ColourRecorder recorder;
+    runner_.draw(recorder);
+    ASSERT_FALSE(recorder.colours.empty());
+    for (const auto& colour : recorder.colours)
+        EXPECT_EQ(colour, (engine::Color4B{0, 0, 0, 150}));
 }
 
 TEST_F(PopupLayerTest, TouchesReachTheLayerBelowOnlyUntilSwallowingIsOn) {
