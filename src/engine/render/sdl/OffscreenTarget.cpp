@@ -23,7 +23,7 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::create(int width, int height) 
 }
 
 OffscreenTarget::OffscreenTarget(SDL_Surface* surface, SDL_Renderer* sdlRenderer)
-    : surface_(surface), sdlRenderer_(sdlRenderer), renderer_(std::make_unique<SdlRenderer>(sdlRenderer)) {
+    : surface_(surface), sdlRenderer_(sdlRenderer), renderer_(std::make_unique<SdlRenderer>(sdlRenderer, surface)) {
     renderer_->setView({0, 0}, 1, surface->h);
 }
 

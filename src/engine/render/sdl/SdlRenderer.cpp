@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "engine/base/Log.h"
+#include "engine/render/sdl/SurfaceBlitter.h"
 #include "engine/scene/Texture.h"
 
 namespace engine {
@@ -26,24 +27,6 @@ uint64_t nextRendererId() {
     return ++next;
 }
 
-// An uploaded copy of a texture, kept in the texture's backend slot.
-class SdlTextureData : public TextureBackendData {
-public:
-    SdlTextureData(uint64_t rendererId, SDL_Texture* texture, int width, int height)
-        : rendererId(rendererId), texture(texture), width(width), height(height) {}
-    ~SdlTextureData() override {
-        // A destroyed SDL_Renderer has already freed its textures.
-        if (liveRenderers().count(rendererId)) SDL_DestroyTexture(texture);
-    }
-
-    uint64_t rendererId;
-    SDL_Texture* texture;
-    int width;
-    int height;
-    uint64_t version = 0;
-    bool opaque = false;
-};
-
 bool allOpaque(const std::vector<uint8_t>& rgba) {
     for (size_t i = 3; i < rgba.size(); i += 4) {
         if (rgba[i] != 255) return false;
@@ -53,15 +36,45 @@ bool allOpaque(const std::vector<uint8_t>& rgba) {
 
 bool near(float a, float b) { return std::abs(a - b) < 0.01f; }
 
+// The first pixel whose centre lies at or beyond `edge`.
+int firstPixelFrom(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), id_(nextRendererId()) {
+// What a renderer keeps for a texture in the texture's backend slot: the SDL upload and the surface
+// copies, each made on first use and dropped when the pixels change.
+class SdlTextureData : public TextureBackendData {
+public:
+    explicit SdlTextureData(uint64_t rendererId) : rendererId(rendererId) {}
+    ~SdlTextureData() override { dropUpload(); }
+
+    void dropUpload() {
+        // A destroyed SDL_Renderer has already freed its textures.
+        if (texture && liveRenderers().count(rendererId)) SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+
+    uint64_t rendererId;
+    uint64_t version = 0;
+    bool opaque = false;
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    std::unique_ptr<SurfacePicture> picture;
+};
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : SdlRenderer(renderer, nullptr) {}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
+    : renderer_(renderer), id_(nextRendererId()) {
     liveRenderers().insert(id_);
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    int width = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &outputHeight_);
+    SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    if (software_ && softwareTarget && softwareTarget->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        blitter_ = std::make_unique<SurfaceBlitter>(softwareTarget);
+    }
 }
 
 SdlRenderer::~SdlRenderer() { liveRenderers().erase(id_); }
@@ -72,42 +85,53 @@ void SdlRenderer::setView(Vec2 viewOrigin, float pixelsPerUnit, int outputHeight
     outputHeight_ = outputHeight;
 }
 
-SDL_Texture* SdlRenderer::upload(const Texture& texture, bool& opaque) {
+SdlTextureData* SdlRenderer::prepare(const Texture& texture) {
+    if (texture.getWidth() <= 0 || texture.getHeight() <= 0) return nullptr;
     auto* data = dynamic_cast<SdlTextureData*>(texture.getBackendData());
-    const int w = texture.getWidth();
-    const int h = texture.getHeight();
-    if (data && data->rendererId == id_ && data->version == texture.getVersion()) {
-        opaque = data->opaque;
-        return data->texture;
-    }
-    if (w <= 0 || h <= 0) return nullptr;
-    if (!data || data->rendererId != id_ || data->width != w || data->height != h) {
-        SDL_Texture* created = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!created) {
-            logError(std::string("render: cannot create a texture: ") + SDL_GetError());
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(created, SDL_BLENDMODE_BLEND);
-        auto fresh = std::make_unique<SdlTextureData>(id_, created, w, h);
+    if (!data || data->rendererId != id_) {
+        auto fresh = std::make_unique<SdlTextureData>(id_);
         data = fresh.get();
         // The slot is the backend's cache; the texture is otherwise untouched.
         const_cast<Texture&>(texture).setBackendData(std::move(fresh));
     }
-    SDL_UpdateTexture(data->texture, nullptr, texture.getPixels().data(), w * 4);
-    data->version = texture.getVersion();
-    data->opaque = allOpaque(texture.getPixels());
-    opaque = data->opaque;
-    return data->texture;
+    if (data->version != texture.getVersion()) {
+        data->version = texture.getVersion();
+        data->opaque = allOpaque(texture.getPixels());
+        data->picture.reset();
+        if (data->texture && (data->width != texture.getWidth() || data->height != texture.getHeight())) {
+            data->dropUpload();
+        }
+        if (data->texture) {
+            SDL_UpdateTexture(data->texture, nullptr, texture.getPixels().data(), texture.getWidth() * 4);
+        }
+    }
+    return data;
+}
+
+SDL_Texture* SdlRenderer::uploaded(const Texture& texture, SdlTextureData& data) {
+    if (data.texture) return data.texture;
+    const int w = texture.getWidth();
+    const int h = texture.getHeight();
+    data.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!data.texture) {
+        logError(std::string("render: cannot create a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    data.width = w;
+    data.height = h;
+    SDL_SetTextureBlendMode(data.texture, SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(data.texture, nullptr, texture.getPixels().data(), w * 4);
+    return data.texture;
 }
 
 void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                                 int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
-    SDL_Texture* sdlTexture = nullptr;
-    bool opaque = false;
+    ++counts_.calls;
+    SdlTextureData* data = nullptr;
     if (texture) {
-        sdlTexture = upload(*texture, opaque);
-        if (!sdlTexture) return;
+        data = prepare(*texture);
+        if (!data) return;
     }
     scratch_.resize(static_cast<size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
@@ -120,7 +144,13 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
         out.tex_coord.x = std::clamp(v.texCoord.x, 0.0f, 1.0f);
         out.tex_coord.y = std::clamp(v.texCoord.y, 0.0f, 1.0f);
     }
-    if (drawAsRectangle(sdlTexture, opaque, indices, vertexCount, indexCount)) return;
+    if (offOutputOrInvisible()) {
+        ++counts_.skipped;
+        return;
+    }
+    if (drawAsRectangle(texture, data, indices, vertexCount, indexCount)) return;
+    SDL_Texture* sdlTexture = texture ? uploaded(*texture, *data) : nullptr;
+    if (texture && !sdlTexture) return;
     if (sdlTexture && software_ && needsQuarterTurnWorkaround(indices, indexCount)) {
         splitAtCentroids(indices, indexCount);
         SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), static_cast<int>(scratch_.size()),
@@ -130,7 +160,22 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), vertexCount, indices, indexCount);
 }
 
-bool SdlRenderer::drawAsRectangle(SDL_Texture* texture, bool opaque, const int* indices, int vertexCount,
+bool SdlRenderer::offOutputOrInvisible() const {
+    // Everything is drawn "over" (or copied when opaque), so a wholly transparent draw changes nothing.
+    bool invisible = true;
+    float minX = scratch_[0].position.x, maxX = minX, minY = scratch_[0].position.y, maxY = minY;
+    for (const SDL_Vertex& v : scratch_) {
+        invisible = invisible && v.color.a == 0;
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    return invisible || maxX <= 0 || maxY <= 0 || minX >= static_cast<float>(outputWidth_) ||
+           minY >= static_cast<float>(outputHeight_);
+}
+
+bool SdlRenderer::drawAsRectangle(const Texture* texture, SdlTextureData* data, const int* indices, int vertexCount,
                                   int indexCount) {
     if (vertexCount != 4 || indexCount != 6) return false;
     unsigned used = 0;
@@ -162,7 +207,7 @@ bool SdlRenderer::drawAsRectangle(SDL_Texture* texture, bool opaque, const int* 
     }
     const SDL_FRect destination{minX, minY, maxX - minX, maxY - minY};
     const SDL_Color color = first.color;
-    const bool blend = color.a != 255 || (texture && !opaque);
+    const bool blend = color.a != 255 || (texture && !data->opaque);
     if (!texture) {
         SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -170,20 +215,43 @@ bool SdlRenderer::drawAsRectangle(SDL_Texture* texture, bool opaque, const int* 
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return true;
     }
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const int w = texture->getWidth(), h = texture->getHeight();
     const int flip = (uAtMinX > uAtMaxX ? SDL_FLIP_HORIZONTAL : 0) | (vAtMinY > vAtMaxY ? SDL_FLIP_VERTICAL : 0);
     const SDL_Rect source{static_cast<int>(std::lround(std::min(uAtMinX, uAtMaxX) * w)),
                           static_cast<int>(std::lround(std::min(vAtMinY, vAtMaxY) * h)),
                           static_cast<int>(std::lround(std::abs(uAtMaxX - uAtMinX) * w)),
                           static_cast<int>(std::lround(std::abs(vAtMaxY - vAtMinY) * h))};
-    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopyExF(renderer_, texture, &source, &destination, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (blitter_ && targetOpaque_ && copyToSurface(*texture, *data, source, destination, color, flip)) return true;
+    SDL_Texture* uploadedTexture = uploaded(*texture, *data);
+    if (!uploadedTexture) return true;
+    SDL_SetTextureBlendMode(uploadedTexture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(uploadedTexture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(uploadedTexture, color.a);
+    SDL_RenderCopyExF(renderer_, uploadedTexture, &source, &destination, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(uploadedTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(uploadedTexture, 255);
+    SDL_SetTextureBlendMode(uploadedTexture, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool SdlRenderer::copyToSurface(const Texture& texture, SdlTextureData& data, const SDL_Rect& source,
+                                const SDL_FRect& destination, const SDL_Color& color, int flip) {
+    if (!data.picture) {
+        data.picture = std::make_unique<SurfacePicture>(texture.getWidth(), texture.getHeight(), texture.getPixels(),
+                                                        data.opaque, SDL_PIXELFORMAT_ARGB8888);
+    }
+    if (!data.picture->valid()) return false;
+    // A pixel is covered when its centre lies inside the rectangle (left and top edges included), as
+    // for triangles.
+    const int left = firstPixelFrom(destination.x), top = firstPixelFrom(destination.y);
+    const SDL_Rect target{left, top, firstPixelFrom(destination.x + destination.w) - left,
+                          firstPixelFrom(destination.y + destination.h) - top};
+    if (target.w <= 0 || target.h <= 0 || source.w <= 0 || source.h <= 0) return true;
+    // Earlier draws may still wait in the software renderer's queue.
+    SDL_RenderFlush(renderer_);
+    if (!blitter_->copy(*data.picture, source, target, color, flip)) return false;
+    ++counts_.direct;
     return true;
 }
 
@@ -220,6 +288,7 @@ void SdlRenderer::splitAtCentroids(const int* indices, int indexCount) {
 }
 
 void SdlRenderer::clear(Color4B color) {
+    targetOpaque_ = color.a == 255;
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(renderer_);
 }

@@ -1,15 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/render/Renderer.h"
 
+struct SDL_Color;
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace engine {
+
+class SurfaceBlitter;
+class SdlTextureData;
 
 // Renderer over an SDL_Renderer (a window's or a software surface's) using SDL_RenderGeometry.
 //
@@ -17,9 +25,22 @@ namespace engine {
 // design y grows upwards. A texture is uploaded on first use into its backend slot and uploaded again
 // when its version changes or another renderer drew it last; the upload dies with the texture or with
 // this renderer, whichever goes first. The SDL_Renderer is not owned and must outlive this object.
+//
+// Draws that land wholly outside the output, or are wholly transparent, are skipped. Given the software
+// renderer's target surface, screen-aligned pictures are copied straight into it (see SurfaceBlitter)
+// while the target is known to be opaque, that is after a clear with an opaque colour.
 class SdlRenderer : public Renderer {
 public:
+    // What happened to the drawTriangles calls since the last resetCounts().
+    struct DrawCounts {
+        int calls = 0;
+        int skipped = 0;  // off the output or fully transparent
+        int direct = 0;   // copied straight into the software target surface
+    };
+
     explicit SdlRenderer(SDL_Renderer* renderer);
+    // `softwareTarget`: the surface `renderer` (a software renderer) draws into; not owned.
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -32,17 +53,26 @@ public:
     void clear(Color4B color) override;
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
+    const DrawCounts& counts() const { return counts_; }
+    void resetCounts() { counts_ = {}; }
 
 private:
-    // The upload and whether every pixel is opaque.
-    SDL_Texture* upload(const Texture& texture, bool& opaque);
-    // SDL's software renderer draws a textured, axis-aligned rectangle whose picture is turned by a
-    // quarter (u running along y) as a plain rectangle copy with the wrong orientation. Splitting each
-    // triangle at its centroid keeps such geometry off that shortcut.
+    // The backend slot of `texture`, current with its pixels; null for an empty texture.
+    SdlTextureData* prepare(const Texture& texture);
+    // The SDL upload, made on first use; null (after one log line) when SDL refuses.
+    SDL_Texture* uploaded(const Texture& texture, SdlTextureData& data);
+    bool offOutputOrInvisible() const;
     // Draws a uniformly coloured, screen-aligned rectangle (most sprites, labels and colour layers) with
     // SDL's rectangle copy or fill, which is several times faster than triangles in software and
     // copies opaque pictures without blending. False when the geometry is anything else.
-    bool drawAsRectangle(SDL_Texture* texture, bool opaque, const int* indices, int vertexCount, int indexCount);
+    bool drawAsRectangle(const Texture* texture, SdlTextureData* data, const int* indices, int vertexCount,
+                         int indexCount);
+    // Copies a textured rectangle straight into the software target; false when that cannot be done.
+    bool copyToSurface(const Texture& texture, SdlTextureData& data, const SDL_Rect& source,
+                       const SDL_FRect& destination, const SDL_Color& color, int flip);
+    // SDL's software renderer draws a textured, axis-aligned rectangle whose picture is turned by a
+    // quarter (u running along y) as a plain rectangle copy with the wrong orientation. Splitting each
+    // triangle at its centroid keeps such geometry off that shortcut.
     bool needsQuarterTurnWorkaround(const int* indices, int indexCount) const;
     void splitAtCentroids(const int* indices, int indexCount);
 
@@ -50,8 +80,12 @@ private:
     uint64_t id_;
     Vec2 viewOrigin_;
     float scale_ = 1;
+    int outputWidth_ = 0;
     int outputHeight_ = 0;
     bool software_ = false;
+    std::unique_ptr<SurfaceBlitter> blitter_;
+    bool targetOpaque_ = false;
+    DrawCounts counts_;
     std::vector<SDL_Vertex> scratch_;
     std::vector<int> splitIndices_;
 };

@@ -13,8 +13,12 @@ FontCache& FontCache::instance() {
 }
 
 FontCache::~FontCache() {
-    // Fonts are deliberately not closed: TTF_Quit may already have run in another static destructor.
+    // The cache is the only user of SDL_ttf, so it closes its fonts and shuts the library down last.
+    for (auto& entry : fonts_)
+        TTF_CloseFont(entry.second);
     fonts_.clear();
+    if (initialised_)
+        TTF_Quit();
 }
 
 bool FontCache::ensureInitialised() {

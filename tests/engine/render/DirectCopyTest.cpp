@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/render/sdl/OffscreenTarget.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int SIZE = 120;
+
+// A picture with every kind of pixel the direct copy treats differently: a transparent border,
+// an opaque body and a half-transparent stripe. Colours change slowly, so that sampling a
+// neighbouring texel after scaling stays within the tolerance.
+Ref<Texture> testPicture(int w, int h) {
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool border = x < 4 || y < 4 || x >= w - 4 || y >= h - 4;
+            const uint8_t alpha = border ? 0 : (x >= w / 2 && x < w / 2 + 6 ? 128 : 255);
+            pixels.insert(pixels.end(), {static_cast<uint8_t>(100 + x), static_cast<uint8_t>(60 + y),
+                                         static_cast<uint8_t>(200 - x), alpha});
+        }
+    }
+    return Texture::createWithPixels(w, h, std::move(pixels));
+}
+
+struct Placement {
+    float x, y;       // bottom-left corner, design units (= pixels)
+    float w, h;       // drawn size
+    Color4B colour;   // tint and opacity
+    bool mirrored;    // u runs right to left
+    const char* what;
+};
+
+// The corners of a screen-aligned rectangle, top-left first, in the order the sprite code uses.
+std::vector<Vertex> corners(const Placement& p) {
+    const float u0 = p.mirrored ? 1.f : 0.f, u1 = 1 - u0;
+    return {{{p.x, p.y + p.h}, p.colour, {u0, 0}},
+            {{p.x, p.y}, p.colour, {u0, 1}},
+            {{p.x + p.w, p.y + p.h}, p.colour, {u1, 0}},
+            {{p.x + p.w, p.y}, p.colour, {u1, 1}}};
+}
+
+std::unique_ptr<OffscreenTarget> clearedTarget() {
+    auto target = OffscreenTarget::create(SIZE, SIZE);
+    // A grey background shows blending errors that black would hide.
+    if (target) target->renderer().clear({40, 90, 140, 255});
+    return target;
+}
+
+int channelDifference(Color4B p, Color4B q) {
+    return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+}
+
+// The number of pixels of `a` that match no pixel of `b` within ±2 per channel at the same place or
+// up to `reach` pixels away. SDL's triangles may sample the neighbouring texel at texel boundaries
+// (one texel is `reach` pixels when scaled up), which the neighbourhood absorbs; a wrong colour,
+// blend, mirror, scale or position does not pass.
+int unmatchedPixels(const OffscreenTarget& a, const OffscreenTarget& b, int reach) {
+    int unmatched = 0;
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            bool matched = false;
+            for (int dy = -reach; dy <= reach && !matched; ++dy) {
+                for (int dx = -reach; dx <= reach && !matched; ++dx) {
+                    matched = channelDifference(a.pixel(x, y), b.pixel(x + dx, y + dy)) <= 2;
+                }
+            }
+            unmatched += !matched;
+        }
+    }
+    return unmatched;
+}
+
+TEST(DirectCopyTest, ScreenAlignedPicturesLandOnTheSamePixelsAsTriangles) {
+    Ref<Texture> picture = testPicture(40, 30);
+    ASSERT_TRUE(picture);
+    const Placement cases[] = {
+        {10, 20, 40, 30, {255, 255, 255, 255}, false, "plain, whole pixels"},
+        {10.5f, 20.5f, 40, 30, {255, 255, 255, 255}, false, "plain, half pixels"},
+        {30.3f, 40.7f, 40, 30, {255, 255, 255, 255}, true, "mirrored"},
+        {20, 20, 40, 30, {255, 255, 255, 140}, false, "faded"},
+        {20, 20, 40, 30, {120, 255, 60, 255}, false, "tinted"},
+        {20.5f, 10, 40, 30, {200, 100, 255, 90}, true, "tinted, faded, mirrored"},
+        {5, 5, 80, 60, {255, 255, 255, 255}, false, "scaled up"},
+        {5, 5, 24, 18, {255, 255, 255, 255}, false, "scaled down"},
+        {7.5f, 3, 60, 45, {255, 200, 200, 180}, true, "scaled, tinted, faded, mirrored"},
+        {-15, 90, 40, 30, {255, 255, 255, 255}, false, "partly off the left and top edges"},
+        {95, -10, 60, 45, {255, 255, 255, 255}, false, "scaled, partly off the right and bottom edges"},
+    };
+    const int quad[] = {0, 1, 2, 2, 1, 3};
+    for (const Placement& c : cases) {
+        auto direct = clearedTarget();
+        auto triangles = clearedTarget();
+        ASSERT_TRUE(direct && triangles);
+        const std::vector<Vertex> v = corners(c);
+        // Twice, because a steady scaled size is prescaled from its second draw on.
+        for (int pass = 0; pass < 2; ++pass) {
+            direct->renderer().clear({40, 90, 140, 255});
+            direct->renderer().resetCounts();
+            direct->renderer().drawTriangles(picture.get(), v.data(), 4, quad, 6);
+        }
+        EXPECT_EQ(direct->renderer().counts().direct, 1) << c.what;
+        // The same two triangles with six separate corners are no rectangle, so SDL rasterises them.
+        const std::vector<Vertex> six = {v[0], v[1], v[2], v[2], v[1], v[3]};
+        const int plainOrder[] = {0, 1, 2, 3, 4, 5};
+        triangles->renderer().drawTriangles(picture.get(), six.data(), 6, plainOrder, 6);
+        EXPECT_EQ(triangles->renderer().counts().direct, 0) << c.what;
+        const int reach = c.w > picture->getWidth() ? 2 : 1;
+        EXPECT_EQ(unmatchedPixels(*direct, *triangles, reach), 0) << c.what;
+        EXPECT_EQ(unmatchedPixels(*triangles, *direct, reach), 0) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace engine
