@@ -21,6 +21,8 @@ namespace {
 
 constexpr const char* TITLE_FONT = "fonts/GROBOLD.ttf";
 constexpr engine::Color4B TITLE_COLOR{247, 117, 11, 255};
+// On the panel; the share menu fans out from here too.
+constexpr engine::Vec2 SHARE_BUTTON_POSITION{470, 90};
 
 // A label of the panel's font at `position` inside `parent`; null (after the engine's log line) when the
 // font is missing.
@@ -141,7 +143,7 @@ void GameOverLayer::initGameButtons() {
         panel->addChild(replay);
     }
     if (auto share = iconButton("btn_facebook_on.png", 1.5f, "img_share.png", 0.7f)) {
-        share->setPosition(470, 90);
+        share->setPosition(SHARE_BUTTON_POSITION);
         share->addClickEventListener([this](engine::ui::Button*) {
             SoundHelper::getInstance()->playEffect("sounds/button.wav");
             toggleShareMenu();
@@ -167,7 +169,7 @@ void GameOverLayer::initShareButtons() {
     auto menu = menuOf({facebook, google, twitter});
     // The menu lives on the popup but fans out from the share button on the panel: take the button's
     // place on screen, wherever the panel sits.
-    menu->setPosition(convertToNodeSpace(panel->convertToWorldSpace({470, 90})));
+    menu->setPosition(convertToNodeSpace(panel->convertToWorldSpace(SHARE_BUTTON_POSITION)));
     menu->setVisible(false);
     addChild(menu, SHARE_MENU_TAG, SHARE_MENU_TAG);
 }
