@@ -98,7 +98,11 @@ private:
             return found->second.get();
         ChunkPtr chunk;
         if (std::string path = files_.resolve(name); !path.empty()) {
-            chunk.reset(Mix_LoadWAV(path.c_str()));
+            // The stream is ours to close: SDL_mixer leaks it when a file is not a sound it knows.
+            if (SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb")) {
+                chunk.reset(Mix_LoadWAV_RW(stream, 0));
+                SDL_RWclose(stream);
+            }
             if (!chunk)
                 files_.reportUnreadable(name, Mix_GetError());
         }
