@@ -1,14 +1,6 @@
 // One offscreen software render of a busy game frame at 1136×640, against the 16.7 ms frame budget
 // ("budget_ratio") and against the floor of any frame, an opaque clear plus one full-screen opaque
 // picture, measured in the same run ("floor_ratio"). The process pins itself to one core.
-#include <benchmark/benchmark.h>
-#include <sched.h>
-
-#include <chrono>
-#include <cmath>
-#include <memory>
-#include <string>
-
 #include "engine/base/FileLookup.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/sdl/OffscreenHost.h"
@@ -19,6 +11,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <sched.h>
+#include <string>
 
 namespace {
 
@@ -48,13 +47,16 @@ Ref<Scene> busyScene() {
     addPicture(*scene, "img_lightshun.png", {0, 0}, {0, 0}, 4);
     for (int i = 0; i < 12; ++i) {
         Ref<Sprite> shark = Sprite::create("ani_shark_" + std::to_string(i % 4 + 1) + "_1.png");
-        if (!shark) continue;
+        if (!shark)
+            continue;
         shark->setPosition(150 + (i % 6) * 160, 180 + (i / 6) * 200);
         shark->setScale(0.6f);
         shark->setFlippedX(i % 2 == 1);
         shark->setRotation(i % 3 == 0 ? 0 : (i % 3 == 1 ? 15 : -15));
-        if (i % 4 == 2) shark->setColor({120, 255, 120});
-        if (i % 5 == 4) shark->setOpacity(140);
+        if (i % 4 == 2)
+            shark->setColor({120, 255, 120});
+        if (i % 5 == 4)
+            shark->setOpacity(140);
         addPicture(*shark, "btn_face_symbol.png", {0.5f, 0.5f},
                    {shark->getContentSize().width / 2, shark->getContentSize().height}, 1);
         scene->addChild(shark, 5);
@@ -68,7 +70,8 @@ Ref<Scene> busyScene() {
         last = next;
     }
     scene->addChild(trail, 10);
-    for (const auto& [text, x] : {std::pair{"12345", 120.f}, std::pair{"x 42", 560.f}, std::pair{"Wave 7", 960.f}}) {
+    for (const auto& [text, x] :
+         {std::pair{"12345", 120.f}, std::pair{"x 42", 560.f}, std::pair{"Wave 7", 960.f}}) {
         if (Ref<Label> label = Label::createWithTTF(text, "fonts/GROBOLD.ttf", 36)) {
             label->enableOutline({0, 0, 0, 255}, 2);
             label->setPosition(x, HEIGHT - 40);
@@ -78,7 +81,8 @@ Ref<Scene> busyScene() {
     addPicture(*scene, "img_board.png", {0.5f, 0}, {WIDTH / 2, 0}, 20, 200);
     std::vector<Ref<MenuItem>> buttons;
     float x = 400;
-    for (const char* file : {"btn_slow.png", "btn_toxic.png", "btn_ice.png", "btn_elec.png", "btn_pause_on.png"}) {
+    for (const char* file :
+         {"btn_slow.png", "btn_toxic.png", "btn_ice.png", "btn_elec.png", "btn_pause_on.png"}) {
         if (auto item = MenuItemImage::create(file, file, nullptr)) {
             item->setPosition(x, 55);
             buttons.push_back(item);
@@ -115,24 +119,28 @@ std::unique_ptr<OffscreenTarget> start(Ref<Scene> scene) {
     director.stepFrame(1.0f / 60);
     auto target = OffscreenTarget::create(static_cast<int>(WIDTH), static_cast<int>(HEIGHT));
     // The first frames upload and prepare the pictures; a running game has done that long before.
-    for (int i = 0; i < 3 && target; ++i) drawRunningScene(*target);
+    for (int i = 0; i < 3 && target; ++i)
+        drawRunningScene(*target);
     return target;
 }
 
 double secondsPerFrame(OffscreenTarget& target, int frames) {
     const auto begin = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) drawRunningScene(target);
+    for (int i = 0; i < frames; ++i)
+        drawRunningScene(target);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / frames;
 }
 
 void BM_BusySoftwareFrame(benchmark::State& state) {
     FileLookup::instance().setSearchPaths({"iphonehd"});
     auto floor = start(floorScene());
-    if (!floor) return state.SkipWithError("no offscreen target");
+    if (!floor)
+        return state.SkipWithError("no offscreen target");
     const double floorBefore = secondsPerFrame(*floor, 100);
     floor.reset();
     auto target = start(busyScene());
-    if (!target) return state.SkipWithError("no offscreen target");
+    if (!target)
+        return state.SkipWithError("no offscreen target");
     double busySeconds = 0;
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
@@ -154,7 +162,8 @@ BENCHMARK(BM_BusySoftwareFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // Keeps the whole run on the core it started on, so that migrations do not blur the figures.
 void pinToOneCore() {
     const int cpu = sched_getcpu();
-    if (cpu < 0) return;
+    if (cpu < 0)
+        return;
     cpu_set_t set;
     CPU_ZERO(&set);
     CPU_SET(cpu, &set);
@@ -166,7 +175,8 @@ void pinToOneCore() {
 int main(int argc, char** argv) {
     pinToOneCore();
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <memory>
-#include <vector>
-
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -31,10 +30,10 @@ Ref<Texture> testPicture(int w, int h) {
 }
 
 struct Placement {
-    float x, y;       // bottom-left corner, design units (= pixels)
-    float w, h;       // drawn size
-    Color4B colour;   // tint and opacity
-    bool mirrored;    // u runs right to left
+    float x, y;      // bottom-left corner, design units (= pixels)
+    float w, h;      // drawn size
+    Color4B colour;  // tint and opacity
+    bool mirrored;   // u runs right to left
     const char* what;
 };
 
@@ -50,7 +49,8 @@ std::vector<Vertex> corners(const Placement& p) {
 std::unique_ptr<OffscreenTarget> clearedTarget() {
     auto target = OffscreenTarget::create(SIZE, SIZE);
     // A grey background shows blending errors that black would hide.
-    if (target) target->renderer().clear({40, 90, 140, 255});
+    if (target)
+        target->renderer().clear({40, 90, 140, 255});
     return target;
 }
 
@@ -115,6 +115,43 @@ TEST(DirectCopyTest, ScreenAlignedPicturesLandOnTheSamePixelsAsTriangles) {
         const int reach = c.w > picture->getWidth() ? 2 : 1;
         EXPECT_EQ(unmatchedPixels(*direct, *triangles, reach), 0) << c.what;
         EXPECT_EQ(unmatchedPixels(*triangles, *direct, reach), 0) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(DirectCopyTest, DrawsWhollyOffTheOutputOrTransparentAreSkippedAndPartlyVisibleOnesDrawn) {
+    Ref<Texture> picture = testPicture(40, 30);
+    const struct {
+        Placement where;
+        bool skipped;
+    } cases[] = {
+        {{-40, 50, 40, 30, {255, 255, 255, 255}, false, "just off the left edge"}, true},
+        {{SIZE, 50, 40, 30, {255, 255, 255, 255}, false, "off the right edge"}, true},
+        {{50, SIZE, 40, 30, {255, 255, 255, 255}, false, "off the top edge"}, true},
+        {{50, -30, 40, 30, {255, 255, 255, 255}, false, "just off the bottom edge"}, true},
+        {{50, 50, 40, 30, {255, 255, 255, 0}, false, "fully transparent"}, true},
+        {{-30, 50, 40, 30, {255, 255, 255, 255}, false, "ten pixels in from the left"}, false},
+        {{50, SIZE - 10, 40, 30, {255, 255, 255, 255}, false, "ten pixels in from the top"}, false},
+    };
+    const int quad[] = {0, 1, 2, 2, 1, 3};
+    for (const auto& c : cases) {
+        auto target = clearedTarget();
+        ASSERT_TRUE(target);
+        const Color4B background = target->pixel(0, 0);
+        const std::vector<Vertex> v = corners(c.where);
+        target->renderer().drawTriangles(picture.get(), v.data(), 4, quad, 6);
+        EXPECT_EQ(target->renderer().counts().skipped, c.skipped ? 1 : 0) << c.where.what;
+        int changed = 0;
+        for (int y = 0; y < SIZE; ++y) {
+            for (int x = 0; x < SIZE; ++x)
+                changed += channelDifference(target->pixel(x, y), background) > 2;
+        }
+        EXPECT_EQ(changed > 0, !c.skipped) << c.where.what;
     }
 }
 

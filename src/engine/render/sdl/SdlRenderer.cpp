@@ -1,16 +1,15 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
-#include <SDL.h>
+#include "engine/base/Log.h"
+#include "engine/render/sdl/SurfaceBlitter.h"
+#include "engine/scene/Texture.h"
 
+#include <SDL.h>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <unordered_set>
-
-#include "engine/base/Log.h"
-#include "engine/render/sdl/SurfaceBlitter.h"
-#include "engine/scene/Texture.h"
 
 namespace engine {
 namespace {
@@ -29,15 +28,20 @@ uint64_t nextRendererId() {
 
 bool allOpaque(const std::vector<uint8_t>& rgba) {
     for (size_t i = 3; i < rgba.size(); i += 4) {
-        if (rgba[i] != 255) return false;
+        if (rgba[i] != 255)
+            return false;
     }
     return true;
 }
 
-bool near(float a, float b) { return std::abs(a - b) < 0.01f; }
+bool near(float a, float b) {
+    return std::abs(a - b) < 0.01f;
+}
 
 // The first pixel whose centre lies at or beyond `edge`.
-int firstPixelFrom(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
+int firstPixelFrom(float edge) {
+    return static_cast<int>(std::ceil(edge - 0.5f));
+}
 
 }  // namespace
 
@@ -50,7 +54,8 @@ public:
 
     void dropUpload() {
         // A destroyed SDL_Renderer has already freed its textures.
-        if (texture && liveRenderers().count(rendererId)) SDL_DestroyTexture(texture);
+        if (texture && liveRenderers().count(rendererId))
+            SDL_DestroyTexture(texture);
         texture = nullptr;
     }
 
@@ -77,7 +82,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
     }
 }
 
-SdlRenderer::~SdlRenderer() { liveRenderers().erase(id_); }
+SdlRenderer::~SdlRenderer() {
+    liveRenderers().erase(id_);
+}
 
 void SdlRenderer::setView(Vec2 viewOrigin, float pixelsPerUnit, int outputHeight) {
     viewOrigin_ = viewOrigin;
@@ -86,7 +93,8 @@ void SdlRenderer::setView(Vec2 viewOrigin, float pixelsPerUnit, int outputHeight
 }
 
 SdlTextureData* SdlRenderer::prepare(const Texture& texture) {
-    if (texture.getWidth() <= 0 || texture.getHeight() <= 0) return nullptr;
+    if (texture.getWidth() <= 0 || texture.getHeight() <= 0)
+        return nullptr;
     auto* data = dynamic_cast<SdlTextureData*>(texture.getBackendData());
     if (!data || data->rendererId != id_) {
         auto fresh = std::make_unique<SdlTextureData>(id_);
@@ -109,7 +117,8 @@ SdlTextureData* SdlRenderer::prepare(const Texture& texture) {
 }
 
 SDL_Texture* SdlRenderer::uploaded(const Texture& texture, SdlTextureData& data) {
-    if (data.texture) return data.texture;
+    if (data.texture)
+        return data.texture;
     const int w = texture.getWidth();
     const int h = texture.getHeight();
     data.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -124,14 +133,16 @@ SDL_Texture* SdlRenderer::uploaded(const Texture& texture, SdlTextureData& data)
     return data.texture;
 }
 
-void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                                int indexCount) {
-    if (vertexCount <= 0 || indexCount <= 0) return;
+void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount) {
+    if (vertexCount <= 0 || indexCount <= 0)
+        return;
     ++counts_.calls;
     SdlTextureData* data = nullptr;
     if (texture) {
         data = prepare(*texture);
-        if (!data) return;
+        if (!data)
+            return;
     }
     scratch_.resize(static_cast<size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
@@ -148,9 +159,11 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
         ++counts_.skipped;
         return;
     }
-    if (drawAsRectangle(texture, data, indices, vertexCount, indexCount)) return;
+    if (drawAsRectangle(texture, data, indices, vertexCount, indexCount))
+        return;
     SDL_Texture* sdlTexture = texture ? uploaded(*texture, *data) : nullptr;
-    if (texture && !sdlTexture) return;
+    if (texture && !sdlTexture)
+        return;
     if (sdlTexture && software_ && needsQuarterTurnWorkaround(indices, indexCount)) {
         splitAtCentroids(indices, indexCount);
         SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), static_cast<int>(scratch_.size()),
@@ -175,19 +188,23 @@ bool SdlRenderer::offOutputOrInvisible() const {
            minY >= static_cast<float>(outputHeight_);
 }
 
-bool SdlRenderer::drawAsRectangle(const Texture* texture, SdlTextureData* data, const int* indices, int vertexCount,
-                                  int indexCount) {
-    if (vertexCount != 4 || indexCount != 6) return false;
+bool SdlRenderer::drawAsRectangle(const Texture* texture, SdlTextureData* data, const int* indices,
+                                  int vertexCount, int indexCount) {
+    if (vertexCount != 4 || indexCount != 6)
+        return false;
     unsigned used = 0;
     for (int i = 0; i < 6; ++i) {
-        if (indices[i] < 0 || indices[i] > 3) return false;
+        if (indices[i] < 0 || indices[i] > 3)
+            return false;
         used |= 1u << indices[i];
     }
-    if (used != 0xF) return false;
+    if (used != 0xF)
+        return false;
     const SDL_Vertex& first = scratch_[0];
     float minX = first.position.x, maxX = minX, minY = first.position.y, maxY = minY;
     for (const SDL_Vertex& v : scratch_) {
-        if (std::memcmp(&v.color, &first.color, sizeof(SDL_Color)) != 0) return false;
+        if (std::memcmp(&v.color, &first.color, sizeof(SDL_Color)) != 0)
+            return false;
         minX = std::min(minX, v.position.x);
         maxX = std::max(maxX, v.position.x);
         minY = std::min(minY, v.position.y);
@@ -198,10 +215,12 @@ bool SdlRenderer::drawAsRectangle(const Texture* texture, SdlTextureData* data, 
     for (const SDL_Vertex& v : scratch_) {
         const bool left = near(v.position.x, minX), right = near(v.position.x, maxX);
         const bool top = near(v.position.y, minY), bottom = near(v.position.y, maxY);
-        if (left == right || top == bottom) return false;
+        if (left == right || top == bottom)
+            return false;
         float& u = left ? uAtMinX : uAtMaxX;
         float& w = top ? vAtMinY : vAtMaxY;
-        if ((u >= 0 && !near(u, v.tex_coord.x)) || (w >= 0 && !near(w, v.tex_coord.y))) return false;
+        if ((u >= 0 && !near(u, v.tex_coord.x)) || (w >= 0 && !near(w, v.tex_coord.y)))
+            return false;
         u = v.tex_coord.x;
         w = v.tex_coord.y;
     }
@@ -216,14 +235,17 @@ bool SdlRenderer::drawAsRectangle(const Texture* texture, SdlTextureData* data, 
         return true;
     }
     const int w = texture->getWidth(), h = texture->getHeight();
-    const int flip = (uAtMinX > uAtMaxX ? SDL_FLIP_HORIZONTAL : 0) | (vAtMinY > vAtMaxY ? SDL_FLIP_VERTICAL : 0);
+    const int flip =
+        (uAtMinX > uAtMaxX ? SDL_FLIP_HORIZONTAL : 0) | (vAtMinY > vAtMaxY ? SDL_FLIP_VERTICAL : 0);
     const SDL_Rect source{static_cast<int>(std::lround(std::min(uAtMinX, uAtMaxX) * w)),
                           static_cast<int>(std::lround(std::min(vAtMinY, vAtMaxY) * h)),
                           static_cast<int>(std::lround(std::abs(uAtMaxX - uAtMinX) * w)),
                           static_cast<int>(std::lround(std::abs(vAtMaxY - vAtMinY) * h))};
-    if (blitter_ && targetOpaque_ && copyToSurface(*texture, *data, source, destination, color, flip)) return true;
+    if (blitter_ && targetOpaque_ && copyToSurface(*texture, *data, source, destination, color, flip))
+        return true;
     SDL_Texture* uploadedTexture = uploaded(*texture, *data);
-    if (!uploadedTexture) return true;
+    if (!uploadedTexture)
+        return true;
     SDL_SetTextureBlendMode(uploadedTexture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(uploadedTexture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(uploadedTexture, color.a);
@@ -238,25 +260,30 @@ bool SdlRenderer::drawAsRectangle(const Texture* texture, SdlTextureData* data, 
 bool SdlRenderer::copyToSurface(const Texture& texture, SdlTextureData& data, const SDL_Rect& source,
                                 const SDL_FRect& destination, const SDL_Color& color, int flip) {
     if (!data.picture) {
-        data.picture = std::make_unique<SurfacePicture>(texture.getWidth(), texture.getHeight(), texture.getPixels(),
-                                                        data.opaque, SDL_PIXELFORMAT_ARGB8888);
+        data.picture =
+            std::make_unique<SurfacePicture>(texture.getWidth(), texture.getHeight(), texture.getPixels(),
+                                             data.opaque, SDL_PIXELFORMAT_ARGB8888);
     }
-    if (!data.picture->valid()) return false;
+    if (!data.picture->valid())
+        return false;
     // A pixel is covered when its centre lies inside the rectangle (left and top edges included), as
     // for triangles.
     const int left = firstPixelFrom(destination.x), top = firstPixelFrom(destination.y);
     const SDL_Rect target{left, top, firstPixelFrom(destination.x + destination.w) - left,
                           firstPixelFrom(destination.y + destination.h) - top};
-    if (target.w <= 0 || target.h <= 0 || source.w <= 0 || source.h <= 0) return true;
+    if (target.w <= 0 || target.h <= 0 || source.w <= 0 || source.h <= 0)
+        return true;
     // Earlier draws may still wait in the software renderer's queue.
     SDL_RenderFlush(renderer_);
-    if (!blitter_->copy(*data.picture, source, target, color, flip)) return false;
+    if (!blitter_->copy(*data.picture, source, target, color, flip))
+        return false;
     ++counts_.direct;
     return true;
 }
 
 bool SdlRenderer::needsQuarterTurnWorkaround(const int* indices, int indexCount) const {
-    if (indexCount < 6) return false;
+    if (indexCount < 6)
+        return false;
     const SDL_Vertex& a = scratch_[static_cast<size_t>(indices[0])];
     const SDL_Vertex& b = scratch_[static_cast<size_t>(indices[1])];
     const SDL_Vertex& c = scratch_[static_cast<size_t>(indices[2])];
@@ -264,7 +291,8 @@ bool SdlRenderer::needsQuarterTurnWorkaround(const int* indices, int indexCount)
     const float e2x = c.position.x - a.position.x, e2y = c.position.y - a.position.y;
     const float du1 = b.tex_coord.x - a.tex_coord.x, du2 = c.tex_coord.x - a.tex_coord.x;
     const float det = e1x * e2y - e1y * e2x;
-    if (std::abs(det) < 1e-6f) return false;
+    if (std::abs(det) < 1e-6f)
+        return false;
     const float duByX = (du1 * e2y - du2 * e1y) / det;
     const float duByY = (du2 * e1x - du1 * e2x) / det;
     return std::abs(duByX) < 1e-3f * std::abs(duByY);
@@ -283,7 +311,9 @@ void SdlRenderer::splitAtCentroids(const int* indices, int indexCount) {
         centre.tex_coord.y = (corners[0].tex_coord.y + corners[1].tex_coord.y + corners[2].tex_coord.y) / 3;
         const int centreIndex = static_cast<int>(scratch_.size());
         scratch_.push_back(centre);
-        for (int k = 0; k < 3; ++k) splitIndices_.insert(splitIndices_.end(), {centreIndex, indices[i + k], indices[i + (k + 1) % 3]});
+        for (int k = 0; k < 3; ++k)
+            splitIndices_.insert(splitIndices_.end(),
+                                 {centreIndex, indices[i + k], indices[i + (k + 1) % 3]});
     }
 }
 

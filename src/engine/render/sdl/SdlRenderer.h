@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/render/Renderer.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include "engine/render/Renderer.h"
 
 struct SDL_Color;
 struct SDL_FRect;

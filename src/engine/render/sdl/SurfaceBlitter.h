@@ -21,7 +21,8 @@ class SurfacePicture {
 public:
     // `rgba`: width × height pixels, R, G, B, A bytes, rows from the top. `opaque`: every alpha is 255.
     // `pixelFormat`: the target's SDL pixel format.
-    SurfacePicture(int width, int height, const std::vector<uint8_t>& rgba, bool opaque, uint32_t pixelFormat);
+    SurfacePicture(int width, int height, const std::vector<uint8_t>& rgba, bool opaque,
+                   uint32_t pixelFormat);
     ~SurfacePicture();
     SurfacePicture(const SurfacePicture&) = delete;
     SurfacePicture& operator=(const SurfacePicture&) = delete;
