@@ -1,0 +1,66 @@
+#include "BenchGameSession.h"
+
+#include "data/GameData.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/DataDir.h"
+#include "engine/base/FileLookup.h"
+#include "engine/base/Random.h"
+#include "engine/base/Settings.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "screens/popups/PopupFactory.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+namespace deepfin_bench {
+
+using com::kolta::deepfin::GameData;
+using com::kolta::deepfin::GameLayer;
+
+BenchGameSession::BenchGameSession(long seed) {
+    char pattern[] = "/tmp/deepfin-bench-XXXXXX";
+    if (!mkdtemp(pattern))
+        throw std::runtime_error("cannot make a data directory under /tmp");
+    dataDir = pattern;
+    engine::setDataDirectory(dataDir);
+    engine::FileLookup::instance().setSearchPaths({"iphonehd"});
+    engine::Audio::instance().useSilentBackend();
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
+    engine::Settings::instance().reload();
+    engine::Settings::instance().setBool("tut", true);
+    GameData::getInstance()->load();
+    GameData::getInstance()->resetTemporaryData();
+    srand48(seed);
+    engine::seedRandomEngine(static_cast<uint32_t>(seed));
+    GameLayer::setPopups(std::make_shared<com::kolta::deepfin::PopupFactory>());
+}
+
+BenchGameSession::~BenchGameSession() {
+    GameLayer::setPopups(nullptr);
+    engine::Director::instance().reset();
+    engine::setDataDirectory("");
+    std::filesystem::remove_all(dataDir);
+}
+
+GameLayer& BenchGameSession::startGame() {
+    auto scene = GameLayer::createScene();
+    if (!scene)
+        throw std::runtime_error("the game scene could not be built");
+    const bool first = engine::Director::instance().getRunningScene() == nullptr;
+    runner.run(scene);
+    if (!first)
+        runner.step();
+    return *runningGame();
+}
+
+GameLayer* BenchGameSession::runningGame() const {
+    auto* scene = engine::Director::instance().getRunningScene();
+    return scene && !scene->getChildren().empty()
+               ? dynamic_cast<GameLayer*>(scene->getChildren().front().get())
+               : nullptr;
+}
+
+}  // namespace deepfin_bench

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/platform/HeadlessRunner.h"
+#include "game/layer/GameLayer.h"
+
+#include <string>
+
+namespace deepfin_bench {
+
+// Everything a game needs on the headless runner, for the life of one benchmark: a fresh data
+// directory (tutorial marked as seen), the real resources and sprite sheet, silent audio, the real
+// popups and seeded random draws. The destructor resets the Director and removes the directory.
+class BenchGameSession {
+public:
+    explicit BenchGameSession(long seed);
+    ~BenchGameSession();
+    BenchGameSession(const BenchGameSession&) = delete;
+    BenchGameSession& operator=(const BenchGameSession&) = delete;
+
+    // Replaces the running scene with a new game and steps the one frame that makes it current.
+    com::kolta::deepfin::GameLayer& startGame();
+    // The GameLayer of the running scene, null when another screen runs.
+    com::kolta::deepfin::GameLayer* runningGame() const;
+
+    engine::HeadlessRunner runner;
+
+private:
+    std::string dataDir;
+};
+
+}  // namespace deepfin_bench
