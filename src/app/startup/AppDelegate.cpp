@@ -5,9 +5,12 @@
 #include "app/SoundHelper.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Director.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/layer/GameLayer.h"
 #include "screens/SceneRoutes.h"
 #include "screens/SplashLayer.h"
 #include "screens/overlay/VideoOverlayPresenter.h"
+#include "screens/popups/PopupFactory.h"
 #include "screens/shop/ShopLayer.h"
 #include "services/AdNetwork.h"
 #include "services/Facebook.h"
@@ -38,19 +41,25 @@ void preloadLaunchSounds() {
 
 // The game's decisions draw from lrand48. A --seed makes a run repeatable, so it also fixes the engine's
 // cosmetic random engine, which the time seed leaves alone.
-void seedRandomGenerators() {
+// Returns the seed used for lrand48.
+uint32_t seedRandomGenerators() {
     const auto& seed = launchOptions().seed;
     if (seed) {
         srand48(static_cast<long>(*seed));
         engine::seedRandomEngine(*seed);
-    } else {
-        srand48(static_cast<long>(std::time(nullptr)));
+        return *seed;
     }
+    const auto now = static_cast<uint32_t>(std::time(nullptr));
+    srand48(static_cast<long>(now));
+    return now;
 }
 
 // The menu's buttons lead to screens built in libraries above the menu's own.
+// The game scene opens its popups through a factory for the same reason.
 void installSceneRoutes() {
+    sceneRoutes().game = &GameLayer::createScene;
     sceneRoutes().shop = &ShopLayer::createScene;
+    GameLayer::setPopups(std::make_shared<PopupFactory>());
 }
 
 }  // namespace
@@ -75,7 +84,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     GAHelper::init();
     GAHelper::startSession();
     preloadLaunchSounds();
-    seedRandomGenerators();
+    const uint32_t seed = seedRandomGenerators();
+    if (launchOptions().autoplay)
+        startAutoplay(seed);
 
     installSceneRoutes();
     director.runWithScene(SplashLayer::createScene());

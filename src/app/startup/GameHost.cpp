@@ -8,8 +8,10 @@
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/platform/sdl/OffscreenHost.h"
 #include "engine/platform/sdl/SdlHost.h"
+#include "game/autoplay/AutoPlayer.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace com::kolta::deepfin {
 namespace {
@@ -59,6 +61,8 @@ int runGame(const LaunchOptions& options) {
         engine::setDataDirectory(options.dataDir);
     AppDelegate app;
     const int status = options.headless ? runHeadless(app, options) : runInWindow(app, options);
+    if (options.autoplay)
+        std::printf("%s\n", autoplaySummaryLine().c_str());
     engine::Audio::instance().shutdown();
     return status;
 }

@@ -41,6 +41,7 @@ constexpr float STROKE_AREA_SIDE_MARGIN = 20.0f;
 const int BOMB_TYPES[] = {ITEM_SLOW, ITEM_ICE, ITEM_TOXIC, ITEM_ELECTRIC};
 constexpr int FIRST_BOMB_BUTTON_TAG = 13;
 constexpr int CONTINUE_MENU_TAG = 3;
+const char* const MENU_PLAY_PICTURE = "btn_play_on.png";
 
 engine::Vec2 worldCentre(engine::Node* node) {
     auto* parent = node->getParent();
@@ -122,8 +123,11 @@ void AutoPlayer::update(float dt) {
         current = dynamic_cast<GameLayer*>(scene->getChildren().front().get());
     if (current != game.get())
         noticeGame(current);
-    if (!game)
+    if (!game) {
+        if (scene)
+            pressPlayOnTheMenu(*scene, dt);
         return;
+    }
     watchPearl(*game, dt);
     if (!stroke.empty()) {
         continueStroke();
@@ -138,6 +142,20 @@ void AutoPlayer::update(float dt) {
     if (tryBomb(*game) || tryDive(*game))
         return;
     tryStroke(*game);
+}
+
+// On the main menu (the only screen with the play button) the player looks for a moment, then plays.
+void AutoPlayer::pressPlayOnTheMenu(engine::Scene& scene, float dt) {
+    auto* play = findPicture(&scene, MENU_PLAY_PICTURE);
+    if (!play || !shownOnScreen(play)) {
+        menuWait = GAME_OVER_READING_TIME;
+        return;
+    }
+    menuWait -= dt;
+    if (menuWait > 0)
+        return;
+    menuWait = RETRY_INTERVAL;
+    tap(worldCentre(play));
 }
 
 void AutoPlayer::noticeGame(GameLayer* next) {

@@ -20,8 +20,8 @@ namespace com::kolta::deepfin {
 // game when it is offered, and presses replay on the game-over popup. On a first game it gets
 // through the tutorial by drawing V, M and W at its sharks.
 //
-// It only looks at the running scene's GameLayer and reaches it through the Director's event
-// dispatcher, as a finger would; it does nothing while another screen runs.
+// It looks at the running scene and reaches it through the Director's event dispatcher, as a finger
+// would: on the main menu it presses play; other screens it leaves alone.
 class AutoPlayer : public engine::RefCounted {
 public:
     explicit AutoPlayer(uint32_t seed);
@@ -36,6 +36,7 @@ public:
     AutoplayStats summary() const;
 
 private:
+    void pressPlayOnTheMenu(engine::Scene& scene, float dt);
     void noticeGame(GameLayer* game);
     void finishGame();
     // True while a popup holds the game (continue offer, game over).
@@ -56,6 +57,7 @@ private:
     bool scoreRecorded = false;
     bool continuedThisGame = false;
     float gameOverWait = 0;
+    float menuWait = 0;
     float idle = 0;
     float bombWait = 0;
     bool pearlWasOpen = false;
