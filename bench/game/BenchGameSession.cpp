@@ -20,10 +20,10 @@ namespace deepfin_bench {
 using com::kolta::deepfin::GameData;
 using com::kolta::deepfin::GameLayer;
 
-BenchGameSession::BenchGameSession(long seed) {
-    char pattern[] = "/tmp/deepfin-bench-XXXXXX";
-    if (!mkdtemp(pattern))
-        throw std::runtime_error("cannot make a data directory under /tmp");
+BenchGameSession::BenchGameSession(long seed, const std::string& parentDir) {
+    std::string pattern = parentDir + "/deepfin-bench-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a data directory under " + parentDir);
     dataDir = pattern;
     engine::setDataDirectory(dataDir);
     engine::FileLookup::instance().setSearchPaths({"iphonehd"});

@@ -8,11 +8,11 @@
 namespace deepfin_bench {
 
 // Everything a game needs on the headless runner, for the life of one benchmark: a fresh data
-// directory (tutorial marked as seen), the real resources and sprite sheet, silent audio, the real
+// directory made under `parentDir` (tutorial marked as seen), the real resources and sprite sheet, silent audio, the real
 // popups and seeded random draws. The destructor resets the Director and removes the directory.
 class BenchGameSession {
 public:
-    explicit BenchGameSession(long seed);
+    BenchGameSession(long seed, const std::string& parentDir = "/tmp");
     ~BenchGameSession();
     BenchGameSession(const BenchGameSession&) = delete;
     BenchGameSession& operator=(const BenchGameSession&) = delete;

@@ -1,6 +1,8 @@
 // Headless game speed: game seconds per wall second of real games played by the autoplay player
 // (strokes through the touch path, recognition, bombs, dives, popups, replays), one 60 fps frame
-// step after another with no drawing, as `deepfin --headless --autoplay` runs them.
+// step after another with no drawing, as `deepfin --headless --autoplay` runs them. The game saves
+// its player data durably (two fsyncs) at every coin, bomb and game over, so the speed is measured
+// with the data directory in memory (the game's own work) and on disk (plus this disk's sync time).
 
 #include "BenchGameSession.h"
 
@@ -16,13 +18,13 @@ constexpr int FRAMES_PER_SECOND = 60;
 constexpr int GAME_SECONDS = 600;
 constexpr double TARGET_GAME_SECONDS_PER_WALL_SECOND = 1000;
 
-void BM_AutoplaySpeed(benchmark::State& state) {
+void BM_AutoplaySpeed(benchmark::State& state, const char* dataParent) {
     using Clock = std::chrono::steady_clock;
     Clock::duration playing{};
     double gameSeconds = 0;
     int games = 0;
     for (auto _ : state) {
-        BenchGameSession session(1);
+        BenchGameSession session(1, dataParent);
         session.startGame();
         auto player = engine::makeRef<com::kolta::deepfin::AutoPlayer>(1);
         player->start();
@@ -38,7 +40,8 @@ void BM_AutoplaySpeed(benchmark::State& state) {
     state.counters["over_target"] = speed / TARGET_GAME_SECONDS_PER_WALL_SECOND;
     state.counters["games_per_run"] = games / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_AutoplaySpeed)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_AutoplaySpeed, data_in_memory, "/dev/shm")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_AutoplaySpeed, data_on_disk, "/tmp")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace deepfin_bench
