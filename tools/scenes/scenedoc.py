@@ -21,10 +21,10 @@ EXPECTED_SIZES = {
     "img_shop_panel.png": (900, 470), "img_shop_row.png": (820, 90),
     "btn_tab_weapons.png": (220, 70), "btn_tab_getcoin.png": (220, 70),
     "btn_shop_add.png": (64, 64), "btn_shop_sub.png": (64, 64), "btn_shop_buy.png": (150, 64),
-    "btn_shop_close.png": (80, 80), "img_video.png": (90, 70), "img_coin.png": (48, 48),
+    "btn_shop_close.png": (80, 80), "img_coin.png": (48, 48),
     "img_boxcoin.png": (220, 64), "coinpack.png": (90, 70),
     "img_slow.png": (110, 50), "img_ice.png": (110, 50), "img_toxic.png": (110, 50),
-    "img_electric.png": (110, 50),
+    "img_electric.png": (110, 50), "img_slow_showcase.png": (156, 81), "btn_shop_watch.png": (190, 64),
 }
 
 

@@ -19,6 +19,18 @@ LOOP_FRAMES = 2 * FPS
 TITLE_BOB = 6
 WHITE, YELLOW, DARK, PRICE = (255, 255, 255), (255, 226, 80), (12, 52, 96), (196, 110, 0)
 OUTLINE = {"color": list(DARK), "width": 2}
+# Row pictures sit centred on the ring drawn at this x in img_shop_row.png (tools/art ui.SHOP_ROW_RING_X),
+# each fitted into the same box.
+ROW_RING_X = 66
+PICTURE_BOX = (120, 76)
+# The slow bomb showcase in row 1: its picture, and the largest scale the shop animates it to (the shop
+# draws img_slow.png behind it as its glow).
+SHOWCASE_PICTURE = "img_slow_showcase.png"
+SHOWCASE_PEAK_SCALE = 1.2
+TEXT_X = 164
+# Room between the quantity stepper's buttons for a three-digit quantity, and from the stepper to the price.
+STEPPER_GAP = 72
+STEPPER_TO_PRICE = 24
 
 
 def fit_scale(size, box_w, box_h):
@@ -55,28 +67,27 @@ def price_and_buy(row_w, row_h, amount_text, picture):
 
 def weapon_row(number, bomb, title, price, center):
     row_w, row_h = picture_size("img_shop_row.png")
-    picture = "img_%s.png" % bomb
-    pic_size = picture_size(picture)
-    pic_scale = fit_scale(pic_size, 120, row_h - 16)
-    pic_pos = [MARGIN + 60, row_h / 2]
+    pic_pos = [ROW_RING_X, row_h / 2]
     if number == 1:
-        slow = sprite("img_slow_9", picture, [pic_size[0] / 2, pic_size[1] / 2])
-        img = node(name="img", size=list(pic_size), anchor=[0.5, 0.5], position=pic_pos,
-                   scale=[pic_scale] * 2,
-                   children=[slow])
+        # The wrapper's scale fits the showcase's peak into the box; the shop animates the inner sprite.
+        size = picture_size(SHOWCASE_PICTURE)
+        peak_box = [side / SHOWCASE_PEAK_SCALE for side in PICTURE_BOX]
+        showcase = sprite("img_slow_9", SHOWCASE_PICTURE, [size[0] / 2, size[1] / 2])
+        img = node(name="img", size=list(size), anchor=[0.5, 0.5], position=pic_pos,
+                   scale=[fit_scale(size, *peak_box)] * 2, children=[showcase])
     else:
-        img = sprite("img", picture, pic_pos, scale=[pic_scale] * 2)
-    text_x = MARGIN + 140
+        picture = "img_%s.png" % bomb
+        img = sprite("img", picture, pic_pos, scale=[fit_scale(picture_size(picture), *PICTURE_BOX)] * 2)
     children = [
         img,
-        row_label("lb_name", title, [text_x, row_h * 0.66], 26, DARK),
-        row_label("lb_owned", "Owned:", [text_x, row_h * 0.28], 20, DARK, font="fonts/UTM American Sans.ttf"),
-        row_label("lb_counted", "0", [text_x + 80, row_h * 0.28], 22, PRICE),
+        row_label("lb_name", title, [TEXT_X, row_h * 0.66], 26, DARK),
+        row_label("lb_owned", "Owned:", [TEXT_X, row_h * 0.28], 20, DARK, font="fonts/UTM American Sans.ttf"),
+        row_label("lb_counted", "0", [TEXT_X + 80, row_h * 0.28], 22, PRICE),
     ]
     buy_parts, price_left = price_and_buy(row_w, row_h, str(price), "btn_shop_buy.png")
     step_w = picture_size("btn_shop_add.png")[0]
-    add_x = price_left - 32 - step_w / 2
-    sub_x = add_x - step_w - 56
+    add_x = price_left - STEPPER_TO_PRICE - step_w / 2
+    sub_x = add_x - step_w - STEPPER_GAP
     children += [
         button("btn_sub", "btn_shop_sub.png", [sub_x, row_h / 2]),
         row_label("lb_count", "1", [(sub_x + add_x) / 2, row_h / 2], 30, DARK, anchor=[0.5, 0.5]),
@@ -88,10 +99,10 @@ def weapon_row(number, bomb, title, price, center):
 def get_coin_row(center):
     row_w, row_h = picture_size("img_shop_row.png")
     pack_size = picture_size("coinpack.png")
-    pack = sprite("img_coinpack", "coinpack.png", [MARGIN + 60, row_h / 2],
-                  scale=[fit_scale(pack_size, 110, row_h - 12)] * 2)
-    info = row_label("lb_video", "Watch a video, earn free coins!", [MARGIN + 140, row_h / 2], 26, DARK)
-    buy_parts, _ = price_and_buy(row_w, row_h, None, "img_video.png")
+    pack = sprite("img_coinpack", "coinpack.png", [ROW_RING_X, row_h / 2],
+                  scale=[fit_scale(pack_size, *PICTURE_BOX)] * 2)
+    info = row_label("lb_video", "Watch a video, earn free coins!", [TEXT_X, row_h / 2], 24, DARK)
+    buy_parts, _ = price_and_buy(row_w, row_h, None, "btn_shop_watch.png")
     return sprite("item_%d" % GET_COIN_ROW, "img_shop_row.png", center, visible=False, z=ROW_Z,
                   children=[pack, info] + buy_parts)
 
@@ -111,8 +122,6 @@ def top_bar():
         label("title", "SHOP", [DESIGN_W / 2, TOP_BAR_Y], 52, YELLOW),
         button("btn_close", "btn_shop_close.png", [DESIGN_W - MARGIN - close_w / 2, TOP_BAR_Y]),
     ]
-
-
 
 
 def layout():

@@ -13,9 +13,22 @@ BUTTON_SIZE = 90
 OVERLAY_SIZE = (210, 136)
 ICE_SIZE = (120, 76)
 EXPLOSION_SIZE = 200
+# The shop's showcase slow bomb: the torpedo drawn this much larger than img_slow.png, inside a halo
+# margin. The shop puts img_slow.png behind the showcase, centred, at up to 1.2x the showcase's scale;
+# drawn larger than that, the showcase bomb hides the copy's outline and only the halo reads as glow.
+SHOWCASE_BOMB_SCALE = 1.25
+SHOWCASE_HALO = 9
 BUTTON_FILES = {"slow": "btn_slow.png", "ice": "btn_ice.png", "toxic": "btn_toxic.png", "electric": "btn_elec.png"}
 CIRCLE_FILES = {"slow": "img_circle_slow.png", "ice": "img_circle_ice.png", "toxic": "img_circle_toxic.png",
                 "electric": "img_cicle_electric.png"}
+
+
+def torpedo_outlines(cy):
+    """Path data of a torpedo's tail fins and body on a TORPEDO_SIZE canvas, centred on height cy."""
+    fins = f"M22,{cy - 4} L8,{cy - 20} L2,{cy - 20} L8,{cy} L2,{cy + 20} L8,{cy + 20} L22,{cy + 4} Z"
+    body = (f"M16,{cy - 15} L78,{cy - 15} C100,{cy - 15} 108,{cy - 6} 108,{cy} C108,{cy + 6} 100,{cy + 15} "
+            f"78,{cy + 15} L16,{cy + 15} C10,{cy + 15} 10,{cy - 15} 16,{cy - 15} Z")
+    return fins, body
 
 
 def torpedo_svg(kind):
@@ -25,14 +38,35 @@ def torpedo_svg(kind):
     rim = pal.OUTLINE
     cy = h / 2
     body_fill = svg.linear([(0, lighter(colour, 0.5)), (0.45, colour), (1, darker(colour, 0.35))])
-    fins = (f"M22,{cy - 4} L8,{cy - 20} L2,{cy - 20} L8,{cy} L2,{cy + 20} L8,{cy + 20} L22,{cy + 4} Z")
-    body = f"M16,{cy - 15} L78,{cy - 15} C100,{cy - 15} 108,{cy - 6} 108,{cy} C108,{cy + 6} 100,{cy + 15} 78,{cy + 15} L16,{cy + 15} C10,{cy + 15} 10,{cy - 15} 16,{cy - 15} Z"
+    fins, body = torpedo_outlines(cy)
     svg.add(outlined(fins, darker(colour, 0.3), rim, 3),
             outlined(body, body_fill, rim, 3.5),
             rect(70, cy - 15, 8, 30, fill=darker(colour, 0.45), opacity=0.8),
             circle(46, cy, 13.5, fill=darker(colour, 0.4), stroke=rim, width=2.5),
             icon(kind, 46, cy, 10),
             path(f"M22,{cy - 9} L90,{cy - 9}", stroke=pal.WHITE, width=3, opacity=0.5))
+    return svg
+
+
+def showcase_svg(kind):
+    """The shop's showcase bomb: the torpedo enlarged over a soft light halo, with a bright gloss along
+    its top and sparkles at nose and tail."""
+    tw, th = TORPEDO_SIZE
+    k = SHOWCASE_BOMB_SCALE
+    w, h = math.ceil(tw * k + 2 * SHOWCASE_HALO), math.ceil(th * k + 2 * SHOWCASE_HALO)
+    svg = Svg(w, h)
+    ox, oy = (w - tw * k) / 2, (h - th * k) / 2
+    place = f"translate({ox:.2f},{oy:.2f}) scale({k})"
+    halo_colour = lighter(pal.BOMB[kind], 0.4)
+    halo = group([path(d, fill=halo_colour, stroke=halo_colour, width=8) for d in torpedo_outlines(th / 2)],
+                 transform=place)
+    svg.add(group([halo], filter=svg.blur(3.5), opacity=0.85))
+    svg.embed(torpedo_svg(kind), transform=place)
+    gloss = f"M{ox + 24 * k:.2f},{oy + (th / 2 - 10) * k:.2f} L{ox + 88 * k:.2f},{oy + (th / 2 - 10) * k:.2f}"
+    svg.add(path(gloss, stroke=pal.WHITE, width=3.5, opacity=0.9))
+    for x, y, r in ((ox + 100 * k, oy + 10 * k, 8), (ox + 14 * k, oy + (th - 6) * k, 6), (ox + 64 * k, oy + 5 * k, 5)):
+        svg.add(path(smooth_d(star_points(x, y, r, r * 0.3, 4), closed=True, tension=0.2), fill=pal.GOLD_LIGHT,
+                     stroke=pal.GOLD_DARK, width=1.2))
     return svg
 
 
@@ -157,4 +191,5 @@ def pictures():
     for n in range(4):
         out[f"img_explosion_{n + 1}.png"] = explosion_svg(n)
     out["coinpack.png"] = coinpack_svg()
+    out["img_slow_showcase.png"] = showcase_svg("slow")
     return out

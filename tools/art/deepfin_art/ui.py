@@ -11,6 +11,9 @@ from .svg import (Svg, circle, rounded_rect_d, ellipse, group, outlined, path, p
 
 FACE = "Comfortaa"
 RIM = pal.OUTLINE
+# Centre of the picture ring at the left end of the shop row plate (tools/scenes/shop.py centres each
+# row's picture on it).
+SHOP_ROW_RING_X = 66
 
 
 # Shared pieces ------------------------------------------------------------------------------
@@ -293,7 +296,7 @@ def shop_row_svg():
     svg = Svg(w, h)
     svg.add(rect(2, 4, w - 4, h - 6, rx=22, fill="#ffffff", stroke=darker(pal.PANEL, 0.2), width=4),
             rect(2, h - 18, w - 4, 14, rx=7, fill=pal.PANEL_LIGHT, opacity=0.3),
-            circle(52, h / 2, 34, fill=pal.PANEL_INNER, stroke=pal.PANEL_LIGHT, width=3))
+            circle(SHOP_ROW_RING_X, h / 2, 34, fill=pal.PANEL_INNER, stroke=pal.PANEL_LIGHT, width=3))
     return svg
 
 
@@ -305,12 +308,17 @@ def tab_svg(caption, draw, colour):
     return svg
 
 
-def wide_button_svg(caption, colour, size=(150, 64)):
+def wide_button_svg(caption, colour, size=(150, 64), draw=None):
+    """A pill-shaped button with its caption; draw(svg, cx, cy, r), when given, puts an icon before the
+    caption and the pair is centred together."""
     w, h = size
     svg = Svg(w, h)
+    icon_r = h * 0.3
+    caption_x = w / 2 + (icon_r + 4 if draw else 0)
     svg.add(rect(2, 6, w - 4, h - 8, rx=h / 2 - 4, fill=darker(colour, 0.45)),
             rect(2, 2, w - 4, h - 10, rx=h / 2 - 6, fill=svg.linear([(0, lighter(colour, 0.3)), (1, colour)]), stroke=RIM, width=4),
-            label(w / 2, h / 2 + 6, caption, 26))
+            draw(svg, h * 0.62, h / 2 - 3, icon_r) if draw else None,
+            label(caption_x, h / 2 + 6, caption, 26))
     return svg
 
 
@@ -375,6 +383,7 @@ def pictures():
         "btn_tab_weapons.png": tab_svg("WEAPONS", lambda svg, cx, cy, r: icon("electric", cx, cy, r), pal.BUTTON["orange"]),
         "btn_tab_getcoin.png": tab_svg("COINS", lambda svg, cx, cy, r: coin(svg, cx, cy, r), pal.BUTTON["green"]),
         "btn_shop_buy.png": wide_button_svg("BUY", pal.BUTTON["orange"]),
+        "btn_shop_watch.png": wide_button_svg("WATCH", pal.BUTTON["orange"], size=(190, 64), draw=draw_video),
         "img_hand.png": hand_svg(),
         "img_tut_panel.png": tut_panel_svg(),
         "img_bg_splash.png": splash_svg(),
