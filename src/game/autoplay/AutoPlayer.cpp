@@ -7,7 +7,6 @@
 #include "game/GameConstants.h"
 #include "game/autoplay/StrokePlanner.h"
 #include "game/objects/Treasure.h"
-#include "gesture/GestureRecognizer.h"
 #include "gesture/StrokeSynthesizer.h"
 
 #include <filesystem>
@@ -309,7 +308,8 @@ void AutoPlayer::continueStroke() {
         return;
     touch(engine::TouchPhase::Ended, point(stroke.size() - 1));
     stats.strokes += 1;
-    if (GestureRecognizer::getInstance()->recognize(stroke).name == meant)
+    // The game's own recognition of this stroke; recognizing it again here would double the cost.
+    if (game && game->getLastRecognizedSymbol() == meant)
         stats.recognizedRight += 1;
     stroke.clear();
     idle = static_cast<float>(uniform(THINK_TIME_MIN, THINK_TIME_MAX));

@@ -150,6 +150,9 @@ public:
     Treasure* getTreasure() const;
     const std::vector<engine::Ref<Shark>>& getSharks() const { return sharks; }
     const DollarRecognizer::Path2D& getStrokePoints() const { return strokePoints; }
+    // The name the recognizer gave the last finished stroke; empty while a stroke is drawn and when
+    // the last one ended outside the stroke area.
+    const std::string& getLastRecognizedSymbol() const { return lastRecognizedSymbol; }
     engine::Node* getTrailNode() const { return trailNode; }
     const std::vector<engine::Sprite*>& getSeaweeds() const { return seaweeds; }
     // x beyond which touches draw (the diver's right edge).
@@ -193,6 +196,7 @@ private:
     engine::Timeline* tutorialTimeline = nullptr;
     engine::Node* tutorialNode = nullptr;
     DollarRecognizer::Path2D strokePoints;
+    std::string lastRecognizedSymbol;
     Player* player = nullptr;
     engine::Vec2 lastTouchPoint;
     engine::Node* trailNode = nullptr;

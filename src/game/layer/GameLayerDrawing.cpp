@@ -38,6 +38,7 @@ bool GameLayer::inStrokeArea(engine::Vec2 point) const {
 bool GameLayer::onTouchBegan(engine::Touch* touch) {
     const engine::Vec2 at = touch->getLocation();
     strokePoints.clear();
+    lastRecognizedSymbol.clear();
     lastTouchPoint = at;
     if (inStrokeArea(at)) {
         strokePoints.push_back({at.x, at.y});
@@ -71,7 +72,8 @@ void GameLayer::onTouchEnded(engine::Touch* touch) {
 }
 
 void GameLayer::checkGestures(const DollarRecognizer::Path2D& points) {
-    const std::string name = GestureRecognizer::getInstance()->recognize(points).name;
+    lastRecognizedSymbol = GestureRecognizer::getInstance()->recognize(points).name;
+    const std::string& name = lastRecognizedSymbol;
     engine::logf(engine::LogLevel::Debug, "result letter = %s", name.c_str());
     // A slash may end a shark's life but never removes it from the list here.
     for (const auto& shark : sharks) {
