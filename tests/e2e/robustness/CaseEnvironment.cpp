@@ -1,0 +1,78 @@
+#include "CaseEnvironment.h"
+
+#include "app/startup/LaunchOptions.h"
+#include "data/GameData.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/DataDir.h"
+#include "engine/base/FileLookup.h"
+#include "engine/base/Random.h"
+#include "engine/base/Settings.h"
+#include "engine/platform/Director.h"
+#include "game/layer/GameLayer.h"
+#include "services/AdNetwork.h"
+#include "services/Analytics.h"
+#include "services/Facebook.h"
+#include "services/SocialKit.h"
+#include "services/desktop/StandInConfig.h"
+
+#include <cstdlib>
+
+namespace deepfin_robustness {
+
+CaseEnvironment::CaseEnvironment(const std::vector<std::string>& searchPathsFirst) {
+    engine::setDataDirectory(dataDir_.path());
+    std::vector<std::string> searchPaths = searchPathsFirst;
+    searchPaths.push_back("iphonehd");
+    engine::FileLookup::instance().setSearchPaths(searchPaths);
+    engine::Audio::instance().useSilentBackend();
+    com::kolta::installAnalyticsService(nullptr);
+    com::kolta::installAdNetwork(nullptr);
+    com::kolta::installFacebook(nullptr);
+    com::kolta::installSocialKit(nullptr);
+    com::kolta::setStandInConfig({});
+    com::kolta::deepfin::LaunchOptions options;
+    options.headless = true;
+    options.seed = SEED;
+    com::kolta::deepfin::setLaunchOptions(options);
+    srand48(SEED);
+    engine::seedRandomEngine(SEED);
+}
+
+CaseEnvironment::~CaseEnvironment() {
+    engine::Director::instance().reset();
+    com::kolta::deepfin::GameLayer::setPopups(nullptr);
+    com::kolta::deepfin::setLaunchOptions({});
+    engine::FileLookup::instance().setSearchPaths({});
+    engine::setDataDirectory("");
+}
+
+std::vector<std::string> CaseEnvironment::linesContaining(const std::string& text) const {
+    std::vector<std::string> found;
+    for (const std::string& line : log_.lines())
+        if (line.find(text) != std::string::npos)
+            found.push_back(line);
+    return found;
+}
+
+std::vector<std::string> CaseEnvironment::problemLines() const {
+    std::vector<std::string> found;
+    for (const std::string& line : log_.lines())
+        if (line.starts_with(engine::logLevelName(engine::LogLevel::Warning)) ||
+            line.starts_with(engine::logLevelName(engine::LogLevel::Error)))
+            found.push_back(line);
+    return found;
+}
+
+void CaseEnvironment::readPlayerData() {
+    engine::Settings::instance().reload();
+    com::kolta::deepfin::GameData::getInstance()->load();
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines)
+        joined += "  " + line + "\n";
+    return joined;
+}
+
+}  // namespace deepfin_robustness

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "TempDir.h"
+#include "engine/base/Log.h"
+#include "engine/platform/HeadlessRunner.h"
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace deepfin_robustness {
+
+// Keeps what the code under test writes to std::cout (the recognizer reports an empty template set
+// there) out of the test output for its lifetime.
+class SilencedStdout {
+public:
+    SilencedStdout() : previous_(std::cout.rdbuf(sink_.rdbuf())) {}
+    ~SilencedStdout() { std::cout.rdbuf(previous_); }
+    SilencedStdout(const SilencedStdout&) = delete;
+    SilencedStdout& operator=(const SilencedStdout&) = delete;
+
+private:
+    std::ostringstream sink_;
+    std::streambuf* previous_;
+};
+
+// One case of a robustness table, set up as a fresh start of the game: its own empty data
+// directory, silent recording audio, fresh desktop service stand-ins, the resource search paths
+// `searchPathsFirst` followed by the game's "iphonehd" pictures, lrand48 and the engine's random
+// engine seeded, a headless runner, and every log line captured from construction to destruction.
+// The settings are not read until readPlayerData() (or the code under test) asks.
+class CaseEnvironment {
+public:
+    static constexpr uint32_t SEED = 20240;
+
+    explicit CaseEnvironment(const std::vector<std::string>& searchPathsFirst = {});
+    ~CaseEnvironment();
+    CaseEnvironment(const CaseEnvironment&) = delete;
+    CaseEnvironment& operator=(const CaseEnvironment&) = delete;
+
+    const TempDir& dataDir() const { return dataDir_; }
+    engine::HeadlessRunner& runner() { return runner_; }
+    const std::vector<std::string>& logLines() const { return log_.lines(); }
+    // The captured lines that contain `text`.
+    std::vector<std::string> linesContaining(const std::string& text) const;
+    // The captured warnings and errors: the lines that report a problem.
+    std::vector<std::string> problemLines() const;
+
+    // Reads the settings file and the player data from it, as the splash does in a new process.
+    void readPlayerData();
+
+private:
+    engine::ScopedLogCapture log_;
+    SilencedStdout silencedStdout_;
+    TempDir dataDir_;
+    engine::HeadlessRunner runner_;
+};
+
+// Every line joined one per row, for failure messages.
+std::string joinLines(const std::vector<std::string>& lines);
+
+}  // namespace deepfin_robustness
