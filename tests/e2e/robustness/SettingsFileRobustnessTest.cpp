@@ -120,16 +120,17 @@ void expectNextSaveIsValid() {
 
 // Starts the game on a data directory holding `contents` as settings.json and checks that the menu
 // runs, that the file is reported in exactly one line unless it reads as a whole JSON object, that
-// an unreadable file gives every default, and that the next save is valid. Returns the player data
-// the game started with.
+// nothing else logs a warning or an error, that an unreadable file gives every default, and that the
+// next save is valid. Returns the player data the game started with.
 StoredValues expectStartsCleanlyWith(const std::string& contents) {
     CaseEnvironment env;
     env.dataDir().write("settings.json", contents);
     engine::Settings::instance().reload();
     launchToMenu(env);
     const bool whole = parsesAsObject(contents);
-    EXPECT_EQ(env.linesContaining(engine::Settings::filePath()).size(), whole ? 0u : 1u)
-        << joinLines(env.logLines());
+    const std::vector<std::string> aboutTheFile = env.linesContaining(engine::Settings::filePath());
+    EXPECT_EQ(aboutTheFile.size(), whole ? 0u : 1u) << joinLines(env.logLines());
+    EXPECT_EQ(env.problemLines(), aboutTheFile) << "no other warning or error";
     const StoredValues started = playerData();
     if (!whole) {
         EXPECT_EQ(started, DEFAULTS);
