@@ -152,6 +152,10 @@ struct ScreenCase {
     void (*open)(CaseEnvironment&);
 };
 
+void PrintTo(const ScreenCase& screen, std::ostream* out) {
+    *out << screen.document << " on the " << screen.screen;
+}
+
 const ScreenCase SCREENS[] = {
     {"ShopScene.csb", "shop", openShop},
     {"Tutorial.csb", "tutorial", playTutorial},
