@@ -1,0 +1,188 @@
+#include "ScreenshotTour.h"
+
+#include "data/GameData.h"
+#include "engine/platform/Director.h"
+#include "game/GameConstants.h"
+#include "game/layer/GameLayer.h"
+#include "gesture/StrokeSynthesizer.h"
+#include "screens/MenuLayer.h"
+#include "screens/popups/GameOverLayer.h"
+#include "screens/popups/HelpPopupLayer.h"
+#include "screens/popups/PausePopupLayer.h"
+#include "screens/shop/ShopLayer.h"
+#include "engine/scenefile/SceneReader.h"
+#include "engine/ui/Button.h"
+
+#include <random>
+
+namespace com::kolta::deepfin {
+namespace {
+
+// Long enough for any fade between scenes and the entry animations of a screen.
+constexpr float SCREEN_SETTLE_SECONDS = 1.5f;
+constexpr float SCENE_CHANGE_LIMIT = 5.0f;
+constexpr float SLIDE_SECONDS = 0.6f;
+constexpr double STROKE_SIZE = 200.0;
+// Sharks that must be swimming for the busy shot, and how long a game may take to send them.
+constexpr size_t BUSY_SHARKS = 3;
+constexpr float BUSY_LIMIT = 20.0f;
+constexpr float TORPEDO_FLIGHT_LIMIT = 1.5f;
+// A shark reaching an idle diver takes well under this.
+constexpr float CONTINUE_LIMIT = 40.0f;
+constexpr float RING_PART_SECONDS = 1.2f;
+constexpr float GAME_OVER_LIMIT = 6.0f;
+constexpr float SCORE_COUNT_SECONDS = 2.5f;
+constexpr int ICE_BUTTON_TAG = 14;
+
+template <typename Layer>
+Layer* runningLayer(TourDriver& tour) {
+    const auto& children = tour.scene().getChildren();
+    return children.empty() ? nullptr : dynamic_cast<Layer*>(children.front().get());
+}
+
+template <typename Layer>
+Layer& waitForScreen(TourDriver& tour, const std::string& what) {
+    tour.waitUntil([&tour] { return runningLayer<Layer>(tour) != nullptr; }, SCENE_CHANGE_LIMIT, what);
+    tour.wait(SCREEN_SETTLE_SECONDS);
+    return *runningLayer<Layer>(tour);
+}
+
+// A stroke of `symbol` in the middle of the drawing area, clear of the diver, the HUD and the board.
+DollarRecognizer::Path2D strokeOf(const std::string& symbol, std::mt19937& rng) {
+    const engine::Size v = engine::Director::instance().getVisibleSize();
+    StrokeStyle style;
+    style.size = STROKE_SIZE;
+    style.centre = {v.width * 0.55, v.height * 0.55};
+    return synthesizeStroke(symbol, style, rng);
+}
+
+void drawWhole(TourDriver& tour, const std::string& symbol, std::mt19937& rng) {
+    tour.beginStroke(strokeOf(symbol, rng), 1);
+    tour.finishStroke();
+}
+
+void menuWithSwitches(TourDriver& tour) {
+    auto& menu = waitForScreen<MenuLayer>(tour, "the menu");
+    if (!menu.getSettingsButton())
+        throw TourError("the menu has no settings button");
+    tour.tap(*menu.getSettingsButton());
+    tour.wait(SLIDE_SECONDS);
+    tour.shoot("menu_switches_open.png");
+}
+
+GameLayer& tutorial(TourDriver& tour, std::mt19937& rng) {
+    tour.tap(tour.picture(tour.scene(), "btn_play_on.png"));
+    auto& game = waitForScreen<GameLayer>(tour, "the game");
+    if (game.isTutorialDone())
+        throw TourError("the tutorial did not start on a fresh data directory");
+    tour.shoot("tutorial_step.png");
+    const char* const steps[] = {"V", "M", "W"};
+    for (const char* symbol : steps) {
+        const int step = game.getTutorialStep();
+        drawWhole(tour, symbol, rng);
+        tour.waitUntil([&game, step] { return game.getTutorialStep() > step; }, SCENE_CHANGE_LIMIT,
+                       std::string("the tutorial step after ") + symbol);
+        tour.wait(SCREEN_SETTLE_SECONDS);
+    }
+    return game;
+}
+
+// Several sharks, an ice bomb fired at the closest (its button's cool-down running), then the frozen
+// shark under its ice with a stroke half drawn.
+void busyGame(TourDriver& tour, GameLayer& game, std::mt19937& rng) {
+    tour.waitUntil([&game] { return game.getSharks().size() >= BUSY_SHARKS; }, BUSY_LIMIT, "a busy sea");
+    engine::Node* menu = game.getChildByTag(GameLayer::TAG_BOARD_MENU);
+    engine::Node* ice = menu ? menu->getChildByTag(ICE_BUTTON_TAG) : nullptr;
+    if (!ice || !ice->isVisible())
+        throw TourError("no ice bomb on the item board");
+    const int iceBefore = GameData::getInstance()->iceCount;
+    tour.tap(*ice);
+    if (GameData::getInstance()->iceCount >= iceBefore)
+        throw TourError("the ice bomb did not launch");
+    tour.wait(0.5f);
+    tour.shoot("item_board_cooldown.png");
+    tour.waitUntil(
+        [&game] {
+            for (const auto& shark : game.getSharks())
+                if (shark->getState() == STATE_FREEZED)
+                    return true;
+            return false;
+        },
+        TORPEDO_FLIGHT_LIMIT, "a frozen shark");
+    const auto stroke = strokeOf("W", rng);
+    tour.beginStroke(stroke, stroke.size() * 2 / 3);
+    tour.shoot("game_busy.png");
+    tour.finishStroke();
+}
+
+void pausePopup(TourDriver& tour, GameLayer& game) {
+    engine::Node* menu = game.getChildByTag(GameLayer::TAG_BOARD_MENU);
+    engine::Node* pause = menu ? menu->getChildByTag(GameLayer::TAG_PAUSE_BUTTON) : nullptr;
+    if (!pause)
+        throw TourError("no pause button");
+    tour.tap(*pause);
+    tour.wait(SLIDE_SECONDS);
+    auto* popup = game.getChildByTag(GameLayer::TAG_PAUSE_POPUP);
+    if (!popup)
+        throw TourError("the pause popup did not open");
+    tour.shoot("pause.png");
+    tour.tap(tour.picture(*popup, "btn_play_symbol_on.png"));
+    tour.waitUntil([&game] { return !game.getChildByTag(GameLayer::TAG_PAUSE_POPUP); }, SCENE_CHANGE_LIMIT,
+                   "the pause popup to close");
+}
+
+// The diver is left alone until a shark reaches him.
+void continueOffer(TourDriver& tour, GameLayer& game) {
+    if (GameData::getInstance()->totalCoin < HelpPopupLayer::RESCUE_PRICE)
+        throw TourError("too few coins for the continue offer");
+    HelpPopupLayer* offer = nullptr;
+    tour.waitUntil(
+        [&game, &offer] {
+            offer = dynamic_cast<HelpPopupLayer*>(game.getChildByTag(GameLayer::TAG_CONTINUE_POPUP));
+            engine::Node* button = offer ? offer->getChildByTag(HelpPopupLayer::MENU_TAG) : nullptr;
+            return button && button->isVisible() && offer->isVisible();
+        },
+        CONTINUE_LIMIT, "the continue offer");
+    tour.wait(RING_PART_SECONDS);
+    tour.shoot("continue_offer.png");
+}
+
+void gameOverWithShareMenu(TourDriver& tour, GameLayer& game) {
+    tour.waitUntil([&game] { return game.getChildByTag(GameLayer::TAG_GAME_OVER_POPUP) != nullptr; },
+                   GAME_OVER_LIMIT, "the game-over popup");
+    tour.wait(SCORE_COUNT_SECONDS);
+    engine::Node& popup = *game.getChildByTag(GameLayer::TAG_GAME_OVER_POPUP);
+    tour.tap(tour.picture(popup, "img_share.png"));
+    tour.wait(GameOverLayer::SHARE_FAN_SECONDS + 0.1f);
+    tour.shoot("game_over_share_open.png");
+    tour.tap(tour.picture(popup, "img_home.png"));
+}
+
+void shopTabs(TourDriver& tour) {
+    waitForScreen<MenuLayer>(tour, "the menu after the game");
+    tour.tap(tour.picture(tour.scene(), "btn_shop_on.png"));
+    waitForScreen<ShopLayer>(tour, "the shop");
+    tour.shoot("shop_weapons.png");
+    engine::Node* tab = engine::findByName(&tour.scene(), "btn_getcoin");
+    if (!tab)
+        throw TourError("no Get Coin tab");
+    tour.tap(*tab);
+    tour.wait(SCREEN_SETTLE_SECONDS);
+    tour.shoot("shop_getcoin.png");
+}
+
+}  // namespace
+
+void runScreenshotTour(TourDriver& tour, uint32_t seed) {
+    std::mt19937 rng(seed);
+    tour.shoot("splash.png");
+    menuWithSwitches(tour);
+    GameLayer& game = tutorial(tour, rng);
+    busyGame(tour, game, rng);
+    pausePopup(tour, game);
+    continueOffer(tour, game);
+    gameOverWithShareMenu(tour, game);
+    shopTabs(tour);
+}
+
+}  // namespace com::kolta::deepfin
