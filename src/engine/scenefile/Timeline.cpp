@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -102,10 +103,13 @@ void Timeline::stop() {
 
 void Timeline::bindTracks() {
     bound_.clear();
+    // One line per missing node, however many of its tracks are skipped.
+    std::set<std::string> missing;
     for (const Track& track : description_.tracks) {
         Node* node = findByName(target_, track.target);
         if (!node) {
-            logWarning("timeline: track target \"" + track.target + "\" not found; track skipped");
+            if (missing.insert(track.target).second)
+                logWarning("timeline: track target \"" + track.target + "\" not found; its tracks are skipped");
             continue;
         }
         bound_.push_back({&track, Ref<Node>(node)});

@@ -41,7 +41,8 @@ const char* const DOCUMENT = R"({
       {"target": "hand", "property": "opacity",
        "keyframes": [{"frame": 0, "value": 0}, {"frame": 20, "value": 200, "easing": "step"},
                      {"frame": 30, "value": 100}]},
-      {"target": "nobody", "property": "rotation", "keyframes": [{"frame": 0, "value": 5}]}
+      {"target": "nobody", "property": "rotation", "keyframes": [{"frame": 0, "value": 5}]},
+      {"target": "nobody", "property": "opacity", "keyframes": [{"frame": 0, "value": 5}]}
     ]}
 })";
 
@@ -121,7 +122,7 @@ TEST_F(SceneReaderTest, TimelineLoopsTheNamedAnimationAndCallsBackOncePerPass) {
     int passes = 0;
     timeline->setLastFrameCallback([&] { ++passes; });
     root->runAction(timeline);
-    EXPECT_EQ(capture.lines().size(), 1u);  // "nobody" is skipped
+    EXPECT_EQ(capture.lines().size(), 1u);  // "nobody" is skipped, with one line for both its tracks
     ASSERT_TRUE(timeline->play("slide", true));
     Node* hand = findByName(root.get(), "hand");
 
