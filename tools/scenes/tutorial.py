@@ -22,6 +22,9 @@ DOTS_PER_SYMBOL = 9
 HAND_ANCHOR = [0.16, 0.94]
 HINT = "Draw the symbol!"
 HINT_TOP_MARGIN = 12
+# Right of the HUD's coin box and "SCORE:" caption (which end near x 450) and left of the pause button
+# (from x 1030), so the bubble hides neither; its tail still points down-left at the traced symbol.
+HINT_CENTER_X = 760
 HINT_BODY_CENTER = 0.58  # the bubble's body sits above its tail
 
 
@@ -85,8 +88,8 @@ def hint_panel():
     label = text("hint", HINT, [pw / 2, ph * HINT_BODY_CENTER], size=font_size, color=(12, 52, 96),
                  relativePosition=[0.5, HINT_BODY_CENTER])
     y = DESIGN_H - HINT_TOP_MARGIN - ph / 2
-    return sprite("hint_panel", "img_tut_panel.png", [DESIGN_W * 0.5, y],
-                  relativePosition=[0.5, y / DESIGN_H], children=[label])
+    return sprite("hint_panel", "img_tut_panel.png", [HINT_CENTER_X, y],
+                  relativePosition=[HINT_CENTER_X / DESIGN_W, y / DESIGN_H], children=[label])
 
 
 def build():
