@@ -38,7 +38,8 @@ bool PausePopupLayer::init() {
                             [this](engine::MenuItem* sender) { btnRestartCallback(sender); });
     if (restart)
         restart->setPosition(0, -p / 3);
-    auto menu = iconItem("btn_score_on.png", "btn_score_off.png", "img_home.png", 1.0f,
+    // The home picture is small; 1.6 gives it the share of its button that the game-over home has.
+    auto menu = iconItem("btn_score_on.png", "btn_score_off.png", "img_home.png", 1.6f,
                          [this](engine::MenuItem* sender) { btnMenuCallback(sender); });
     if (menu) {
         menu->setScale(0.5f);
