@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/sdl/SurfaceBlitter.h"
+#include "engine/render/sdl/TriangleRasterizer.h"
 #include "engine/scene/Texture.h"
 
 #include <SDL.h>
@@ -79,6 +80,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
     if (software_ && softwareTarget && softwareTarget->format->format == SDL_PIXELFORMAT_ARGB8888) {
         blitter_ = std::make_unique<SurfaceBlitter>(softwareTarget);
+        rasterizer_ = std::make_unique<TriangleRasterizer>(softwareTarget);
     }
 }
 
@@ -160,6 +162,8 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
         return;
     }
     if (drawAsRectangle(texture, data, indices, vertexCount, indexCount))
+        return;
+    if (rasterizer_ && rasterize(texture, data, indices, indexCount))
         return;
     SDL_Texture* sdlTexture = texture ? uploaded(*texture, *data) : nullptr;
     if (texture && !sdlTexture)
@@ -257,14 +261,47 @@ bool SdlRenderer::drawAsRectangle(const Texture* texture, SdlTextureData* data, 
     return true;
 }
 
-bool SdlRenderer::copyToSurface(const Texture& texture, SdlTextureData& data, const SDL_Rect& source,
-                                const SDL_FRect& destination, const SDL_Color& color, int flip) {
+SurfacePicture* SdlRenderer::picture(const Texture& texture, SdlTextureData& data) {
     if (!data.picture) {
         data.picture =
             std::make_unique<SurfacePicture>(texture.getWidth(), texture.getHeight(), texture.getPixels(),
                                              data.opaque, SDL_PIXELFORMAT_ARGB8888);
     }
-    if (!data.picture->valid())
+    return data.picture->valid() ? data.picture.get() : nullptr;
+}
+
+bool SdlRenderer::rasterize(const Texture* texture, SdlTextureData* data, const int* indices,
+                            int indexCount) {
+    const int vertexCount = static_cast<int>(scratch_.size());
+    for (int i = 0; i < indexCount; ++i) {
+        if (indices[i] < 0 || indices[i] >= vertexCount)
+            return false;
+    }
+    if (!texture) {
+        SDL_RenderFlush(renderer_);
+        rasterizer_->drawColoured(scratch_.data(), indices, indexCount);
+        ++counts_.rasterized;
+        return true;
+    }
+    const SDL_Color& first = scratch_[0].color;
+    for (const SDL_Vertex& v : scratch_) {
+        if (std::memcmp(&v.color, &first, sizeof(SDL_Color)) != 0)
+            return false;
+    }
+    SurfacePicture* surfaces = picture(*texture, *data);
+    SDL_Surface* pixels = surfaces ? surfaces->plain(0) : nullptr;
+    if (!pixels)
+        return false;
+    SDL_RenderFlush(renderer_);
+    rasterizer_->drawTextured(*pixels, argb(first.r, first.g, first.b, first.a), scratch_.data(), indices,
+                              indexCount);
+    ++counts_.rasterized;
+    return true;
+}
+
+bool SdlRenderer::copyToSurface(const Texture& texture, SdlTextureData& data, const SDL_Rect& source,
+                                const SDL_FRect& destination, const SDL_Color& color, int flip) {
+    if (!picture(texture, data))
         return false;
     // A pixel is covered when its centre lies inside the rectangle (left and top edges included), as
     // for triangles.

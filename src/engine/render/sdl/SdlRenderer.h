@@ -16,8 +16,10 @@ struct SDL_Vertex;
 
 namespace engine {
 
-class SurfaceBlitter;
 class SdlTextureData;
+class SurfaceBlitter;
+class SurfacePicture;
+class TriangleRasterizer;
 
 // Renderer over an SDL_Renderer (a window's or a software surface's) using SDL_RenderGeometry.
 //
@@ -28,14 +30,16 @@ class SdlTextureData;
 //
 // Draws that land wholly outside the output, or are wholly transparent, are skipped. Given the software
 // renderer's target surface, screen-aligned pictures are copied straight into it (see SurfaceBlitter)
-// while the target is known to be opaque, that is after a clear with an opaque colour.
+// while the target is known to be opaque, that is after a clear with an opaque colour, and other
+// triangles with one colour (or untextured ones) are drawn into it by a TriangleRasterizer.
 class SdlRenderer : public Renderer {
 public:
     // What happened to the drawTriangles calls since the last resetCounts().
     struct DrawCounts {
         int calls = 0;
-        int skipped = 0;  // off the output or fully transparent
-        int direct = 0;   // copied straight into the software target surface
+        int skipped = 0;     // off the output or fully transparent
+        int direct = 0;      // copied straight into the software target surface
+        int rasterized = 0;  // drawn into the software target surface by our own rasteriser
     };
 
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -67,6 +71,11 @@ private:
     // copies opaque pictures without blending. False when the geometry is anything else.
     bool drawAsRectangle(const Texture* texture, SdlTextureData* data, const int* indices, int vertexCount,
                          int indexCount);
+    // The picture's surface copies for the software target; null when SDL could not make them.
+    SurfacePicture* picture(const Texture& texture, SdlTextureData& data);
+    // Draws the triangles in scratch_ into the software target; false when they need SDL (a textured
+    // draw with more than one vertex colour, or an index outside the vertices).
+    bool rasterize(const Texture* texture, SdlTextureData* data, const int* indices, int indexCount);
     // Copies a textured rectangle straight into the software target; false when that cannot be done.
     bool copyToSurface(const Texture& texture, SdlTextureData& data, const SDL_Rect& source,
                        const SDL_FRect& destination, const SDL_Color& color, int flip);
@@ -84,6 +93,7 @@ private:
     int outputHeight_ = 0;
     bool software_ = false;
     std::unique_ptr<SurfaceBlitter> blitter_;
+    std::unique_ptr<TriangleRasterizer> rasterizer_;
     bool targetOpaque_ = false;
     DrawCounts counts_;
     std::vector<SDL_Vertex> scratch_;
