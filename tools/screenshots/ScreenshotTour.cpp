@@ -2,6 +2,8 @@
 
 #include "data/GameData.h"
 #include "engine/platform/Director.h"
+#include "engine/scenefile/SceneReader.h"
+#include "engine/ui/Button.h"
 #include "game/GameConstants.h"
 #include "game/layer/GameLayer.h"
 #include "gesture/StrokeSynthesizer.h"
@@ -10,8 +12,6 @@
 #include "screens/popups/HelpPopupLayer.h"
 #include "screens/popups/PausePopupLayer.h"
 #include "screens/shop/ShopLayer.h"
-#include "engine/scenefile/SceneReader.h"
-#include "engine/ui/Button.h"
 
 #include <random>
 

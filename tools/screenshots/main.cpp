@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
         engine::setDataDirectory(options.dataDir);
         engine::Audio::instance().useSilentBackend();
 
-        engine::HeadlessRunner runner({static_cast<float>(options.windowWidth),
-                                       static_cast<float>(options.windowHeight)});
+        engine::HeadlessRunner runner(
+            {static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)});
         AppDelegate app;
         app.initGLContextAttrs();
         if (!app.applicationDidFinishLaunching())
