@@ -6,6 +6,7 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
 #include "screens/MenuLayer.h"
 #include "screens/ScreenLayout.h"
 #include "services/GAHelper.h"
@@ -36,6 +37,9 @@ bool SplashLayer::init() {
         addChild(background);
     }
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
+    // Every picture is decoded here, behind the splash, rather than at its first use during play
+    // (a hitch, and memory that keeps growing through the first games).
+    engine::TextureCache::instance().preloadSearchPathImages();
     GameData::getInstance()->load();
     runAction(engine::Sequence::create({engine::CallFunc::create([] {
         engine::Director::instance().replaceScene(MenuLayer::createScene(),

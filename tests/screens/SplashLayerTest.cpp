@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "engine/scene/TextureCache.h"
 #include "screens/MenuLayer.h"
 #include "screens/SplashLayer.h"
 
@@ -14,6 +15,9 @@ TEST_F(SplashLayerTest, LoadsTheSheetAndThePlayerDataWhenBuilt) {
     runner.run(SplashLayer::createScene());
 
     EXPECT_TRUE(engine::SpriteFrameCache::instance().getSpriteFrameByName("coin_animation_1.png"));
+    // Pictures of later screens are decoded behind the splash, not at their first use.
+    for (const char* picture : {"bg_front_3.png", "ani_shark_4_attack_4.png", "img_bg_over.png"})
+        EXPECT_TRUE(engine::TextureCache::instance().getTextureForKey(picture)) << picture;
     EXPECT_EQ(GameData::getInstance()->totalCoin, 100);
     EXPECT_EQ(journal, std::vector<std::string>{"screen Splash Screen"});
 }

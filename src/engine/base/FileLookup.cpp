@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <system_error>
 
 namespace engine {
@@ -77,6 +78,24 @@ std::optional<std::string> FileLookup::readText(const std::string& name) const {
 
 std::optional<std::vector<uint8_t>> FileLookup::readBytes(const std::string& name) const {
     return readWhole<std::vector<uint8_t>>(fullPath(name));
+}
+
+std::vector<std::string> FileLookup::namesWithExtension(const std::string& extension) const {
+    std::set<std::string> names;
+    const fs::path root(root_);
+    std::vector<fs::path> dirs;
+    for (const std::string& dir : searchPaths_)
+        dirs.push_back(root / fs::path(dir));
+    dirs.push_back(root);
+    for (const fs::path& dir : dirs) {
+        std::error_code error;
+        for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+            const std::string name = it->path().filename().string();
+            if (it->is_regular_file(error) && name.size() > extension.size() && name.ends_with(extension))
+                names.insert(name);
+        }
+    }
+    return {names.begin(), names.end()};
 }
 
 }  // namespace engine

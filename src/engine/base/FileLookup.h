@@ -26,6 +26,9 @@ public:
     // Whole file contents; nullopt when the file is missing or cannot be read.
     std::optional<std::string> readText(const std::string& name) const;
     std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
+    // The names of the regular files directly inside the search paths and the root whose names end
+    // in `extension` (e.g. ".png"), each once, sorted; a name found in several places is one asset.
+    std::vector<std::string> namesWithExtension(const std::string& extension) const;
 
 private:
     FileLookup();

@@ -20,6 +20,12 @@ Ref<Texture> TextureCache::addImage(const std::string& name) {
     return texture;
 }
 
+size_t TextureCache::preloadSearchPathImages() {
+    for (const std::string& name : FileLookup::instance().namesWithExtension(".png"))
+        addImage(name);
+    return textures_.size();
+}
+
 Ref<Texture> TextureCache::getTextureForKey(const std::string& name) const {
     auto it = textures_.find(FileLookup::instance().fullPath(name));
     return it == textures_.end() ? nullptr : it->second;

@@ -66,6 +66,17 @@ TEST_F(FileLookupTest, WithoutSearchPathsOnlyTheRootIsSearched) {
     EXPECT_FALSE(lookup().exists("b.txt"));
 }
 
+TEST_F(FileLookupTest, NamesWithAnExtensionAreListedOnceFromEveryPlace) {
+    root_.write("hd/x.png", "");
+    root_.write("sd/x.png", "");
+    root_.write("sd/y.png", "");
+    root_.write("z.png", "");
+    root_.write("hd/sounds/deep.png", "");  // only what lies directly inside a search path
+    outside_.write("abs/w.png", "");
+    EXPECT_EQ(lookup().namesWithExtension(".png"), (std::vector<std::string>{"w.png", "x.png", "y.png", "z.png"}));
+    EXPECT_EQ(lookup().namesWithExtension(".wav"), std::vector<std::string>{});
+}
+
 TEST_F(FileLookupTest, AbsoluteNamesAreUsedAsTheyAre) {
     EXPECT_EQ(lookup().fullPath(root_.file("sd/b.txt")), root_.file("sd/b.txt"));
     EXPECT_EQ(lookup().fullPath(root_.file("nope.txt")), "");
