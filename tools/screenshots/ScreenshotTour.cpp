@@ -3,14 +3,12 @@
 #include "data/GameData.h"
 #include "engine/platform/Director.h"
 #include "engine/scenefile/SceneReader.h"
-#include "engine/ui/Button.h"
 #include "game/GameConstants.h"
 #include "game/layer/GameLayer.h"
 #include "gesture/StrokeSynthesizer.h"
 #include "screens/MenuLayer.h"
 #include "screens/popups/GameOverLayer.h"
 #include "screens/popups/HelpPopupLayer.h"
-#include "screens/popups/PausePopupLayer.h"
 #include "screens/shop/ShopLayer.h"
 
 #include <random>
@@ -27,6 +25,8 @@ constexpr double STROKE_SIZE = 200.0;
 constexpr size_t BUSY_SHARKS = 3;
 constexpr float BUSY_LIMIT = 20.0f;
 constexpr float TORPEDO_FLIGHT_LIMIT = 1.5f;
+// Into the bomb button's 1.5 s cool-down, with the torpedo on its way.
+constexpr float COOLDOWN_SHOT_DELAY = 0.5f;
 // A shark reaching an idle diver takes well under this.
 constexpr float CONTINUE_LIMIT = 40.0f;
 constexpr float RING_PART_SECONDS = 1.2f;
@@ -99,7 +99,7 @@ void busyGame(TourDriver& tour, GameLayer& game, std::mt19937& rng) {
     tour.tap(*ice);
     if (GameData::getInstance()->iceCount >= iceBefore)
         throw TourError("the ice bomb did not launch");
-    tour.wait(0.5f);
+    tour.wait(COOLDOWN_SHOT_DELAY);
     tour.shoot("item_board_cooldown.png");
     tour.waitUntil(
         [&game] {

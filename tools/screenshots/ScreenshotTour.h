@@ -2,6 +2,8 @@
 
 #include "TourDriver.h"
 
+#include <cstdint>
+
 namespace com::kolta::deepfin {
 
 // The shots of the tour, in the order a player meets them, from a game launched on a fresh data
