@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
 #include <map>
 #include <string>
 
@@ -31,9 +34,20 @@ constexpr unsigned TORPEDO_CONTACT_TEST_MASK = 2;
 constexpr unsigned DIVER_GUARD_CONTACT_TEST_MASK = 1;
 constexpr unsigned FAR_WALL_CONTACT_TEST_MASK = 4;
 
-// Rising speed of a bubble, points per second.
+// The size the background pictures are drawn for; they are scaled from it to the visible size.
+inline constexpr engine::Size DESIGN_RESOLUTION_SIZE{1136, 640};
+
+// Rising speed of a bubble and crossing speed of a background shark, points per second, on the menu and
+// in the game alike.
 constexpr float BUBBLE_MOVEMENT_SPEED_MIN = 60.0f;
 constexpr float BUBBLE_MOVEMENT_SPEED_MAX = 70.0f;
+constexpr float BKG_SHARK_MOVEMENT_SPEED_MIN = 80.0f;
+constexpr float BKG_SHARK_MOVEMENT_SPEED_MAX = 120.0f;
+
+// Coins one completed share pays, the text that announces them, and the colour of coin texts.
+constexpr int SHARING_COIN_REWARD = 20;
+inline const std::string GET_BONUS_COIN = "GET 20 COINS BONUS...!";
+inline constexpr engine::Color3B COIN_REWARDED_TEXT_COLOR{255, 222, 41};
 
 // Picture of each bomb kind.
 inline const std::map<int, std::string> ITEM_PICTURES = {

@@ -5,6 +5,7 @@
 #include "engine/action/IntervalActions.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Director.h"
+#include "game/GameConstants.h"
 #include "screens/MenuLayer.h"
 #include "screens/ScreenLayout.h"
 
@@ -18,11 +19,6 @@ constexpr int Z_BKG_SHARK = 1;
 constexpr int Z_AMBIENT = 3;
 constexpr float LIGHT_SECONDS = 3.0f;
 constexpr uint8_t LIGHT_OPACITY = 200;
-// The menu's own numbers; the game's seabed uses others.
-constexpr float BKG_SHARK_MOVEMENT_SPEED_MIN = 80.0f;
-constexpr float BKG_SHARK_MOVEMENT_SPEED_MAX = 120.0f;
-constexpr float MENU_BUBBLE_SPEED_MIN = 60.0f;
-constexpr float MENU_BUBBLE_SPEED_MAX = 70.0f;
 constexpr float BUBBLE_SCALE_MIN = 0.5f;
 constexpr float BUBBLE_SCALE_RANGE = 1.7f;
 
@@ -129,7 +125,7 @@ void MenuLayer::randomNextBubble() {
     bubble->setPosition(x, 0);
     bubble->setScale(BUBBLE_SCALE_MIN + BUBBLE_SCALE_RANGE * uniform(0.0f, 1.0f));
     swimAndVanish(*bubble, {x, visible.height}, visible.height,
-                  uniform(MENU_BUBBLE_SPEED_MIN, MENU_BUBBLE_SPEED_MAX));
+                  uniform(BUBBLE_MOVEMENT_SPEED_MIN, BUBBLE_MOVEMENT_SPEED_MAX));
     addChild(bubble, Z_AMBIENT, TAG_AMBIENT);
 }
 

@@ -6,7 +6,6 @@
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
 #include "game/layer/GameLayer.h"
-#include "game/layer/SeabedConstants.h"
 #include "game/objects/PictureFrames.h"
 
 #include <cstdlib>

@@ -3,6 +3,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 #include "engine/render/nodes/Label.h"
+#include "game/GameConstants.h"
 
 #include <string>
 
@@ -10,7 +11,6 @@ namespace com::kolta::deepfin {
 
 inline constexpr const char* DISPLAY_FONT = "fonts/GROBOLD.ttf";
 inline constexpr const char* SANS_FONT = "fonts/UTM American Sans.ttf";
-inline constexpr engine::Color3B COIN_REWARDED_TEXT_COLOR{255, 222, 41};
 
 // A label in `font` at `size`, filled with `color`; null (the font's loader logs) when the font is
 // missing, so callers add nothing and play on.

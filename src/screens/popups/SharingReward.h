@@ -1,17 +1,10 @@
 #pragma once
 
-#include "engine/base/Color.h"
 #include "engine/render/nodes/Label.h"
 #include "engine/scene/Node.h"
-
-#include <string>
+#include "game/GameConstants.h"
 
 namespace com::kolta::deepfin {
-
-// Coins one completed share pays, and the text that announces them.
-inline constexpr int SHARING_COIN_REWARD = 20;
-inline const std::string GET_BONUS_COIN = "GET 20 COINS BONUS...!";
-inline constexpr engine::Color3B COIN_REWARDED_TEXT_COLOR{255, 222, 41};
 
 // Where a screen shows its sharing reward: how fast its coin label counts (seconds per coin), where the
 // bonus text goes among the screen's children, and how long the text stays once grown.
