@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* TITLE_FONT = "fonts/GROBOLD.ttf";
 constexpr engine::Color4B TITLE_COLOR{247, 117, 11, 255};
+constexpr engine::Color4B SCORE_OUTLINE_COLOR{12, 52, 96, 255};
 // On the panel; the share menu fans out from here too.
 constexpr engine::Vec2 SHARE_BUTTON_POSITION{470, 90};
 
@@ -78,8 +79,11 @@ void GameOverLayer::initPanelTexts() {
     GameData* data = GameData::getInstance();
     addTitle(*panel, "SCORE", 40, {190, 450});
     scoreLabel = addText(*panel, "0", 80, {190, 370});
-    if (scoreLabel)
+    // White alone is faint on the pale panel; the dark outline of the best-score box makes it read.
+    if (scoreLabel) {
+        scoreLabel->enableOutline(SCORE_OUTLINE_COLOR, 3);
         updateText(*scoreLabel, 0.1f, 2.0f, static_cast<float>(data->score), "nextUpdateScore");
+    }
 
     addTitle(*panel, "BEST SCORE", 30, {430, 450});
     auto box = spriteOrBlank("img_box1.png");
