@@ -1,29 +1,22 @@
-// autoplay_soak --seconds S --seed N --data-dir D: plays S seconds of game time with the autoplay
-// player, as a headless autoplay run of the game does (the game scene with the real popups, silent
-// audio, fixed 1/60 s frames), and prints on stdout one progress line at the start and after every
+// autoplay_soak --seconds S --seed N --data-dir D: runs the game's own launch with the autoplay
+// player for S seconds of game time, as `deepfin --headless --autoplay` does (silent audio, fixed
+// 1/60 s frames), and prints on stdout one progress line at the start and after every
 // game minute, "progress game_seconds=G vm_rss_kb=K", read at that exact frame, then the autoplay
 // summary as JSON. Exit status 0 after the run, 2 on bad arguments, 1 when the game cannot start.
 
 #include "ResidentMemory.h"
 
-#include "data/GameData.h"
+#include "app/startup/AppDelegate.h"
+#include "app/startup/LaunchOptions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
-#include "engine/base/FileLookup.h"
-#include "engine/base/Random.h"
 #include "engine/base/Settings.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/layer/GameLayer.h"
-#include "screens/popups/PopupFactory.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <memory>
 #include <string>
 
 namespace {
@@ -61,24 +54,22 @@ void printProgress(long gameSeconds) {
 }
 
 int play(const Options& options) {
+    LaunchOptions launch;
+    launch.headless = true;
+    launch.autoplay = true;
+    launch.seed = options.seed;
+    launch.dataDir = options.dataDir;
+    setLaunchOptions(launch);
     engine::setDataDirectory(options.dataDir);
-    engine::FileLookup::instance().setSearchPaths({"iphonehd"});
     engine::Audio::instance().useSilentBackend();
     engine::HeadlessRunner runner;
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
-    engine::Settings::instance().reload();
-    GameData::getInstance()->load();
-    srand48(static_cast<long>(options.seed));
-    engine::seedRandomEngine(options.seed);
-    GameLayer::setPopups(std::make_shared<PopupFactory>());
-    auto scene = GameLayer::createScene();
-    if (!scene) {
-        std::cerr << "autoplay_soak: the game scene could not be built\n";
+    // The real launch: splash (which loads every picture), menu, and the player pressing play.
+    AppDelegate app;
+    app.initGLContextAttrs();
+    if (!app.applicationDidFinishLaunching()) {
+        std::cerr << "autoplay_soak: the game could not start\n";
         return 1;
     }
-    runner.run(scene);
-    scene.reset();
-    startAutoplay(options.seed);
     printProgress(0);
     for (long second = 1; second <= options.seconds; ++second) {
         runner.step(FRAMES_PER_SECOND);
@@ -87,7 +78,6 @@ int play(const Options& options) {
     }
     std::cout << autoplaySummaryLine() << std::endl;
     engine::Settings::instance().flush();
-    GameLayer::setPopups(nullptr);
     return 0;
 }
 
