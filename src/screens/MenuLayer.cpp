@@ -93,10 +93,6 @@ engine::Ref<MenuLayer> MenuLayer::create() {
     return engine::makeInitialized(new MenuLayer);
 }
 
-MenuLayer::~MenuLayer() {
-    stopListeningToServices();
-}
-
 bool MenuLayer::init() {
     if (!Layer::init())
         return false;

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "engine/event/EventListenerCustom.h"
 #include "engine/event/EventListenerKeyboard.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "services/Facebook.h"
-#include "services/SocialKit.h"
-
-#include <string>
+#include "screens/popups/ShareFlow.h"
 
 namespace engine {
 class Label;
@@ -32,9 +28,11 @@ namespace com::kolta::deepfin {
 // menu 13/13, bonus text 14/14. Each game and share button holds its symbol with z-order and tag: play
 // 6, store 7, high score 8, Facebook 9, Twitter 10, Google+ 11.
 //
-// A completed share (Facebook, Twitter or Google+) adds SHARING_COIN_REWARD coins, saved at once, and
-// counts the coin label up one coin every 0.05 s. The back key ends the program.
-class MenuLayer : public engine::Layer, public FacebookListener {
+// The share buttons run the ShareFlow (labels "MenuScene:facebook", "MenuScene:twitter",
+// "MenuScene:googlePlus", with the debug trace). A completed share (Facebook, Twitter or Google+) adds
+// SHARING_COIN_REWARD coins, saved at once, and counts the coin label up one coin every 0.05 s. The back
+// key ends the program.
+class MenuLayer : public engine::Layer, public ShareFlow {
 public:
     static constexpr int TAG_BACKGROUND = 0;
     static constexpr int TAG_BKG_SHARK = 1;
@@ -56,7 +54,6 @@ public:
 
     static engine::Ref<engine::Scene> createScene();
     static engine::Ref<MenuLayer> create();
-    ~MenuLayer() override;
 
     bool init() override;
     // The ambience countdowns, in this order: sharks, light rays, bubbles.
@@ -76,9 +73,9 @@ public:
     void btnSettingsCallback();
     void btnSoundCallback(engine::Node* item);
     void btnMusicCallback(engine::Node* item);
-    void btnFacebookCallback();
-    void btnTwitterCallback();
-    void btnGooglePlusCallback();
+    void btnFacebookCallback() { shareOnFacebook(); }
+    void btnTwitterCallback() { shareOnTwitter(); }
+    void btnGooglePlusCallback() { shareOnGooglePlus(); }
 
     void randomNextBkgLight();
     void randomNextBkgShark();
@@ -87,22 +84,9 @@ public:
     void backgroundSharkUpdate(float dt);
     void bubbleUpdate(float dt);
 
-    void pluginFacebookShare();
-    void shareWithSocialKit();
-    // Pays one completed share.
-    void updateCoin();
-    void onSocialLoginFinished(engine::EventCustom& event);
-    void onSocialActionFinished(engine::EventCustom& event);
+    // Pays one completed share; nothing while the coin label is missing.
+    void updateCoin() override;
     void onKeyReleased(engine::KeyCode key);
-
-    // FacebookListener
-    void onLogin(bool loggedIn, const std::string& message) override;
-    void onSharedSuccess(const std::string& message) override;
-    void onSharedFailed(const std::string& message) override;
-    void onSharedCancel() override;
-    void onAPI(const std::string& key, const std::string& json) override;
-    void onPermission(bool granted, const std::string& message) override;
-    void onFetchFriends(bool ok, const std::string& message) override;
 
     // Test access.
     engine::ui::Button* getSettingsButton() const { return settingsButton; }
@@ -113,15 +97,13 @@ public:
     float bkgSharkTimer = BKG_SHARK_INTERVAL;
     float bkgLightTimer = BKG_LIGHT_INTERVAL;
     float bubbleTimer = BUBBLE_INTERVAL;
-    SocialProvider shareProvider = SocialProvider::None;
 
 private:
+    MenuLayer();
     void initBackground();
     void initCoinBox();
     void initLogo();
     void initSettings();
-    void listenToServices();
-    void stopListeningToServices();
 
     // Children of this layer, not owned.
     engine::Label* coinLabel = nullptr;
@@ -129,7 +111,6 @@ private:
     engine::Menu* settingsMenu = nullptr;
     engine::Node* soundSwitch = nullptr;
     engine::Node* musicSwitch = nullptr;
-    bool listeningToServices = false;
 };
 
 }  // namespace com::kolta::deepfin

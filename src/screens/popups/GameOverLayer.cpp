@@ -13,7 +13,6 @@
 #include "screens/popups/CountingLabel.h"
 #include "screens/popups/PopupWidgets.h"
 #include "services/GAHelper.h"
-#include "services/SocialKitEvents.h"
 
 namespace com::kolta::deepfin {
 
@@ -224,19 +223,11 @@ void GameOverLayer::onKeyReleased(engine::KeyCode key) {
 
 void GameOverLayer::onEnterTransitionDidFinish() {
     PopupLayer::onEnterTransitionDidFinish();
-    facebook().setListener(this);
-    auto& events = engine::Director::instance().getEventDispatcher();
-    events.addCustomEventListener(SOCIAL_EVENT_LOGIN_FINISHED,
-                                  [this](engine::EventCustom& event) { onSocialLoginFinished(event); });
-    events.addCustomEventListener(SOCIAL_EVENT_ACTION_FINISHED,
-                                  [this](engine::EventCustom& event) { onSocialActionFinished(event); });
+    listenToServices();
 }
 
 void GameOverLayer::onExitTransitionDidStart() {
-    facebook().removeListener();
-    auto& events = engine::Director::instance().getEventDispatcher();
-    events.removeCustomEventListeners(SOCIAL_EVENT_LOGIN_FINISHED);
-    events.removeCustomEventListeners(SOCIAL_EVENT_ACTION_FINISHED);
+    stopListeningToServices();
     PopupLayer::onExitTransitionDidStart();
 }
 

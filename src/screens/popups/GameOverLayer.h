@@ -9,8 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/MenuItem.h"
 #include "screens/popups/PopupLayer.h"
-#include "services/Facebook.h"
-#include "services/SocialKit.h"
+#include "screens/popups/ShareFlow.h"
 
 #include <string>
 
@@ -20,13 +19,14 @@ namespace com::kolta::deepfin {
 // every touch, plays the menu music and shows on `panel` the score counting up, the best score (counting
 // up, and saved at once, when this game set a new best), the sharks slashed, the coin balance and a
 // swimming shark. Home and replay leave for a new menu / game scene (0.25 s fade); the back key leads to
-// the menu. The share button fans out Facebook, Google+ and Twitter; every completed share pays
-// SHARING_COIN_REWARD coins (saved at once) with a counting coin label and a growing bonus text.
+// the menu. The share button fans out Facebook, Google+ and Twitter, which run the ShareFlow (labels
+// "GameOver Screene:Share Facebook", "GameOverScene:Twitter", "GameOverScene:GooglePlus"); every
+// completed share pays SHARING_COIN_REWARD coins (saved at once) with a counting coin label and a
+// growing bonus text.
 //
-// Services: the popup is the Facebook listener and hears the social kit's login-finished and
-// social-action-finished events from the end of its entry transition (at once when added to a running
-// scene) to the start of its exit (its removal or the scene's replacement).
-class GameOverLayer : public com::kolta::PopupLayer, public com::kolta::FacebookListener {
+// Services: the popup listens (ShareFlow::listenToServices) from the end of its entry transition (at
+// once when added to a running scene) to the start of its exit (its removal or the scene's replacement).
+class GameOverLayer : public com::kolta::PopupLayer, public ShareFlow {
 public:
     // Children of the panel and of the popup.
     static constexpr int SHARE_BUTTON_TAG = 10;
@@ -53,37 +53,22 @@ public:
     void updateText(engine::Label& text, float interval, float duration, float target,
                     const std::string& key);
     // Pays one completed share (coins saved at once, bonus sound, counting coin label, bonus text).
-    void updateCoin();
+    void updateCoin() override;
 
-    void pluginFacebookShare();
-    // Posts the story to the chosen provider; nothing when no Twitter or Google+ share was chosen.
-    void shareWithSocialKit();
-    void btnFacebookCallback(engine::MenuItem* sender);
-    void btnGooglePlusCallback(engine::MenuItem* sender);
-    void btnTwitterCallback(engine::MenuItem* sender);
-    void onSocialLoginFinished(engine::EventCustom& event);
-    void onSocialActionFinished(engine::EventCustom& event);
-
-    // FacebookListener: a login opens the share dialog; a shared story pays the reward.
-    void onLogin(bool loggedIn, const std::string& message) override;
-    void onSharedSuccess(const std::string& message) override;
-    void onSharedFailed(const std::string& message) override;
-    void onSharedCancel() override;
-    void onAPI(const std::string& key, const std::string& json) override;
-    void onPermission(bool granted, const std::string& message) override;
-    void onFetchFriends(bool ok, const std::string& message) override;
+    void btnFacebookCallback(engine::MenuItem*) { shareOnFacebook(); }
+    void btnGooglePlusCallback(engine::MenuItem*) { shareOnGooglePlus(); }
+    void btnTwitterCallback(engine::MenuItem*) { shareOnTwitter(); }
 
     engine::Sprite* getPanel() const { return panel; }
     // The counted labels; null when their font is missing.
     engine::Label* getScoreLabel() const { return scoreLabel; }
     engine::Label* getBestLabel() const { return bestLabel; }
-    com::kolta::SocialProvider getShareProvider() const { return shareProvider; }
 
 private:
+    GameOverLayer();
     void initPanelTexts();
     void initSwimmingShark();
     void toggleShareMenu();
-    void startSocialShare(com::kolta::SocialProvider provider);
     void onKeyReleased(engine::KeyCode key);
     // Removes the popup and fades to `scene`.
     void leaveFor(engine::Ref<engine::Scene> scene);
@@ -92,7 +77,6 @@ private:
     engine::Sprite* panel = nullptr;
     engine::Label* scoreLabel = nullptr;
     engine::Label* bestLabel = nullptr;
-    com::kolta::SocialProvider shareProvider = com::kolta::SocialProvider::None;
 };
 
 }  // namespace com::kolta::deepfin

@@ -1,0 +1,121 @@
+#include "screens/popups/ShareFlow.h"
+
+#include "app/SoundHelper.h"
+#include "engine/base/Log.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/Director.h"
+#include "services/GAHelper.h"
+#include "services/SocialKitEvents.h"
+
+namespace com::kolta::deepfin {
+
+namespace {
+engine::EventDispatcher& dispatcher() {
+    return engine::Director::instance().getEventDispatcher();
+}
+}  // namespace
+
+ShareFlow::~ShareFlow() {
+    stopListeningToServices();
+}
+
+void ShareFlow::shareOnFacebook() {
+    pressShareButton(shareLabels.facebook);
+    traceShareStep("isLoggedIn");
+    if (facebook().isLoggedIn()) {
+        pluginFacebookShare();
+        traceShareStep("Log second");
+    } else {
+        facebook().login();
+        traceShareStep("Log first");
+    }
+}
+
+void ShareFlow::shareOnTwitter() {
+    startSocialShare(SocialProvider::Twitter, shareLabels.twitter);
+}
+
+void ShareFlow::shareOnGooglePlus() {
+    startSocialShare(SocialProvider::Google, shareLabels.googlePlus);
+}
+
+void ShareFlow::pluginFacebookShare() {
+    traceShareStep("pluginFacebookShare");
+    facebook().dialog(gameShareInfo());
+}
+
+void ShareFlow::shareWithSocialKit() {
+    if (shareProvider != SocialProvider::Twitter && shareProvider != SocialProvider::Google)
+        return;
+    socialKit().updateStory(shareProvider, gameStory());
+}
+
+void ShareFlow::onSocialLoginFinished(engine::EventCustom&) {
+    shareWithSocialKit();
+}
+
+void ShareFlow::onSocialActionFinished(engine::EventCustom&) {
+    updateCoin();
+}
+
+void ShareFlow::onLogin(bool loggedIn, const std::string&) {
+    if (loggedIn)
+        pluginFacebookShare();
+}
+
+void ShareFlow::onSharedSuccess(const std::string&) {
+    updateCoin();
+}
+
+void ShareFlow::onSharedFailed(const std::string&) {
+    traceShareStep("onSharedFailed");
+}
+
+void ShareFlow::onSharedCancel() {
+    traceShareStep("onSharedCancel");
+}
+
+void ShareFlow::onAPI(const std::string&, const std::string&) {}
+void ShareFlow::onPermission(bool, const std::string&) {}
+void ShareFlow::onFetchFriends(bool, const std::string&) {}
+
+void ShareFlow::listenToServices() {
+    if (listeningToServices)
+        return;
+    listeningToServices = true;
+    facebook().setListener(this);
+    dispatcher().addCustomEventListener(SOCIAL_EVENT_LOGIN_FINISHED,
+                                        [this](engine::EventCustom& event) { onSocialLoginFinished(event); });
+    dispatcher().addCustomEventListener(
+        SOCIAL_EVENT_ACTION_FINISHED, [this](engine::EventCustom& event) { onSocialActionFinished(event); });
+}
+
+void ShareFlow::stopListeningToServices() {
+    if (!listeningToServices)
+        return;
+    listeningToServices = false;
+    facebook().removeListener();
+    dispatcher().removeCustomEventListeners(SOCIAL_EVENT_LOGIN_FINISHED);
+    dispatcher().removeCustomEventListeners(SOCIAL_EVENT_ACTION_FINISHED);
+}
+
+void ShareFlow::pressShareButton(const char* label) {
+    GAHelper::logButtonEvent(label, 0);
+    SoundHelper::getInstance()->playEffect("sounds/button.wav");
+}
+
+void ShareFlow::startSocialShare(SocialProvider provider, const char* label) {
+    pressShareButton(label);
+    shareProvider = provider;
+    if (socialKit().isLoggedIn(provider))
+        shareWithSocialKit();
+    else
+        socialKit().login(provider);
+}
+
+void ShareFlow::traceShareStep(const char* step) const {
+    if (shareLabels.debugTrace)
+        engine::logDebug(step);
+}
+
+}  // namespace com::kolta::deepfin
