@@ -1,8 +1,7 @@
 #include "engine/ui/Button.h"
 
-#include "engine/event/EventListenerTouchOneByOne.h"
-#include "engine/platform/Director.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/TouchForwarding.h"
 
 namespace engine::ui {
 
@@ -14,52 +13,18 @@ Ref<Button> Button::create(const std::string& normalFile, const std::string& pre
 bool Button::init(const std::string& normalFile, const std::string& pressedFile, const std::string& disabledFile) {
     if (!Node::init()) return false;
     setAnchorPoint({0.5f, 0.5f});
-    Ref<Sprite> normal = Sprite::create(normalFile);
-    if (!normal) return false;
-    Ref<Sprite> pressed = pressedFile.empty() ? nullptr : Sprite::create(pressedFile);
-    if (!pressedFile.empty() && !pressed) return false;
-    Ref<Sprite> disabled = disabledFile.empty() ? nullptr : Sprite::create(disabledFile);
-    if (!disabledFile.empty() && !disabled) return false;
-
-    const Size size = normal->getContentSize();
-    setContentSize(size);
-    auto place = [&](const Ref<Sprite>& sprite) -> Sprite* {
-        if (!sprite) return nullptr;
-        sprite->setPosition(size.width / 2, size.height / 2);
-        addChild(sprite, -1);
-        return sprite.get();
-    };
-    normal_ = place(normal);
-    pressed_ = place(pressed);
-    disabled_ = place(disabled);
+    // Below the title.
+    if (!looks_.load(*this, normalFile, pressedFile, disabledFile, -1)) return false;
     showLook();
     return true;
 }
 
 void Button::onEnter() {
     Node::onEnter();
-    // Cleanup drops a node's listeners, so a button that comes back registers again.
-    if (listener_ && listener_->isRegistered()) return;
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](Touch* touch) { return onTouchBegan(*touch); };
-    listener_->onTouchMoved = [this](Touch* touch) { onTouchMoved(*touch); };
-    listener_->onTouchEnded = [this](Touch* touch) { onTouchEnded(*touch, false); };
-    listener_->onTouchCancelled = [this](Touch* touch) { onTouchEnded(*touch, true); };
-    Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    forwardTouches(*this, listener_, &Button::onTouchBegan, &Button::onTouchMoved, &Button::onTouchEnded);
 }
 
-void Button::showLook() {
-    Sprite* shown = normal_;
-    if (!enabled_ && disabled_) {
-        shown = disabled_;
-    } else if (highlighted_ && pressed_) {
-        shown = pressed_;
-    }
-    for (Sprite* sprite : {normal_, pressed_, disabled_}) {
-        if (sprite) sprite->setVisible(sprite == shown);
-    }
-}
+void Button::showLook() { looks_.show(enabled_, highlighted_); }
 
 void Button::setEnabled(bool enabled) {
     enabled_ = enabled;

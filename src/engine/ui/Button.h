@@ -6,6 +6,7 @@
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/render/nodes/Label.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/StateLooks.h"
 
 namespace engine {
 
@@ -55,9 +56,7 @@ private:
     void showLook();
     void report(TouchEventType type);
 
-    Sprite* normal_ = nullptr;
-    Sprite* pressed_ = nullptr;
-    Sprite* disabled_ = nullptr;
+    StateLooks looks_;
     Label* title_ = nullptr;
     std::string titleText_;
     std::string titleFont_ = "fonts/GROBOLD.ttf";

@@ -1,8 +1,8 @@
 #include "engine/ui/Menu.h"
 
-#include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/platform/Director.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/TouchForwarding.h"
 
 namespace engine {
 
@@ -23,15 +23,7 @@ bool Menu::init(std::vector<Ref<MenuItem>> items) {
 
 void Menu::onEnter() {
     Layer::onEnter();
-    // Cleanup drops a node's listeners, so a menu that comes back registers again.
-    if (listener_ && listener_->isRegistered()) return;
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](Touch* touch) { return onTouchBegan(*touch); };
-    listener_->onTouchMoved = [this](Touch* touch) { onTouchMoved(*touch); };
-    listener_->onTouchEnded = [this](Touch* touch) { onTouchEnded(*touch, false); };
-    listener_->onTouchCancelled = [this](Touch* touch) { onTouchEnded(*touch, true); };
-    Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    forwardTouches(*this, listener_, &Menu::onTouchBegan, &Menu::onTouchMoved, &Menu::onTouchEnded);
 }
 
 MenuItem* Menu::itemAt(Vec2 worldPoint) const {

@@ -30,39 +30,12 @@ Ref<MenuItemImage> MenuItemImage::create(const std::string& normalFile, const st
 bool MenuItemImage::init(const std::string& normalFile, const std::string& pressedFile,
                          const std::string& disabledFile, MenuCallback callback) {
     if (!MenuItem::init(std::move(callback))) return false;
-    Ref<Sprite> normal = Sprite::create(normalFile);
-    if (!normal) return false;
-    Ref<Sprite> pressed = pressedFile.empty() ? nullptr : Sprite::create(pressedFile);
-    if (!pressedFile.empty() && !pressed) return false;
-    Ref<Sprite> disabled = disabledFile.empty() ? nullptr : Sprite::create(disabledFile);
-    if (!disabledFile.empty() && !disabled) return false;
-
-    const Size size = normal->getContentSize();
-    setContentSize(size);
-    auto place = [&](const Ref<Sprite>& sprite) -> Sprite* {
-        if (!sprite) return nullptr;
-        sprite->setPosition(size.width / 2, size.height / 2);
-        addChild(sprite);
-        return sprite.get();
-    };
-    normal_ = place(normal);
-    pressed_ = place(pressed);
-    disabled_ = place(disabled);
+    if (!looks_.load(*this, normalFile, pressedFile, disabledFile, 0)) return false;
     showLook();
     return true;
 }
 
-void MenuItemImage::showLook() {
-    Sprite* shown = normal_;
-    if (!enabled_ && disabled_) {
-        shown = disabled_;
-    } else if (selected_ && pressed_) {
-        shown = pressed_;
-    }
-    for (Sprite* sprite : {normal_, pressed_, disabled_}) {
-        if (sprite) sprite->setVisible(sprite == shown);
-    }
-}
+void MenuItemImage::showLook() { looks_.show(enabled_, selected_); }
 
 void MenuItemImage::selected() {
     MenuItem::selected();

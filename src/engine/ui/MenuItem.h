@@ -5,6 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/StateLooks.h"
 
 namespace engine {
 
@@ -53,15 +54,13 @@ public:
     void unselected() override;
     void setEnabled(bool enabled) override;
 
-    Sprite* getNormalImage() const { return normal_; }
-    Sprite* getSelectedImage() const { return pressed_; }
+    Sprite* getNormalImage() const { return looks_.normal(); }
+    Sprite* getSelectedImage() const { return looks_.pressed(); }
 
 private:
     void showLook();
 
-    Sprite* normal_ = nullptr;
-    Sprite* pressed_ = nullptr;
-    Sprite* disabled_ = nullptr;
+    StateLooks looks_;
 };
 
 // An item that cycles through sub-items (its states): each tap advances to the next state, wrapping
