@@ -40,6 +40,17 @@ private:
     std::vector<std::string>* drawn_ = nullptr;
 };
 
+// Runs a scene "a" and replaces it with a scene "b" through `transition`; a Probe in each scene records
+// where it is drawn into `drawn`.
+void replaceProbedScene(HeadlessRunner& runner, std::vector<std::string>& drawn, const Transition& transition) {
+    Ref<Scene> a = Scene::create();
+    Ref<Scene> b = Scene::create();
+    a->addChild(Probe::create("a", &drawn));
+    b->addChild(Probe::create("b", &drawn));
+    runner.run(a);
+    Director::instance().replaceScene(b, transition);
+}
+
 struct TransitionCase {
     std::string name;
     Transition transition;
@@ -119,12 +130,7 @@ TEST(SceneTransitionTest, ReplacingDuringATransitionFinishesItFirst) {
 TEST(SceneTransitionTest, FadeDrawsTheOldSceneThenTheNewThroughTheColour) {
     std::vector<std::string> drawn;
     HeadlessRunner runner;
-    Ref<Scene> a = Scene::create();
-    Ref<Scene> b = Scene::create();
-    a->addChild(Probe::create("a", &drawn));
-    b->addChild(Probe::create("b", &drawn));
-    runner.run(a);
-    Director::instance().replaceScene(b, Transition::fade(0.4f));
+    replaceProbedScene(runner, drawn, Transition::fade(0.4f));
     runner.step(1 + 6);
     RecordingRenderer quarter;
     runner.draw(quarter);
@@ -142,12 +148,7 @@ TEST(SceneTransitionTest, FadeDrawsTheOldSceneThenTheNewThroughTheColour) {
 TEST(SceneTransitionTest, SlideBringsTheNewSceneDownFromAbove) {
     std::vector<std::string> drawn;
     HeadlessRunner runner;
-    Ref<Scene> a = Scene::create();
-    Ref<Scene> b = Scene::create();
-    a->addChild(Probe::create("a", &drawn));
-    b->addChild(Probe::create("b", &drawn));
-    runner.run(a);
-    Director::instance().replaceScene(b, Transition::slideInFromTop(0.5f));
+    replaceProbedScene(runner, drawn, Transition::slideInFromTop(0.5f));
     runner.step(1 + 15);
     RecordingRenderer renderer;
     runner.draw(renderer);

@@ -35,15 +35,6 @@ protected:
     static com::kolta::deepfin::MenuLayer* menuIn(engine::Scene* scene) {
         return layerIn<com::kolta::deepfin::MenuLayer>(scene);
     }
-    template <typename Layer>
-    static Layer* layerIn(engine::Scene* scene) {
-        if (!scene)
-            return nullptr;
-        for (const auto& child : scene->getChildren())
-            if (auto* layer = dynamic_cast<Layer*>(child.get()))
-                return layer;
-        return nullptr;
-    }
 
     GameLayer* game_ = nullptr;
 };
