@@ -1,3 +1,4 @@
+#include "PhysicsTestScene.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -10,18 +11,7 @@
 namespace engine {
 namespace {
 
-Ref<Node> boxNode(Vec2 position, bool dynamic, int tag, uint32_t contactTestBits) {
-    Ref<Node> node = Node::create();
-    node->setPosition(position);
-    Ref<PhysicsBody> body = PhysicsBody::createBox({40, 40}, PhysicsMaterial{1.0f, 0.0f, 1.0f});
-    body->setDynamic(dynamic);
-    body->setGravityEnable(false);
-    body->setRotationEnable(false);
-    body->setTag(tag);
-    body->setContactTestBitmask(contactTestBits);
-    node->setPhysicsBody(body);
-    return node;
-}
+constexpr Size BOX{40, 40};
 
 // The way the game sends a splash torpedo: a dynamic body with no velocity, carried by a move action,
 // stepped by the Director; the contact callback removes it from its parent.
@@ -31,8 +21,8 @@ TEST(PhysicsDirectorTest, ActionMovedTorpedoHitsAndIsRemovedInsideTheCallback) {
     scene->getPhysicsWorld()->setGravity({0, 0});
     Ref<Node> layer = Node::create();
     scene->addChild(layer);
-    layer->addChild(boxNode({600, 300}, false, 0, 4));
-    Ref<Node> splash = boxNode({100, 300}, true, 2, 2);
+    layer->addChild(boxNode({600, 300}, BOX, false, 0, 4));
+    Ref<Node> splash = boxNode({100, 300}, BOX, true, 2, 2);
     Node* splashNode = splash.get();
     layer->addChild(splash);
     splash.reset();

@@ -11,6 +11,21 @@ namespace engine {
 
 inline constexpr float FRAME = 1.0f / 60.0f;
 
+// A node carrying a box body as the game builds them: no gravity, fixed rotation, density 1, no
+// restitution, friction 1.
+inline Ref<Node> boxNode(Vec2 position, Size size, bool dynamic, int tag, uint32_t contactTestBits) {
+    Ref<Node> node = Node::create();
+    node->setPosition(position);
+    Ref<PhysicsBody> body = PhysicsBody::createBox(size, PhysicsMaterial{1.0f, 0.0f, 1.0f});
+    body->setDynamic(dynamic);
+    body->setGravityEnable(false);
+    body->setRotationEnable(false);
+    body->setTag(tag);
+    body->setContactTestBitmask(contactTestBits);
+    node->setPhysicsBody(body);
+    return node;
+}
+
 // A running scene with a physics world and no gravity, stepped in exact frames without the
 // Director, plus helpers that build the bodies the game uses.
 class PhysicsTest : public testing::Test {
@@ -36,15 +51,7 @@ protected:
 
     // A node carrying a box body, added to the scene. The scene holds the only Ref.
     Node* addBox(Vec2 position, Size size, bool dynamic, int tag, uint32_t contactTestBits) {
-        Ref<Node> node = Node::create();
-        node->setPosition(position);
-        Ref<PhysicsBody> body = PhysicsBody::createBox(size, PhysicsMaterial{1.0f, 0.0f, 1.0f});
-        body->setDynamic(dynamic);
-        body->setGravityEnable(false);
-        body->setRotationEnable(false);
-        body->setTag(tag);
-        body->setContactTestBitmask(contactTestBits);
-        node->setPhysicsBody(body);
+        Ref<Node> node = boxNode(position, size, dynamic, tag, contactTestBits);
         scene_->addChild(node);
         return node.get();
     }
