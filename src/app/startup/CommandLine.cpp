@@ -62,6 +62,11 @@ const std::map<std::string, FlagSetter>& flags() {
         {"--headless", [](LaunchOptions& o) { o.headless = true; }},
         {"--fullscreen", [](LaunchOptions& o) { o.fullscreen = true; }},
         {"--autoplay", [](LaunchOptions& o) { o.autoplay = true; }},
+        {"--autoplay-tour",
+         [](LaunchOptions& o) {
+             o.autoplay = true;
+             o.autoplayTour = true;
+         }},
     };
     return table;
 }
@@ -173,6 +178,8 @@ std::string usageText(const std::string& programName) {
            "  --window WxH         window size in points (headless: frame size in pixels), default 1136x640\n"
            "  --fullscreen         start in fullscreen (F11 or Alt+Enter toggles it)\n"
            "  --autoplay           let the game play itself\n"
+           "  --autoplay-tour      let the game play a scripted session: two games, home, shop, buy one\n"
+           "                       slow bomb, back to the menu\n"
            "  --help               show this text\n"
            "\n"
            "Unknown options and bad values end the program with status 2.\n";

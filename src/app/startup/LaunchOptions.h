@@ -25,6 +25,9 @@ struct LaunchOptions {
     bool fullscreen = false;
     // The game plays itself (read by the game code).
     bool autoplay = false;
+    // With autoplay: the scripted tour (two games, home, shop, one slow bomb bought, back to the menu)
+    // in place of endless games.
+    bool autoplayTour = false;
 
     // Whole 1/60 s frames covering `seconds` (rounded to the nearest frame); 0 when unset.
     long frameBudget() const;

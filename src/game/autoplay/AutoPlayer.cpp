@@ -1,15 +1,13 @@
 #include "game/autoplay/AutoPlayer.h"
 
 #include "data/GameData.h"
+#include "app/startup/LaunchOptions.h"
 #include "engine/platform/Director.h"
-#include "engine/scene/Sprite.h"
-#include "engine/scene/Texture.h"
 #include "game/GameConstants.h"
+#include "game/autoplay/SceneLookup.h"
 #include "game/autoplay/StrokePlanner.h"
 #include "game/objects/Treasure.h"
 #include "gesture/StrokeSynthesizer.h"
-
-#include <filesystem>
 
 namespace com::kolta::deepfin {
 
@@ -40,32 +38,6 @@ constexpr float STROKE_AREA_SIDE_MARGIN = 20.0f;
 const int BOMB_TYPES[] = {ITEM_SLOW, ITEM_ICE, ITEM_TOXIC, ITEM_ELECTRIC};
 constexpr int FIRST_BOMB_BUTTON_TAG = 13;
 constexpr int CONTINUE_MENU_TAG = 3;
-const char* const MENU_PLAY_PICTURE = "btn_play_on.png";
-
-engine::Vec2 worldCentre(engine::Node* node) {
-    auto* parent = node->getParent();
-    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
-bool shownOnScreen(const engine::Node* node) {
-    for (; node; node = node->getParent())
-        if (!node->isVisible())
-            return false;
-    return true;
-}
-
-// The node below `root` whose picture file is `picture`.
-engine::Node* findPicture(engine::Node* root, const std::string& picture) {
-    for (const auto& child : root->getChildren()) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
-        if (sprite && sprite->getTexture() &&
-            std::filesystem::path(sprite->getTexture()->getPath()).filename() == picture)
-            return sprite;
-        if (auto* found = findPicture(child.get(), picture))
-            return found;
-    }
-    return nullptr;
-}
 
 int& bombCount(int type) {
     auto* data = GameData::getInstance();
@@ -81,6 +53,29 @@ int& bombCount(int type) {
     }
 }
 
+// A shark with a symbol to draw, swum far enough onto the screen.
+bool drawable(Shark& shark) {
+    const float seenEdge = engine::Director::instance().getVisibleSize().width - SHARK_SEEN_INSET;
+    return !shark.getCurrentSymbol().empty() && shark.getState() != STATE_DEAD && shark.isRunning() &&
+           shark.getPositionX() <= seenEdge;
+}
+
+// The tutorial takes any stroke as its current step, so only that step's shark is drawn at: a stroke
+// at another would slash that one out of turn and leave its step without a shark to draw at.
+// In play, the drawable shark closest to the diver.
+Shark* nextTarget(const GameLayer& layer) {
+    const auto& sharks = layer.getSharks();
+    if (!layer.isTutorialDone()) {
+        const auto step = static_cast<size_t>(layer.getTutorialStep());
+        return step < sharks.size() && drawable(*sharks[step]) ? sharks[step].get() : nullptr;
+    }
+    Shark* target = nullptr;
+    for (const auto& shark : sharks)
+        if (drawable(*shark) && (!target || shark->getPositionX() < target->getPositionX()))
+            target = shark.get();
+    return target;
+}
+
 engine::Ref<AutoPlayer>& processPlayer() {
     static engine::Ref<AutoPlayer> player;
     return player;
@@ -88,7 +83,10 @@ engine::Ref<AutoPlayer>& processPlayer() {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(uint32_t seed) : rng(seed) {}
+AutoPlayer::AutoPlayer(uint32_t seed, AutoplayMode mode) : rng(seed) {
+    if (mode == AutoplayMode::Tour)
+        tour.emplace([this](engine::Vec2 at) { tap(at); });
+}
 
 // The scheduler does not own its targets.
 AutoPlayer::~AutoPlayer() { stop(); }
@@ -110,8 +108,10 @@ AutoplayStats AutoPlayer::summary() const {
     if (game) {
         result.sharksSpawned += game->getSpawnCount();
         if (!scoreRecorded)
-            result.scores.push_back(GameData::getInstance()->score);
+            addGameResult(result);
     }
+    if (tour)
+        result.tour = tour->record();
     return result;
 }
 
@@ -123,7 +123,9 @@ void AutoPlayer::update(float dt) {
     if (current != game.get())
         noticeGame(current);
     if (!game) {
-        if (scene)
+        if (scene && tour)
+            tour->update(*scene, dt);
+        else if (scene)
             pressPlayOnTheMenu(*scene, dt);
         return;
     }
@@ -154,7 +156,7 @@ void AutoPlayer::pressPlayOnTheMenu(engine::Scene& scene, float dt) {
     if (menuWait > 0)
         return;
     menuWait = RETRY_INTERVAL;
-    tap(worldCentre(play));
+    tap(tapPoint(*play));
 }
 
 void AutoPlayer::noticeGame(GameLayer* next) {
@@ -165,6 +167,8 @@ void AutoPlayer::noticeGame(GameLayer* next) {
     if (!game)
         return;
     stats.games += 1;
+    if (tour)
+        tour->gameStarted();
     scoreRecorded = false;
     continuedThisGame = false;
     gameOverWait = GAME_OVER_READING_TIME;
@@ -176,35 +180,48 @@ void AutoPlayer::noticeGame(GameLayer* next) {
 void AutoPlayer::finishGame() {
     stats.sharksSpawned += game->getSpawnCount();
     if (!scoreRecorded)
-        stats.scores.push_back(GameData::getInstance()->score);
+        addGameResult(stats);
     scoreRecorded = true;
+}
+
+// The per-game counters are read before the next game clears them.
+void AutoPlayer::addGameResult(AutoplayStats& into) const {
+    const GameData& data = *GameData::getInstance();
+    into.scores.push_back(data.score);
+    into.coinsCollected += data.coinsCollected;
 }
 
 bool AutoPlayer::handlePopups(GameLayer& layer, float dt) {
     if (auto* over = layer.getChildByTag(GameLayer::TAG_GAME_OVER_POPUP)) {
         if (!scoreRecorded) {
-            stats.scores.push_back(GameData::getInstance()->score);
+            addGameResult(stats);
             scoreRecorded = true;
+            if (tour)
+                tour->gameOver();
         }
         gameOverWait -= dt;
         if (gameOverWait > 0)
             return true;
         gameOverWait = RETRY_INTERVAL;
-        if (auto* icon = findPicture(over, "img_replay.png"))
-            tap(worldCentre(icon->getParent()));
+        if (auto* icon = findPicture(over, tour ? tour->gameOverIcon() : REPLAY_ICON)) {
+            tap(tapPoint(*icon->getParent()));
+            if (tour)
+                tour->pressedOnGameOver();
+        }
         return true;
     }
     auto* offer = layer.getChildByTag(GameLayer::TAG_CONTINUE_POPUP);
     if (layer.getGameState() != GameLayer::GAME_FROZEN || !layer.isTutorialDone())
         return false;
-    if (!offer || continuedThisGame)
+    // The tour lets the offer run out so that each of its games ends.
+    if (!offer || continuedThisGame || tour)
         return true;
     // The scuba button is the only item of the offer's menu, shown once the offer starts.
     auto* menu = offer->getChildByTag(CONTINUE_MENU_TAG);
     if (!menu || menu->getChildrenCount() == 0 || !shownOnScreen(menu))
         return true;
     const int coins = GameData::getInstance()->totalCoin;
-    tap(worldCentre(menu->getChildren().front().get()));
+    tap(tapPoint(*menu->getChildren().front().get()));
     if (GameData::getInstance()->totalCoin < coins)
         stats.continues += 1;
     continuedThisGame = true;
@@ -244,10 +261,11 @@ bool AutoPlayer::tryBomb(GameLayer& layer) {
         const int before = bombCount(type);
         if (!button || before < 1 || !shownOnScreen(button))
             continue;
-        tap(worldCentre(button));
+        tap(tapPoint(*button));
         if (bombCount(type) >= before)
             continue;
         stats.bombsUsed += 1;
+        stats.bombsUsedByKind[type - ITEM_SLOW] += 1;
         bombWait = BOMB_INTERVAL;
         return true;
     }
@@ -257,7 +275,8 @@ bool AutoPlayer::tryBomb(GameLayer& layer) {
 bool AutoPlayer::tryDive(GameLayer& layer) {
     auto* pearl = layer.getTreasure();
     auto* player = layer.getPlayer();
-    if (!pearl || !player || layer.getGameState() != GameLayer::GAME_RUNNING || !layer.isDiverReady())
+    // The tour leaves the pearl alone, so its coins and bombs come from the sharks and the shop only.
+    if (tour || !pearl || !player || layer.getGameState() != GameLayer::GAME_RUNNING || !layer.isDiverReady())
         return false;
     if (!pearl->isOpen() || !pearl->isVisible() || pearlOpenFor > DIVE_WINDOW)
         return false;
@@ -267,15 +286,7 @@ bool AutoPlayer::tryDive(GameLayer& layer) {
 
 bool AutoPlayer::tryStroke(GameLayer& layer) {
     const engine::Size v = engine::Director::instance().getVisibleSize();
-    Shark* target = nullptr;
-    for (const auto& shark : layer.getSharks()) {
-        if (shark->getCurrentSymbol().empty() || shark->getState() == STATE_DEAD || !shark->isRunning())
-            continue;
-        if (shark->getPositionX() > v.width - SHARK_SEEN_INSET)
-            continue;
-        if (!target || shark->getPositionX() < target->getPositionX())
-            target = shark.get();
-    }
+    Shark* target = nextTarget(layer);
     if (!target)
         return false;
     const float left = layer.strokeAreaLeft() + STROKE_AREA_SIDE_MARGIN;
@@ -329,7 +340,8 @@ void startAutoplay(uint32_t seed) {
     auto& player = processPlayer();
     if (player)
         player->stop();
-    player = engine::makeRef<AutoPlayer>(seed);
+    player = engine::makeRef<AutoPlayer>(
+        seed, launchOptions().autoplayTour ? AutoplayMode::Tour : AutoplayMode::Endless);
     player->start();
 }
 

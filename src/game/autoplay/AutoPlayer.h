@@ -4,14 +4,21 @@
 #include "engine/base/Ref.h"
 #include "engine/event/Touch.h"
 #include "game/autoplay/AutoplayStats.h"
+#include "game/autoplay/Tour.h"
 #include "game/layer/GameLayer.h"
 #include "gesture/Point2D.h"
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
 namespace com::kolta::deepfin {
+
+// Endless: plays game after game (the behaviour described below). Tour: the same play inside the
+// scripted session of Tour, without the scuba rescue and the pearl dives, so that the coins and bombs
+// it ends with follow from the sharks and the shop alone.
+enum class AutoplayMode { Endless, Tour };
 
 // Plays the game through the real touch path, one step per engine frame: it draws the current
 // symbol of the shark closest to the diver as a human-like stroke (one or two touch samples per
@@ -24,7 +31,7 @@ namespace com::kolta::deepfin {
 // would: on the main menu it presses play; other screens it leaves alone.
 class AutoPlayer : public engine::RefCounted {
 public:
-    explicit AutoPlayer(uint32_t seed);
+    explicit AutoPlayer(uint32_t seed, AutoplayMode mode = AutoplayMode::Endless);
     ~AutoPlayer() override;
 
     // Runs update() every frame from the Director's scheduler until stop().
@@ -39,6 +46,8 @@ private:
     void pressPlayOnTheMenu(engine::Scene& scene, float dt);
     void noticeGame(GameLayer* game);
     void finishGame();
+    // Adds the finished game's score and coins collected.
+    void addGameResult(AutoplayStats& into) const;
     // True while a popup holds the game (continue offer, game over).
     bool handlePopups(GameLayer& game, float dt);
     void watchPearl(GameLayer& game, float dt);
@@ -52,6 +61,7 @@ private:
 
     std::mt19937 rng;
     AutoplayStats stats;
+    std::optional<Tour> tour;
     engine::Ref<GameLayer> game;
     int finishedSpawns = 0;
     bool scoreRecorded = false;
@@ -71,7 +81,8 @@ private:
     std::string meant;
 };
 
-// The process-wide player the program starts for --autoplay, and its summary line for the exit.
+// The process-wide player the program starts for --autoplay, and its summary line for the exit. It
+// plays the tour when the launch options ask for it (--autoplay-tour).
 void startAutoplay(uint32_t seed);
 // The JSON summary of the process-wide player (see AutoplayStats::toJson); "{}" when it never started.
 std::string autoplaySummaryLine();

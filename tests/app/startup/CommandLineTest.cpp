@@ -34,6 +34,27 @@ TEST(CommandLineTest, NoArgumentsOpenTheDefaultWindowUntilTheGameEnds) {
     EXPECT_EQ(line.options.windowWidth, 1136);
     EXPECT_EQ(line.options.windowHeight, 640);
     EXPECT_FALSE(line.options.autoplay);
+    EXPECT_FALSE(line.options.autoplayTour);
+}
+
+TEST(CommandLineTest, TheTourIsAnAutoplayThatPlaysTheScriptedSession) {
+    struct Case {
+        Args args;
+        bool autoplay;
+        bool tour;
+    };
+    const Case cases[] = {
+        {{"--autoplay"}, true, false},
+        {{"--autoplay-tour"}, true, true},
+        {{"--autoplay", "--autoplay-tour"}, true, true},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parseCommandLine(c.args);
+        SCOPED_TRACE(c.args.back());
+        ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
+        EXPECT_EQ(line.options.autoplay, c.autoplay);
+        EXPECT_EQ(line.options.autoplayTour, c.tour);
+    }
 }
 
 TEST(CommandLineTest, HelpWinsOverEverythingAfterIt) {
@@ -64,6 +85,7 @@ TEST(CommandLineTest, RefusesUnknownOptionsAndBadValuesNamingThem) {
         {{"--window", "20000x600"}, "20000x600"},
         {{"--screenshot", "menu.jpg"}, "menu.jpg"},
         {{"--headless=yes"}, "--headless"},
+        {{"--autoplay-tour=1"}, "--autoplay-tour"},
         {{"--screenshot", "menu.png"}, "--seconds"},
     };
     for (const Case& c : cases) {

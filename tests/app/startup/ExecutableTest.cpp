@@ -82,7 +82,7 @@ TEST_F(ExecutableTest, HelpListsTheOptions) {
     const ProcessResult result = run("--help");
     EXPECT_EQ(result.status, 0);
     for (const char* option : {"--headless", "--seconds", "--seed", "--data-dir", "--screenshot", "--window",
-                               "--fullscreen", "--autoplay"}) {
+                               "--fullscreen", "--autoplay", "--autoplay-tour"}) {
         EXPECT_NE(result.out.find(option), std::string::npos) << option;
     }
 }
