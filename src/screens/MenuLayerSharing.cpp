@@ -49,9 +49,10 @@ void MenuLayer::initShareButtons() {
     }
 }
 
+// The reward is paid even when the coin label could not be made (a missing font): only the count-up
+// needs it.
 void MenuLayer::updateCoin() {
-    if (coinLabel)
-        grantSharingReward(*this, *coinLabel, MENU_REWARD_LOOK);
+    grantSharingReward(*this, coinLabel, MENU_REWARD_LOOK);
 }
 
 }  // namespace com::kolta::deepfin
