@@ -50,29 +50,29 @@ void playButtonSound() {
 }
 
 // Adds `button` to `layer` with a game button's look and behaviour; null when its picture is missing.
-engine::ui::Button* addGameButton(MenuLayer& layer, const GameButton& spec) {
-    auto button = engine::ui::Button::create(spec.picture);
+engine::ui::Button* addGameButton(MenuLayer& layer, const GameButton& entry) {
+    auto button = engine::ui::Button::create(entry.picture);
     if (!button)
         return nullptr;
-    auto symbol = engine::MenuItemImage::create(spec.symbolNormal, spec.symbolPressed, nullptr);
+    auto symbol = engine::MenuItemImage::create(entry.symbolNormal, entry.symbolPressed, nullptr);
     engine::MenuItem* symbolItem = symbol.get();
     if (symbol) {
         const engine::Size size = button->getContentSize();
         symbol->setPosition(size.width / 2, size.height / 2);
-        button->addChild(symbol, spec.symbolTag, spec.symbolTag);
+        button->addChild(symbol, entry.symbolTag, entry.symbolTag);
     }
     button->addTouchEventListener(
-        [&layer, symbolItem, spec](engine::ui::Button*, engine::ui::TouchEventType type) {
+        [&layer, symbolItem, entry](engine::ui::Button*, engine::ui::TouchEventType type) {
             playButtonSound();
             if (type == engine::ui::TouchEventType::Began) {
                 if (symbolItem)
                     symbolItem->selected();
-                if (spec.pressSoundsTwice)
+                if (entry.pressSoundsTwice)
                     playButtonSound();
             } else if (type == engine::ui::TouchEventType::Ended) {
                 if (symbolItem)
                     symbolItem->unselected();
-                (layer.*spec.action)();
+                (layer.*entry.action)();
             }
         });
     engine::ui::Button* raw = button.get();

@@ -32,19 +32,19 @@ void MenuLayer::initShareButtons() {
     };
     // A row from the bottom-left corner, each button BUTTON_MARGIN right of the one before.
     float left = BUTTON_MARGIN;
-    for (const ShareButton& spec : buttons) {
-        auto button = engine::ui::Button::create(spec.picture);
+    for (const ShareButton& entry : buttons) {
+        auto button = engine::ui::Button::create(entry.picture);
         if (!button)
             continue;
         const engine::Size size = button->getContentSize();
         button->setPosition(left + size.width / 2, size.height / 2 + BUTTON_MARGIN);
         left += size.width + BUTTON_MARGIN;
-        if (auto symbol = engine::Sprite::create(spec.symbol)) {
+        if (auto symbol = engine::Sprite::create(entry.symbol)) {
             symbol->setPosition(size.width / 2, size.height / 2);
-            button->addChild(symbol, spec.symbolTag, spec.symbolTag);
+            button->addChild(symbol, entry.symbolTag, entry.symbolTag);
         }
         button->addClickEventListener(
-            [this, action = spec.action](engine::ui::Button*) { (this->*action)(); });
+            [this, action = entry.action](engine::ui::Button*) { (this->*action)(); });
         addChild(button, Z_SHARE_BUTTONS);
     }
 }
