@@ -166,7 +166,7 @@ private:
     void launchBomb(int type, engine::Node* button);
     void finishCooldown(int type, engine::Node* button);
     void showBombBonus(int type, engine::Node* pack);
-    void showCoinBonus(engine::Node* pack);
+    void showCoinBonus(engine::Node* pack, int coinsBefore);
     engine::Node* bombButton(int type) const;
     void setLabelNumber(int tag, int value);
 

@@ -225,8 +225,15 @@ void GameLayer::getItemBonus(engine::Vec2) {
     playEffect("sounds/bonus.wav");
     const int reward = static_cast<int>(lrand48() % REWARD_KINDS);
     const bool bomb = reward < 4;
+    // The reward is credited and saved as it is granted, so leaving the game while the pack is still
+    // flying or counting loses nothing; the pictures and the label only show it arriving.
+    auto* data = GameData::getInstance();
+    const int coinsBefore = data->totalCoin;
     if (bomb)
         bombCount(BOMB_TYPES[reward]) += 1;
+    else
+        data->totalCoin += COIN_PACK_REWARD;
+    data->save();
 
     auto* pearl = getChildByTag(TAG_PEARL);
     if (!pearl)
@@ -244,11 +251,11 @@ void GameLayer::getItemBonus(engine::Vec2) {
     const int type = bomb ? BOMB_TYPES[reward] : 0;
     pack->runAction(engine::Sequence::create({
         engine::MoveTo::create(PACK_FLIGHT, engine::Vec2(size.width * 0.5f, size.height * 0.5f)),
-        engine::CallFunc::create([this, type, packNode] {
+        engine::CallFunc::create([this, type, packNode, coinsBefore] {
             if (type)
                 showBombBonus(type, packNode);
             else
-                showCoinBonus(packNode);
+                showCoinBonus(packNode, coinsBefore);
         }),
     }));
     addChild(pack, PACK_Z);
@@ -268,7 +275,6 @@ void GameLayer::showBombBonus(int type, engine::Node* pack) {
     }
     pack->runAction(
         engine::Sequence::create({engine::DelayTime::create(PACK_LINGER), engine::RemoveSelf::create()}));
-    GameData::getInstance()->save();
     scheduleOnce(
         [this, type](float) {
             engine::Node* shown = bombButton(type);
@@ -282,24 +288,19 @@ void GameLayer::showBombBonus(int type, engine::Node* pack) {
         BOMB_SHOWN_DELAY, "itemBonus");
 }
 
-void GameLayer::showCoinBonus(engine::Node* pack) {
+void GameLayer::showCoinBonus(engine::Node* pack, int coinsBefore) {
     auto* label = getChildByTag(TAG_COIN_LABEL);
     const engine::Vec2 to = label ? label->getPosition() : pack->getPosition();
     pack->runAction(engine::Sequence::create({
         engine::DelayTime::create(PACK_LINGER),
         engine::MoveTo::create(PACK_FLIGHT, to),
-        engine::CallFunc::create([this] {
-            // The pack is credited as it lands, so leaving during the count-up loses nothing; the
-            // label then counts up to the new balance.
-            auto* data = GameData::getInstance();
-            const int before = data->totalCoin;
-            data->totalCoin += COIN_PACK_REWARD;
-            data->save();
+        engine::CallFunc::create([this, coinsBefore] {
+            // The label counts up from the balance before the reward to the credited one.
             int shown = 0;
             schedule(
-                [this, before, shown](float) mutable {
+                [this, coinsBefore, shown](float) mutable {
                     shown += 1;
-                    setLabelNumber(TAG_COIN_LABEL, before + shown);
+                    setLabelNumber(TAG_COIN_LABEL, coinsBefore + shown);
                 },
                 COUNT_UP_INTERVAL, COIN_PACK_REWARD - 1, COUNT_UP_INTERVAL, "total");
         }),

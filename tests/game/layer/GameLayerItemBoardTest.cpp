@@ -163,6 +163,32 @@ TEST_F(ItemBoardTest, LeavingDuringTheCoinPackCountUpKeepsTheFiftyCoins) {
     EXPECT_EQ(GameData::getInstance()->totalCoin, before + 50);
 }
 
+// The reward is stored as it is granted: a player who leaves while the pack is still in the air
+// (it reaches the centre after 1.0 s) keeps it.
+TEST_F(ItemBoardTest, LeavingWhileThePackFliesKeepsTheReward) {
+    struct Case {
+        int reward;
+        int coins;
+        int slowBombs;
+    };
+    const Case cases[] = {{4, 50, 0}, {0, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reward);
+        startGame();
+        auto* data = GameData::getInstance();
+        const int coinsBefore = data->totalCoin;
+        const int slowBefore = data->slowCount;
+        seedForReward(c.reward);
+        game->getItemBonus({0, 0});
+        runner.step(30);
+        runner.run(engine::Scene::create());
+        runner.step(2);
+        reloadStoredData();
+        EXPECT_EQ(data->totalCoin, coinsBefore + c.coins);
+        EXPECT_EQ(data->slowCount, slowBefore + c.slowBombs);
+    }
+}
+
 TEST_F(ItemBoardTest, TheCoinPackCountsTheLabelUpToTheNewBalance) {
     startGame();
     const int before = GameData::getInstance()->totalCoin;
