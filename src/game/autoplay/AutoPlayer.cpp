@@ -1,7 +1,7 @@
 #include "game/autoplay/AutoPlayer.h"
 
-#include "data/GameData.h"
 #include "app/startup/LaunchOptions.h"
+#include "data/GameData.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
 #include "game/autoplay/SceneLookup.h"
@@ -89,7 +89,9 @@ AutoPlayer::AutoPlayer(uint32_t seed, AutoplayMode mode) : rng(seed) {
 }
 
 // The scheduler does not own its targets.
-AutoPlayer::~AutoPlayer() { stop(); }
+AutoPlayer::~AutoPlayer() {
+    stop();
+}
 
 void AutoPlayer::start() {
     engine::Director::instance().getScheduler().scheduleUpdate([this](float dt) { update(dt); }, this);
