@@ -126,22 +126,24 @@ std::optional<TrackProperty> propertyNamed(const std::string& name) {
 }
 
 // The value of a keyframe in the type its property needs, or nullopt when it has another type.
+// Each value is built in place inside the optional: moving a whole variant into it makes GCC 12 with the
+// sanitizers warn that the string alternative may be read uninitialised.
 std::optional<KeyframeValue> keyframeValue(TrackProperty property, const Json& v) {
     switch (property) {
         case TrackProperty::Position:
         case TrackProperty::Scale:
-            if (const auto p = pair(v)) return KeyframeValue(*p);
+            if (const auto p = pair(v)) return std::make_optional<KeyframeValue>(*p);
             if (property == TrackProperty::Scale && v.IsNumber()) {
-                return KeyframeValue(Vec2(v.GetFloat(), v.GetFloat()));
+                return std::make_optional<KeyframeValue>(Vec2(v.GetFloat(), v.GetFloat()));
             }
             return std::nullopt;
         case TrackProperty::Rotation:
         case TrackProperty::Opacity:
-            return v.IsNumber() ? std::optional<KeyframeValue>(v.GetFloat()) : std::nullopt;
+            return v.IsNumber() ? std::make_optional<KeyframeValue>(v.GetFloat()) : std::nullopt;
         case TrackProperty::Visible:
-            return v.IsBool() ? std::optional<KeyframeValue>(v.GetBool()) : std::nullopt;
+            return v.IsBool() ? std::make_optional<KeyframeValue>(v.GetBool()) : std::nullopt;
         case TrackProperty::Picture:
-            return v.IsString() ? std::optional<KeyframeValue>(std::string(v.GetString())) : std::nullopt;
+            return v.IsString() ? std::make_optional<KeyframeValue>(std::string(v.GetString())) : std::nullopt;
     }
     return std::nullopt;
 }
