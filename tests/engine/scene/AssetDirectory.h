@@ -34,10 +34,16 @@ public:
 
     // A PNG whose pixel (x, y) has red = x * 10, green = y * 10, blue = 7, alpha = 255.
     std::string writeGradientPNG(const std::string& name, int width, int height) const {
-        Image image{width, height, {}};
+        // Sized up front and written by index: GCC 12 at -O3 mis-reports appending to the empty vector
+        // as a write past its end (-Wstringop-overflow).
+        Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                image.rgba.insert(image.rgba.end(), {static_cast<uint8_t>(x * 10), static_cast<uint8_t>(y * 10), 7, 255});
+                uint8_t* pixel = &image.rgba[(static_cast<size_t>(y) * width + x) * 4];
+                pixel[0] = static_cast<uint8_t>(x * 10);
+                pixel[1] = static_cast<uint8_t>(y * 10);
+                pixel[2] = 7;
+                pixel[3] = 255;
             }
         }
         const auto path = root_ / name;
