@@ -81,7 +81,9 @@ private:
         const size_t open = text_.find('(', pos_);
         if (open == std::string::npos)
             return advance(text_.size() - pos_);
-        const std::string close = ")" + text_.substr(pos_ + 2, open - pos_ - 2) + "\"";
+        // Appended in order: prepending with ")" + std::string trips GCC 12's false -Wrestrict at -O3.
+        std::string close = ")";
+        close.append(text_, pos_ + 2, open - pos_ - 2).push_back('"');
         skipPast(close);
     }
 
