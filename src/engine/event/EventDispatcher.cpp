@@ -1,9 +1,9 @@
 #include "engine/event/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/base/Log.h"
+#include "engine/event/DrawOrder.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/scene/Node.h"
 #include "engine/schedule/KeepAlive.h"
@@ -101,31 +101,27 @@ void EventDispatcher::dispatchCustomEvent(const std::string& name, void* userDat
 }
 
 std::vector<Ref<EventListener>> EventDispatcher::ordered(EventListener::Type type) const {
-    // Rank of each visible node in drawing order; nodes drawn later rank higher.
-    std::unordered_map<const Node*, int> drawRank;
-    if (sceneRoot_) {
-        int rank = 0;
-        sceneRoot_->forEachVisibleInDrawOrder([&](Node* node) { drawRank[node] = rank++; });
-    }
     struct Ranked {
         Ref<EventListener> listener;
         int group;
-        int rank;
+        // Where a scene-graph listener's node is drawn. Empty for fixed priorities and for nodes not
+        // drawn, which rank after every drawn node (canHear filters them for touches).
+        std::vector<int> drawKey;
     };
     std::vector<Ranked> ranked;
     for (auto& l : listeners_) {
         if (l->getType() != type) continue;
         if (l->node_) {
-            // A node outside the drawn tree (removed, hidden) keeps rank -1: last, and filtered by canHear.
-            auto it = drawRank.find(l->node_);
-            ranked.push_back({l, 1, it == drawRank.end() ? -1 : -it->second});
+            ranked.push_back({l, 1, drawOrderKey(*l->node_, sceneRoot_)});
         } else {
-            ranked.push_back({l, l->fixedPriority_ < 0 ? 0 : 2, l->fixedPriority_});
+            ranked.push_back({l, l->fixedPriority_ < 0 ? 0 : 2, {}});
         }
     }
     std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
         if (a.group != b.group) return a.group < b.group;
-        if (a.rank != b.rank) return a.rank < b.rank;
+        if (a.drawKey != b.drawKey) return a.drawKey > b.drawKey;  // drawn later hears first
+        if (a.listener->fixedPriority_ != b.listener->fixedPriority_)
+            return a.listener->fixedPriority_ < b.listener->fixedPriority_;
         return a.listener->registrationOrder_ < b.listener->registrationOrder_;
     });
     std::vector<Ref<EventListener>> result;

@@ -33,6 +33,28 @@ TEST(KeyEventTest, BackKeyReachesRunningNodesOnly) {
     EXPECT_EQ(heard, (std::vector<std::string>{"scene:back"}));
 }
 
+// Keys reach hidden nodes too; a node that is not drawn hears after every drawn one, the scene itself
+// (drawn first of all) included.
+TEST(KeyEventTest, HiddenNodesHearAfterEveryDrawnNode) {
+    HeadlessRunner runner;
+    Ref<Scene> scene = Scene::create();
+    Ref<Node> hidden = Node::create();
+    Ref<Node> shown = Node::create();
+    scene->addChild(hidden, 1);
+    scene->addChild(shown);
+    hidden->setVisible(false);
+    runner.run(scene);
+    std::vector<std::string> heard;
+    for (auto [node, name] : {std::pair{hidden.get(), "hidden"}, std::pair{static_cast<Node*>(scene.get()), "scene"},
+                              std::pair{shown.get(), "shown"}}) {
+        auto listener = EventListenerKeyboard::create();
+        listener->onKeyReleased = [&heard, n = std::string(name)](KeyCode) { heard.push_back(n); };
+        dispatcher().addEventListenerWithSceneGraphPriority(listener, node);
+    }
+    runner.backKey();
+    EXPECT_EQ(heard, (std::vector<std::string>{"shown", "scene", "hidden"}));
+}
+
 TEST(CustomEventTest, NamedEventsReachTheirListenersWithTheData) {
     HeadlessRunner runner;
     std::vector<std::string> heard;

@@ -87,6 +87,44 @@ TEST_F(TouchDispatchTest, DrawOrderDecidesAmongNestedNodesAndEqualZ) {
     EXPECT_EQ(log_, (Log{"b:began", "a:began", "behindA:began"}));
 }
 
+// The order follows the tree as it is when each touch begins: a change of z, visibility or parent
+// between two touches decides who hears the next one first.
+TEST_F(TouchDispatchTest, ChangesBetweenTouchesReorderTheNextTouch) {
+    struct Case {
+        std::string name;
+        void (*change)(Node& first, Node& second);
+        Log expected;
+    };
+    const std::vector<Case> cases = {
+        {"z raised", [](Node& first, Node&) { first.setLocalZOrder(2); }, {"first:began", "second:began"}},
+        {"hidden", [](Node&, Node& second) { second.setVisible(false); }, {"first:began"}},
+        {"moved under a later sibling",
+         [](Node& first, Node& second) {
+             Ref<Node> keep(&first);
+             first.removeFromParentAndCleanup(false);
+             second.addChild(keep);
+         },
+         {"first:began", "second:began"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ref<Node> first = addNode(scene_.get(), 0);
+        Ref<Node> second = addNode(scene_.get(), 1);
+        auto firstListener = listen(first.get(), "first", false, false);
+        auto secondListener = listen(second.get(), "second", false, false);
+        runner_.touchBegan(1, {0, 0});
+        EXPECT_EQ(log_, (Log{"second:began", "first:began"}));
+        log_.clear();
+        c.change(*first, *second);
+        runner_.touchBegan(2, {0, 0});
+        EXPECT_EQ(log_, c.expected);
+        log_.clear();
+        dispatcher().removeEventListener(firstListener.get());
+        dispatcher().removeEventListener(secondListener.get());
+        scene_->removeAllChildren();
+    }
+}
+
 TEST_F(TouchDispatchTest, InvisiblePausedAndDetachedNodesHearNothing) {
     struct Case {
         std::string name;
