@@ -86,9 +86,7 @@ struct SceneDocument {
 // Parses the JSON text of a scene document. A document that is not valid JSON or not a scene document
 // gives nullopt after one log line naming `fileName`. Inside a valid document, an unknown node kind
 // becomes a plain node and a track of an unknown property or with unusable keyframes is dropped, each
-// with one log line; fields of the wrong type keep their defaults. With `withNodes` false the node tree
-// is not read (the root stays a default node), for loaders that need the timeline only.
-std::optional<SceneDocument> parseSceneDocument(const std::string& json, const std::string& fileName,
-                                                bool withNodes = true);
+// with one log line; fields of the wrong type keep their defaults.
+std::optional<SceneDocument> parseSceneDocument(const std::string& json, const std::string& fileName);
 
 }  // namespace engine

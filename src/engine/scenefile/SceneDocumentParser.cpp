@@ -213,8 +213,7 @@ TimelineDescription parseTimeline(const Json& object, const std::string& fileNam
 
 }  // namespace
 
-std::optional<SceneDocument> parseSceneDocument(const std::string& json, const std::string& fileName,
-                                                bool withNodes) {
+std::optional<SceneDocument> parseSceneDocument(const std::string& json, const std::string& fileName) {
     rapidjson::Document document;
     document.Parse(json.c_str(), json.size());
     if (document.HasParseError()) {
@@ -232,7 +231,7 @@ std::optional<SceneDocument> parseSceneDocument(const std::string& json, const s
     }
     SceneDocument scene;
     if (const auto size = readSize(document, "designSize")) scene.designSize = *size;
-    if (withNodes) scene.root = parseNode(*root, fileName);
+    scene.root = parseNode(*root, fileName);
     if (const Json* timeline = member(document, "timeline")) scene.timeline = parseTimeline(*timeline, fileName);
     return scene;
 }

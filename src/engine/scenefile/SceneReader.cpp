@@ -1,9 +1,8 @@
 #include "engine/scenefile/SceneReader.h"
 
-#include "engine/base/FileLookup.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scenefile/RelativeLayout.h"
+#include "engine/scenefile/SceneDocumentCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -77,15 +76,6 @@ Ref<Node> build(const DocumentNode& d) {
     return node;
 }
 
-std::optional<SceneDocument> readDocument(const std::string& file, bool withNodes) {
-    const auto text = FileLookup::instance().readText(file);
-    if (!text) {
-        logError("scene document not found: " + file + "; loaded as an empty node");
-        return std::nullopt;
-    }
-    return parseSceneDocument(*text, file, withNodes);
-}
-
 void relayoutChildren(Node& parent) {
     const Size size = parent.getContentSize();
     for (const Ref<Node>& child : parent.getChildren()) {
@@ -105,14 +95,14 @@ void relayoutChildren(Node& parent) {
 }  // namespace
 
 Ref<Node> loadSceneDocument(const std::string& file) {
-    const auto document = readDocument(file, true);
+    const SceneDocument* document = cachedSceneDocument(file);
     if (!document) return Node::create();
     return build(document->root);
 }
 
 Ref<Timeline> loadTimeline(const std::string& file) {
-    auto document = readDocument(file, false);
-    return Timeline::create(document ? std::move(document->timeline) : TimelineDescription{});
+    const SceneDocument* document = cachedSceneDocument(file);
+    return Timeline::create(document ? document->timeline : TimelineDescription{});
 }
 
 Node* findByName(Node* root, const std::string& name) {

@@ -10,7 +10,10 @@ namespace engine {
 
 class Node;
 
-// Loading scene documents (format: resources/README.md). Files are found through FileLookup.
+// Loading scene documents (format: resources/README.md). Files are found through FileLookup. Each
+// document is read and parsed once per process (see SceneDocumentCache.h): later loads of the same file
+// build a fresh, independent node tree or timeline from the kept description, and a missing or broken
+// document logs its line on the first load only.
 
 // The document's node tree. A missing or broken document gives an empty node after one log line.
 // Kinds: "node" → Node, "sprite" → Sprite, "text" → ui::Text, "button" → ui::Button. A sprite or button

@@ -213,6 +213,46 @@ TEST_F(SceneReaderTest, BrokenDocumentsLogOneLineAndLoadAsAnEmptyNode) {
     EXPECT_NE(capture.lines()[0].find("NoSuchScene.csb"), std::string::npos);
 }
 
+// A document's file is read once: rewritten on disk after the first load, it still loads with its
+// first content. Each load still builds its own nodes.
+TEST_F(SceneReaderTest, ADocumentIsReadOnceAndEachLoadBuildsItsOwnTree) {
+    const auto document = [](const char* name, int duration) {
+        return std::string(R"({"type": "DeepFinScene", "root": {"name": ")") + name +
+               R"(", "children": [{"name": "child"}]}, "timeline": {"duration": )" + std::to_string(duration) + "}}";
+    };
+    const std::string path = write("cached.csb", document("first", 30));
+    Ref<Node> first = loadSceneDocument(path);
+    write("cached.csb", document("second", 50));
+    Ref<Node> again = loadSceneDocument(path);
+    EXPECT_EQ(again->getName(), "first");
+    EXPECT_EQ(loadTimeline(path)->description().duration, 30);
+    ASSERT_NE(first, again);
+    findByName(first.get(), "child")->setName("renamed");
+    EXPECT_TRUE(findByName(again.get(), "child"));
+}
+
+// A missing or broken document logs its line on the first load only. A name missing under one lookup
+// is looked for again under another.
+TEST_F(SceneReaderTest, AMissingOrBrokenDocumentLogsOnceOverRepeatedLoads) {
+    const std::string broken = write("broken-twice.csb", "{\"type\": ");
+    for (const std::string& file : {broken, std::string("MissingTwice.csb")}) {
+        ScopedLogCapture capture;
+        for (int load = 0; load < 2; ++load) {
+            EXPECT_EQ(loadSceneDocument(file)->getChildrenCount(), 0u) << file;
+            EXPECT_EQ(loadTimeline(file)->description().duration, 0) << file;
+        }
+        ASSERT_EQ(capture.lines().size(), 1u) << file;
+        EXPECT_NE(capture.lines()[0].find(file), std::string::npos);
+    }
+
+    write("MissingTwice.csb", DOCUMENT);
+    FileLookup::instance().setSearchPaths({dir_.string()});
+    ScopedLogCapture capture;
+    EXPECT_TRUE(findByName(loadSceneDocument("MissingTwice.csb").get(), "panel"));
+    FileLookup::instance().setSearchPaths({});
+    EXPECT_EQ(capture.lines().size(), 1u);  // the unknown kind in DOCUMENT, not a missing file
+}
+
 TEST_F(SceneReaderTest, UnknownAnimationIsRefusedWithOneLogLine) {
     Ref<Timeline> timeline = loadTimeline(write("shop.csb", DOCUMENT));
     ScopedLogCapture capture;
