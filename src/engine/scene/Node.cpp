@@ -51,7 +51,11 @@ Node::~Node() {
 
 bool Node::init() { return true; }
 
-void Node::addChild(Ref<Node> child) { addChild(std::move(child), child ? child->localZOrder_ : 0); }
+void Node::addChild(Ref<Node> child) {
+    // Read before the move: the order of evaluating call arguments is unspecified.
+    const int localZOrder = child ? child->localZOrder_ : 0;
+    addChild(std::move(child), localZOrder);
+}
 
 void Node::addChild(Ref<Node> child, int localZOrder) { insertChild(std::move(child), localZOrder); }
 

@@ -37,6 +37,16 @@ TEST(NodeTreeTest, ChildrenAreOrderedByZThenArrival) {
     EXPECT_EQ(namesOf(*parent), (std::vector<std::string>{"b", "d", "a", "c", "e"}));
 }
 
+TEST(NodeTreeTest, AddingWithoutZKeepsTheChildsOwnZ) {
+    Ref<Node> parent = Node::create();
+    Ref<Node> front = named("front");
+    front->setLocalZOrder(7);
+    parent->addChild(front);
+    parent->addChild(named("plain"));
+    EXPECT_EQ(front->getLocalZOrder(), 7);
+    EXPECT_EQ(namesOf(*parent), (std::vector<std::string>{"plain", "front"}));
+}
+
 TEST(NodeTreeTest, FindByTagNameAndRecursively) {
     Ref<Node> root = Node::create();
     Ref<Node> child = named("child");
