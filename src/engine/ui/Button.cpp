@@ -24,6 +24,12 @@ void Button::onEnter() {
     forwardTouches(*this, listener_, &Button::onTouchBegan, &Button::onTouchMoved, &Button::onTouchEnded);
 }
 
+void Button::onExit() {
+    touchId_ = -1;
+    setHighlighted(false);
+    Node::onExit();
+}
+
 void Button::showLook() { looks_.show(enabled_, highlighted_); }
 
 void Button::setEnabled(bool enabled) {

@@ -47,6 +47,9 @@ public:
     Label* getTitleLabel() const { return title_; }
 
     void onEnter() override;
+    // Forgets the touch in progress and drops the highlight, without reporting: a button off the running
+    // scene never hears the touch end, and would otherwise refuse every later touch.
+    void onExit() override;
 
 private:
     bool onTouchBegan(const Touch& touch);

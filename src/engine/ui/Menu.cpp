@@ -26,6 +26,13 @@ void Menu::onEnter() {
     forwardTouches(*this, listener_, &Menu::onTouchBegan, &Menu::onTouchMoved, &Menu::onTouchEnded);
 }
 
+void Menu::onExit() {
+    if (touched_) touched_->unselected();
+    touched_ = nullptr;
+    touchId_ = -1;
+    Layer::onExit();
+}
+
 MenuItem* Menu::itemAt(Vec2 worldPoint) const {
     const auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {

@@ -25,6 +25,9 @@ public:
     bool isEnabled() const { return enabled_; }
 
     void onEnter() override;
+    // Forgets the touch in progress and unselects its item: a menu off the running scene never hears
+    // the touch end, and would otherwise refuse every later touch.
+    void onExit() override;
 
 private:
     MenuItem* itemAt(Vec2 worldPoint) const;

@@ -108,6 +108,23 @@ TEST_F(ButtonTest, ClickMayRemoveTheButton) {
     EXPECT_EQ(scene_->getChildrenCount(), 0u);
 }
 
+TEST_F(ButtonTest, ButtonRemovedDuringATouchForgetsItAndTakesTheNextOne) {
+    using T = TouchEventType;
+    for (const bool cleanup : {false, true}) {
+        events_.clear();
+        clicks_ = 0;
+        runner_.touchBegan(0, {500, 300});
+        ASSERT_TRUE(button_->isHighlighted()) << cleanup;
+        button_->removeFromParentAndCleanup(cleanup);
+        runner_.touchEnded(0, {500, 300});
+        EXPECT_FALSE(button_->isHighlighted()) << cleanup;
+        scene_->addChild(button_);
+        runner_.tap({500, 300});
+        EXPECT_EQ(events_, (std::vector<TouchEventType>{T::Began, T::Began, T::Ended})) << cleanup;
+        EXPECT_EQ(clicks_, 1) << cleanup;
+    }
+}
+
 TEST_F(ButtonTest, TitleIsACentredLabel) {
     button_->setTitleText("BUY");
     ASSERT_TRUE(button_->getTitleLabel());

@@ -125,6 +125,26 @@ TEST_F(MenuTest, CallbackMayRemoveTheMenuThatOwnsIt) {
     EXPECT_EQ(scene_->getChildrenCount(), 0u);
 }
 
+TEST_F(MenuTest, MenuRemovedDuringATouchForgetsItAndTakesTheNextOne) {
+    for (const bool cleanup : {false, true}) {
+        int fired = 0;
+        auto item = MenuItemImage::create(normal_, pressed_, [&](MenuItem*) { ++fired; });
+        auto menu = Menu::create({item});
+        scene_->addChild(menu);
+        runner_.touchBegan(0, {568, 320});
+        ASSERT_TRUE(item->isSelected()) << cleanup;
+        menu->removeFromParentAndCleanup(cleanup);
+        runner_.touchEnded(0, {568, 320});
+        EXPECT_FALSE(item->isSelected()) << cleanup;
+        EXPECT_TRUE(item->getNormalImage()->isVisible()) << cleanup;
+        EXPECT_EQ(fired, 0) << cleanup;
+        scene_->addChild(menu);
+        runner_.tap({568, 320});
+        EXPECT_EQ(fired, 1) << cleanup;
+        menu->removeFromParent();
+    }
+}
+
 TEST_F(MenuTest, MissingPictureLogsOneLineNamingItAndCreatesNothing) {
     ScopedLogCapture capture;
     EXPECT_FALSE(MenuItemImage::create(normal_, pictures_.missing("gone.png"), nullptr));
