@@ -120,7 +120,8 @@ void Scheduler::fire(Timer& timer, float dt) {
             --timer.repeatsLeft;
         }
         timer.fn(argument);
-        if (everyFrame) break;
+        // Without an interval there is nothing to catch up: the next call belongs to the next frame.
+        if (timer.interval <= 0) break;
     }
 }
 

@@ -52,6 +52,8 @@ TEST(SchedulerTest, FiringFramesFollowTheCarryRule) {
         {"delay then interval", 0.1f, 2, 0.25f, 60, {15, 21, 27}},
         {"interval below a frame catches up", 0.01f, forever, 0, 3, {1, 2, 2, 3, 3}},
         {"every frame, three calls", 0, 2, 0, 10, {1, 2, 3}},
+        {"every frame after a delay, four calls", 0, 3, 0.5f, 40, {30, 31, 32, 33}},
+        {"every frame after a delay", 0, forever, 0.05f, 6, {3, 4, 5, 6}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
