@@ -59,18 +59,18 @@ void GameLayer::initBackground() {
     auto front = seabedPicture(FRONT_PICTURES[set], v);
     front->setAnchorPoint(engine::Vec2(0, 0));
     front->setPosition(o);
-    const float floorHeight = front->getContentSize().height;
     addChild(front, TAG_FRONT_BACKGROUND, TAG_FRONT_BACKGROUND);
     auto light = seabedPicture("img_lightshun.png", v);
     light->setAnchorPoint(engine::Vec2(0, 0));
     light->setPosition(o);
     addChild(light, LIGHT_Z);
 
-    // The far wall at the right edge takes away torpedoes that missed.
+    // The far wall at the right edge takes away torpedoes that missed; it spans the layer's height,
+    // since sharks, and the torpedoes aimed at them, swim well above the sea floor.
+    const float height = getContentSize().height;
     auto wall = engine::Sprite::create();
-    wall->setPosition(v.width, floorHeight * 0.5f);
-    auto body =
-        engine::PhysicsBody::createBox(engine::Size(10, floorHeight), engine::PhysicsMaterial{1, 1, 0});
+    wall->setPosition(v.width, height * 0.5f);
+    auto body = engine::PhysicsBody::createBox(engine::Size(10, height), engine::PhysicsMaterial{1, 1, 0});
     body->setDynamic(false);
     body->setRotationEnable(false);
     body->setGravityEnable(false);

@@ -78,12 +78,18 @@ TEST_F(GameContactTest, TheFarWallTakesATorpedoAway) {
     EXPECT_EQ(torpedo->getParent(), nullptr);
 }
 
+// A torpedo flies at its target's height, anywhere from the sea floor to half the screen above it.
 TEST_F(GameContactTest, AFlyingTorpedoThatMissesIsRemovedAtTheFarWall) {
-    auto* torpedo = addTorpedo(ITEM_ICE, {900, 40});
-    engine::Ref<engine::Node> keep(torpedo);
-    torpedo->getPhysicsBody()->setVelocity({1000, 0});
-    runner.step(30);
-    EXPECT_EQ(torpedo->getParent(), nullptr);
+    const float floor = game->getChildByTag(GameLayer::TAG_FRONT_BACKGROUND)->getContentSize().height;
+    const float highest = floor + engine::Director::instance().getVisibleSize().height / 2 - 1;
+    for (const float y : {floor, floor + 100, highest}) {
+        SCOPED_TRACE(y);
+        auto* torpedo = addTorpedo(ITEM_ICE, {900, y});
+        engine::Ref<engine::Node> keep(torpedo);
+        torpedo->getPhysicsBody()->setVelocity({1000, 0});
+        runner.step(30);
+        EXPECT_EQ(torpedo->getParent(), nullptr);
+    }
 }
 
 struct HitCase {
