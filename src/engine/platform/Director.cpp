@@ -54,8 +54,10 @@ void Director::stepFrame(float dt) {
         scheduler_.update(dt);
         actionManager_.update(dt);
         stepPhysics(dt);
-        if (transition_ && transition_->advance(dt)) finishTransition();
     }
+    // The scene change runs on through a pause: input is off during a transition, so a transition that
+    // waited for a resume could never be ended by the player.
+    if (transition_ && transition_->advance(dt)) finishTransition();
     if (pendingScene_) startSceneChange();
 }
 

@@ -38,8 +38,9 @@ public:
     Scene* getRunningScene() const { return runningScene_.get(); }
     bool isInTransition() const { return transition_ != nullptr; }
 
-    // Engine-wide pause: schedules, per-frame updates, actions, physics and transitions stop; drawing
-    // and input go on. A pause requested inside a frame takes effect from the next frame.
+    // Engine-wide pause: schedules, per-frame updates, actions and physics stop; drawing, input and a
+    // scene change (its transition clock) go on, so the scenes stand still while a transition runs its
+    // course. A pause requested inside a frame takes effect from the next frame.
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }
@@ -71,8 +72,8 @@ public:
     ActionManager& getActionManager() { return actionManager_; }
     EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
 
-    // One frame of `dt` seconds: unless paused, schedules, then actions, then physics, then the
-    // transition clock; then the pending scene change. The frame is counted first, so callbacks of
+    // One frame of `dt` seconds: unless paused, schedules, then actions, then physics; then (paused or
+    // not) the transition clock, then the pending scene change. The frame is counted first, so callbacks of
     // frame N read getTotalFrames() == N.
     void stepFrame(float dt);
     // Draws the running scene (both scenes during a transition).

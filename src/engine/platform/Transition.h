@@ -5,8 +5,9 @@
 namespace engine {
 
 // How Director::replaceScene brings in the next scene. During a transition both scenes run (their
-// actions and schedules go on), the new one is drawn as the kind says, and touches and keys are not
-// delivered. A duration of 0 or less replaces the scene without a transition.
+// actions and schedules go on unless the engine is paused), the new one is drawn as the kind says, and
+// touches and keys are not delivered. The transition itself runs its duration even while the engine is
+// paused. A duration of 0 or less replaces the scene without a transition.
 struct Transition {
     enum Kind {
         None,

@@ -111,6 +111,30 @@ TEST(SceneTransitionTest, TouchesAreNotDeliveredDuringATransition) {
     EXPECT_EQ(log, (Log{"a:began", "a:cancelled", "b:began"}));
 }
 
+TEST(SceneTransitionTest, ATransitionStartedWhilePausedEndsOnTimeWithTheScenesStill) {
+    Log log;
+    HeadlessRunner runner;
+    auto a = LifeCycleScene::create("a", &log);
+    auto b = LifeCycleScene::create("b", &log);
+    int ticks = 0;
+    b->schedule([&](float) { ++ticks; }, 0, "tick");
+    runner.run(a);
+    Director::instance().pause();
+    Director::instance().replaceScene(b, Transition::fade(0.5f));
+    runner.step(30);
+    EXPECT_TRUE(Director::instance().isInTransition());
+    runner.step();
+    EXPECT_FALSE(Director::instance().isInTransition());
+    EXPECT_EQ(log, (Log{"a:enter@0", "a:enterDone@0", "a:exitStart@1", "b:enter@1", "a:exit@31", "b:enterDone@31"}));
+    EXPECT_EQ(ticks, 0);
+    int began = 0;
+    auto listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](Touch*) { return ++began > 0; };
+    Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, b.get());
+    runner.tap({5, 5});
+    EXPECT_EQ(began, 1);
+}
+
 TEST(SceneTransitionTest, ReplacingDuringATransitionFinishesItFirst) {
     Log log;
     HeadlessRunner runner;
