@@ -18,8 +18,8 @@ struct PhysicsMaterial {
     float friction = 0.0f;
 };
 
-// A rigid box carried by a Node. The body's origin is the node's position (its anchor point) in
-// world coordinates; the box is centred there plus `offset`. Lengths in design units, velocities in
+// A rigid box carried by a Node. The body's origin is the centre of the node's content box in world
+// coordinates, whatever the anchor point; the box is centred there plus `offset`. Lengths in design units, velocities in
 // design units per second, rotation follows the node (degrees, clockwise). Size and offset are
 // multiplied by the node's world scale when the body joins a world (later scale changes do not
 // resize it).
@@ -33,9 +33,10 @@ struct PhysicsMaterial {
 // velocity. Non-dynamic bodies are kinematic: they follow their node every step and push dynamic
 // bodies without being pushed.
 //
-// Contacts: a pair is reported to the world's contact listeners when
+// Contacts: a pair with at least one dynamic body is reported to the world's contact listeners when
 // (A.category & B.contactTest) || (B.category & A.contactTest); it is resolved physically when
-// (A.category & B.collision) && (B.category & A.collision) and no listener answered false.
+// (A.category & B.collision) && (B.category & A.collision) and no listener answered false. Two
+// non-dynamic bodies never meet, whatever their bits: Box2D does not test such pairs.
 class PhysicsBody : public RefCounted {
 public:
     // A box of `size` design units; a size below one unit is raised to one (with a log line), since

@@ -223,6 +223,25 @@ TEST_F(TorpedoTest, AnyListenerDecliningIgnoresTheContact) {
     EXPECT_GT(torpedo_->getPositionX(), 1000.0f);
 }
 
+TEST_F(PhysicsTest, TwoNonDynamicBodiesNeverMeet) {
+    Node* still = addShark({400, 320});
+    Node* moving = addShark({300, 320});
+    still->getPhysicsBody()->setContactTestBitmask(0xFFFFFFFFu);
+    moving->getPhysicsBody()->setContactTestBitmask(0xFFFFFFFFu);
+    int reports = 0;
+    world_->addContactListener(scene_.get(), [&](PhysicsContact&) {
+        ++reports;
+        return true;
+    });
+    for (int i = 0; i < 30; ++i) {
+        moving->setPositionX(moving->getPositionX() + 10);
+        step();
+    }
+    EXPECT_EQ(reports, 0);
+    EXPECT_NEAR(still->getPositionX(), 400.0f, 1e-4f);
+    EXPECT_NEAR(moving->getPositionX(), 600.0f, 1e-3f);
+}
+
 // Category, contact-test and collision bits of a dynamic body A flying into a non-dynamic body B.
 TEST_F(PhysicsTest, BitmasksDecideWhatIsReportedAndWhatCollides) {
     struct Case {
