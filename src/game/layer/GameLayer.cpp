@@ -25,6 +25,7 @@ namespace com::kolta::deepfin {
 namespace {
 
 constexpr float PAUSE_FREEZE_DELAY = 0.5f;
+constexpr const char* PAUSE_FREEZE_KEY = "btnPause";
 constexpr float SECONDARY_TORPEDO_SCALE = 0.5f;
 constexpr float SECONDARY_TORPEDO_FLIGHT = 0.5f;
 constexpr float SECONDARY_TORPEDO_LINGER = 0.1f;
@@ -93,6 +94,11 @@ void GameLayer::initContactListener() {
         return;
     physicsWorld->addContactListener(
         this, [this](engine::PhysicsContact& contact) { return onContactBegin(contact); });
+}
+
+void GameLayer::onExitTransitionDidStart() {
+    unschedule(PAUSE_FREEZE_KEY);
+    Layer::onExitTransitionDidStart();
 }
 
 void GameLayer::onExit() {
@@ -307,7 +313,15 @@ void GameLayer::btnPauseCallback() {
                 shark->resume();
             engine::Director::instance().pause();
         },
-        PAUSE_FREEZE_DELAY, "btnPause");
+        PAUSE_FREEZE_DELAY, PAUSE_FREEZE_KEY);
+}
+
+void GameLayer::cancelPendingPause() {
+    if (!isScheduled(PAUSE_FREEZE_KEY))
+        return;
+    unschedule(PAUSE_FREEZE_KEY);
+    for (const auto& shark : sharks)
+        shark->resume();
 }
 
 void GameLayer::freezeAt(Shark* attacker) {

@@ -79,6 +79,8 @@ public:
     ~GameLayer() override;
     bool init() override;
     void update(float dt) override;
+    // A game that is being left cancels its pending pause, so it cannot stop the engine mid-fade.
+    void onExitTransitionDidStart() override;
     void onExit() override;
 
     // Scene and HUD.
@@ -90,6 +92,10 @@ public:
     void initPlayer();
     bool onContactBegin(engine::PhysicsContact& contact);
     void btnPauseCallback();
+    // Cancels the engine pause that btnPauseCallback schedules for when the panel has slid in, and
+    // resumes the sharks it paused; does nothing when no pause is pending. Every pause popup button
+    // calls it first, since the popup may close before that pause comes due.
+    void cancelPendingPause();
     // Continues a frozen game for CONTINUE_PRICE coins: clears the sharks and the stroke, keeps the
     // score, spawnCount and timers. Called by the continue popup.
     void resumeGame();

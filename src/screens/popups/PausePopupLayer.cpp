@@ -70,6 +70,7 @@ void PausePopupLayer::moveMenusTo(float y) {
 }
 
 void PausePopupLayer::btnResumeCallback(engine::MenuItem*) {
+    cancelGamePause();
     SoundHelper::getInstance()->playEffect("sounds/button.wav");
     GAHelper::logButtonEvent("PauseScene:resume", 0);
     engine::Director::instance().resume();
@@ -86,6 +87,7 @@ void PausePopupLayer::btnResumeCallback(engine::MenuItem*) {
 void PausePopupLayer::btnRestartCallback(engine::MenuItem*) {
     // Removal may drop the last reference to the popup before this callback returns.
     engine::Ref<PausePopupLayer> keepAlive(this);
+    cancelGamePause();
     SoundHelper::getInstance()->playEffect("sounds/button.wav");
     GAHelper::logButtonEvent("PauseScene:store", 0);
     closeAtOnce();
@@ -96,11 +98,17 @@ void PausePopupLayer::btnRestartCallback(engine::MenuItem*) {
 void PausePopupLayer::btnMenuCallback(engine::MenuItem*) {
     // Removal may drop the last reference to the popup before this callback returns.
     engine::Ref<PausePopupLayer> keepAlive(this);
+    cancelGamePause();
     SoundHelper::getInstance()->playEffect("sounds/button.wav");
     GAHelper::logButtonEvent("PauseScene:menu", 0);
     closeAtOnce();
     engine::Director::instance().replaceScene(MenuLayer::createScene(),
                                               engine::Transition::fade(SCENE_FADE_SECONDS));
+}
+
+void PausePopupLayer::cancelGamePause() {
+    if (auto* game = dynamic_cast<GameLayer*>(getParent()))
+        game->cancelPendingPause();
 }
 
 void PausePopupLayer::closeAtOnce() {

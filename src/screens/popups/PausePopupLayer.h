@@ -9,7 +9,8 @@ namespace com::kolta::deepfin {
 // The pause menu. The game layer adds it (tag and z 23, at the origin), shows it, calls
 // setEnableTouch(true) and showMenus(), and pauses the whole engine 0.5 s later, when the panel has
 // slid in. Its panel (child tag PANEL_TAG) holds three buttons: resume, restart (a new game) and menu.
-// Each button resumes the engine first, so the popup's own slide-out and removal can run.
+// Each button first cancels the game's pause if it is still pending (pressed before the panel finished
+// sliding in), then resumes the engine, so the popup's own slide-out and removal can run.
 class PausePopupLayer : public com::kolta::PopupLayer {
 public:
     static constexpr int PANEL_TAG = 0;
@@ -33,6 +34,8 @@ public:
 
 private:
     void moveMenusTo(float y);
+    // Cancels the pending pause of the game layer the popup was added to, if any.
+    void cancelGamePause();
     // Resumes the engine, slides the panel out, stops swallowing and removes the popup at once.
     void closeAtOnce();
 };

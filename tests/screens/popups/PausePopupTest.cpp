@@ -107,5 +107,37 @@ TEST_F(PausePopupTest, RestartAndMenuLeaveAtOnceThroughAFifthOfASecondFade) {
     }
 }
 
+// Pressed five frames before the panel has slid in: the game's pause would come due during the
+// resume's delayed removal or during the scene fade, where it would stop the engine for good.
+TEST_F(PausePopupTest, AButtonPressedWhileThePanelSlidesInCancelsTheGamesPause) {
+    struct Case {
+        size_t button;
+        const char* label;
+    };
+    const Case cases[] = {{0, "PauseScene:resume"}, {1, "PauseScene:store"}, {2, "PauseScene:menu"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::Scene* oldScene = runner_.runningScene();
+        game_->btnPauseCallback();
+        runner_.step(25);
+        runner_.tap(screenCentreOf(*button(c.button)));
+        ASSERT_TRUE(analyticsHas("event", c.label));
+        runner_.step(30);
+        EXPECT_FALSE(engine::Director::instance().isPaused());
+        EXPECT_FALSE(engine::Director::instance().isInTransition());
+        if (c.button == 0) {
+            EXPECT_EQ(runner_.runningScene(), oldScene);
+            EXPECT_EQ(pausePopup(), nullptr);
+            for (const auto& shark : game_->getSharks())
+                EXPECT_FALSE(shark->isPaused());
+        } else {
+            EXPECT_NE(runner_.runningScene(), oldScene);
+        }
+        runner_.run(GameLayer::createScene());
+        runner_.step();
+        game_ = gameIn(runner_.runningScene());
+    }
+}
+
 }  // namespace
 }  // namespace popups_test

@@ -1,0 +1,65 @@
+#include "GameLayerFixture.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Scene.h"
+
+#include <functional>
+
+namespace deepfin_test {
+namespace {
+
+// The pause button pauses the sharks at once and the engine half a second later (frame 30).
+class GamePauseTest : public GameLayerTest {
+protected:
+    void SetUp() override {
+        GameLayerTest::SetUp();
+        startGame();
+    }
+
+    static bool enginePaused() { return engine::Director::instance().isPaused(); }
+};
+
+TEST_F(GamePauseTest, ACancelledOrLeftPauseNeverStopsTheEngine) {
+    struct Case {
+        const char* name;
+        std::function<void(com::kolta::deepfin::GameLayer&)> cancel;
+    };
+    const Case cases[] = {
+        {"cancelled", [](com::kolta::deepfin::GameLayer& game) { game.cancelPendingPause(); }},
+        {"left through a fade",
+         [](com::kolta::deepfin::GameLayer&) {
+             engine::Director::instance().replaceScene(engine::Scene::create(),
+                                                       engine::Transition::fade(0.2f));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startGame();
+        auto* shark = placeShark({"V"}, 1, {900, 300}, false);
+        game->btnPauseCallback();
+        runner.step(25);
+        ASSERT_TRUE(shark->isPaused());
+        c.cancel(*game);
+        runner.step(30);
+        EXPECT_FALSE(enginePaused());
+        EXPECT_FALSE(engine::Director::instance().isInTransition());
+    }
+}
+
+TEST_F(GamePauseTest, CancellingResumesTheSharksAndDoesNothingOnceTheEngineHasPaused) {
+    auto* shark = placeShark({"V"}, 1, {900, 300}, false);
+    game->btnPauseCallback();
+    runner.step(10);
+    game->cancelPendingPause();
+    EXPECT_FALSE(shark->isPaused());
+    // The popup removes itself; the recorded one is a plain node.
+    game->getChildByTag(com::kolta::deepfin::GameLayer::TAG_PAUSE_POPUP)->removeFromParent();
+    game->btnPauseCallback();
+    runner.step(30);
+    ASSERT_TRUE(enginePaused());
+    game->cancelPendingPause();
+    EXPECT_TRUE(enginePaused());
+    EXPECT_FALSE(shark->isPaused());
+}
+
+}  // namespace
+}  // namespace deepfin_test
