@@ -193,7 +193,9 @@ void GameLayer::initPlayer() {
 }
 
 void GameLayer::update(float dt) {
-    if (gameState == GAME_FROZEN)
+    // While the pause is pending only the sharks' actions are paused; stepping on would move them
+    // and could open the continue popup over the pause popup just before the engine stops.
+    if (gameState == GAME_FROZEN || isScheduled(PAUSE_FREEZE_KEY))
         return;
     torpedoUpdate(dt);
     enemyUpdate(dt);

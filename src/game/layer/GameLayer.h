@@ -32,8 +32,8 @@ class Treasure;
 // 19..22 flying bomb pickups, 23 pause popup, 24 continue popup, 25 game-over popup,
 // 26 torpedoes and explosions. The tutorial document is the child named TUTORIAL_NODE_NAME (z 20).
 //
-// Everything runs on the main thread. While `gameState` is GAME_FROZEN the per-frame step does
-// nothing; touches are still handled.
+// Everything runs on the main thread. While `gameState` is GAME_FROZEN, and from a pause press until
+// the engine pause or its cancellation, the per-frame step does nothing; touches are still handled.
 class GameLayer : public engine::Layer {
 public:
     static constexpr int GAME_RUNNING = 0;

@@ -61,5 +61,23 @@ TEST_F(GamePauseTest, CancellingResumesTheSharksAndDoesNothingOnceTheEngineHasPa
     EXPECT_FALSE(shark->isPaused());
 }
 
+TEST_F(GamePauseTest, TheGameStopsAtThePressSoASharkAtTheDiverWaitsForTheResume) {
+    placeShark({"V"}, 1, {game->getPlayer()->getPositionX() - 1, 300});
+    auto* shark = placeShark({"W"}, 1, {900, 300}, false);
+    game->btnPauseCallback();
+    const float x = shark->getPositionX();
+    const float timer = game->getEnemyTimer();
+    runner.step(30);
+    ASSERT_TRUE(enginePaused());
+    EXPECT_EQ(game->getGameState(), com::kolta::deepfin::GameLayer::GAME_RUNNING);
+    EXPECT_EQ(popups->continuesOpened, 0);
+    EXPECT_FLOAT_EQ(shark->getPositionX(), x);
+    EXPECT_FLOAT_EQ(game->getEnemyTimer(), timer);
+    engine::Director::instance().resume();
+    runner.step();
+    EXPECT_EQ(game->getGameState(), com::kolta::deepfin::GameLayer::GAME_FROZEN);
+    EXPECT_EQ(popups->continuesOpened, 1);
+}
+
 }  // namespace
 }  // namespace deepfin_test
