@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/render/nodes/DrawHelpers.h"
+#include "engine/scene/FramePlacement.h"
 
 namespace engine {
 namespace {
@@ -42,35 +43,10 @@ void ProgressTimer::setPercentage(float percent) { percentage_ = std::clamp(perc
 void ProgressTimer::draw(Renderer& renderer, const AffineTransform& world, const DrawState& state) {
     SpriteFrame* frame = sprite_->getSpriteFrame();
     if (!frame || percentage_ <= 0) return;
-    const Texture& texture = *frame->getTexture();
-    const Rect stored = frame->getRect();
-    const Size original = frame->getOriginalSize();
-    const float texW = static_cast<float>(texture.getWidth());
-    const float texH = static_cast<float>(texture.getHeight());
-
-    // The stored part in node space, placed as the sprite places it.
-    const Rect quad(Vec2((original.width - stored.size.width) * 0.5f + frame->getOffset().x,
-                         (original.height - stored.size.height) * 0.5f + frame->getOffset().y),
-                    stored.size);
-    // Texture coordinates as an affine map of the quad: uv = origin + s·alongX + t·alongY with s, t in
-    // 0..1 from the quad's bottom-left corner.
-    const Vec2 uvTopLeft{stored.origin.x / texW, stored.origin.y / texH};
-    Vec2 uvOrigin, uvAlongX, uvAlongY;
-    if (frame->isRotated()) {
-        uvOrigin = uvTopLeft;
-        uvAlongX = {0, stored.size.width / texH};
-        uvAlongY = {stored.size.height / texW, 0};
-    } else {
-        uvOrigin = {uvTopLeft.x, uvTopLeft.y + stored.size.height / texH};
-        uvAlongX = {stored.size.width / texW, 0};
-        uvAlongY = {0, -stored.size.height / texH};
-    }
+    const FramePlacement placement = placeFrame(*frame);
+    const Rect quad = placement.quad;
     const Color4B color = modulate(Color4B{}, state);
-    auto vertexAt = [&](Vec2 p) {
-        const float s = (p.x - quad.minX()) / quad.size.width;
-        const float t = (p.y - quad.minY()) / quad.size.height;
-        return Vertex{world.apply(p), color, uvOrigin + uvAlongX * s + uvAlongY * t};
-    };
+    auto vertexAt = [&](Vec2 p) { return Vertex{world.apply(p), color, placement.uvAt(p)}; };
 
     // A fan around the centre: 12 o'clock, each corner the sweep passes, then the sweep's end.
     const float sweep = percentage_ / 100.0f * TWO_PI;
@@ -86,7 +62,7 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& world, const
     }
     vertices_.push_back(vertexAt(boundaryPoint(quad, sweep)));
     for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-    renderer.drawTriangles(&texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+    renderer.drawTriangles(frame->getTexture(), vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
 }
 
