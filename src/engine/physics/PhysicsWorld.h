@@ -50,7 +50,9 @@ public:
     // Every listener whose owner is running (or that has no owner) is called, in the order they were
     // added, for each new contact; the contact is ignored when any of them answers false. Calls for
     // a contact stop once either body has left the world. Listeners may be added or removed inside a
-    // callback. The owner is not retained: remove its listeners before it is destroyed.
+    // callback. The owner is not retained: a node's cleanup (removal with cleanup, the end of its scene)
+    // removes the listeners it owns from its scene's world; an owner outside that scene, or one that
+    // dies without cleanup, must remove its listeners itself before it is destroyed.
     void addContactListener(Node* owner, ContactBeginCallback onBegin);
     void removeContactListenersFor(Node* owner);
 

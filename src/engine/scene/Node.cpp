@@ -248,6 +248,7 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     Director::instance().getEventDispatcher().removeEventListenersForTarget(this);
+    if (PhysicsWorld* world = scenePhysicsWorld()) world->removeContactListenersFor(this);
     for (auto& child : childrenSnapshot()) child->cleanup();
 }
 
@@ -323,13 +324,16 @@ void Node::setPhysicsBody(Ref<PhysicsBody> body) {
     if (running_) joinPhysicsWorld();
 }
 
-void Node::joinPhysicsWorld() {
-    if (!physicsBody_) return;
+PhysicsWorld* Node::scenePhysicsWorld() const {
     const Node* root = this;
     while (root->parent_) root = root->parent_;
-    if (auto* scene = dynamic_cast<const Scene*>(root)) {
-        if (PhysicsWorld* world = scene->getPhysicsWorld()) world->addBody(physicsBody_.get());
-    }
+    const auto* scene = dynamic_cast<const Scene*>(root);
+    return scene ? scene->getPhysicsWorld() : nullptr;
+}
+
+void Node::joinPhysicsWorld() {
+    if (!physicsBody_) return;
+    if (PhysicsWorld* world = scenePhysicsWorld()) world->addBody(physicsBody_.get());
 }
 
 void Node::leavePhysicsWorld() {

@@ -14,6 +14,7 @@ namespace engine {
 
 class Action;
 class PhysicsBody;
+class PhysicsWorld;
 
 // A scene-graph node: a transform, a look (visibility, opacity, colour, flips) and an ordered list of
 // owned children. Made by create(); a parent owns its children through Ref, every other pointer to a
@@ -120,7 +121,8 @@ public:
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
     virtual void onExit();
-    // Stops this node's actions, schedules and event listeners, then does the same for the children.
+    // Stops this node's actions, schedules and event listeners and removes the contact listeners it owns
+    // from its scene's physics world, then does the same for the children.
     virtual void cleanup();
     bool isRunning() const { return running_; }
 
@@ -170,6 +172,8 @@ private:
     void detachChild(size_t index, bool cleanup);
     void sortChildren() const;
     void updateTargetPause();
+    // The physics world of the scene at the root of this node's tree, or null.
+    PhysicsWorld* scenePhysicsWorld() const;
     void joinPhysicsWorld();
     void leavePhysicsWorld();
     std::vector<Ref<Node>> childrenSnapshot() const { return children_; }

@@ -194,6 +194,37 @@ TEST_F(TorpedoTest, ListenersOfRemovedOrNonRunningOwnersAreNotCalled) {
     EXPECT_EQ(removedCalls, 0);
 }
 
+TEST_F(TorpedoTest, CleanupForgetsTheContactListenersOfAnOwnerThatDidNot) {
+    int calls = 0;
+    {
+        Ref<Node> owner = Node::create();
+        scene_->addChild(owner);
+        world_->addContactListener(owner.get(), [&](PhysicsContact&) {
+            ++calls;
+            return true;
+        });
+        owner->removeFromParent();
+    }
+    listen([](PhysicsContact&) { return true; });
+    run(30);
+    EXPECT_EQ(reports_.size(), 1u);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TorpedoTest, RemovalWithoutCleanupKeepsTheContactListener) {
+    int calls = 0;
+    Ref<Node> owner = Node::create();
+    scene_->addChild(owner);
+    world_->addContactListener(owner.get(), [&](PhysicsContact&) {
+        ++calls;
+        return true;
+    });
+    owner->removeFromParentAndCleanup(false);
+    scene_->addChild(owner);
+    run(30);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(TorpedoTest, ListenersChangedInsideACallbackTakeEffectAtOnce) {
     int laterCalls = 0;
     int addedCalls = 0;
