@@ -372,7 +372,7 @@ void GameLayer::resumeGame() {
     auto* data = GameData::getInstance();
     data->totalCoin -= CONTINUE_PRICE;
     data->save();
-    setLabelNumber(TAG_COIN_LABEL, data->totalCoin);
+    showCoinBalance();
 }
 
 }  // namespace com::kolta::deepfin

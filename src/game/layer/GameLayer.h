@@ -139,7 +139,7 @@ public:
     // Pearl and coins.
     void initPearl();
     // One coin for a removed coin shark: credited and saved at once, then flown from `position` to
-    // the coin counter, which shows the balance when it lands.
+    // the coin counter, which counts it when it lands.
     void getCoinBonus(engine::Vec2 position);
 
     // Tutorial.
@@ -172,7 +172,9 @@ private:
     void launchBomb(int type, engine::Node* button);
     void finishCooldown(int type, engine::Node* button);
     void showBombBonus(int type, engine::Node* pack);
-    void showCoinBonus(engine::Node* pack, int coinsBefore);
+    void showCoinBonus(engine::Node* pack);
+    // Sets the coin count label to the balance less the coins still on their way to it.
+    void showCoinBalance();
     engine::Node* bombButton(int type) const;
     void setLabelNumber(int tag, int value);
 
@@ -219,6 +221,9 @@ private:
     float bkgSharkTimer = BKG_SHARK_INTERVAL;
     float bubbleTimer = BUBBLE_INTERVAL;
     float enemyTimer = ENEMY_INTERVAL;
+    // Coins already credited to GameData::totalCoin that the coin label does not show yet: a flying
+    // coin and the pearl's coin pack until its count-up has passed them.
+    int coinsNotYetShown = 0;
 };
 
 }  // namespace com::kolta::deepfin

@@ -228,7 +228,6 @@ void GameLayer::getItemBonus(engine::Vec2) {
     // The reward is credited and saved as it is granted, so leaving the game while the pack is still
     // flying or counting loses nothing; the pictures and the label only show it arriving.
     auto* data = GameData::getInstance();
-    const int coinsBefore = data->totalCoin;
     if (bomb)
         bombCount(BOMB_TYPES[reward]) += 1;
     else
@@ -238,6 +237,8 @@ void GameLayer::getItemBonus(engine::Vec2) {
     auto* pearl = getChildByTag(TAG_PEARL);
     if (!pearl)
         return;
+    if (!bomb)
+        coinsNotYetShown += COIN_PACK_REWARD;
     pearl->setVisible(false);
     engine::Node* shownAgain = pearl;
     scheduleOnce([shownAgain](float) { shownAgain->setVisible(true); }, PEARL_HIDDEN_TIME, "Pearl");
@@ -251,11 +252,11 @@ void GameLayer::getItemBonus(engine::Vec2) {
     const int type = bomb ? BOMB_TYPES[reward] : 0;
     pack->runAction(engine::Sequence::create({
         engine::MoveTo::create(PACK_FLIGHT, engine::Vec2(size.width * 0.5f, size.height * 0.5f)),
-        engine::CallFunc::create([this, type, packNode, coinsBefore] {
+        engine::CallFunc::create([this, type, packNode] {
             if (type)
                 showBombBonus(type, packNode);
             else
-                showCoinBonus(packNode, coinsBefore);
+                showCoinBonus(packNode);
         }),
     }));
     addChild(pack, PACK_Z);
@@ -288,19 +289,18 @@ void GameLayer::showBombBonus(int type, engine::Node* pack) {
         BOMB_SHOWN_DELAY, "itemBonus");
 }
 
-void GameLayer::showCoinBonus(engine::Node* pack, int coinsBefore) {
+void GameLayer::showCoinBonus(engine::Node* pack) {
     auto* label = getChildByTag(TAG_COIN_LABEL);
     const engine::Vec2 to = label ? label->getPosition() : pack->getPosition();
     pack->runAction(engine::Sequence::create({
         engine::DelayTime::create(PACK_LINGER),
         engine::MoveTo::create(PACK_FLIGHT, to),
-        engine::CallFunc::create([this, coinsBefore] {
-            // The label counts up from the balance before the reward to the credited one.
-            int shown = 0;
+        engine::CallFunc::create([this] {
+            // Counted against the live balance, so a continue or a coin during the count-up shows too.
             schedule(
-                [this, coinsBefore, shown](float) mutable {
-                    shown += 1;
-                    setLabelNumber(TAG_COIN_LABEL, coinsBefore + shown);
+                [this](float) {
+                    coinsNotYetShown -= 1;
+                    showCoinBalance();
                 },
                 COUNT_UP_INTERVAL, COIN_PACK_REWARD - 1, COUNT_UP_INTERVAL, "total");
         }),

@@ -37,13 +37,20 @@ void GameLayer::getCoinBonus(engine::Vec2 position) {
     auto coin = Coin::create();
     auto* label = getChildByTag(TAG_COIN_LABEL);
     if (!coin || !label) {
-        setLabelNumber(TAG_COIN_LABEL, data->totalCoin);
+        showCoinBalance();
         return;
     }
     coin->setPosition(position);
     addChild(coin, COIN_Z);
-    coin->flyTo(label->getPosition(),
-                [this] { setLabelNumber(TAG_COIN_LABEL, GameData::getInstance()->totalCoin); });
+    coinsNotYetShown += 1;
+    coin->flyTo(label->getPosition(), [this] {
+        coinsNotYetShown -= 1;
+        showCoinBalance();
+    });
+}
+
+void GameLayer::showCoinBalance() {
+    setLabelNumber(TAG_COIN_LABEL, GameData::getInstance()->totalCoin - coinsNotYetShown);
 }
 
 }  // namespace com::kolta::deepfin

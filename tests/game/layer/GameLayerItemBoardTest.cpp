@@ -199,6 +199,38 @@ TEST_F(ItemBoardTest, TheCoinPackCountsTheLabelUpToTheNewBalance) {
     EXPECT_EQ(GameData::getInstance()->totalCoin, before + 50);
 }
 
+// The pack reaches the counter 2.5 s after the reward and counts for 1.5 s; at 170 frames it is counting.
+TEST_F(ItemBoardTest, TheCoinPackCountUpFollowsAContinueOrACoinDuringIt) {
+    struct Case {
+        const char* name;
+        int change;
+    };
+    const Case cases[] = {{"a continue", -GameLayer::CONTINUE_PRICE}, {"a coin shark's coin", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameData::getInstance()->totalCoin = 300;
+        startGame();
+        seedForReward(4);
+        game->getItemBonus({0, 0});
+        runner.step(170);
+        auto* label = game->getChildByTag(GameLayer::TAG_COIN_LABEL);
+        const int shownBefore = std::stoi(labelText(label));
+        ASSERT_GT(shownBefore, 300);
+        ASSERT_LT(shownBefore, 350);
+        if (c.change < 0) {
+            placeShark({"V"}, 1, {game->getPlayer()->getPositionX() - 1, 300});
+            runner.step();
+            game->resumeGame();
+            EXPECT_EQ(std::stoi(labelText(label)), shownBefore + c.change);
+        } else {
+            placeShark({"V"}, 2, {900, 300})->setState(STATE_DEAD);
+        }
+        runner.step(100);
+        EXPECT_EQ(GameData::getInstance()->totalCoin, 350 + c.change);
+        EXPECT_EQ(labelText(label), std::to_string(350 + c.change));
+    }
+}
+
 TEST_F(ItemBoardTest, EachRemovedCoinSharkAddsExactlyOneCoin) {
     struct Case {
         int kind;
