@@ -5,23 +5,22 @@
 
 #include <cstring>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
-std::optional<Image> loadImageFile(const std::string& path) {
+std::optional<RgbaImage> loadImageFile(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return std::nullopt;
     // Whatever the file's layout, convert to bytes R, G, B, A in memory order.
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) return std::nullopt;
-    Image image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    RgbaImage image(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.rgba.data() + y * rowBytes, static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+        std::memcpy(image.pixels.data() + y * rowBytes, static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
                     rowBytes);
     }
     SDL_UnlockSurface(rgba);
@@ -29,18 +28,24 @@ std::optional<Image> loadImageFile(const std::string& path) {
     return image;
 }
 
-bool saveImagePNG(const std::string& path, const Image& image) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
+bool savePNG(const RgbaImage& image, const std::string& path) {
+    // SDL reads width × height × 4 bytes from the buffer whatever its size.
+    if (image.empty() || image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4) {
+        logError("image: cannot save " + path + ": the pixels do not match " + std::to_string(image.width) + " x " +
+                 std::to_string(image.height));
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
                                                               image.height, 32, image.width * 4,
                                                               SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!surface) {
+        logError("image: cannot save " + path + ": " + SDL_GetError());
+        return false;
+    }
+    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
-    return ok;
+    if (!saved) logError("image: cannot save " + path + ": " + IMG_GetError());
+    return saved;
 }
 
 }  // namespace engine

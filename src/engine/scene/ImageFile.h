@@ -1,23 +1,17 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "engine/scene/RgbaImage.h"
 
 namespace engine {
 
-// A decoded picture: RGBA bytes, rows from the top.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
-};
-
 // Decodes a PNG (or any format SDL2_image reads) at a file-system path; nullopt when it cannot.
 // Works without a display.
-std::optional<Image> loadImageFile(const std::string& path);
-// Writes a PNG; false when the file cannot be written.
-bool saveImagePNG(const std::string& path, const Image& image);
+std::optional<RgbaImage> loadImageFile(const std::string& path);
+// Writes `image` as a PNG file; false (after one log line) when its pixels do not hold
+// width × height × 4 bytes or the file cannot be written.
+bool savePNG(const RgbaImage& image, const std::string& path);
 
 }  // namespace engine

@@ -25,12 +25,12 @@ Ref<Texture> Texture::createFromFile(const std::string& name) {
         logError("Texture: image file not found: " + name);
         return nullptr;
     }
-    std::optional<Image> image = loadImageFile(path);
+    std::optional<RgbaImage> image = loadImageFile(path);
     if (!image) {
         logError("Texture: cannot decode image file: " + name);
         return nullptr;
     }
-    Ref<Texture> texture = createWithPixels(image->width, image->height, std::move(image->rgba));
+    Ref<Texture> texture = createWithPixels(image->width, image->height, std::move(image->pixels));
     if (texture) texture->path_ = path;
     return texture;
 }

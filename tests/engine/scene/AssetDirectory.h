@@ -36,10 +36,10 @@ public:
     std::string writeGradientPNG(const std::string& name, int width, int height) const {
         // Sized up front and written by index: GCC 12 at -O3 mis-reports appending to the empty vector
         // as a write past its end (-Wstringop-overflow).
-        Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+        RgbaImage image(width, height);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                uint8_t* pixel = &image.rgba[(static_cast<size_t>(y) * width + x) * 4];
+                uint8_t* pixel = &image.pixels[(static_cast<size_t>(y) * width + x) * 4];
                 pixel[0] = static_cast<uint8_t>(x * 10);
                 pixel[1] = static_cast<uint8_t>(y * 10);
                 pixel[2] = 7;
@@ -48,7 +48,7 @@ public:
         }
         const auto path = root_ / name;
         std::filesystem::create_directories(path.parent_path());
-        saveImagePNG(path.string(), image);
+        savePNG(image, path.string());
         return path.string();
     }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/render/sdl/OffscreenTarget.h"
+#include "engine/scene/ImageFile.h"
 
 namespace engine {
 

@@ -11,6 +11,7 @@
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/scene/ImageFile.h"
 
 namespace engine {
 namespace {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/base/Log.h"
+#include "engine/scene/ImageFile.h"
 
 namespace engine {
 
@@ -61,19 +62,5 @@ RgbaImage OffscreenTarget::readPixels() const {
 }
 
 bool OffscreenTarget::savePNG(const std::string& path) const { return engine::savePNG(readPixels(), path); }
-
-bool savePNG(const RgbaImage& image, const std::string& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
-                                                              image.height, 32, image.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        logError("render: cannot save " + path + ": " + SDL_GetError());
-        return false;
-    }
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!saved) logError("render: cannot save " + path + ": " + IMG_GetError());
-    return saved;
-}
 
 }  // namespace engine

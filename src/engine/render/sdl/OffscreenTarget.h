@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/RgbaImage.h"
+#include "engine/scene/RgbaImage.h"
 #include "engine/render/sdl/SdlRenderer.h"
 
 struct SDL_Surface;
@@ -27,6 +27,7 @@ public:
     // Colour of the pixel in column x, row y (rows counted from the top).
     Color4B pixel(int x, int y) const;
     RgbaImage readPixels() const;
+    // Writes the pixels as a PNG file (see scene/ImageFile.h).
     bool savePNG(const std::string& path) const;
 
 private:
@@ -36,8 +37,5 @@ private:
     SDL_Renderer* sdlRenderer_;
     std::unique_ptr<SdlRenderer> renderer_;
 };
-
-// Writes an RGBA image as a PNG file; false (after one log line) on failure.
-bool savePNG(const RgbaImage& image, const std::string& path);
 
 }  // namespace engine

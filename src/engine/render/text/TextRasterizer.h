@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/base/Color.h"
-#include "engine/render/RgbaImage.h"
+#include "engine/scene/RgbaImage.h"
 
 namespace engine {
 
