@@ -75,7 +75,9 @@ void GameLayer::enemyUpdate(float dt) {
     for (size_t i = 0; i < sharks.size();) {
         Shark* shark = sharks[i].get();
         if (player && shark->getPositionX() <= player->getPositionX()) {
-            freezeAt(shark);
+            // A second shark at the diver in the same pass must not open a second continue popup.
+            if (gameState != GAME_FROZEN)
+                freezeAt(shark);
         } else if (!dashIfClose(shark)) {
             if (shark->getState() == STATE_DEAD) {
                 removeDeadShark(i);

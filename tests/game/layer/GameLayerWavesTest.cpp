@@ -151,6 +151,18 @@ TEST_F(GameLayerTest, ASharkAtTheDiverFreezesTheGameAndOpensTheContinueOffer) {
     EXPECT_EQ(game->getSpawnCount(), spawned);
 }
 
+TEST_F(GameLayerTest, TwoSharksAtTheDiverInOnePassOpenOneContinueOffer) {
+    startGame();
+    const float x = game->getPlayer()->getPositionX();
+    auto* first = placeShark({"V"}, 1, {x - 1, 300});
+    auto* second = placeShark({"W"}, 1, {x - 2, 400}, false);
+    runner.step();
+    EXPECT_EQ(popups->continuesOpened, 1);
+    EXPECT_EQ(childrenWithTag(GameLayer::TAG_CONTINUE_POPUP).size(), 1u);
+    EXPECT_FALSE(first->isMoving());
+    EXPECT_FALSE(second->isMoving());
+}
+
 TEST_F(GameLayerTest, ResumeGameClearsSharksTakesTheCoinsAndKeepsScoreAndSpawnCount) {
     startGame();
     runner.step(90 * 3);
