@@ -19,7 +19,9 @@ class Node;
 //
 // Order: fixed-priority listeners with a negative priority first (lowest number first), then
 // scene-graph listeners from the top-most node down (the node drawn last hears first; listeners of one
-// node in registration order), then fixed-priority listeners with priority 0 or more.
+// node in registration order; nodes not drawn, being hidden or outside the scene root, after every
+// drawn one), then fixed-priority listeners with priority 0 or more. The order is taken from the tree as
+// it is when each dispatch begins.
 //
 // Scene-graph listeners hear nothing while their node is not running or is paused; touch listeners
 // also hear nothing while their node or an ancestor is invisible.
