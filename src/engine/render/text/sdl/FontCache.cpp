@@ -1,4 +1,4 @@
-#include "engine/render/text/FontCache.h"
+#include "engine/render/text/sdl/FontCache.h"
 
 #include <SDL_ttf.h>
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
-#include "engine/render/text/FontCache.h"
+#include "engine/render/text/sdl/FontCache.h"
 
 namespace engine {
 namespace {
