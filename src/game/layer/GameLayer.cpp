@@ -97,7 +97,12 @@ void GameLayer::initContactListener() {
 }
 
 void GameLayer::onExitTransitionDidStart() {
+    // The next game has already reset the shared per-game counters; a game on its way out must not
+    // score, count kills or pay coins into them while it fades.
     unschedule(PAUSE_FREEZE_KEY);
+    unscheduleUpdate();
+    if (physicsWorld)
+        physicsWorld->removeContactListenersFor(this);
     Layer::onExitTransitionDidStart();
 }
 

@@ -79,7 +79,9 @@ public:
     ~GameLayer() override;
     bool init() override;
     void update(float dt) override;
-    // A game that is being left cancels its pending pause, so it cannot stop the engine mid-fade.
+    // A game that is being left stops its per-frame step and its contact handling and cancels its
+    // pending pause, so that during the fade it neither changes the shared counters in GameData nor
+    // stops the engine.
     void onExitTransitionDidStart() override;
     void onExit() override;
 

@@ -1,6 +1,10 @@
 #include "GameLayerFixture.h"
+#include "data/GameData.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
+#include "game/GameConstants.h"
+#include "game/objects/Torpedo.h"
 
 #include <functional>
 
@@ -13,6 +17,12 @@ protected:
     void SetUp() override {
         GameLayerTest::SetUp();
         startGame();
+    }
+
+    // A game started over a running one enters at the end of the next frame.
+    void startNextGame() {
+        startGame();
+        runner.step();
     }
 
     static bool enginePaused() { return engine::Director::instance().isPaused(); }
@@ -33,7 +43,7 @@ TEST_F(GamePauseTest, ACancelledOrLeftPauseNeverStopsTheEngine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        startGame();
+        startNextGame();
         auto* shark = placeShark({"V"}, 1, {900, 300}, false);
         game->btnPauseCallback();
         runner.step(25);
@@ -77,6 +87,44 @@ TEST_F(GamePauseTest, TheGameStopsAtThePressSoASharkAtTheDiverWaitsForTheResume)
     runner.step();
     EXPECT_EQ(game->getGameState(), com::kolta::deepfin::GameLayer::GAME_FROZEN);
     EXPECT_EQ(popups->continuesOpened, 1);
+}
+
+// Restarting creates the next game, which resets the per-game counters, before the old one fades out.
+TEST_F(GamePauseTest, AGameFadingOutChangesNoSharedCounters) {
+    using namespace com::kolta::deepfin;
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"a dead coin shark",
+         [this] {
+             placeShark({"V"}, 2, {900, 300})->setState(STATE_DEAD);
+         }},
+        {"a toxic torpedo hit",
+         [this] {
+             placeShark({"V"}, 1, {900, 300});
+             auto torpedo = Torpedo::create(ITEM_TOXIC);
+             torpedo->setPosition(800, 300);
+             torpedo->getPhysicsBody()->setVelocity({1000, 0});
+             game->addChild(torpedo, GameLayer::TAG_TORPEDO, GameLayer::TAG_TORPEDO);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startNextGame();
+        engine::Director::instance().replaceScene(GameLayer::createScene(), engine::Transition::fade(0.2f));
+        runner.step();
+        ASSERT_TRUE(engine::Director::instance().isInTransition());
+        auto* data = GameData::getInstance();
+        const GameData before = *data;
+        c.act();
+        runner.step(12);
+        EXPECT_EQ(data->score, before.score);
+        EXPECT_EQ(data->sharksKilled, before.sharksKilled);
+        EXPECT_EQ(data->coinsCollected, before.coinsCollected);
+        EXPECT_EQ(data->totalCoin, before.totalCoin);
+    }
 }
 
 }  // namespace
