@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/FrameTiming.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ class Node;
 //
 // Timing rule: an action run before a frame's action pass is stepped by that frame's dt. A finite
 // action of duration D finishes on the frame where the accumulated frame time reaches D (within
-// TIME_EPSILON, which absorbs float rounding): 0.5 s at 1/60 s ends on frame 30. Composite actions hand
+// TIME_EPSILON from base/FrameTiming.h, which absorbs float rounding): 0.5 s at 1/60 s ends on frame 30. Composite actions hand
 // the time left over by a finished step to the next one, so sequences lose no frame, and instant
 // actions run in the step that reaches them.
 //
@@ -18,7 +19,6 @@ class Node;
 class Action : public RefCounted {
 public:
     static constexpr int INVALID_TAG = -1;
-    static constexpr float TIME_EPSILON = 1e-4f;
 
     // Remembers the target (not owned) and resets the action to its beginning.
     virtual void startWithTarget(Node* target);

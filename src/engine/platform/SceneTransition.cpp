@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/action/Action.h"
+#include "engine/base/FrameTiming.h"
 
 namespace engine {
 
@@ -33,7 +33,7 @@ SceneTransition::SceneTransition(Ref<Scene> outgoing, Ref<Scene> incoming, Trans
 
 bool SceneTransition::advance(float dt) {
     elapsed_ += dt;
-    return elapsed_ + Action::TIME_EPSILON >= transition_.duration;
+    return elapsed_ + TIME_EPSILON >= transition_.duration;
 }
 
 float SceneTransition::progress() const {

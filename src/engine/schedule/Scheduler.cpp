@@ -2,16 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/FrameTiming.h"
 #include "engine/schedule/KeepAlive.h"
 
 namespace engine {
-
-namespace {
-
-// Frame times are summed in float; this absorbs the rounding so that 30 steps of 1/60 s reach 0.5 s.
-constexpr float TIME_EPSILON = 1e-4f;
-
-}  // namespace
 
 struct Scheduler::Timer {
     Callback fn;
