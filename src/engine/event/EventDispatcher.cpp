@@ -142,6 +142,13 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
     if (!inputEnabled_) return;
     Touch touch;
     if (phase == TouchPhase::Began) {
+        // A finger that begins again without having ended (an end lost when the window lost focus)
+        // first cancels the old touch, so its claimers do not take the new one for theirs.
+        if (auto stale = touches_.find(id); stale != touches_.end()) {
+            Touch old = stale->second;
+            touches_.erase(stale);
+            deliverTouch(TouchPhase::Cancelled, old);
+        }
         touch = Touch{id, location, location, location};
         touches_[id] = touch;
     } else {

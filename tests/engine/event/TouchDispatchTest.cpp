@@ -75,6 +75,23 @@ TEST_F(TouchDispatchTest, NonSwallowingPassesBeganDownAndEveryClaimerFollows) {
                          "bottom:ended"}));
 }
 
+// A finger that begins again before its end arrived (the end was lost) cancels the old touch first:
+// a listener that claimed the old touch and refuses the new one hears neither its moves nor its end.
+TEST_F(TouchDispatchTest, ATouchBeginningAgainWithoutAnEndCancelsTheOldOne) {
+    Ref<Node> node = addNode(scene_.get(), 0);
+    int claims = 0;
+    auto listener = listen(node.get(), "node", true, false);
+    listener->onTouchBegan = [this, &claims](Touch*) {
+        log_.push_back("node:began");
+        return ++claims == 1;
+    };
+    runner_.touchBegan(1, {10, 10});
+    runner_.touchBegan(1, {50, 50});
+    runner_.touchMoved(1, {60, 60});
+    runner_.touchEnded(1, {70, 70});
+    EXPECT_EQ(log_, (Log{"node:began", "node:cancelled", "node:began"}));
+}
+
 TEST_F(TouchDispatchTest, DrawOrderDecidesAmongNestedNodesAndEqualZ) {
     // Drawing order: a, a's child with z -1 before a, then b (added after a, same z).
     Ref<Node> a = addNode(scene_.get(), 0);
