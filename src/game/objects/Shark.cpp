@@ -17,7 +17,6 @@ namespace com::kolta::deepfin {
 
 namespace {
 constexpr float SWIM_ANGLE = 180.0f;
-constexpr engine::Vec2 SPAWN_ANCHOR(0.0f, 0.5f);
 constexpr float SMALL_SWIM_FRAME_DELAY = 0.75f;
 constexpr float LARGE_SWIM_FRAME_DELAY = 0.5f;
 constexpr float SLOW_VELOCITY = 70.0f;
@@ -61,7 +60,6 @@ bool Shark::init() {
     runNormalAnimation();
     initSymbols();
     // The engine centres the box on the content, so it covers the picture whatever the anchor.
-    setAnchorPoint(SPAWN_ANCHOR);
     auto body = engine::PhysicsBody::createBox(getContentSize(), engine::PhysicsMaterial{1.0f, 0.0f, 1.0f});
     body->setRotationEnable(false);
     body->setDynamic(false);

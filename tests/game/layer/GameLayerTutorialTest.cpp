@@ -53,6 +53,17 @@ TEST_F(TutorialTest, AFreshDataDirectoryShowsTheTutorialAndStoresTheFlagAtOnce) 
     EXPECT_EQ(game->getGameState(), GameLayer::GAME_RUNNING);
 }
 
+TEST_F(TutorialTest, TheTutorialSharksAreCentredOnTheirAuthoredPlaces) {
+    ASSERT_EQ(game->getSharks().size(), 3u);
+    for (const auto& shark : game->getSharks()) {
+        SCOPED_TRACE(shark->getCurrentSymbol());
+        EXPECT_EQ(shark->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+        const engine::Rect box = shark->getBoundingBox();
+        EXPECT_FLOAT_EQ(box.midX(), shark->getPositionX());
+        EXPECT_FLOAT_EQ(box.midY(), shark->getPositionY());
+    }
+}
+
 TEST_F(TutorialTest, EachTapAdvancesOneStepHalfASecondLater) {
     auto first = game->getSharks()[0];
     tapStrokeArea();
