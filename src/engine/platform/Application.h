@@ -2,7 +2,8 @@
 
 namespace engine {
 
-// Colour, depth and stencil bits the window's drawing context is asked for.
+// Colour, depth and stencil bits the game would like for the window's drawing context. They are only
+// stored (setGLContextAttrs) for the game to read back: the SDL renderer backend does not request them.
 struct GLContextAttrs {
     int red = 8;
     int green = 8;
