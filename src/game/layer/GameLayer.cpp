@@ -164,24 +164,24 @@ void GameLayer::initUI() {
         box = engine::Sprite::create();
     const engine::Size boxSize = box->getContentSize();
     box->setPosition(v.width * 0.125f, v.height - boxSize.height);
-    addChild(box, TAG_COIN_LABEL);
+    addChild(box, COIN_Z);
     const engine::Vec2 boxAt = box->getPosition();
 
     if (auto coins = makeLabel(std::to_string(data->totalCoin), DISPLAY_FONT, HUD_FONT_SIZE)) {
         coins->setPosition(boxAt.x + boxSize.width * 0.1f, boxAt.y - boxSize.height * 0.07f);
-        addChild(coins, TAG_COIN_LABEL, TAG_COIN_LABEL);
+        addChild(coins, COIN_Z, TAG_COIN_LABEL);
     }
     float captionRight = boxAt.x + boxSize.width;
     if (auto caption = makeLabel("SCORE: ", DISPLAY_FONT, HUD_FONT_SIZE)) {
         caption->setPosition(boxAt.x + boxSize.width, boxAt.y);
         captionRight += caption->getContentSize().width * 0.5f;
-        addChild(caption, TAG_SCORE_LABEL);
+        addChild(caption, SCORE_Z);
     }
     // The value follows the caption's right edge; the caption is centred on its position.
     if (auto score = makeLabel("0", DISPLAY_FONT, HUD_FONT_SIZE)) {
         score->setAnchorPoint(engine::Vec2(0, 0.5f));
         score->setPosition(captionRight, boxAt.y);
-        addChild(score, TAG_SCORE_LABEL, TAG_SCORE_LABEL);
+        addChild(score, SCORE_Z, TAG_SCORE_LABEL);
     }
     initItemBoard();
 }

@@ -59,6 +59,10 @@ public:
     static constexpr int TAG_GAME_OVER_POPUP = 25;
     static constexpr int TAG_TORPEDO = 26;
     static constexpr const char* TUTORIAL_NODE_NAME = "tagTutorial";
+    // Drawing order of the coin box, the coin count, a flying coin and the coin pack; of the score
+    // caption and value.
+    static constexpr int COIN_Z = 17;
+    static constexpr int SCORE_Z = 18;
 
     static constexpr float ENEMY_INTERVAL = 1.5f;
     static constexpr float BUBBLE_INTERVAL = 1.3f;

@@ -46,7 +46,6 @@ constexpr float BOMB_SHOWN_DELAY = 1.0f;
 constexpr int COIN_PACK_REWARD = 50;
 constexpr float COUNT_UP_INTERVAL = 0.03f;
 constexpr long REWARD_KINDS = 5;
-constexpr int PACK_Z = 17;
 const int BOMB_TYPES[] = {ITEM_SLOW, ITEM_ICE, ITEM_TOXIC, ITEM_ELECTRIC};
 
 void playEffect(const char* file) {
@@ -259,7 +258,7 @@ void GameLayer::getItemBonus(engine::Vec2) {
                 showCoinBonus(packNode);
         }),
     }));
-    addChild(pack, PACK_Z);
+    addChild(pack, COIN_Z);
 }
 
 void GameLayer::showBombBonus(int type, engine::Node* pack) {

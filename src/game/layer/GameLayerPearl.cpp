@@ -11,7 +11,6 @@ namespace com::kolta::deepfin {
 
 namespace {
 
-constexpr int COIN_Z = 17;
 constexpr float PEARL_HEIGHT_DIVISOR = 5.0f;
 
 }  // namespace

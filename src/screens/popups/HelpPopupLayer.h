@@ -29,7 +29,8 @@ public:
     static constexpr int LIGHT_TAG = 2;
     static constexpr int MENU_TAG = 3;
     static constexpr int PRICE_TAG = 4;
-    static constexpr int RING_Z = LIGHT_TAG;
+    // The light's z; the ring, added after the light, is drawn over it.
+    static constexpr int RING_Z = 2;
     static constexpr int GAME_OVER_TAG = 25;
     static constexpr int RESCUE_PRICE = 100;
     static constexpr float OFFER_DELAY = 0.5f;
