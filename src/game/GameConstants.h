@@ -3,6 +3,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -33,6 +34,16 @@ constexpr unsigned SHARK_CONTACT_TEST_MASK = 4;
 constexpr unsigned TORPEDO_CONTACT_TEST_MASK = 2;
 constexpr unsigned DIVER_GUARD_CONTACT_TEST_MASK = 1;
 constexpr unsigned FAR_WALL_CONTACT_TEST_MASK = 4;
+
+// A countdown within this margin of zero is due: summed from 1/60 s frames, a whole number of frames
+// misses zero by float rounding, and without the slack a 2.0 s countdown would last 121 frames.
+constexpr float TIMER_EPSILON = 1e-4f;
+
+// A random integer in [0, bound) from lrand48 (the game's seeded generator: one draw, reduced modulo
+// the bound); 0 without a draw when the bound is not positive.
+inline long randomBelow(long bound) {
+    return bound > 0 ? lrand48() % bound : 0;
+}
 
 // The size the background pictures are drawn for; they are scaled from it to the visible size.
 inline constexpr engine::Size DESIGN_RESOLUTION_SIZE{1136, 640};

@@ -9,7 +9,6 @@
 #include "screens/MenuLayer.h"
 #include "screens/ScreenLayout.h"
 
-#include <cstdlib>
 #include <random>
 
 namespace com::kolta::deepfin {
@@ -31,11 +30,6 @@ constexpr SharkLook SHARK_LOOKS[3] = {{1.0f, 255}, {0.7f, 200}, {0.5f, 150}};
 
 engine::Size visibleSize() {
     return engine::Director::instance().getVisibleSize();
-}
-
-// A random integer in [0, bound) from the game's generator; 0 when the bound is not positive.
-long randomBelow(int bound) {
-    return bound > 0 ? lrand48() % bound : 0;
 }
 
 float uniform(float low, float high) {

@@ -68,9 +68,6 @@ public:
     static constexpr float BUBBLE_INTERVAL = 1.3f;
     static constexpr float BKG_SHARK_INTERVAL = 4.0f;
     static constexpr int CONTINUE_PRICE = 100;
-    // A countdown within this margin of zero is due, so that a whole number of 1/60 s frames meets
-    // it on the exact frame despite float rounding.
-    static constexpr float TIMER_EPSILON = 1e-4f;
 
     // A physics scene holding a new game layer; null when the layer cannot be built.
     static engine::Ref<engine::Scene> createScene();

@@ -4,7 +4,6 @@
 #include "game/layer/GameLayer.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace com::kolta::deepfin {
 
@@ -15,10 +14,6 @@ constexpr float DASH_TARGET_HEIGHT = 0.75f;
 constexpr float DEGREES_PER_RADIAN = 57.29578f;
 constexpr float SWIM_LEFT = 180.0f;
 constexpr long TYPE3_FIRST_START_COUNT = 5;
-
-long randomBelow(long range) {
-    return lrand48() % range;
-}
 
 }  // namespace
 

@@ -16,9 +16,6 @@ constexpr float BUBBLE_SCALE_MIN = 0.3f;
 constexpr float BUBBLE_SCALE_MAX = 1.2f;
 constexpr float STAR_JUMP_MIN = -20.1f;
 constexpr float STAR_JUMP_MAX = 20.2f;
-// Countdowns summed from 1/60 s frames miss zero by float error; without this slack a 2.0 s phase
-// would last 121 frames.
-constexpr float TIME_EPSILON = 1e-4f;
 }  // namespace
 
 engine::Ref<Treasure> Treasure::create() {
@@ -56,7 +53,7 @@ void Treasure::update(float dt) {
 void Treasure::stateUpdate(float dt) {
     if (open) {
         openTime -= dt;
-        if (openTime <= TIME_EPSILON) {
+        if (openTime <= TIMER_EPSILON) {
             pearl->setSpriteFrame(closedFrame);
             open = false;
             star->setVisible(false);
@@ -65,7 +62,7 @@ void Treasure::stateUpdate(float dt) {
         return;
     }
     closedTime -= dt;
-    if (closedTime > TIME_EPSILON)
+    if (closedTime > TIMER_EPSILON)
         return;
     pearl->setSpriteFrame(openFrame);
     open = true;
@@ -74,7 +71,7 @@ void Treasure::stateUpdate(float dt) {
     // The twinkle countdown only advances at the moment of opening, so the star normally just shows
     // for the whole open phase and now and then jumps and stays hidden for one.
     starTime -= dt;
-    if (starTime <= TIME_EPSILON) {
+    if (starTime <= TIMER_EPSILON) {
         const float a = randomBetween(STAR_JUMP_MIN, STAR_JUMP_MAX);
         const float b = randomBetween(STAR_JUMP_MIN, STAR_JUMP_MAX);
         star->setPosition(pearl->getPosition() + engine::Vec2(a, b));
@@ -94,7 +91,7 @@ void Treasure::bubbleUpdate(float dt) {
         return false;
     });
     bubbleTime -= dt;
-    if (bubbleTime > TIME_EPSILON)
+    if (bubbleTime > TIMER_EPSILON)
         return;
     makeBubble();
     bubbleTime = randomBetween(BUBBLE_INTERVAL_MIN, BUBBLE_INTERVAL_MAX);
