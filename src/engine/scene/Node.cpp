@@ -27,12 +27,6 @@ uint64_t nextArrival() {
 Scheduler& scheduler() { return Director::instance().getScheduler(); }
 ActionManager& actions() { return Director::instance().getActionManager(); }
 
-uint8_t multiplyChannel(uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); }
-
-Color3B multiplyColor(Color3B a, Color3B b) {
-    return {multiplyChannel(a.r, b.r), multiplyChannel(a.g, b.g), multiplyChannel(a.b, b.b)};
-}
-
 }  // namespace
 
 Ref<Node> Node::create() { return makeInitialized(new Node); }

@@ -183,6 +183,26 @@ TEST(NodeTreeTest, OpacityAndColourCascadeDownTheTree) {
     EXPECT_EQ(leaf->getColor(), (Color3B{128, 255, 255}));
 }
 
+TEST(NodeTreeTest, DisplayedOpacityAndColourRoundTheProduct) {
+    struct Case {
+        uint8_t parent, child, displayed;
+    };
+    // 150 × 100 / 255 = 58.8 and 100 × 128 / 255 = 50.2: rounded, not cut.
+    const Case cases[] = {{100, 150, 59}, {128, 100, 50}, {255, 77, 77}, {0, 200, 0}, {1, 128, 1}};
+    for (const Case& c : cases) {
+        Ref<Node> parent = Node::create();
+        Ref<Node> child = Node::create();
+        parent->addChild(child);
+        parent->setOpacity(c.parent);
+        child->setOpacity(c.child);
+        parent->setColor({c.parent, 255, c.parent});
+        child->setColor({c.child, c.child, 255});
+        EXPECT_EQ(child->getDisplayedOpacity(), c.displayed) << int(c.parent) << " x " << int(c.child);
+        EXPECT_EQ(child->getDisplayedColor(), (Color3B{c.displayed, c.child, c.parent}))
+            << int(c.parent) << " x " << int(c.child);
+    }
+}
+
 // Draws nothing but records the order and the displayed state it was drawn with.
 class DrawLog : public Node {
 public:

@@ -1,15 +1,10 @@
 #include "engine/render/nodes/DrawHelpers.h"
 
 namespace engine {
-namespace {
-
-uint8_t scale(uint8_t value, uint8_t by) { return static_cast<uint8_t>((value * by + 127) / 255); }
-
-}  // namespace
 
 Color4B modulate(Color4B color, const DrawState& state) {
-    return {scale(color.r, state.color.r), scale(color.g, state.color.g), scale(color.b, state.color.b),
-            scale(color.a, state.opacity)};
+    const Color3B tinted = multiplyColor({color.r, color.g, color.b}, state.color);
+    return {tinted.r, tinted.g, tinted.b, multiplyChannel(color.a, state.opacity)};
 }
 
 Color4B modulate(Color3B color, uint8_t alpha, const DrawState& state) {
