@@ -11,9 +11,9 @@ class Node;
 //
 // Timing rule: an action run before a frame's action pass is stepped by that frame's dt. A finite
 // action of duration D finishes on the frame where the accumulated frame time reaches D (within
-// TIME_EPSILON from base/FrameTiming.h, which absorbs float rounding): 0.5 s at 1/60 s ends on frame 30. Composite actions hand
-// the time left over by a finished step to the next one, so sequences lose no frame, and instant
-// actions run in the step that reaches them.
+// TIME_EPSILON from base/FrameTiming.h, which absorbs float rounding): 0.5 s at 1/60 s ends on frame
+// 30. Composite actions hand the time left over by a finished step to the next one, so sequences lose
+// no frame, and instant actions run in the step that reaches them.
 //
 // An action instance runs on one target at a time; running it again restarts it.
 class Action : public RefCounted {
