@@ -19,10 +19,10 @@ struct PhysicsMaterial {
 };
 
 // A rigid box carried by a Node. The body's origin is the centre of the node's content box in world
-// coordinates, whatever the anchor point; the box is centred there plus `offset`. Lengths in design units, velocities in
-// design units per second, rotation follows the node (degrees, clockwise). Size and offset are
-// multiplied by the node's world scale when the body joins a world (later scale changes do not
-// resize it).
+// coordinates, whatever the anchor point; the box is centred there plus `offset`. Lengths in design
+// units, velocities in design units per second, rotation follows the node (degrees, clockwise). Size
+// and offset are multiplied by the node's world scale when the body joins a world (later scale
+// changes do not resize it).
 //
 // The node owns its body (Ref); the body points back at its node without owning it. The body is
 // simulated while its node is in the running scene of a world with physics: the node joins it to
