@@ -31,8 +31,8 @@ std::optional<RgbaImage> loadImageFile(const std::string& path) {
 bool savePNG(const RgbaImage& image, const std::string& path) {
     // SDL reads width × height × 4 bytes from the buffer whatever its size.
     if (image.empty() || image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4) {
-        logError("image: cannot save " + path + ": the pixels do not match " + std::to_string(image.width) + " x " +
-                 std::to_string(image.height));
+        logError("image: cannot save " + path + ": the pixels do not match " + std::to_string(image.width) +
+                 " x " + std::to_string(image.height));
         return false;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
