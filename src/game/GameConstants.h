@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "engine/base/FrameTiming.h"
 #include "engine/base/Geometry.h"
 
 #include <cstdlib>
@@ -35,9 +36,10 @@ constexpr unsigned TORPEDO_CONTACT_TEST_MASK = 2;
 constexpr unsigned DIVER_GUARD_CONTACT_TEST_MASK = 1;
 constexpr unsigned FAR_WALL_CONTACT_TEST_MASK = 4;
 
-// A countdown within this margin of zero is due: summed from 1/60 s frames, a whole number of frames
-// misses zero by float rounding, and without the slack a 2.0 s countdown would last 121 frames.
-constexpr float TIMER_EPSILON = 1e-4f;
+// A countdown within the engine's frame-time margin of zero is due: summed from 1/60 s frames, a whole
+// number of frames misses zero by float rounding, and without the slack a 2.0 s countdown would last
+// 121 frames.
+constexpr float TIMER_EPSILON = engine::TIME_EPSILON;
 
 // A random integer in [0, bound) from lrand48 (the game's seeded generator: one draw, reduced modulo
 // the bound); 0 without a draw when the bound is not positive.

@@ -169,7 +169,6 @@ public:
 
 private:
     void insertChild(Ref<Node> child, int localZOrder);
-    void detachChild(size_t index, bool cleanup);
     void sortChildren() const;
     void updateTargetPause();
     // The physics world of the scene at the root of this node's tree, or null.
