@@ -1,11 +1,9 @@
 #include "engine/render/nodes/DrawNode.h"
 #include "engine/render/nodes/ProgressTimer.h"
 #include "engine/render/sdl/OffscreenTarget.h"
-#include "engine/render/sdl/TriangleRasterizer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -19,39 +17,6 @@ namespace {
 
 constexpr int SIZE = 160;
 constexpr Color4B BACKGROUND{40, 90, 140, 255};
-
-// A software target drawn by SDL's own triangles: an SdlRenderer that is not told the surface.
-class SdlTrianglesTarget {
-public:
-    SdlTrianglesTarget()
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, SIZE, SIZE, 32, SDL_PIXELFORMAT_ARGB8888)),
-          sdl_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {
-        if (sdl_) {
-            renderer_ = std::make_unique<SdlRenderer>(sdl_);
-            renderer_->setView({0, 0}, 1, SIZE);
-        }
-    }
-    ~SdlTrianglesTarget() {
-        renderer_.reset();
-        SDL_DestroyRenderer(sdl_);
-        SDL_FreeSurface(surface_);
-    }
-    bool valid() const { return renderer_ != nullptr; }
-    SdlRenderer& renderer() { return *renderer_; }
-    Color4B pixel(int x, int y) {
-        SDL_RenderFlush(sdl_);
-        if (x < 0 || y < 0 || x >= SIZE || y >= SIZE)
-            return {0, 0, 0, 0};
-        const uint32_t p = static_cast<const uint32_t*>(surface_->pixels)[y * surface_->pitch / 4 + x];
-        return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
-                static_cast<uint8_t>(p >> 24)};
-    }
-
-private:
-    SDL_Surface* surface_;
-    SDL_Renderer* sdl_;
-    std::unique_ptr<SdlRenderer> renderer_;
-};
 
 int channelDifference(Color4B p, Color4B q) {
     return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
@@ -129,8 +94,8 @@ TEST(RasterizerTest, TurnedSpritesMatchSdlsTriangles) {
     };
     for (const SpriteCase& c : cases) {
         auto ours = OffscreenTarget::create(SIZE, SIZE);
-        SdlTrianglesTarget sdl;
-        ASSERT_TRUE(ours && sdl.valid());
+        auto sdl = OffscreenTarget::create(SIZE, SIZE, OffscreenDrawing::SdlOnly);
+        ASSERT_TRUE(ours && sdl);
         Ref<Sprite> sprite = Sprite::createWithTexture(picture);
         sprite->setPosition(c.x, c.y);
         sprite->setRotation(c.rotation);
@@ -139,13 +104,13 @@ TEST(RasterizerTest, TurnedSpritesMatchSdlsTriangles) {
         sprite->setFlippedY(c.flipY);
         sprite->setColor(c.tint);
         sprite->setOpacity(c.opacity);
-        for (SdlRenderer* r : {&ours->renderer(), &sdl.renderer()}) {
+        for (SdlRenderer* r : {&ours->renderer(), &sdl->renderer()}) {
             r->clear(BACKGROUND);
             sprite->visit(*r, AffineTransform::identity(), DrawState{});
         }
         EXPECT_EQ(ours->renderer().counts().rasterized, 1) << c.what;
         const PixelAt oursAt = [&](int x, int y) { return ours->pixel(x, y); };
-        const PixelAt sdlAt = [&](int x, int y) { return sdl.pixel(x, y); };
+        const PixelAt sdlAt = [&](int x, int y) { return sdl->pixel(x, y); };
         EXPECT_GT(changedPixels(oursAt), 200) << c.what;
         EXPECT_EQ(unmatchedPixels(oursAt, sdlAt), 0) << c.what;
         EXPECT_EQ(unmatchedPixels(sdlAt, oursAt), 0) << c.what;
@@ -187,17 +152,17 @@ TEST(RasterizerTest, TrailSegmentsDotsAndShadedTrianglesMatchSdlsTriangles) {
     };
     for (const ShapeCase& c : cases) {
         auto ours = OffscreenTarget::create(SIZE, SIZE);
-        SdlTrianglesTarget sdl;
-        ASSERT_TRUE(ours && sdl.valid());
+        auto sdl = OffscreenTarget::create(SIZE, SIZE, OffscreenDrawing::SdlOnly);
+        ASSERT_TRUE(ours && sdl);
         Ref<DrawNode> node = DrawNode::create();
         c.draw(*node);
-        for (SdlRenderer* r : {&ours->renderer(), &sdl.renderer()}) {
+        for (SdlRenderer* r : {&ours->renderer(), &sdl->renderer()}) {
             r->clear(BACKGROUND);
             node->visit(*r, AffineTransform::identity(), DrawState{});
         }
         EXPECT_EQ(ours->renderer().counts().rasterized, 1) << c.what;
         const PixelAt oursAt = [&](int x, int y) { return ours->pixel(x, y); };
-        const PixelAt sdlAt = [&](int x, int y) { return sdl.pixel(x, y); };
+        const PixelAt sdlAt = [&](int x, int y) { return sdl->pixel(x, y); };
         const int changed = changedPixels(oursAt);
         EXPECT_GT(changed, 100) << c.what;
         // Where faded segments overlap, a pixel's colour counts the layers over it, so a sliver between
@@ -209,8 +174,8 @@ TEST(RasterizerTest, TrailSegmentsDotsAndShadedTrianglesMatchSdlsTriangles) {
 
 TEST(RasterizerTest, VertexColoursAndRadialCoolDownMatchSdlsTriangles) {
     auto ours = OffscreenTarget::create(SIZE, SIZE);
-    SdlTrianglesTarget sdl;
-    ASSERT_TRUE(ours && sdl.valid());
+    auto sdl = OffscreenTarget::create(SIZE, SIZE, OffscreenDrawing::SdlOnly);
+    ASSERT_TRUE(ours && sdl);
     const Vertex shaded[] = {{{10, 10}, {255, 0, 0, 255}, {0, 0}},
                              {{150, 40}, {0, 255, 0, 200}, {0, 0}},
                              {{60, 150}, {0, 0, 255, 120}, {0, 0}}};
@@ -219,61 +184,64 @@ TEST(RasterizerTest, VertexColoursAndRadialCoolDownMatchSdlsTriangles) {
     Ref<ProgressTimer> coolDown = ProgressTimer::create(ring);
     coolDown->setPosition(100, 60);
     coolDown->setPercentage(35);
-    for (SdlRenderer* r : {&ours->renderer(), &sdl.renderer()}) {
+    for (SdlRenderer* r : {&ours->renderer(), &sdl->renderer()}) {
         r->clear(BACKGROUND);
         r->drawTriangles(nullptr, shaded, 3, triangle, 3);
         coolDown->visit(*r, AffineTransform::identity(), DrawState{});
     }
     EXPECT_EQ(ours->renderer().counts().rasterized, 2);
+    // The reference is SDL's alone: nothing of it went through our own paths.
+    EXPECT_EQ(sdl->renderer().counts().rasterized + sdl->renderer().counts().direct, 0);
     const PixelAt oursAt = [&](int x, int y) { return ours->pixel(x, y); };
-    const PixelAt sdlAt = [&](int x, int y) { return sdl.pixel(x, y); };
+    const PixelAt sdlAt = [&](int x, int y) { return sdl->pixel(x, y); };
     EXPECT_EQ(unmatchedPixels(oursAt, sdlAt), 0);
     EXPECT_EQ(unmatchedPixels(sdlAt, oursAt), 0);
 }
 
-// A surface for the rasteriser alone, with a clip rectangle inside a border that must stay untouched.
-class ClippedSurface {
-public:
-    static constexpr SDL_Rect CLIP{10, 20, 100, 80};
-    static constexpr uint32_t BLACK = 0xFF000000u;
+// A black picture for the rasteriser alone, with a clip rectangle inside a border that must stay
+// untouched.
+constexpr Rect CLIP{10, 20, 100, 80};
+constexpr Color4B BLACK{0, 0, 0, 255};
+constexpr Color4B HALF_RED{255, 0, 0, 128};
+constexpr Color4B ONCE{128, 0, 0, 255};  // half red over black
 
-    ClippedSurface() : surface_(SDL_CreateRGBSurfaceWithFormat(0, SIZE, SIZE, 32, SDL_PIXELFORMAT_ARGB8888)) {
-        if (!surface_)
-            return;
-        SDL_FillRect(surface_, nullptr, BLACK);
-        SDL_SetClipRect(surface_, &CLIP);
-    }
-    ~ClippedSurface() { SDL_FreeSurface(surface_); }
-    SDL_Surface* get() { return surface_; }
-    uint32_t at(int x, int y) const {
-        return static_cast<const uint32_t*>(surface_->pixels)[y * surface_->pitch / 4 + x];
-    }
+std::unique_ptr<OffscreenTarget> clippedPicture() {
+    auto target = OffscreenTarget::create(SIZE, SIZE);
+    if (target)
+        target->renderer().clear(BLACK);
+    return target;
+}
 
-private:
-    SDL_Surface* surface_;
-};
+void rasterize(OffscreenTarget& target, const std::vector<Vertex>& vertices,
+               const std::vector<int>& indices) {
+    target.rasterizeUntextured(CLIP, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                               static_cast<int>(indices.size()));
+}
 
-constexpr SDL_Color HALF_RED{255, 0, 0, 128};
+// Whole-pixel rectangles hold the pixels from their origin up to, not including, origin + size.
+bool inside(const Rect& r, int x, int y) {
+    return x >= r.minX() && x < r.maxX() && y >= r.minY() && y < r.maxY();
+}
 
-SDL_Vertex solid(float x, float y, SDL_Color colour) {
+Vertex solid(float x, float y, Color4B colour) {
     return {{x, y}, colour, {0, 0}};
 }
 
 struct CoverageCase {
-    std::vector<SDL_Vertex> vertices;
+    std::vector<Vertex> vertices;
     std::vector<int> indices;
-    SDL_Rect covered;  // the pixels drawn once, all others untouched
+    Rect covered;  // the pixels drawn once, all others untouched
     const char* what;
 };
 
 TEST(RasterizerTest, CoversPixelCentresOnceWithLeftAndTopEdgesAndStaysInsideTheClip) {
     const float far = 1e6f;
     const auto quad = [](float x0, float y0, float x1, float y1) {
-        return std::vector<SDL_Vertex>{solid(x0, y0, HALF_RED), solid(x1, y0, HALF_RED),
-                                       solid(x1, y1, HALF_RED), solid(x0, y1, HALF_RED)};
+        return std::vector<Vertex>{solid(x0, y0, HALF_RED), solid(x1, y0, HALF_RED), solid(x1, y1, HALF_RED),
+                                   solid(x0, y1, HALF_RED)};
     };
     const std::vector<int> twoTriangles{0, 1, 2, 0, 2, 3};
-    std::vector<SDL_Vertex> fan{solid(60.3f, 55.7f, HALF_RED)};
+    std::vector<Vertex> fan{solid(60.3f, 55.7f, HALF_RED)};
     std::vector<int> fanIndices;
     for (int i = 0; i < 12; ++i) {
         const float angle = static_cast<float>(i) * 3.14159265f / 6;
@@ -283,7 +251,7 @@ TEST(RasterizerTest, CoversPixelCentresOnceWithLeftAndTopEdgesAndStaysInsideTheC
     const CoverageCase cases[] = {
         {quad(30.5f, 40.5f, 70.5f, 60.5f), twoTriangles, {30, 40, 40, 20}, "centres on every edge"},
         {quad(30.6f, 40.4f, 70.4f, 60.6f), twoTriangles, {31, 40, 39, 21}, "edges between centres"},
-        {quad(-far, -far, far, far), twoTriangles, ClippedSurface::CLIP, "far beyond every side"},
+        {quad(-far, -far, far, far), twoTriangles, CLIP, "far beyond every side"},
         {quad(9.5f, 19.5f, 40.5f, 30.5f), twoTriangles, {10, 20, 30, 10}, "over the clip's top-left corner"},
         {quad(80.5f, 90.5f, 200, 200), twoTriangles, {80, 90, 30, 10}, "over the clip's bottom-right corner"},
         {{solid(0, 0, HALF_RED), solid(50, 50, HALF_RED), solid(100, 100, HALF_RED)},
@@ -296,29 +264,25 @@ TEST(RasterizerTest, CoversPixelCentresOnceWithLeftAndTopEdgesAndStaysInsideTheC
          "not a number"},
     };
     for (const CoverageCase& c : cases) {
-        ClippedSurface surface;
-        ASSERT_TRUE(surface.get());
-        TriangleRasterizer(surface.get())
-            .drawColoured(c.vertices.data(), c.indices.data(), static_cast<int>(c.indices.size()));
-        const uint32_t once = 0xFF800000u;
+        auto picture = clippedPicture();
+        ASSERT_TRUE(picture);
+        rasterize(*picture, c.vertices, c.indices);
         int wrong = 0;
         for (int y = 0; y < SIZE; ++y) {
-            for (int x = 0; x < SIZE; ++x) {
-                const SDL_Point p{x, y};
-                wrong += surface.at(x, y) != (SDL_PointInRect(&p, &c.covered) ? once : ClippedSurface::BLACK);
-            }
+            for (int x = 0; x < SIZE; ++x)
+                wrong += picture->pixel(x, y) != (inside(c.covered, x, y) ? ONCE : BLACK);
         }
         EXPECT_EQ(wrong, 0) << c.what;
     }
     // A fan's triangles share every edge: each pixel is covered once, so all take one colour.
-    ClippedSurface surface;
-    TriangleRasterizer(surface.get())
-        .drawColoured(fan.data(), fanIndices.data(), static_cast<int>(fanIndices.size()));
+    auto picture = clippedPicture();
+    ASSERT_TRUE(picture);
+    rasterize(*picture, fan, fanIndices);
     int drawn = 0, other = 0;
     for (int y = 0; y < SIZE; ++y) {
         for (int x = 0; x < SIZE; ++x) {
-            drawn += surface.at(x, y) == 0xFF800000u;
-            other += surface.at(x, y) != 0xFF800000u && surface.at(x, y) != ClippedSurface::BLACK;
+            drawn += picture->pixel(x, y) == ONCE;
+            other += picture->pixel(x, y) != ONCE && picture->pixel(x, y) != BLACK;
         }
     }
     EXPECT_EQ(other, 0);

@@ -2,13 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/render/sdl/TriangleRasterizer.h"
 #include "engine/scene/ImageFile.h"
 
 namespace engine {
 
-std::unique_ptr<OffscreenTarget> OffscreenTarget::create(int width, int height) {
+std::unique_ptr<OffscreenTarget> OffscreenTarget::create(int width, int height, OffscreenDrawing drawing) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         logError(std::string("render: cannot create an offscreen surface: ") + SDL_GetError());
@@ -20,11 +22,15 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::create(int width, int height) 
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<OffscreenTarget>(new OffscreenTarget(surface, sdlRenderer));
+    return std::unique_ptr<OffscreenTarget>(new OffscreenTarget(surface, sdlRenderer, drawing));
 }
 
-OffscreenTarget::OffscreenTarget(SDL_Surface* surface, SDL_Renderer* sdlRenderer)
-    : surface_(surface), sdlRenderer_(sdlRenderer), renderer_(std::make_unique<SdlRenderer>(sdlRenderer, surface)) {
+// An SdlRenderer that is not told its target surface cannot draw into it itself, so SDL draws everything.
+OffscreenTarget::OffscreenTarget(SDL_Surface* surface, SDL_Renderer* sdlRenderer, OffscreenDrawing drawing)
+    : surface_(surface),
+      sdlRenderer_(sdlRenderer),
+      renderer_(std::make_unique<SdlRenderer>(sdlRenderer,
+                                              drawing == OffscreenDrawing::FastPaths ? surface : nullptr)) {
     renderer_->setView({0, 0}, 1, surface->h);
 }
 
@@ -59,6 +65,28 @@ RgbaImage OffscreenTarget::readPixels() const {
         }
     }
     return image;
+}
+
+void OffscreenTarget::rasterizeUntextured(const Rect& clip, const Vertex* vertices, int vertexCount,
+                                          const int* indices, int indexCount) {
+    std::vector<SDL_Vertex> pixelVertices;
+    pixelVertices.reserve(vertexCount);
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        pixelVertices.push_back({{v.position.x, v.position.y},
+                                 {v.color.r, v.color.g, v.color.b, v.color.a},
+                                 {v.texCoord.x, v.texCoord.y}});
+    }
+    // Queued SDL draws land first. The rasteriser clips to the surface's clip rectangle, which SDL's own
+    // drawing also uses, so it is put back afterwards.
+    SDL_RenderFlush(sdlRenderer_);
+    SDL_Rect previousClip;
+    SDL_GetClipRect(surface_, &previousClip);
+    const SDL_Rect pixelClip{static_cast<int>(clip.minX()), static_cast<int>(clip.minY()),
+                             static_cast<int>(clip.size.width), static_cast<int>(clip.size.height)};
+    SDL_SetClipRect(surface_, &pixelClip);
+    TriangleRasterizer(surface_).drawColoured(pixelVertices.data(), indices, indexCount);
+    SDL_SetClipRect(surface_, &previousClip);
 }
 
 bool OffscreenTarget::savePNG(const std::string& path) const { return engine::savePNG(readPixels(), path); }
