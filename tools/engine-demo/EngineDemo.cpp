@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
+#include "DemoScene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/sdl/OffscreenHost.h"
 #include "engine/platform/sdl/SdlHost.h"
-#include "engine/platform/sdl/demo/DemoScene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/demo/DemoScene.h"
+#include "DemoScene.h"
 
 #include <cmath>
 #include <string>
