@@ -1,11 +1,10 @@
 #include "engine/scenefile/SceneReader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "TempDir.h"
 #include "engine/base/FileLookup.h"
 #include "engine/base/Log.h"
 #include "engine/platform/HeadlessRunner.h"
@@ -48,20 +47,21 @@ const char* const DOCUMENT = R"({
 
 class SceneReaderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("deepfin-scenefile-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-        runner_.run(Scene::create());
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void SetUp() override { runner_.run(Scene::create()); }
 
+    // A fresh folder per test: the process-wide document cache keys on the path, so a path shared
+    // between tests would serve one test's document to the next.
     std::string write(const std::string& name, const std::string& text) {
-        const std::string path = (dir_ / name).string();
-        std::ofstream(path) << text;
-        return path;
+        dir_.write(name, text);
+        return dir_.file(name);
+    }
+    // A document name no other test uses: the cache remembers a missing name (and its one log line)
+    // for the life of the process.
+    std::string unusedName(const std::string& stem) const {
+        return stem + "-" + std::filesystem::path(dir_.path()).filename().string() + ".csb";
     }
 
-    std::filesystem::path dir_;
+    TempDir dir_;
     HeadlessRunner runner_;
 };
 
@@ -208,9 +208,10 @@ TEST_F(SceneReaderTest, BrokenDocumentsLogOneLineAndLoadAsAnEmptyNode) {
         EXPECT_TRUE(loadTimeline(path)->description().tracks.empty());
     }
     ScopedLogCapture capture;
-    EXPECT_EQ(loadSceneDocument("NoSuchScene.csb")->getChildrenCount(), 0u);
+    const std::string missing = unusedName("NoSuchScene");
+    EXPECT_EQ(loadSceneDocument(missing)->getChildrenCount(), 0u);
     ASSERT_EQ(capture.lines().size(), 1u);
-    EXPECT_NE(capture.lines()[0].find("NoSuchScene.csb"), std::string::npos);
+    EXPECT_NE(capture.lines()[0].find(missing), std::string::npos);
 }
 
 // A document's file is read once: rewritten on disk after the first load, it still loads with its
@@ -235,7 +236,8 @@ TEST_F(SceneReaderTest, ADocumentIsReadOnceAndEachLoadBuildsItsOwnTree) {
 // is looked for again under another.
 TEST_F(SceneReaderTest, AMissingOrBrokenDocumentLogsOnceOverRepeatedLoads) {
     const std::string broken = write("broken-twice.csb", "{\"type\": ");
-    for (const std::string& file : {broken, std::string("MissingTwice.csb")}) {
+    const std::string missing = unusedName("MissingTwice");
+    for (const std::string& file : {broken, missing}) {
         ScopedLogCapture capture;
         for (int load = 0; load < 2; ++load) {
             EXPECT_EQ(loadSceneDocument(file)->getChildrenCount(), 0u) << file;
@@ -245,10 +247,10 @@ TEST_F(SceneReaderTest, AMissingOrBrokenDocumentLogsOnceOverRepeatedLoads) {
         EXPECT_NE(capture.lines()[0].find(file), std::string::npos);
     }
 
-    write("MissingTwice.csb", DOCUMENT);
-    FileLookup::instance().setSearchPaths({dir_.string()});
+    write(missing, DOCUMENT);
+    FileLookup::instance().setSearchPaths({dir_.path()});
     ScopedLogCapture capture;
-    EXPECT_TRUE(findByName(loadSceneDocument("MissingTwice.csb").get(), "panel"));
+    EXPECT_TRUE(findByName(loadSceneDocument(missing).get(), "panel"));
     FileLookup::instance().setSearchPaths({});
     EXPECT_EQ(capture.lines().size(), 1u);  // the unknown kind in DOCUMENT, not a missing file
 }
