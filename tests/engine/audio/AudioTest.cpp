@@ -1,10 +1,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "TempDir.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -137,11 +136,11 @@ TEST_F(DeviceAudioTest, DeviceReportsMissingAndBrokenFilesOnce) {
     ASSERT_FALSE(audio.isSilent());
     EXPECT_EQ(audio.playEffect("sounds/no-such.wav"), Audio::NO_EFFECT);
     EXPECT_EQ(audio.playEffect("sounds/no-such.wav"), Audio::NO_EFFECT);
-    const std::string broken = (std::filesystem::temp_directory_path() / "deepfin-broken-sound.wav").string();
-    std::ofstream(broken) << "not a sound";
+    const TempDir dir;
+    ASSERT_TRUE(dir.write("deepfin-broken-sound.wav", "not a sound"));
+    const std::string broken = dir.file("deepfin-broken-sound.wav");
     EXPECT_EQ(audio.playEffect(broken), Audio::NO_EFFECT);
     EXPECT_EQ(audio.playEffect(broken), Audio::NO_EFFECT);
-    std::filesystem::remove(broken);
     audio.playMusic("sounds/no-such-music.wav");
     EXPECT_FALSE(audio.isMusicPlaying());
     EXPECT_EQ(capture.lines().size(), 3u);

@@ -22,10 +22,15 @@ public:
     const std::string& path() const { return path_; }
     std::string file(const std::string& relative) const { return path_ + "/" + relative; }
 
-    void write(const std::string& relative, const std::string& contents) const {
+    // Writes `contents` to `relative`, creating its folders; true when every byte was written.
+    bool write(const std::string& relative, const std::string& contents) const {
         const std::filesystem::path target = file(relative);
-        std::filesystem::create_directories(target.parent_path());
-        std::ofstream(target, std::ios::binary) << contents;
+        std::error_code ignored;
+        std::filesystem::create_directories(target.parent_path(), ignored);
+        std::ofstream out(target, std::ios::binary);
+        out << contents;
+        out.close();
+        return !out.fail();
     }
 
 private:
