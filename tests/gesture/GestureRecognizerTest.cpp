@@ -1,3 +1,4 @@
+#include "TempDir.h"
 #include "engine/base/FileLookup.h"
 #include "engine/base/Log.h"
 #include "gesture/GestureRecognizer.h"
@@ -19,23 +20,16 @@ const char* const GOOD = R"({"name": "Good", "path": [[100, 100], [50, 0], [0, 1
 class GestureRecognizerFacade : public testing::Test {
 protected:
     void SetUp() override {
-        root_ =
-            std::filesystem::temp_directory_path() /
-            ("deepfin-gesture-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
         previousRoot_ = engine::FileLookup::instance().resourceRoot();
         engine::FileLookup::instance().setResourceRoot(root_.string());
     }
-    void TearDown() override {
-        engine::FileLookup::instance().setResourceRoot(previousRoot_);
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { engine::FileLookup::instance().setResourceRoot(previousRoot_); }
     void writeFixture(const std::string& name, const std::string& text) {
         std::ofstream(root_ / name, std::ios::binary) << text;
     }
 
-    std::filesystem::path root_;
+    TempDir dir_;
+    std::filesystem::path root_{dir_.path()};
     std::string previousRoot_;
 };
 

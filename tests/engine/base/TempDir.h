@@ -1,16 +1,21 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
-// A fresh directory under the system temp dir, removed with everything in it on destruction.
+// A fresh directory under the system temp dir ($TMPDIR, else /tmp), removed with everything in it on
+// destruction. Throws std::system_error when the directory cannot be made, which fails the test.
 class TempDir {
 public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "deepfin-test-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::system_error(errno, std::generic_category(), "cannot create " + pattern);
+        path_ = pattern;
     }
     ~TempDir() {
         std::error_code ignored;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
 #include "engine/base/FileLookup.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ImageFile.h"
@@ -16,20 +17,14 @@ namespace engine::testing {
 // A temporary resource root holding files the test writes; restores FileLookup on destruction.
 class AssetDirectory {
 public:
-    AssetDirectory() : previousRoot_(FileLookup::instance().resourceRoot()) {
+    AssetDirectory() : root_(dir_.path()), previousRoot_(FileLookup::instance().resourceRoot()) {
         previousPaths_ = FileLookup::instance().searchPaths();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("deepfin-assets-" + std::string(info->test_suite_name()) + "-" + info->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
         FileLookup::instance().setResourceRoot(root_.string());
         FileLookup::instance().setSearchPaths({});
     }
     ~AssetDirectory() {
         FileLookup::instance().setResourceRoot(previousRoot_);
         FileLookup::instance().setSearchPaths(previousPaths_);
-        std::filesystem::remove_all(root_);
     }
 
     // A PNG whose pixel (x, y) has red = x * 10, green = y * 10, blue = 7, alpha = 255.
@@ -61,6 +56,7 @@ public:
     const std::filesystem::path& root() const { return root_; }
 
 private:
+    TempDir dir_;
     std::filesystem::path root_;
     std::string previousRoot_;
     std::vector<std::string> previousPaths_;

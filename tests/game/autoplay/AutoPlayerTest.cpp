@@ -1,3 +1,4 @@
+#include "TempDir.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
@@ -12,7 +13,6 @@
 #include "screens/popups/PopupFactory.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -27,9 +27,7 @@ constexpr int FRAMES_PER_SECOND = 60;
 class AutoPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/deepfin-autoplay-XXXXXX";
-        dataDir = mkdtemp(pattern);
-        engine::setDataDirectory(dataDir);
+        engine::setDataDirectory(dataDir.path());
         engine::FileLookup::instance().setSearchPaths({"iphonehd"});
         engine::Audio::instance().useSilentBackend();
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
@@ -46,7 +44,6 @@ protected:
         GameLayer::setPopups(nullptr);
         engine::Director::instance().reset();
         engine::setDataDirectory("");
-        std::filesystem::remove_all(dataDir);
     }
 
     GameLayer* game() const {
@@ -56,7 +53,7 @@ protected:
                    : nullptr;
     }
 
-    std::string dataDir;
+    TempDir dataDir;
     engine::HeadlessRunner runner;
 };
 

@@ -12,7 +12,6 @@
 #include "gesture/StrokeSynthesizer.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <random>
 
 namespace deepfin_test {
@@ -40,9 +39,7 @@ void RecordingPopups::openContinuePopup(engine::Node&) {
 }
 
 void GameLayerTest::SetUp() {
-    char pattern[] = "/tmp/deepfin-game-XXXXXX";
-    dataDir = mkdtemp(pattern);
-    engine::setDataDirectory(dataDir);
+    engine::setDataDirectory(dataDir.path());
     engine::FileLookup::instance().setSearchPaths({"iphonehd"});
     engine::Audio::instance().useSilentBackend();
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
@@ -57,7 +54,6 @@ void GameLayerTest::TearDown() {
     GameLayer::setPopups(nullptr);
     engine::Director::instance().reset();
     engine::setDataDirectory("");
-    std::filesystem::remove_all(dataDir);
 }
 
 void GameLayerTest::reloadStoredData() {

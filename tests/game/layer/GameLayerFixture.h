@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TempDir.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/HeadlessRunner.h"
@@ -53,7 +54,7 @@ protected:
     std::vector<engine::Node*> childrenWithTag(int tag) const;
     std::string labelText(engine::Node* node) const;
 
-    std::string dataDir;
+    TempDir dataDir;
     std::shared_ptr<RecordingPopups> popups;
     engine::HeadlessRunner runner;
     com::kolta::deepfin::GameLayer* game = nullptr;

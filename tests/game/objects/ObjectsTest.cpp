@@ -5,16 +5,12 @@
 #include "engine/base/DataDir.h"
 #include "engine/base/FileLookup.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace deepfin_test {
 
 void ObjectsTest::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "deepfin-objects-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dataDirectory = pattern;
-    engine::setDataDirectory(dataDirectory);
+    engine::setDataDirectory(dataDirectory.path());
     engine::FileLookup::instance().setSearchPaths({"iphonehd"});
     engine::Audio::instance().useSilentBackend();
     auto* data = com::kolta::deepfin::GameData::getInstance();
@@ -26,7 +22,6 @@ void ObjectsTest::SetUp() {
 
 void ObjectsTest::TearDown() {
     engine::setDataDirectory("");
-    std::filesystem::remove_all(dataDirectory);
 }
 
 std::string pictureOf(const engine::Sprite& sprite) {

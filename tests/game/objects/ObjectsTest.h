@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TempDir.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/scene/Scene.h"
@@ -25,7 +26,7 @@ protected:
         return node.get();
     }
 
-    std::string dataDirectory;
+    TempDir dataDirectory;
     engine::HeadlessRunner runner;
     engine::Ref<engine::Scene> scene;
 };

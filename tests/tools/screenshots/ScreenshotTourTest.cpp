@@ -1,3 +1,5 @@
+#include "TempDir.h"
+
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -5,7 +7,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -27,19 +28,15 @@ uint32_t bigEndian(const unsigned char* bytes) {
 
 class ScreenshotTourTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        output = fs::temp_directory_path() / ("deepfin-tour-test-" + std::to_string(::getpid()));
-        fs::remove_all(output);
-    }
-    void TearDown() override { fs::remove_all(output); }
-
     int runTour(const std::string& arguments) const {
         const std::string command =
             std::string(SCREENSHOT_TOUR) + " " + arguments + " 2>/dev/null >/dev/null";
         return std::system(command.c_str());
     }
 
-    fs::path output;
+    TempDir dir;
+    // Not there yet: the tour makes its own folder.
+    fs::path output = fs::path(dir.path()) / "shots";
 };
 
 TEST_F(ScreenshotTourTest, SavesEveryShotAsAFramePicture) {
