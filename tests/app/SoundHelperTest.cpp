@@ -1,3 +1,4 @@
+#include "IdleDataDirectory.h"
 #include "TempDir.h"
 #include "app/SoundHelper.h"
 #include "engine/audio/Audio.h"
@@ -20,7 +21,7 @@ protected:
         engine::Audio::instance().useSilentBackend();
     }
     void TearDown() override {
-        engine::setDataDirectory("");
+        useIdleDataDirectory();
         engine::Settings::instance().reload();
     }
     static SoundHelper& sound() { return *SoundHelper::getInstance(); }

@@ -1,4 +1,5 @@
 #include "GameDataChild.h"
+#include "IdleDataDirectory.h"
 #include "TempDir.h"
 #include "data/GameData.h"
 #include "engine/base/DataDir.h"
@@ -32,7 +33,7 @@ protected:
         data().load();
     }
     void TearDown() override {
-        engine::setDataDirectory("");
+        useIdleDataDirectory();
         engine::Settings::instance().reload();
     }
 

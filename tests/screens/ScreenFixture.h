@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IdleDataDirectory.h"
 #include "RecordingAnalytics.h"
 #include "TempDir.h"
 #include "data/GameData.h"
@@ -42,7 +43,7 @@ protected:
         engine::Director::instance().reset();
         com::kolta::installAnalyticsService(nullptr);
         engine::FileLookup::instance().setSearchPaths({});
-        engine::setDataDirectory("");
+        useIdleDataDirectory();
         engine::Settings::instance().reload();
     }
 

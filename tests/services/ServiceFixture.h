@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IdleDataDirectory.h"
 #include "TempDir.h"
 #include "engine/base/DataDir.h"
 #include "engine/platform/HeadlessRunner.h"
@@ -41,7 +42,7 @@ protected:
     void TearDown() override {
         for (const char* name : SERVICE_VARIABLES)
             unsetenv(name);
-        engine::setDataDirectory("");
+        useIdleDataDirectory();
     }
 
     static void configure(const com::kolta::StandInConfig& config) { com::kolta::setStandInConfig(config); }

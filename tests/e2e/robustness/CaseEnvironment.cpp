@@ -1,5 +1,6 @@
 #include "CaseEnvironment.h"
 
+#include "IdleDataDirectory.h"
 #include "app/startup/LaunchOptions.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
@@ -43,7 +44,7 @@ CaseEnvironment::~CaseEnvironment() {
     com::kolta::deepfin::GameLayer::setPopups(nullptr);
     com::kolta::deepfin::setLaunchOptions({});
     engine::FileLookup::instance().setSearchPaths({});
-    engine::setDataDirectory("");
+    useIdleDataDirectory();
 }
 
 std::vector<std::string> CaseEnvironment::linesContaining(const std::string& text) const {

@@ -1,3 +1,4 @@
+#include "IdleDataDirectory.h"
 #include "TempDir.h"
 #include "engine/base/DataDir.h"
 
@@ -63,7 +64,7 @@ TEST(DataDirTest, ChoosesOverrideThenEnvironmentThenXdgThenHome) {
         EXPECT_EQ(dataDirectory(), c.expected);
         EXPECT_TRUE(std::filesystem::is_directory(c.expected));
     }
-    setDataDirectory("");
+    useIdleDataDirectory();
 }
 
 TEST(DataDirTest, RecreatesAMissingDirectoryOnUse) {
@@ -74,7 +75,7 @@ TEST(DataDirTest, RecreatesAMissingDirectoryOnUse) {
     std::filesystem::remove_all(temp.file("a"));
     EXPECT_EQ(dataDirectory(), nested);
     EXPECT_TRUE(std::filesystem::is_directory(nested));
-    setDataDirectory("");
+    useIdleDataDirectory();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "IdleDataDirectory.h"
 #include "SettingsChild.h"
 #include "TempDir.h"
 #include "engine/base/DataDir.h"
@@ -22,7 +23,7 @@ protected:
         setDataDirectory(dir_.path());
         settings().reload();
     }
-    void TearDown() override { setDataDirectory(""); }
+    void TearDown() override { useIdleDataDirectory(); }
 
     static Settings& settings() { return Settings::instance(); }
     std::string fileText() const {

@@ -1,3 +1,4 @@
+#include "IdleDataDirectory.h"
 #include "TempDir.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
@@ -43,7 +44,7 @@ protected:
     void TearDown() override {
         GameLayer::setPopups(nullptr);
         engine::Director::instance().reset();
-        engine::setDataDirectory("");
+        useIdleDataDirectory();
     }
 
     GameLayer* game() const {

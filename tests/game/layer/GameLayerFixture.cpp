@@ -1,5 +1,6 @@
 #include "GameLayerFixture.h"
 
+#include "IdleDataDirectory.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
@@ -53,7 +54,7 @@ void GameLayerTest::SetUp() {
 void GameLayerTest::TearDown() {
     GameLayer::setPopups(nullptr);
     engine::Director::instance().reset();
-    engine::setDataDirectory("");
+    useIdleDataDirectory();
 }
 
 void GameLayerTest::reloadStoredData() {

@@ -1,5 +1,6 @@
 #include "ObjectsTest.h"
 
+#include "IdleDataDirectory.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
@@ -21,7 +22,7 @@ void ObjectsTest::SetUp() {
 }
 
 void ObjectsTest::TearDown() {
-    engine::setDataDirectory("");
+    useIdleDataDirectory();
 }
 
 std::string pictureOf(const engine::Sprite& sprite) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IdleDataDirectory.h"
 #include "TempDir.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
@@ -65,7 +66,7 @@ protected:
         // Scenes leave while the services they talk to are still installed.
         engine::Director::instance().reset();
         com::kolta::installAnalyticsService(nullptr);
-        engine::setDataDirectory("");
+        useIdleDataDirectory();
         engine::Settings::instance().reload();
     }
 
