@@ -1,5 +1,6 @@
 // Runs the real deepfin executable, headless, with no display.
 #include "TempDir.h"
+#include "TextFile.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -18,21 +19,6 @@ struct ProcessResult {
     std::string out;
 };
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::stringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        result.push_back(line);
-    return result;
-}
-
 class ExecutableTest : public testing::Test {
 protected:
     // `arguments` are passed to the shell as written (quote them there).
@@ -41,14 +27,14 @@ protected:
                                     std::string(DEEPFIN_EXECUTABLE) + " " + arguments + " >" +
                                     dir_.file("out") + " 2>" + dir_.file("err");
         const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(dir_.file("err")),
-                readFile(dir_.file("out"))};
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readTextFile(dir_.file("err")),
+                readTextFile(dir_.file("out"))};
     }
     std::string dataDir() const { return dir_.file("data"); }
     // The screen names in the analytics record, in order.
     std::vector<std::string> screens() const {
         std::vector<std::string> names;
-        for (const std::string& line : lines(readFile(dataDir() + "/analytics.jsonl"))) {
+        for (const std::string& line : splitLines(readTextFile(dataDir() + "/analytics.jsonl"))) {
             rapidjson::Document record;
             record.Parse(line.c_str());
             if (record.IsObject() && record.HasMember("type") &&
@@ -95,11 +81,11 @@ TEST_F(ExecutableTest, BrokenSettingsFileStillStartsAndIsLeftValid) {
         const ProcessResult result = run("--headless --seconds 1 --data-dir " + dataDir());
         EXPECT_EQ(result.status, 0) << result.err;
         int settingsLines = 0;
-        for (const std::string& line : lines(result.err))
+        for (const std::string& line : splitLines(result.err))
             settingsLines += line.find("settings:") != std::string::npos;
         EXPECT_EQ(settingsLines, 1) << result.err;
         rapidjson::Document saved;
-        saved.Parse(readFile(dataDir() + "/settings.json").c_str());
+        saved.Parse(readTextFile(dataDir() + "/settings.json").c_str());
         EXPECT_TRUE(saved.IsObject());
     }
 }
@@ -109,7 +95,7 @@ TEST_F(ExecutableTest, HeadlessScreenshotWritesAPng) {
     const ProcessResult result = run("--headless --seconds 1 --seed 7 --window 568x320 --screenshot " + png +
                                      " --data-dir " + dataDir());
     EXPECT_EQ(result.status, 0) << result.err;
-    const std::string bytes = readFile(png);
+    const std::string bytes = readTextFile(png);
     ASSERT_GT(bytes.size(), 8u);
     EXPECT_EQ(bytes.substr(1, 3), "PNG");
 }

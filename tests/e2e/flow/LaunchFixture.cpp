@@ -1,5 +1,7 @@
 #include "LaunchFixture.h"
 
+#include "TextFile.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -7,21 +9,6 @@
 
 namespace deepfin_e2e {
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::stringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        result.push_back(line);
-    return result;
-}
 
 std::string stringMember(const rapidjson::Value& record, const char* name) {
     return record.HasMember(name) && record[name].IsString() ? record[name].GetString() : "";
@@ -31,14 +18,14 @@ std::string stringMember(const rapidjson::Value& record, const char* name) {
 
 rapidjson::Document Launch::summary() const {
     rapidjson::Document document;
-    const std::vector<std::string> printed = lines(out);
+    const std::vector<std::string> printed = splitLines(out);
     document.Parse(printed.empty() ? "" : printed.back().c_str());
     return document;
 }
 
 std::vector<std::string> Launch::logLines(const std::string& level) const {
     std::vector<std::string> found;
-    for (const std::string& line : lines(err))
+    for (const std::string& line : splitLines(err))
         if (line.find("] " + level + " ") != std::string::npos)
             found.push_back(line);
     return found;
@@ -50,12 +37,12 @@ Launch LaunchFixture::launch(const std::string& arguments) {
                                 std::string(DEEPFIN_EXECUTABLE) + " --headless --data-dir " +
                                 dir.file("data") + " " + arguments + " >" + stem + ".out 2>" + stem + ".err";
     const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(stem + ".out"), readFile(stem + ".err")};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readTextFile(stem + ".out"), readTextFile(stem + ".err")};
 }
 
 std::vector<std::string> LaunchFixture::analyticsTrail() const {
     std::vector<std::string> trail;
-    for (const std::string& line : lines(readFile(dir.file("data/analytics.jsonl")))) {
+    for (const std::string& line : splitLines(readTextFile(dir.file("data/analytics.jsonl")))) {
         rapidjson::Document record;
         record.Parse(line.c_str());
         if (!record.IsObject())
@@ -71,7 +58,7 @@ std::vector<std::string> LaunchFixture::analyticsTrail() const {
 
 rapidjson::Document LaunchFixture::settings() const {
     rapidjson::Document document;
-    document.Parse(readFile(dir.file("data/settings.json")).c_str());
+    document.Parse(readTextFile(dir.file("data/settings.json")).c_str());
     return document;
 }
 

@@ -1,4 +1,5 @@
 #include "CaseEnvironment.h"
+#include "TextFile.h"
 #include "app/startup/AppDelegate.h"
 #include "data/GameData.h"
 #include "engine/base/Settings.h"
@@ -70,11 +71,6 @@ bool parsesAsObject(const std::string& text) {
     return parsesAsObject(text, document);
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 bool menuIsRunning() {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (!scene)
@@ -101,7 +97,7 @@ const std::string& savedSettingsFile() {
         launchToMenu(env);
         setPlayerData(SAVED);
         GameData::getInstance()->save();
-        return readFile(engine::Settings::filePath());
+        return readTextFile(engine::Settings::filePath());
     }();
     return contents;
 }
@@ -110,7 +106,7 @@ const std::string& savedSettingsFile() {
 void expectNextSaveIsValid() {
     GameData::getInstance()->save();
     rapidjson::Document document;
-    ASSERT_TRUE(parsesAsObject(readFile(engine::Settings::filePath()), document));
+    ASSERT_TRUE(parsesAsObject(readTextFile(engine::Settings::filePath()), document));
     const StoredValues inPlay = playerData();
     for (const auto& [key, member] : STORED_KEYS) {
         ASSERT_TRUE(document.HasMember(key) && document[key].IsInt()) << key;
