@@ -4,6 +4,7 @@
 #include "app/LaunchTables.h"
 #include "app/SoundHelper.h"
 #include "engine/base/Random.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/layer/GameLayer.h"
@@ -94,6 +95,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::instance().getEventDispatcher().dispatchCustomEvent(engine::EVENT_DID_ENTER_BACKGROUND);
     engine::Director::instance().stopAnimation();
     SoundHelper::getInstance()->pauseBackgroundMusic();
 }
