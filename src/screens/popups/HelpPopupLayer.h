@@ -60,8 +60,9 @@ public:
     // Ends the offer (or its wait) now without a rescue: opens the game-over popup, removes this popup.
     void decline();
 
-    // The light's next opacity from r = lrand48(): (100 - 106 r) mod 256, an even number 0..254.
-    static uint8_t lightOpacity(long r);
+    // The light's next opacity from a draw r of the game's random source: (100 - 106 r) mod 256, an even
+    // number 0..254.
+    static uint8_t lightOpacity(uint32_t r);
 
 private:
     void startOffer();
