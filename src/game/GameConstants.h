@@ -72,6 +72,9 @@ inline const std::map<int, std::string> ITEM_PICTURES = {
     {ITEM_ELECTRIC, "img_electric.png"},
 };
 
+// The dark plate behind a shark's symbol in the high-contrast look.
+inline constexpr const char* SYMBOL_PLATE_PICTURE = "img_symbol_plate.png";
+
 // Picture shown on a shark for each gesture symbol it can carry.
 inline const std::map<std::string, std::string> SYMBOL_PICTURES = {
     {"V", "symbol_v.png"},
