@@ -3,6 +3,7 @@
 #include "app/AppHelper.h"
 #include "app/LaunchTables.h"
 #include "app/SoundHelper.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
 #include "game/autoplay/AutoPlayer.h"
@@ -87,6 +88,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::instance().getEventDispatcher().dispatchCustomEvent(engine::EVENT_DID_ENTER_BACKGROUND);
     engine::Director::instance().stopAnimation();
     SoundHelper::getInstance()->pauseBackgroundMusic();
 }

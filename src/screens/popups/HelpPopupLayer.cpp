@@ -5,6 +5,7 @@
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
+#include "engine/event/EventListenerKeyboard.h"
 #include "engine/platform/Director.h"
 #include "engine/render/nodes/Label.h"
 #include "engine/render/nodes/ProgressTimer.h"
@@ -62,6 +63,8 @@ bool HelpPopupLayer::init() {
     addChild(timer ? engine::Ref<engine::Node>(timer) : engine::Node::create(), RING_Z, RING_TAG);
 
     hideEntity();
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+        engine::EventListenerKeyboard::createBackKeyHandler([this] { decline(); }), this);
     return true;
 }
 
@@ -113,6 +116,16 @@ void HelpPopupLayer::offerTick() {
     hideEntity();
     setEnableTouch(false);
     unschedule("help");
+    openGameOver();
+    removeFromParent();
+}
+
+void HelpPopupLayer::decline() {
+    engine::Ref<HelpPopupLayer> keepAlive(this);
+    stopAllActions();
+    unschedule("help");
+    hideEntity();
+    setEnableTouch(false);
     openGameOver();
     removeFromParent();
 }
