@@ -7,6 +7,7 @@
 #include "engine/platform/Director.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/layer/GameLayer.h"
+#include "gesture/GestureRecognizer.h"
 #include "screens/SceneRoutes.h"
 #include "screens/SplashLayer.h"
 #include "screens/overlay/VideoOverlayPresenter.h"
@@ -85,6 +86,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     GAHelper::startSession();
     preloadLaunchSounds();
     const uint32_t seed = seedRandomGenerators();
+    if (!launchOptions().recognizer.empty())
+        GestureRecognizer::getInstance()->setMethod(launchOptions().recognizer);
     if (launchOptions().autoplay)
         startAutoplay(seed);
 
