@@ -8,6 +8,7 @@
 #include "game/GameConstants.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/layer/GameLayer.h"
+#include "gesture/GestureRecognizer.h"
 #include "screens/SceneRoutes.h"
 #include "screens/SplashLayer.h"
 #include "screens/overlay/VideoOverlayPresenter.h"
@@ -79,6 +80,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     GAHelper::startSession();
     preloadLaunchSounds();
     const uint32_t seed = seedGameRandom();
+    if (!launchOptions().recognizer.empty())
+        GestureRecognizer::getInstance()->setMethod(launchOptions().recognizer);
     if (launchOptions().autoplay)
         startAutoplay(seed);
 

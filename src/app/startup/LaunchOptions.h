@@ -28,6 +28,9 @@ struct LaunchOptions {
     // With autoplay: the scripted tour (two games, home, shop, one slow bomb bought, back to the menu)
     // in place of endless games.
     bool autoplayTour = false;
+    // The recognition method for this run (a name DollarRecognizer::methodNamed knows, in its full
+    // form); empty keeps the player's stored choice.
+    std::string recognizer;
 
     // Whole 1/60 s frames covering `seconds` (rounded to the nearest frame); 0 when unset.
     long frameBudget() const;

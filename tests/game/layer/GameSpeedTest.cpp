@@ -11,6 +11,7 @@ namespace {
 
 using com::kolta::deepfin::GameLayer;
 using com::kolta::deepfin::Shark;
+using com::kolta::deepfin::SharkKind;
 namespace PlayerSettings = com::kolta::deepfin::PlayerSettings;
 
 // Every clock of a game runs at the chosen speed: each timer below lasts its normal frames divided by
@@ -43,17 +44,17 @@ TEST_F(GameSpeedTest, TheSpeedScalesSpawnsSharksAndEveryEffectTimerTogether) {
          }},
         {"slow bomb", 4.0f,
          [this] {
-             Shark* shark = placeShark({"V"}, 1, {1000, 300});
-             shark->slowed();
+             Shark* shark = placeShark({"V"}, SharkKind::Small, {1000, 300});
+             shark->slow();
              return std::function<bool()>(
-                 [shark] { return shark->getState() == com::kolta::deepfin::STATE_NORMAL; });
+                 [shark] { return shark->getState() == com::kolta::deepfin::SharkState::Normal; });
          }},
         {"ice bomb", 3.0f,
          [this] {
-             Shark* shark = placeShark({"V"}, 1, {1000, 300});
-             shark->freezed();
+             Shark* shark = placeShark({"V"}, SharkKind::Small, {1000, 300});
+             shark->freeze();
              return std::function<bool()>(
-                 [shark] { return shark->getState() == com::kolta::deepfin::STATE_NORMAL; });
+                 [shark] { return shark->getState() == com::kolta::deepfin::SharkState::Normal; });
          }},
     };
     float fullSpeedDistance = 0;  // GAME_SPEEDS starts with 100 %
@@ -70,13 +71,13 @@ TEST_F(GameSpeedTest, TheSpeedScalesSpawnsSharksAndEveryEffectTimerTogether) {
             EXPECT_NEAR(frames, timer.normalSeconds * 60 / factor, 1.0);
         }
         startGame();
-        Shark* swimmer = placeShark({"V"}, 1, {1000, 300}, false);
+        Shark* swimmer = placeShark({"V"}, SharkKind::Small, {1000, 300}, false);
         const float from = swimmer->getPositionX();
         runner.step(60);
         const float distance = from - swimmer->getPositionX();
         if (percent == 100)
             fullSpeedDistance = distance;
-        EXPECT_GT(distance, Shark::getDefaultVelocity(1) * 0.9f * factor);
+        EXPECT_GT(distance, Shark::getDefaultVelocity(SharkKind::Small) * 0.9f * factor);
         EXPECT_NEAR(distance, fullSpeedDistance * factor, 0.01);
     }
 }
