@@ -73,9 +73,10 @@ TEST_F(SharkTest, HighContrastSymbolsSitOnAPlate) {
         Shark* shark = spawn({"W", "V"}, SharkKind::Large);
         for (engine::Sprite* symbol : shark->getSymbolSprites()) {
             ASSERT_EQ(symbol->getChildrenCount(), highContrast ? 1u : 0u);
-            if (highContrast)
+            if (highContrast) {
                 EXPECT_EQ(pictureOf(static_cast<engine::Sprite&>(*symbol->getChildren().front())),
                           SYMBOL_PLATE_PICTURE);
+            }
         }
     }
 }
