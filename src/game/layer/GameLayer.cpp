@@ -401,6 +401,7 @@ void GameLayer::resumeGame() {
     strokePoints.clear();
     auto* data = GameData::getInstance();
     data->totalCoin -= CONTINUE_PRICE;
+    data->continued = true;
     data->save();
     showCoinBalance();
 }

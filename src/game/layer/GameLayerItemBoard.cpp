@@ -138,6 +138,7 @@ void GameLayer::launchBomb(BombKind kind, engine::Node* button) {
     if (item)
         item->setEnabled(false);
     count -= 1;
+    GameData::getInstance()->bombsUsed += 1;
     GameData::getInstance()->save();
     if (button)
         setLabelText(button->getChildByTag(slot.labelTag), std::to_string(count));
@@ -205,6 +206,7 @@ void GameLayer::getItemBonus() {
         bombCount(BOMB_CATALOGUE[reward].kind) += 1;
     else
         data->totalCoin += COIN_PACK_REWARD;
+        data->coinsEarned += COIN_PACK_REWARD;
     data->save();
 
     auto* pearl = getChildByTag(TAG_PEARL);
