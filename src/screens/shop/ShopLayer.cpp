@@ -74,7 +74,7 @@ bool ShopLayer::init() {
         if (engine::Node* row = engine::findByName(sceneRoot, shopRowName(number)))
             row->setLocalZOrder(Z_ROW);
     initTabs();
-    selectTabWeapone();
+    selectWeaponTab();
     selectTabGetCoin();
     videoRewardPending = false;
     adNetwork().setListener(this);

@@ -52,14 +52,14 @@ public:
 
     bool init() override;
     // Fills the four weapon rows from the player data and wires their buttons (once, on creation).
-    void selectTabWeapone();
+    void selectWeaponTab();
     // Wires the Watch Video button (once, on creation).
     void selectTabGetCoin();
 
     void btnCloseCallback();
     void btnWeaponsTabCallback();
     void btnGetCoinTabCallback();
-    // Each weapon row's buttons carry the bomb's index into `prices` as their tag.
+    // Each weapon row's buttons carry the bomb's index into BOMB_CATALOGUE as their tag.
     void btnDecreaseCallback(engine::ui::Button* sender);
     void btnIncreaseCallback(engine::ui::Button* sender);
     void btnBuyCallback(engine::ui::Button* sender);

@@ -6,6 +6,7 @@
 namespace popups_test {
 namespace {
 
+using com::kolta::deepfin::GameState;
 using com::kolta::deepfin::HelpPopupLayer;
 
 class HelpPopupTest : public GameSceneFixture {
@@ -102,7 +103,7 @@ TEST_F(HelpPopupTest, ScubaRescueContinuesTheGameForAHundredCoinsAndRemovesThePo
     EXPECT_EQ(effectsPlayed("sounds/money.wav"), 1);
     EXPECT_EQ(help(), nullptr);
     EXPECT_EQ(data().totalCoin, 0);  // resumeGame took the price
-    EXPECT_EQ(game_->getGameState(), GameLayer::GAME_RUNNING);
+    EXPECT_EQ(game_->getGameState(), GameState::Running);
     runner_.step(240);
     EXPECT_FALSE(gameOverShown());
 }
