@@ -1,12 +1,12 @@
 #include "gesture/GestureRecognizer.h"
 
 #include "engine/base/FileLookup.h"
+#include "engine/base/JsonRead.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
 #include <new>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 namespace com::kolta {
 
@@ -37,11 +37,8 @@ void GestureRecognizer::loadGestureTemplateFromFile(const std::string& path) {
         return;
     }
     rapidjson::Document document;
-    document.Parse(text->data(), text->size());
-    if (document.HasParseError()) {
-        engine::logError("Gesture template file " + path +
-                         " is not valid JSON: " + rapidjson::GetParseError_En(document.GetParseError()) +
-                         " (at byte " + std::to_string(document.GetErrorOffset()) + ")");
+    if (const std::string problem = engine::parseJson(*text, document); !problem.empty()) {
+        engine::logError("Gesture template file " + path + " is not valid JSON: " + problem);
         return;
     }
     if (!document.IsObject()) {

@@ -3,7 +3,10 @@
 #include "app/AppHelper.h"
 #include "app/LaunchTables.h"
 #include "app/SoundHelper.h"
+#include "app/startup/NoticeToast.h"
+#include "engine/base/FileWriter.h"
 #include "engine/base/Random.h"
+#include "engine/base/Settings.h"
 #include "engine/platform/Director.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/layer/GameLayer.h"
@@ -90,12 +93,16 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     installSceneRoutes();
     director.runWithScene(SplashLayer::createScene());
+    startNoticeToasts();
     return true;
 }
 
 void AppDelegate::applicationDidEnterBackground() {
     engine::Director::instance().stopAnimation();
     SoundHelper::getInstance()->pauseBackgroundMusic();
+    // The system may end a background app without a word: everything is on disk before that.
+    engine::Settings::instance().flush();
+    engine::FileWriter::instance().stop();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

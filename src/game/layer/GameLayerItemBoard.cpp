@@ -228,9 +228,9 @@ void GameLayer::getItemBonus(engine::Vec2) {
     // flying or counting loses nothing; the pictures and the label only show it arriving.
     auto* data = GameData::getInstance();
     if (bomb)
-        bombCount(BOMB_TYPES[reward]) += 1;
+        bombCount(BOMB_TYPES[reward]) = addToStoredCount(bombCount(BOMB_TYPES[reward]), 1);
     else
-        data->totalCoin += COIN_PACK_REWARD;
+        data->totalCoin = addToStoredCount(data->totalCoin, COIN_PACK_REWARD);
     data->save();
 
     auto* pearl = getChildByTag(TAG_PEARL);

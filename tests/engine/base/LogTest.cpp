@@ -27,12 +27,14 @@ TEST(LogTest, CaptureCollectsEveryLevelAndRestoresThePreviousSink) {
     EXPECT_EQ(outer.lines(), std::vector<std::string>{"INFO after"});
 }
 
-TEST(LogTest, LongFormattedMessagesAreNotCut) {
+TEST(LogTest, FormattedMessagesUpToTheBoundAreWholeAndLongerOnesAreCutThere) {
     ScopedLogCapture capture;
-    const std::string longText(5000, 'x');
+    const std::string longText(MAX_LOG_MESSAGE_BYTES - 2, 'x');
     logf(LogLevel::Info, "<%s>", longText.c_str());
-    ASSERT_EQ(capture.lines().size(), 1u);
+    logf(LogLevel::Info, "<%s>>", longText.c_str());
+    ASSERT_EQ(capture.lines().size(), 2u);
     EXPECT_EQ(capture.lines()[0], "INFO <" + longText + ">");
+    EXPECT_EQ(capture.lines()[1], "INFO <" + longText + "> [cut]");
 }
 
 TEST(LogTest, NullSinkRestoresStderr) {
