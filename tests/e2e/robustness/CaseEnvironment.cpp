@@ -1,6 +1,7 @@
 #include "CaseEnvironment.h"
 
 #include "IdleDataDirectory.h"
+#include "app/startup/AppDelegate.h"
 #include "app/startup/LaunchOptions.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
@@ -10,6 +11,7 @@
 #include "engine/base/Settings.h"
 #include "engine/platform/Director.h"
 #include "game/layer/GameLayer.h"
+#include "screens/MenuLayer.h"
 #include "services/AdNetwork.h"
 #include "services/Analytics.h"
 #include "services/Facebook.h"
@@ -17,6 +19,7 @@
 #include "services/desktop/StandInConfig.h"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace deepfin_robustness {
 
@@ -67,6 +70,30 @@ std::vector<std::string> CaseEnvironment::problemLines() const {
 void CaseEnvironment::readPlayerData() {
     engine::Settings::instance().reload();
     com::kolta::deepfin::GameData::getInstance()->load();
+}
+
+namespace {
+
+// Splash (one frame), its 0.5 s fade, and some frames of the menu.
+constexpr int FRAMES_TO_MENU = 60;
+
+}  // namespace
+
+bool menuIsRunning() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene)
+        return false;
+    for (const auto& child : scene->getChildren())
+        if (dynamic_cast<com::kolta::deepfin::MenuLayer*>(child.get()))
+            return true;
+    return false;
+}
+
+void launchToMenu(CaseEnvironment& env) {
+    com::kolta::deepfin::AppDelegate app;
+    EXPECT_TRUE(app.applicationDidFinishLaunching());
+    env.runner().step(FRAMES_TO_MENU);
+    EXPECT_TRUE(menuIsRunning());
 }
 
 std::string joinLines(const std::vector<std::string>& lines) {
