@@ -1,7 +1,7 @@
 #include "engine/base/Settings.h"
 
 #include "engine/base/DataDir.h"
-#include "engine/base/DurableFile.h"
+#include "engine/base/PlayerFile.h"
 #include "engine/base/JsonRead.h"
 #include "engine/base/Log.h"
 
@@ -27,7 +27,7 @@ bool isPlainValue(const rapidjson::Value& value) {
 }  // namespace
 
 struct Settings::Store {
-    DurableFile file{FILE_NAME};
+    PlayerFile file{FILE_NAME};
     rapidjson::Document document;
     bool wrongTypeLogged = false;
 

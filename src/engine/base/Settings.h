@@ -6,7 +6,7 @@
 namespace engine {
 
 // Key-value store of the player's switches and progress, kept in "settings.json" (one JSON object)
-// in dataDirectory() through a DurableFile (see there for special files, links and files that cannot
+// in dataDirectory() through a PlayerFile (see there for special files, links and files that cannot
 // be opened, which are never replaced). The file is read on first use. A missing file gives every
 // default without a log line; a file that cannot be read as a JSON object (or nests deeper than
 // MAX_JSON_DEPTH) is moved aside whole with one log line and a player notice, and the defaults are

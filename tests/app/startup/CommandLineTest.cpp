@@ -105,6 +105,8 @@ TEST(CommandLineTest, RefusesUnknownOptionsAndBadValuesNamingThem) {
         // An option where a value belongs is not taken as the value.
         {{"--data-dir", "--seconds", "1"}, "--seconds"},
         {{"--screenshot", "--headless"}, "--headless"},
+        {{"--recognizer", "fast"}, "fast"},
+        {{"--recognizer"}, "--recognizer"},
     };
     for (const Case& c : cases) {
         const CommandLine line = parseCommandLine(c.args);
@@ -131,6 +133,15 @@ TEST(CommandLineTest, NumbersAtTheEdgesOfTheRulesAreTaken) {
     EXPECT_EQ(parseCommandLine({"--data-dir=--odd name"}).options.dataDir, "--odd name");
     EXPECT_TRUE(parseCommandLine({"--verbose"}).options.verbose);
     EXPECT_FALSE(parseCommandLine({}).options.verbose);
+}
+
+TEST(CommandLineTest, RecognizerTakesAMethodOrItsShortName) {
+    EXPECT_EQ(parseCommandLine({}).options.recognizer, "");
+    for (const auto& [name, method] : std::vector<std::pair<std::string, std::string>>{
+             {"golden", "goldenSearch"}, {"goldenSearch", "goldenSearch"}, {"cosine", "boundedCosine"}}) {
+        EXPECT_EQ(parseCommandLine({"--recognizer", name}).options.recognizer, method) << name;
+        EXPECT_EQ(parseCommandLine({"--recognizer=" + name}).options.recognizer, method) << name;
+    }
 }
 
 TEST(CommandLineTest, FrameBudgetRoundsToTheNearestFrame) {

@@ -167,7 +167,6 @@ TEST(HostileFileRobustness, DeeplyNestedTemplateFilesAreRefusedInOneLine) {
         TempDir dir;
         dir.write("templates.json", contents);
         engine::ScopedLogCapture log;
-        SilencedStdout quiet;
         com::kolta::GestureRecognizer recognizer(dir.file("templates.json"));
         EXPECT_EQ(log.lines().size(), 1u) << joinLines(log.lines());
         EXPECT_NE(log.lines().at(0).find("nested deeper than"), std::string::npos) << log.lines()[0];
