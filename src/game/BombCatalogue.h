@@ -30,12 +30,12 @@ struct BombSpec {
 
 // In kind order, which is also the order of the shop's weapon rows 1..4.
 inline constexpr std::array<BombSpec, 4> BOMB_CATALOGUE = {{
-    {BombKind::Slow, "slow", "img_slow.png", "btn_slow.png", "img_circle_slow.png", 0.8f, &GameData::slowCount, 7,
-     "Slow Torpedo"},
+    {BombKind::Slow, "slow", "img_slow.png", "btn_slow.png", "img_circle_slow.png", 0.8f,
+     &GameData::slowCount, 7, "Slow Torpedo"},
     {BombKind::Ice, "ice", "img_ice.png", "btn_ice.png", "img_circle_ice.png", 0.7f, &GameData::iceCount, 10,
      "Ice Torpedo"},
-    {BombKind::Toxic, "toxic", "img_toxic.png", "btn_toxic.png", "img_circle_toxic.png", 0.8f, &GameData::toxicCount,
-     15, "Poission Torpedo"},
+    {BombKind::Toxic, "toxic", "img_toxic.png", "btn_toxic.png", "img_circle_toxic.png", 0.8f,
+     &GameData::toxicCount, 15, "Poission Torpedo"},
     {BombKind::Electric, "electric", "img_electric.png", "btn_elec.png", "img_cicle_electric.png", 0.7f,
      &GameData::electricCount, 15, "Electric Torpedo"},
 }};
@@ -52,7 +52,8 @@ constexpr bool isBombKind(BombKind kind) {
 constexpr const BombSpec& bombSpec(BombKind kind) {
     return BOMB_CATALOGUE[bombIndex(kind)];
 }
-static_assert(bombSpec(BombKind::Slow).kind == BombKind::Slow && bombSpec(BombKind::Ice).kind == BombKind::Ice &&
+static_assert(bombSpec(BombKind::Slow).kind == BombKind::Slow &&
+                  bombSpec(BombKind::Ice).kind == BombKind::Ice &&
                   bombSpec(BombKind::Toxic).kind == BombKind::Toxic &&
                   bombSpec(BombKind::Electric).kind == BombKind::Electric,
               "BOMB_CATALOGUE lists the kinds in their order");

@@ -9,7 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
-#include "game/autoplay/AutoPlayer.h"
+#include "autoplay/AutoPlayer.h"
 #include "game/layer/GameLayer.h"
 #include "gesture/GestureRecognizer.h"
 #include "screens/SceneRoutes.h"
@@ -86,7 +86,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (!launchOptions().recognizer.empty())
         GestureRecognizer::getInstance()->setMethod(launchOptions().recognizer);
     if (launchOptions().autoplay)
-        startAutoplay(seed);
+        startAutoplay(seed, launchOptions().autoplayTour ? AutoplayMode::Tour : AutoplayMode::Endless);
 
     installSceneRoutes();
     director.runWithScene(SplashLayer::createScene());

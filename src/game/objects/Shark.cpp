@@ -49,7 +49,7 @@ engine::Ref<Shark> Shark::create(std::vector<std::string> symbols, SharkKind kin
     return engine::makeInitialized(new Shark(std::move(symbols), kind));
 }
 
-Shark::Shark(std::vector<std::string> symbols, SharkKind kind) : symbols(std::move(symbols)), kind(kind) {}
+Shark::Shark(std::vector<std::string> symbols, SharkKind kind) : kind(kind), symbols(std::move(symbols)) {}
 
 bool Shark::init() {
     if (!MoveableObject::init(large() ? "ani_shark_3_1.png" : "ani_shark_1_1.png", SWIM_ANGLE, 0))

@@ -1,12 +1,11 @@
-#include "game/autoplay/AutoPlayer.h"
+#include "autoplay/AutoPlayer.h"
 
-#include "app/startup/LaunchOptions.h"
 #include "data/GameData.h"
 #include "engine/platform/Director.h"
 #include "game/BombCatalogue.h"
 #include "game/GameConstants.h"
-#include "game/autoplay/SceneLookup.h"
-#include "game/autoplay/StrokePlanner.h"
+#include "autoplay/SceneLookup.h"
+#include "autoplay/StrokePlanner.h"
 #include "game/objects/Treasure.h"
 #include "gesture/StrokeSynthesizer.h"
 
@@ -321,12 +320,11 @@ void AutoPlayer::touch(engine::TouchPhase phase, engine::Vec2 at) {
     engine::Director::instance().getEventDispatcher().dispatchTouch(phase, STROKE_FINGER, at);
 }
 
-void startAutoplay(uint32_t seed) {
+void startAutoplay(uint32_t seed, AutoplayMode mode) {
     auto& player = processPlayer();
     if (player)
         player->stop();
-    player = engine::makeRef<AutoPlayer>(
-        seed, launchOptions().autoplayTour ? AutoplayMode::Tour : AutoplayMode::Endless);
+    player = engine::makeRef<AutoPlayer>(seed, mode);
     player->start();
 }
 
