@@ -111,8 +111,9 @@ TEST_F(GameOverFixture, AGameThatTakesAPlaceInTheRecordsSaysSo) {
         EXPECT_EQ(popup_->getRecordPlace(), c.place);
         auto* line = dynamic_cast<engine::Label*>(popup_->getPanel()->getChildByTag(GameOverLayer::RECORD_LINE_TAG));
         ASSERT_EQ(line != nullptr, c.place > 0);
-        if (line)
+        if (line) {
             EXPECT_EQ(line->getString(), "NEW RECORD: PLACE " + std::to_string(c.place) + " OF 10");
+        }
         EXPECT_EQ(com::kolta::deepfin::Records::instance().games(), games);
     }
 }
