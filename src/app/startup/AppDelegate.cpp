@@ -3,6 +3,7 @@
 #include "app/AppHelper.h"
 #include "app/LaunchTables.h"
 #include "app/SoundHelper.h"
+#include "app/startup/DisplayFitting.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Director.h"
 #include "game/autoplay/AutoPlayer.h"
@@ -78,7 +79,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // statistics overlay to turn off.
     engine::Director& director = engine::Director::instance();
     director.setAnimationInterval(FRAME_INTERVAL);
-    AppHelper::setDesignResolutionSizesWithAspectRatios(launchDesignSizeTable());
+    // The design resolution is fitted now and again on every resize, by the same code.
+    installDisplayFitting();
     AppHelper::setDesignResolutionDirectories(launchResourceDirectoryTable());
 
     GAHelper::init();

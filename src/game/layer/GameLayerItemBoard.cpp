@@ -88,16 +88,13 @@ engine::Node* GameLayer::bombButton(int type) const {
 }
 
 void GameLayer::initItemBoard() {
-    const engine::Size v = engine::Director::instance().getVisibleSize();
     if (auto board = engine::Sprite::create("img_board.png")) {
-        board->setPosition(v.width * 0.5f, board->getContentSize().height * 0.5f);
         board->setOpacity(BOARD_OPACITY);
         board->setVisible(anyBombLeft());
         addChild(board, TAG_BOARD, TAG_BOARD);
     }
 
     std::vector<engine::Ref<engine::MenuItem>> buttons;
-    float x = v.width / 3.15f;
     for (int type : BOMB_TYPES) {
         const BombKind& kind = bombKind(type);
         auto button = engine::MenuItemImage::create(
@@ -105,9 +102,6 @@ void GameLayer::initItemBoard() {
             [this, &kind](engine::MenuItem* item) { (this->*kind.callback)(item); });
         if (!button)
             continue;
-        const engine::Size size = button->getBoundingBox().size;
-        x += size.width * kind.spacing;
-        button->setPosition(x, size.height * 0.5f + 5);
         button->setTag(kind.buttonTag);
         const int count = bombCount(type);
         if (auto label = makeLabel(std::to_string(count), SANS_FONT, LABEL_FONT_SIZE)) {
@@ -128,15 +122,38 @@ void GameLayer::initItemBoard() {
     auto pause = engine::MenuItemImage::create("btn_pause_on.png", "btn_pause_off.png",
                                                [this](engine::MenuItem*) { btnPauseCallback(); });
     if (pause) {
-        const engine::Size size = pause->getContentSize();
         pause->setAnchorPoint(engine::Vec2(0.5f, 1));
-        pause->setPosition(v.width - size.width, v.height - size.height * 0.5f);
         pause->setTag(TAG_PAUSE_BUTTON);
         buttons.push_back(pause);
     }
     auto menu = engine::Menu::create(buttons);
     menu->setPosition(0, 0);
     addChild(menu, TAG_BOARD_MENU, TAG_BOARD_MENU);
+    placeItemBoard();
+}
+
+void GameLayer::placeItemBoard() {
+    const engine::Size v = engine::Director::instance().getVisibleSize();
+    // A board on its way out keeps sliding; a hidden one is put back in place, ready to be shown.
+    auto* board = getChildByTag(TAG_BOARD);
+    if (board && board->getNumberOfRunningActions() == 0)
+        board->setPosition(v.width * 0.5f, board->getContentSize().height * 0.5f);
+    else if (board)
+        board->setPositionX(v.width * 0.5f);
+    float x = v.width / 3.15f;
+    for (int type : BOMB_TYPES) {
+        engine::Node* button = bombButton(type);
+        if (!button)
+            continue;
+        const engine::Size size = button->getBoundingBox().size;
+        x += size.width * bombKind(type).spacing;
+        button->setPosition(x, size.height * 0.5f + 5);
+    }
+    auto* menu = getChildByTag(TAG_BOARD_MENU);
+    if (engine::Node* pause = menu ? menu->getChildByTag(TAG_PAUSE_BUTTON) : nullptr) {
+        const engine::Size size = pause->getContentSize();
+        pause->setPosition(v.width - size.width, v.height - size.height * 0.5f);
+    }
 }
 
 void GameLayer::btnSlowBombCallback(engine::Node* button) {
@@ -282,8 +299,12 @@ void GameLayer::showBombBonus(int type, engine::Node* pack) {
                 setLabelText(shown->getChildByTag(bombKind(type).labelTag), std::to_string(bombCount(type)));
                 shown->setVisible(true);
             }
-            if (auto* board = getChildByTag(TAG_BOARD))
+            // A board that slid away when the last bomb went comes back to its place.
+            if (auto* board = getChildByTag(TAG_BOARD)) {
+                board->stopAllActions();
                 board->setVisible(true);
+                placeItemBoard();
+            }
         },
         BOMB_SHOWN_DELAY, "itemBonus");
 }

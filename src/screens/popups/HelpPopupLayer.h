@@ -42,6 +42,8 @@ public:
 
     static engine::Ref<HelpPopupLayer> create();
     bool init() override;
+    // Centres the offer again; the ring keeps counting.
+    void onResize() override;
 
     // The game layer that opened the popup (not owned; it owns the popup).
     virtual GameLayer* getGameScene() const { return gameScene; }
@@ -61,6 +63,8 @@ public:
     static uint8_t lightOpacity(long r);
 
 private:
+    // Centres the panel, the light, the button and the ring on the visible area.
+    void layout();
     void startOffer();
     void offerTick();
     void refuse();

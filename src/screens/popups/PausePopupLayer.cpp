@@ -19,12 +19,9 @@ engine::Ref<PausePopupLayer> PausePopupLayer::create() {
 bool PausePopupLayer::init() {
     if (!PopupLayer::init())
         return false;
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
-
     auto panel = spriteOrBlank("img_bg_pause.png");
     const engine::Size panelSize = panel->getContentSize();
     panel->setAnchorPoint({0.5f, 1.0f});
-    panel->setPosition(visible.width - panelSize.width * 0.5f, visible.height * 2);
     addChild(panel, 0, PANEL_TAG);
 
     const float p = panelSize.height / 3.5f;
@@ -49,24 +46,42 @@ bool PausePopupLayer::init() {
     auto buttons = menuOf({resume, restart, menu});
     buttons->setPosition(panelSize.width / 1.9f, panelSize.height * 0.5f);
     panel->addChild(buttons);
+    layout();
 
     GAHelper::logScreen("PauseScene");
     return true;
 }
 
+void PausePopupLayer::onResize() {
+    PopupLayer::onResize();
+    layout();
+}
+
+engine::Vec2 PausePopupLayer::panelPlace(bool shown) const {
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const float width = getChildByTag(PANEL_TAG)->getContentSize().width;
+    return {visible.width - width * 0.5f, shown ? visible.height : visible.height * 2};
+}
+
+void PausePopupLayer::layout() {
+    engine::Node* panel = getChildByTag(PANEL_TAG);
+    panel->stopAllActions();
+    panel->setPosition(panelPlace(menusShown));
+}
+
 void PausePopupLayer::showMenus() {
-    moveMenusTo(engine::Director::instance().getVisibleSize().height);
+    slidePanel(true);
 }
 
 void PausePopupLayer::hideMenus() {
-    moveMenusTo(engine::Director::instance().getVisibleSize().height * 2);
+    slidePanel(false);
 }
 
-void PausePopupLayer::moveMenusTo(float y) {
+void PausePopupLayer::slidePanel(bool shown) {
+    menusShown = shown;
     engine::Node* panel = getChildByTag(PANEL_TAG);
-    const float x =
-        engine::Director::instance().getVisibleSize().width - panel->getContentSize().width * 0.5f;
-    panel->runAction(engine::MoveTo::create(SLIDE_SECONDS, {x, y}));
+    panel->stopAllActions();
+    panel->runAction(engine::MoveTo::create(SLIDE_SECONDS, panelPlace(shown)));
 }
 
 void PausePopupLayer::btnResumeCallback(engine::MenuItem*) {
