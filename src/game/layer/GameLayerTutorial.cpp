@@ -21,6 +21,8 @@ const char* const STEP_SYMBOLS[] = {"V", "M", "W"};
 const char* const STEP_ANIMATIONS[] = {"drawV", "drawM", "drawW"};
 constexpr int STEP_COUNT = 3;
 constexpr int TUTORIAL_ENTRY_TAG = 0x7e7;
+constexpr const char* HINT_PANEL = "hint_panel";
+constexpr float HINT_MARGIN = 8.0f;
 
 }  // namespace
 
@@ -68,6 +70,12 @@ void GameLayer::placeTutorial() {
     tutorialNode->setContentSize(v);
     tutorialNode->setPosition(director.getVisibleOrigin());
     engine::relayout(tutorialNode, v);
+    // The hint panel sits near the top of the document; on a short screen it would reach past the edge.
+    if (auto* hint = engine::findByName(tutorialNode, HINT_PANEL)) {
+        const float top = hint->getBoundingBox().maxY();
+        if (top > v.height - HINT_MARGIN)
+            hint->setPositionY(hint->getPositionY() - (top - (v.height - HINT_MARGIN)));
+    }
     // Every shark still to come at its place in the document; one that has swum in (or is swimming
     // in) stands where its swim ends.
     for (size_t i = static_cast<size_t>(tutorialStep); i < sharks.size(); ++i) {
