@@ -24,6 +24,10 @@ const Shape LANDSCAPE_SHAPES[8] = {
     {"wide_21_9", {2560, 1080}}, {"small_5_3", {800, 480}},
 };
 
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name << " " << shape.frame.width << "x" << shape.frame.height;
+}
+
 std::string shapeName(const testing::TestParamInfo<Shape>& info) {
     return info.param.name;
 }

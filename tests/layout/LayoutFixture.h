@@ -6,6 +6,7 @@
 #include "game/layer/GameLayer.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Shape {
     engine::Size frame;
 };
 extern const Shape LANDSCAPE_SHAPES[8];
+// Test names and failure messages show a shape by its name.
+void PrintTo(const Shape& shape, std::ostream* out);
 std::string shapeName(const testing::TestParamInfo<Shape>& info);
 
 // The real screens on the headless runner with the game's own display fitting (the design resolution

@@ -20,7 +20,7 @@ struct GameMoment {
     int score;
     int spawnCount;
     float enemyTimer;
-    int gameState;
+    GameState gameState;
     std::vector<const Shark*> sharks;
     std::vector<float> sharkX;
 
@@ -72,7 +72,7 @@ TEST_F(LiveResizeTest, MidGameTheGameGoesOnAndFits) {
             EXPECT_LE(shark->getBoundingBox().maxY(), visibleArea().maxY());
         stepSeconds(1);
         EXPECT_GT(game.getSpawnCount(), before.spawnCount);
-        EXPECT_EQ(game.getGameState(), GameLayer::GAME_RUNNING);
+        EXPECT_EQ(game.getGameState(), GameState::Running);
     }
 }
 

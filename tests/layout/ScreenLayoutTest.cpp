@@ -6,6 +6,7 @@
 #include "game/objects/Player.h"
 #include "screens/MenuLayer.h"
 #include "screens/SplashLayer.h"
+#include "screens/popups/ConfirmPopup.h"
 #include "screens/popups/GameOverLayer.h"
 #include "screens/popups/HelpPopupLayer.h"
 #include "screens/popups/PausePopupLayer.h"
@@ -50,6 +51,18 @@ TEST_P(ScreenLayoutTest, MenuWithTheSwitchesShutAndOpen) {
     stepSeconds(0.5f);
     ASSERT_TRUE(menu.getSettingsMenu()->isVisible());
     expectFits();
+}
+
+TEST_P(ScreenLayoutTest, MenuAskingBeforeLeaving) {
+    auto& menu = show(MenuLayer::createScene());
+    runner.backKey();
+    stepSeconds(0.2f);
+    const engine::Node* question = nullptr;
+    for (const auto& child : menu.getChildren())
+        if (dynamic_cast<const ConfirmPopup*>(child.get()))
+            question = child.get();
+    ASSERT_NE(question, nullptr);
+    expectFits(question);
 }
 
 TEST_P(ScreenLayoutTest, GameWithItsHudBoardAndDiver) {

@@ -1,5 +1,7 @@
 #include "app/startup/CommandLine.h"
 
+#include "gesture/GeometricRecognizer.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -103,6 +105,14 @@ const std::map<std::string, ValueReader>& valueOptions() {
              o.screenshotPath = v;
              return {};
          }},
+        {"--recognizer",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             const auto method = DollarRecognizer::methodNamed(v);
+             if (!method)
+                 return "expects cosine or golden";
+             o.recognizer = *method;
+             return {};
+         }},
         {"--window",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              const auto size = parseWindowSize(v);
@@ -189,6 +199,8 @@ std::string usageText(const std::string& programName) {
            "  --autoplay           let the game play itself\n"
            "  --autoplay-tour      let the game play a scripted session: two games, home, shop, buy one\n"
            "                       slow bomb, back to the menu\n"
+           "  --recognizer NAME    how strokes are matched in this run: cosine (the default) or golden;\n"
+           "                       without it the player's choice in the settings holds\n"
            "  --help               show this text\n"
            "\n"
            "Unknown options and bad values end the program with status 2.\n";

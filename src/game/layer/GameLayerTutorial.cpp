@@ -26,8 +26,8 @@ constexpr float HINT_MARGIN = 8.0f;
 
 }  // namespace
 
-void GameLayer::goToTutalrial() {
-    gameState = GAME_FROZEN;
+void GameLayer::startTutorial() {
+    gameState = GameState::Frozen;
     auto document = engine::loadSceneDocument(TUTORIAL_FILE);
     tutorialNode = document.get();
     addChild(document, TUTORIAL_Z, TUTORIAL_NODE_NAME);
@@ -38,7 +38,7 @@ void GameLayer::goToTutalrial() {
     tutorialTimeline->play(STEP_ANIMATIONS[0], true);
 
     for (int i = 0; i < STEP_COUNT; ++i)
-        if (auto shark = Shark::create({STEP_SYMBOLS[i]}, 1))
+        if (auto shark = Shark::create({STEP_SYMBOLS[i]}, SharkKind::Small))
             addShark(std::move(shark));
     placeTutorial();
     if (!sharks.empty())
@@ -120,7 +120,7 @@ void GameLayer::tutorialAdvance() {
     }
     tutorialDone = true;
     sharks.clear();
-    scheduleOnce([this](float) { gameState = GAME_RUNNING; }, GAME_START_DELAY, "up");
+    scheduleOnce([this](float) { gameState = GameState::Running; }, GAME_START_DELAY, "up");
 }
 
 }  // namespace com::kolta::deepfin

@@ -87,12 +87,23 @@ TEST(CommandLineTest, RefusesUnknownOptionsAndBadValuesNamingThem) {
         {{"--headless=yes"}, "--headless"},
         {{"--autoplay-tour=1"}, "--autoplay-tour"},
         {{"--screenshot", "menu.png"}, "--seconds"},
+        {{"--recognizer", "fast"}, "fast"},
+        {{"--recognizer"}, "--recognizer"},
     };
     for (const Case& c : cases) {
         const CommandLine line = parseCommandLine(c.args);
         SCOPED_TRACE(c.args.front());
         EXPECT_EQ(line.action, CommandLine::Action::Refuse);
         EXPECT_NE(line.error.find(c.named), std::string::npos) << line.error;
+    }
+}
+
+TEST(CommandLineTest, RecognizerTakesAMethodOrItsShortName) {
+    EXPECT_EQ(parseCommandLine({}).options.recognizer, "");
+    for (const auto& [name, method] : std::vector<std::pair<std::string, std::string>>{
+             {"golden", "goldenSearch"}, {"goldenSearch", "goldenSearch"}, {"cosine", "boundedCosine"}}) {
+        EXPECT_EQ(parseCommandLine({"--recognizer", name}).options.recognizer, method) << name;
+        EXPECT_EQ(parseCommandLine({"--recognizer=" + name}).options.recognizer, method) << name;
     }
 }
 
