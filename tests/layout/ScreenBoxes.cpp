@@ -122,19 +122,24 @@ void expectInside(const std::vector<ScreenBox>& boxes, const engine::Rect& area,
 }
 
 void expectNoPressableOverlap(const std::vector<ScreenBox>& boxes, float slack) {
-    for (size_t i = 0; i < boxes.size(); ++i)
-        for (size_t j = i + 1; j < boxes.size(); ++j)
-            if (boxes[i].interactive && boxes[j].interactive)
-                EXPECT_FALSE(overlap(boxes[i].box, boxes[j].box, slack))
-                    << boxes[i].name << " " << describe(boxes[i].box) << " overlaps " << boxes[j].name << " "
-                    << describe(boxes[j].box);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            if (!boxes[i].interactive || !boxes[j].interactive)
+                continue;
+            EXPECT_FALSE(overlap(boxes[i].box, boxes[j].box, slack))
+                << boxes[i].name << " " << describe(boxes[i].box) << " overlaps " << boxes[j].name << " "
+                << describe(boxes[j].box);
+        }
+    }
 }
 
 void expectApart(const std::vector<ScreenBox>& lower, const std::vector<ScreenBox>& upper, float slack) {
-    for (const ScreenBox& a : lower)
-        for (const ScreenBox& b : upper)
+    for (const ScreenBox& a : lower) {
+        for (const ScreenBox& b : upper) {
             EXPECT_FALSE(overlap(a.box, b.box, slack))
                 << a.name << " " << describe(a.box) << " overlaps " << b.name << " " << describe(b.box);
+        }
+    }
 }
 
 std::vector<ScreenBox> named(const std::vector<ScreenBox>& boxes, const std::string& part) {
