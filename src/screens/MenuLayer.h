@@ -21,7 +21,8 @@ class Button;
 namespace com::kolta::deepfin {
 
 // The main menu: background, logo with its animated shark, the coin balance, the play, store and high
-// score buttons, the settings button that slides out the sound and music switches, the three share
+// score buttons, the settings button that slides out the sound and music switches and the way to the
+// settings screen, the three share
 // buttons, and the ambience (light rays, background sharks, bubbles). Made anew by createScene every
 // time the menu is shown. Reports the screen "MenuScene".
 //
@@ -76,6 +77,8 @@ public:
     void btnStoreCallback();
     void btnHighScoreCallback();
     void btnSettingsCallback();
+    // The third item the settings button slides out: the settings screen.
+    void btnMoreSettingsCallback();
     void btnSoundCallback(engine::Node* item);
     void btnMusicCallback(engine::Node* item);
     void btnFacebookCallback() { shareOnFacebook(); }
@@ -100,6 +103,7 @@ public:
     engine::Menu* getSettingsMenu() const { return settingsMenu; }
     engine::Node* getSoundSwitch() const { return soundSwitch; }
     engine::Node* getMusicSwitch() const { return musicSwitch; }
+    engine::Node* getMoreSettingsItem() const { return moreSettingsItem; }
 
     float bkgSharkTimer = BKG_SHARK_INTERVAL;
     float bkgLightTimer = BKG_LIGHT_INTERVAL;
@@ -130,6 +134,7 @@ private:
     engine::Menu* settingsMenu = nullptr;
     engine::Node* soundSwitch = nullptr;
     engine::Node* musicSwitch = nullptr;
+    engine::Node* moreSettingsItem = nullptr;
 };
 
 }  // namespace com::kolta::deepfin

@@ -5,6 +5,7 @@
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Menu.h"
 #include "screens/MenuLayer.h"
+#include "screens/SettingsLayer.h"
 #include "screens/TurnDeviceScene.h"
 #include "screens/popups/GameOverLayer.h"
 #include "screens/popups/PausePopupLayer.h"
@@ -132,6 +133,15 @@ TEST_F(LiveResizeTest, TheShopKeepsItsTab) {
     EXPECT_TRUE(engine::findByName(shop.sceneRoot, "item_8")->isVisible());
     EXPECT_FALSE(engine::findByName(shop.sceneRoot, "item_1")->isVisible());
     expectFits();
+}
+
+TEST_F(LiveResizeTest, TheSettingsScreenKeepsItsChoices) {
+    useFrame({2560, 1080});
+    auto& settings = static_cast<SettingsLayer&>(show(SettingsLayer::createScene()));
+    const engine::Vec2 closeBefore = settings.getCloseButton()->getPosition();
+    useFrame({1024, 768});
+    expectFits();
+    EXPECT_GT(settings.getCloseButton()->getPositionY(), closeBefore.y);
 }
 
 TEST_F(LiveResizeTest, TheTutorialSharkStandsAtItsNewPlace) {

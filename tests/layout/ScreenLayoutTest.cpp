@@ -5,6 +5,7 @@
 #include "engine/ui/Menu.h"
 #include "game/objects/Player.h"
 #include "screens/MenuLayer.h"
+#include "screens/SettingsLayer.h"
 #include "screens/SplashLayer.h"
 #include "screens/popups/ConfirmPopup.h"
 #include "screens/popups/GameOverLayer.h"
@@ -129,6 +130,11 @@ TEST_P(ScreenLayoutTest, ShopOnBothTabs) {
     expectFits();
     tap(*engine::findByName(shop.sceneRoot, "btn_getcoin"));
     stepSeconds(0.2f);
+    expectFits();
+}
+
+TEST_P(ScreenLayoutTest, SettingsScreen) {
+    show(SettingsLayer::createScene());
     expectFits();
 }
 

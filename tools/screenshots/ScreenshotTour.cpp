@@ -7,6 +7,7 @@
 #include "game/layer/GameLayer.h"
 #include "gesture/StrokeSynthesizer.h"
 #include "screens/MenuLayer.h"
+#include "screens/SettingsLayer.h"
 #include "screens/popups/GameOverLayer.h"
 #include "screens/popups/HelpPopupLayer.h"
 #include "screens/shop/ShopLayer.h"
@@ -68,6 +69,20 @@ void menuWithSwitches(TourDriver& tour) {
     tour.tap(*menu.getSettingsButton());
     tour.wait(SLIDE_SECONDS);
     tour.shoot("menu_switches_open.png");
+}
+
+// The settings screen through the third item the settings button slid out, and back with its close button.
+void settingsScreen(TourDriver& tour) {
+    auto* menu = runningLayer<MenuLayer>(tour);
+    if (!menu || !menu->getMoreSettingsItem())
+        throw TourError("the menu has no way to the settings screen");
+    tour.tap(*menu->getMoreSettingsItem());
+    auto& settings = waitForScreen<SettingsLayer>(tour, "the settings screen");
+    tour.shoot("settings.png");
+    if (!settings.getCloseButton())
+        throw TourError("the settings screen has no close button");
+    tour.tap(*settings.getCloseButton());
+    waitForScreen<MenuLayer>(tour, "the menu after the settings");
 }
 
 GameLayer& tutorial(TourDriver& tour, std::mt19937& rng) {
@@ -177,6 +192,7 @@ void runScreenshotTour(TourDriver& tour, uint32_t seed) {
     std::mt19937 rng(seed);
     tour.shoot("splash.png");
     menuWithSwitches(tour);
+    settingsScreen(tour);
     GameLayer& game = tutorial(tour, rng);
     busyGame(tour, game, rng);
     pausePopup(tour, game);

@@ -2,6 +2,7 @@
 
 #include "app/SoundHelper.h"
 #include "data/GameData.h"
+#include "data/PlayerSettings.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -52,6 +53,8 @@ engine::Ref<engine::Scene> GameLayer::createScene() {
     if (!scene || !layer)
         return nullptr;
     layer->initPhysicsWorld(scene->getPhysicsWorld());
+    // The chosen game speed slows the whole game alike: sharks, spawns, bomb effects, pickups, popups.
+    scene->setTimeScale(PlayerSettings::gameSpeedFactor());
     scene->addChild(layer);
     return scene;
 }

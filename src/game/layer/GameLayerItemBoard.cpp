@@ -219,9 +219,9 @@ void GameLayer::getItemBonus() {
     // flying or counting loses nothing; the pictures and the label only show it arriving.
     auto* data = GameData::getInstance();
     if (bomb)
-        bombCount(BOMB_CATALOGUE[reward].kind) += 1;
+        bombCount(BOMB_CATALOGUE[reward].kind) = addToStoredCount(bombCount(BOMB_CATALOGUE[reward].kind), 1);
     else
-        data->totalCoin += COIN_PACK_REWARD;
+        data->totalCoin = addToStoredCount(data->totalCoin, COIN_PACK_REWARD);
     data->save();
 
     auto* pearl = getChildByTag(TAG_PEARL);
