@@ -73,6 +73,11 @@ engine::Node* GameLayer::bombButton(BombKind kind) const {
     return menu ? menu->getChildByTag(boardSlot(kind).buttonTag) : nullptr;
 }
 
+engine::Node* GameLayer::pauseButton() const {
+    auto* menu = getChildByTag(TAG_BOARD_MENU);
+    return menu ? menu->getChildByTag(TAG_PAUSE_BUTTON) : nullptr;
+}
+
 void GameLayer::initItemBoard() {
     if (auto board = engine::Sprite::create("img_board.png")) {
         board->setOpacity(BOARD_OPACITY);
