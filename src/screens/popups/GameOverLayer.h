@@ -47,6 +47,9 @@ public:
 
     static engine::Ref<GameOverLayer> create();
     bool init() override;
+    // Centres the panel again (shrunk on screens too short for it) with the share menu on its button;
+    // the counts go on, the share menu stays open or closed.
+    void onResize() override;
 
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
@@ -72,6 +75,8 @@ public:
 
 private:
     GameOverLayer();
+    // Places the panel, the share menu and the bonus text from the visible size.
+    void layout();
     void initPanelTexts();
     // Adds the finished game to the records and, when it took a place, says so on the panel.
     void addRecordsLine(const GameData& data);
