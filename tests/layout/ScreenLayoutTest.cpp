@@ -100,7 +100,7 @@ TEST_P(ScreenLayoutTest, PausePopup) {
 
 TEST_P(ScreenLayoutTest, ContinueOffer) {
     GameLayer& game = startGame();
-    GameData::getInstance()->totalCoin = HelpPopupLayer::RESCUE_PRICE;
+    GameData::getInstance()->totalCoin = GameLayer::CONTINUE_PRICE;
     const engine::Node* offer = nullptr;
     ASSERT_TRUE(runner.stepUntil(
         [&game, &offer] {
