@@ -103,6 +103,13 @@ const std::map<std::string, ValueReader>& valueOptions() {
              o.screenshotPath = v;
              return {};
          }},
+        {"--frame-stats",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             if (v.empty())
+                 return "expects a file name";
+             o.frameStatsPath = v;
+             return {};
+         }},
         {"--window",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              const auto x = v.find('x');
@@ -162,6 +169,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (!result.options.headless && !result.options.screenshotPath.empty() && !result.options.seconds) {
         return refuse("--screenshot in a window needs --seconds (the frame to save is the last one)");
     }
+    if (result.options.headless && !result.options.frameStatsPath.empty()) {
+        return refuse("--frame-stats measures a window's frames; it cannot be used with --headless");
+    }
     return result;
 }
 
@@ -180,6 +190,8 @@ std::string usageText(const std::string& programName) {
            "  --autoplay           let the game play itself\n"
            "  --autoplay-tour      let the game play a scripted session: two games, home, shop, buy one\n"
            "                       slow bomb, back to the menu\n"
+           "  --frame-stats FILE   write one line per window frame to FILE (interval, main-thread work,\n"
+           "                       draw calls) and print their p50/p95/p99/max at exit\n"
            "  --help               show this text\n"
            "\n"
            "Unknown options and bad values end the program with status 2.\n";

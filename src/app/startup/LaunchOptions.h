@@ -28,6 +28,9 @@ struct LaunchOptions {
     // With autoplay: the scripted tour (two games, home, shop, one slow bomb bought, back to the menu)
     // in place of endless games.
     bool autoplayTour = false;
+    // File that receives one line per presented frame of the window (see engine/platform/FrameStats.h);
+    // empty for none.
+    std::string frameStatsPath;
 
     // Whole 1/60 s frames covering `seconds` (rounded to the nearest frame); 0 when unset.
     long frameBudget() const;

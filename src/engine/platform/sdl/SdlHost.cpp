@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
+#include "engine/platform/FrameStats.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -31,6 +33,9 @@ struct SdlHost::Impl {
     bool inBackground = false;
     bool quit = false;
     int presentedFrames = 0;
+    std::unique_ptr<FrameStats> frameStats;
+    Uint64 workStart = 0;
+    Uint64 lastPresent = 0;
 
     bool open();
     void close();
@@ -42,7 +47,21 @@ struct SdlHost::Impl {
     void enterForeground(Application& app);
     void drawAndPresent();
     void saveScreenshot();
+    void recordFrame(Uint64 workEnd);
 };
+
+void SdlHost::Impl::recordFrame(Uint64 workEnd) {
+    const Uint64 presented = SDL_GetPerformanceCounter();
+    if (frameStats) {
+        const double msPerTick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double interval = lastPresent ? static_cast<double>(presented - lastPresent) * msPerTick : 0;
+        if (lastPresent)
+            frameStats->add(interval, static_cast<double>(workEnd - workStart) * msPerTick,
+                            renderer->counts().drawOperations());
+    }
+    renderer->resetCounts();
+    lastPresent = presented;
+}
 
 bool SdlHost::Impl::open() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -158,7 +177,9 @@ void SdlHost::Impl::drawAndPresent() {
     director.drawFrame(*renderer);
     ++presentedFrames;
     if (options.screenshotAfterFrames > 0 && presentedFrames == options.screenshotAfterFrames) saveScreenshot();
+    const Uint64 workEnd = SDL_GetPerformanceCounter();
     SDL_RenderPresent(sdlRenderer);
+    recordFrame(workEnd);
     if (options.quitAfterFrames > 0 && presentedFrames == options.quitAfterFrames) {
         SDL_Event closing{};
         closing.type = SDL_QUIT;
@@ -177,6 +198,10 @@ int SdlHost::run(Application& app) {
     if (!app.applicationDidFinishLaunching()) {
         logError("window: the application failed to launch");
         return 1;
+    }
+    if (!host.options.frameStatsPath.empty()) {
+        host.frameStats = std::make_unique<FrameStats>();
+        host.frameStats->open(host.options.frameStatsPath);
     }
     Director& director = Director::instance();
     const double counterRate = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -200,6 +225,7 @@ int SdlHost::run(Application& app) {
             SDL_Delay(static_cast<Uint32>((interval - pending) * 1000.0));
             continue;
         }
+        host.workStart = now;
         while (pending >= interval) {
             director.stepFrame(static_cast<float>(interval));
             pending -= interval;
@@ -207,6 +233,7 @@ int SdlHost::run(Application& app) {
         host.drawAndPresent();
     }
     Settings::instance().flush();
+    if (host.frameStats) std::fputs(host.frameStats->report().c_str(), stdout);
     host.close();
     return 0;
 }

@@ -19,6 +19,9 @@ struct SdlHostOptions {
     std::string screenshotPath;
     // After this many presented frames, close the window as the user would (0 = never).
     int quitAfterFrames = 0;
+    // Writes one line per presented frame here and prints the percentiles at exit (see FrameStats);
+    // empty for none.
+    std::string frameStatsPath;
 };
 
 // The desktop window loop. Opens a resizable, high-DPI aware window, keeps the Director's frame size

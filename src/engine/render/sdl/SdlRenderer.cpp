@@ -172,9 +172,11 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
         splitAtCentroids(indices, indexCount);
         SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), static_cast<int>(scratch_.size()),
                            splitIndices_.data(), static_cast<int>(splitIndices_.size()));
+        ++counts_.submitted;
         return;
     }
     SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), vertexCount, indices, indexCount);
+    ++counts_.submitted;
 }
 
 bool SdlRenderer::offOutputOrInvisible() const {
@@ -235,6 +237,7 @@ bool SdlRenderer::drawAsRectangle(const Texture* texture, SdlTextureData* data, 
         SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer_, &destination);
+        ++counts_.submitted;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return true;
     }
@@ -255,6 +258,7 @@ bool SdlRenderer::drawAsRectangle(const Texture* texture, SdlTextureData* data, 
     SDL_SetTextureAlphaMod(uploadedTexture, color.a);
     SDL_RenderCopyExF(renderer_, uploadedTexture, &source, &destination, 0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+    ++counts_.submitted;
     SDL_SetTextureColorMod(uploadedTexture, 255, 255, 255);
     SDL_SetTextureAlphaMod(uploadedTexture, 255);
     SDL_SetTextureBlendMode(uploadedTexture, SDL_BLENDMODE_BLEND);

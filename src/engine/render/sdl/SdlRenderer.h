@@ -40,6 +40,9 @@ public:
         int skipped = 0;     // off the output or fully transparent
         int direct = 0;      // copied straight into the software target surface
         int rasterized = 0;  // drawn into the software target surface by our own rasteriser
+        int submitted = 0;   // draw calls handed to SDL
+        // Separate drawing operations of the frame: SDL's draw calls and our own copies and rasterisations.
+        int drawOperations() const { return submitted + direct + rasterized; }
     };
 
     explicit SdlRenderer(SDL_Renderer* renderer);
