@@ -36,6 +36,7 @@ struct SdlHost::Impl {
     std::unique_ptr<FrameStats> frameStats;
     Uint64 workStart = 0;
     Uint64 lastPresent = 0;
+    Uint64 hostStart = 0;
 
     bool open();
     void close();
@@ -55,6 +56,7 @@ void SdlHost::Impl::recordFrame(Uint64 workEnd) {
     if (frameStats) {
         const double msPerTick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
         const double interval = lastPresent ? static_cast<double>(presented - lastPresent) * msPerTick : 0;
+        if (!lastPresent) frameStats->setStartup(static_cast<double>(presented - hostStart) * msPerTick);
         if (lastPresent)
             frameStats->add(interval, static_cast<double>(workEnd - workStart) * msPerTick,
                             renderer->counts().drawOperations());
@@ -193,6 +195,7 @@ SdlHost::~SdlHost() { impl_->close(); }
 
 int SdlHost::run(Application& app) {
     Impl& host = *impl_;
+    host.hostStart = SDL_GetPerformanceCounter();
     app.initGLContextAttrs();
     if (!host.open()) return 1;
     if (!app.applicationDidFinishLaunching()) {
