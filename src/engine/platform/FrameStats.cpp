@@ -58,7 +58,8 @@ FrameStats::Summary FrameStats::summarise(std::vector<double> values) {
 
 std::string FrameStats::report() const {
     return line("interval", intervals(), "ms") + "\n" + line("work", work(), "ms") + "\n" +
-           line("draw calls", drawCalls(), "") + "\n" + "start-up    first frame " +
+           line("draw calls", drawCalls(), "") + "\n" + "unchanged   " + std::to_string(unchanged_) +
+           " frames looked like the one on screen and were not drawn\n" + "start-up    first frame " +
            std::to_string(static_cast<long>(std::lround(startupMs_))) + " ms after the window host started\n";
 }
 

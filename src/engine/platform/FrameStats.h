@@ -23,13 +23,15 @@ public:
     ~FrameStats();
 
     void add(double intervalMs, double workMs, int drawCalls);
+    // A frame that looked like the one on screen and was not drawn.
+    void addUnchanged() { ++unchanged_; }
     // Milliseconds from the start of the loop's host to its first presented frame.
     void setStartup(double ms) { startupMs_ = ms; }
 
     Summary intervals() const { return summarise(intervals_); }
     Summary work() const { return summarise(work_); }
     Summary drawCalls() const { return summarise(drawCalls_); }
-    // Three lines: interval, work and draw calls, each with its p50/p95/p99/max; then the start-up time.
+    // Three lines: interval, work and draw calls, each with its p50/p95/p99/max; then the unchanged frames and the start-up time.
     std::string report() const;
 
     // The nearest-rank percentiles of `values` (any order); all zero when empty.
@@ -38,6 +40,7 @@ public:
 private:
     std::FILE* file_ = nullptr;
     double startupMs_ = 0;
+    int unchanged_ = 0;
     std::vector<double> intervals_;
     std::vector<double> work_;
     std::vector<double> drawCalls_;

@@ -78,7 +78,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
-    if (software_ && softwareTarget && softwareTarget->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    // XRGB (a window's surface) has the same layout as ARGB; its alpha byte is not shown.
+    const bool argbLayout = softwareTarget && (softwareTarget->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                                               softwareTarget->format->format == SDL_PIXELFORMAT_RGB888);
+    if (software_ && argbLayout) {
         blitter_ = std::make_unique<SurfaceBlitter>(softwareTarget);
         rasterizer_ = std::make_unique<TriangleRasterizer>(softwareTarget);
     }
