@@ -226,6 +226,7 @@ bool SdlHost::Impl::drawChangedFrame() {
     SDL_GetRendererOutputSize(sdlRenderer, &width, &height);
     renderer->setView(director.getVisibleOrigin(), director.getFrameScale(), height);
     frame.replay(*renderer);
+    renderer->flush();
     std::swap(frame, shown);
     return true;
 }
