@@ -3,27 +3,13 @@
 #include "engine/base/Color.h"
 #include "engine/base/FrameTiming.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RandomSource.h"
+#include "game/Kinds.h"
 
-#include <cstdlib>
 #include <map>
 #include <string>
 
 namespace com::kolta::deepfin {
-
-// Life states of a GameObject. Only sharks leave STATE_NORMAL; the wave logic removes an object in
-// STATE_DEAD on its next frame.
-constexpr int STATE_NORMAL = 0;
-constexpr int STATE_SLOWED = 1;
-constexpr int STATE_FREEZED = 2;
-constexpr int STATE_POSSIONED = 3;
-constexpr int STATE_SHOCKED = 4;
-constexpr int STATE_DEAD = 5;
-
-// Bomb kinds, used alike as torpedo type and pickup type; less one they index the shop's prices.
-constexpr int ITEM_SLOW = 1;
-constexpr int ITEM_ICE = 2;
-constexpr int ITEM_TOXIC = 3;
-constexpr int ITEM_ELECTRIC = 4;
 
 // Integer tags of the game's physics bodies and the contact-test mask each kind of body carries.
 // Category and collision masks stay at the engine's defaults (all bits).
@@ -41,10 +27,12 @@ constexpr unsigned FAR_WALL_CONTACT_TEST_MASK = 4;
 // 121 frames.
 constexpr float TIMER_EPSILON = engine::TIME_EPSILON;
 
-// A random integer in [0, bound) from lrand48 (the game's seeded generator: one draw, reduced modulo
-// the bound); 0 without a draw when the bound is not positive.
-inline long randomBelow(long bound) {
-    return bound > 0 ? lrand48() % bound : 0;
+// The game's one random source: waves, seabed, pearl, pearl rewards, menu ambience and the continue
+// popup's light all draw from it, in the order the frames run. The program seeds it at start-up
+// (--seed, else the time); tests seed it for repeatable draws.
+inline engine::RandomSource& gameRandom() {
+    static engine::RandomSource source;
+    return source;
 }
 
 // The size the background pictures are drawn for; they are scaled from it to the visible size.
@@ -61,14 +49,6 @@ constexpr float BKG_SHARK_MOVEMENT_SPEED_MAX = 120.0f;
 constexpr int SHARING_COIN_REWARD = 20;
 inline const std::string GET_BONUS_COIN = "GET 20 COINS BONUS...!";
 inline constexpr engine::Color3B COIN_REWARDED_TEXT_COLOR{255, 222, 41};
-
-// Picture of each bomb kind.
-inline const std::map<int, std::string> ITEM_PICTURES = {
-    {ITEM_SLOW, "img_slow.png"},
-    {ITEM_ICE, "img_ice.png"},
-    {ITEM_TOXIC, "img_toxic.png"},
-    {ITEM_ELECTRIC, "img_electric.png"},
-};
 
 // Picture shown on a shark for each gesture symbol it can carry.
 inline const std::map<std::string, std::string> SYMBOL_PICTURES = {

@@ -104,7 +104,7 @@ void busyGame(TourDriver& tour, GameLayer& game, std::mt19937& rng) {
     tour.waitUntil(
         [&game] {
             for (const auto& shark : game.getSharks())
-                if (shark->getState() == STATE_FREEZED)
+                if (shark->getState() == SharkState::Frozen)
                     return true;
             return false;
         },

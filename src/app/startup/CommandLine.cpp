@@ -1,5 +1,7 @@
 #include "app/startup/CommandLine.h"
 
+#include "gesture/GeometricRecognizer.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -110,6 +112,14 @@ const std::map<std::string, ValueReader>& valueOptions() {
              o.frameStatsPath = v;
              return {};
          }},
+        {"--recognizer",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             const auto method = DollarRecognizer::methodNamed(v);
+             if (!method)
+                 return "expects cosine or golden";
+             o.recognizer = *method;
+             return {};
+         }},
         {"--window",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              const auto x = v.find('x');
@@ -192,6 +202,8 @@ std::string usageText(const std::string& programName) {
            "                       slow bomb, back to the menu\n"
            "  --frame-stats FILE   write one line per window frame to FILE (interval, main-thread work,\n"
            "                       draw calls) and print their p50/p95/p99/max at exit\n"
+           "  --recognizer NAME    how strokes are matched in this run: cosine (the default) or golden;\n"
+           "                       without it the player's choice in the settings holds\n"
            "  --help               show this text\n"
            "\n"
            "Unknown options and bad values end the program with status 2.\n";

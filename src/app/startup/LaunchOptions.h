@@ -13,7 +13,7 @@ struct LaunchOptions {
     bool headless = false;
     // Game time to run, in seconds, after which the program exits 0; unset runs until the game ends.
     std::optional<double> seconds;
-    // Seed of the game's random draws (srand48) and of the engine's random engine, in place of the time.
+    // Seed of the game's random source and of the autoplay player, in place of the time.
     std::optional<uint32_t> seed;
     // The player's data directory; empty keeps the default choice.
     std::string dataDir;
@@ -31,6 +31,9 @@ struct LaunchOptions {
     // File that receives one line per presented frame of the window (see engine/platform/FrameStats.h);
     // empty for none.
     std::string frameStatsPath;
+    // The recognition method for this run (a name DollarRecognizer::methodNamed knows, in its full
+    // form); empty keeps the player's stored choice.
+    std::string recognizer;
 
     // Whole 1/60 s frames covering `seconds` (rounded to the nearest frame); 0 when unset.
     long frameBudget() const;

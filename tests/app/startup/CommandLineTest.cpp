@@ -90,12 +90,23 @@ TEST(CommandLineTest, RefusesUnknownOptionsAndBadValuesNamingThem) {
         {{"--screenshot", "menu.png"}, "--seconds"},
         {{"--frame-stats="}, "--frame-stats"},
         {{"--headless", "--frame-stats", "frames.txt"}, "--headless"},
+        {{"--recognizer", "fast"}, "fast"},
+        {{"--recognizer"}, "--recognizer"},
     };
     for (const Case& c : cases) {
         const CommandLine line = parseCommandLine(c.args);
         SCOPED_TRACE(c.args.front());
         EXPECT_EQ(line.action, CommandLine::Action::Refuse);
         EXPECT_NE(line.error.find(c.named), std::string::npos) << line.error;
+    }
+}
+
+TEST(CommandLineTest, RecognizerTakesAMethodOrItsShortName) {
+    EXPECT_EQ(parseCommandLine({}).options.recognizer, "");
+    for (const auto& [name, method] : std::vector<std::pair<std::string, std::string>>{
+             {"golden", "goldenSearch"}, {"goldenSearch", "goldenSearch"}, {"cosine", "boundedCosine"}}) {
+        EXPECT_EQ(parseCommandLine({"--recognizer", name}).options.recognizer, method) << name;
+        EXPECT_EQ(parseCommandLine({"--recognizer=" + name}).options.recognizer, method) << name;
     }
 }
 

@@ -4,31 +4,15 @@
 #include "engine/base/Log.h"
 #include "engine/platform/HeadlessRunner.h"
 
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace deepfin_robustness {
 
-// Keeps what the code under test writes to std::cout (the recognizer reports an empty template set
-// there) out of the test output for its lifetime.
-class SilencedStdout {
-public:
-    SilencedStdout() : previous_(std::cout.rdbuf(sink_.rdbuf())) {}
-    ~SilencedStdout() { std::cout.rdbuf(previous_); }
-    SilencedStdout(const SilencedStdout&) = delete;
-    SilencedStdout& operator=(const SilencedStdout&) = delete;
-
-private:
-    std::ostringstream sink_;
-    std::streambuf* previous_;
-};
-
 // One case of a robustness table, set up as a fresh start of the game: its own empty data
 // directory, silent recording audio, fresh desktop service stand-ins, the resource search paths
-// `searchPathsFirst` followed by the game's "iphonehd" pictures, lrand48 and the engine's random
-// engine seeded, a headless runner, and every log line captured from construction to destruction.
+// `searchPathsFirst` followed by the game's "iphonehd" pictures, the game's random source
+// seeded, a headless runner, and every log line captured from construction to destruction.
 // The settings are not read until readPlayerData() (or the code under test) asks.
 class CaseEnvironment {
 public:
@@ -52,7 +36,6 @@ public:
 
 private:
     engine::ScopedLogCapture log_;
-    SilencedStdout silencedStdout_;
     TempDir dataDir_;
     engine::HeadlessRunner runner_;
 };

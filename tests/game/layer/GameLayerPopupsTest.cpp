@@ -20,7 +20,7 @@ protected:
     }
 
     void reachTheDiver() {
-        placeShark({"V"}, 1, {game->getPlayer()->getPositionX() - 1, 300});
+        placeShark({"V"}, SharkKind::Small, {game->getPlayer()->getPositionX() - 1, 300});
         runner.step();
     }
 };
@@ -40,7 +40,7 @@ TEST_F(GamePopupsTest, TheScubaRescueResumesTheGameKeepingScoreAndSpawnCount) {
     ASSERT_TRUE(menu->isVisible());
     engine::Node* scuba = menu->getChildren().front().get();
     runner.tap(menu->convertToWorldSpace(scuba->getPosition()));
-    EXPECT_EQ(game->getGameState(), GameLayer::GAME_RUNNING);
+    EXPECT_EQ(game->getGameState(), GameState::Running);
     EXPECT_EQ(game->getChildByTag(GameLayer::TAG_CONTINUE_POPUP), nullptr);
     EXPECT_EQ(GameData::getInstance()->totalCoin, 0);
     EXPECT_TRUE(game->getSharks().empty());
@@ -56,7 +56,7 @@ TEST_F(GamePopupsTest, WithoutTheCoinsTheGameOverPopupFollows) {
     reachTheDiver();
     runner.step(105);
     EXPECT_NE(game->getChildByTag(GameLayer::TAG_GAME_OVER_POPUP), nullptr);
-    EXPECT_EQ(game->getGameState(), GameLayer::GAME_FROZEN);
+    EXPECT_EQ(game->getGameState(), GameState::Frozen);
 }
 
 }  // namespace

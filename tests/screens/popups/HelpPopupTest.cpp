@@ -1,10 +1,12 @@
 #include "GameSceneFixture.h"
+#include "game/GameConstants.h"
 #include "screens/popups/GameOverLayer.h"
 #include "screens/popups/HelpPopupLayer.h"
 
 namespace popups_test {
 namespace {
 
+using com::kolta::deepfin::GameState;
 using com::kolta::deepfin::HelpPopupLayer;
 
 class HelpPopupTest : public GameSceneFixture {
@@ -101,7 +103,7 @@ TEST_F(HelpPopupTest, ScubaRescueContinuesTheGameForAHundredCoinsAndRemovesThePo
     EXPECT_EQ(effectsPlayed("sounds/money.wav"), 1);
     EXPECT_EQ(help(), nullptr);
     EXPECT_EQ(data().totalCoin, 0);  // resumeGame took the price
-    EXPECT_EQ(game_->getGameState(), GameLayer::GAME_RUNNING);
+    EXPECT_EQ(game_->getGameState(), GameState::Running);
     runner_.step(240);
     EXPECT_FALSE(gameOverShown());
 }
@@ -127,9 +129,10 @@ TEST_F(PopupFixture, ContinueLightFlickersEveryHalfSecondFromTheSystemGenerator)
     engine::Node* light = popup->getChildByTag(HelpPopupLayer::LIGHT_TAG);
     scene->addChild(popup);
     runner_.run(scene);
-    srand48(7);
-    const long draws[] = {lrand48(), lrand48(), lrand48()};
-    srand48(7);
+    auto& random = com::kolta::deepfin::gameRandom();
+    random.seed(7);
+    const uint32_t draws[] = {random.next(), random.next(), random.next()};
+    random.seed(7);
     for (int flicker = 0; flicker < 3; ++flicker) {
         SCOPED_TRACE(flicker);
         runner_.step(flicker == 0 ? 1 : 30);
