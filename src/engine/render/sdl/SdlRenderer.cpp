@@ -138,6 +138,9 @@ SDL_Texture* SdlRenderer::uploaded(const Texture& texture, SdlTextureData& data)
     data.height = h;
     SDL_SetTextureBlendMode(data.texture, SDL_BLENDMODE_BLEND);
     SDL_UpdateTexture(data.texture, nullptr, texture.getPixels().data(), w * 4);
+    // The GPU holds the picture now; the software paths read the pixels, so they keep them.
+    if (!software_)
+        const_cast<Texture&>(texture).releasePixels();
     return data.texture;
 }
 
