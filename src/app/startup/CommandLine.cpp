@@ -73,6 +73,16 @@ const std::map<std::string, FlagSetter>& flags() {
     return table;
 }
 
+// Stores any non-empty value in `field`; refuses an empty one with `problem`.
+ValueReader nonEmptyText(std::string LaunchOptions::*field, const char* problem) {
+    return [field, problem](LaunchOptions& o, const std::string& v) -> std::string {
+        if (v.empty())
+            return problem;
+        o.*field = v;
+        return {};
+    };
+}
+
 const std::map<std::string, ValueReader>& valueOptions() {
     static const std::map<std::string, ValueReader> table = {
         {"--seconds",
@@ -91,13 +101,7 @@ const std::map<std::string, ValueReader>& valueOptions() {
              o.seed = static_cast<uint32_t>(*seed);
              return {};
          }},
-        {"--data-dir",
-         [](LaunchOptions& o, const std::string& v) -> std::string {
-             if (v.empty())
-                 return "expects a directory";
-             o.dataDir = v;
-             return {};
-         }},
+        {"--data-dir", nonEmptyText(&LaunchOptions::dataDir, "expects a directory")},
         {"--screenshot",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              if (!endsWithPng(v))
@@ -105,13 +109,7 @@ const std::map<std::string, ValueReader>& valueOptions() {
              o.screenshotPath = v;
              return {};
          }},
-        {"--frame-stats",
-         [](LaunchOptions& o, const std::string& v) -> std::string {
-             if (v.empty())
-                 return "expects a file name";
-             o.frameStatsPath = v;
-             return {};
-         }},
+        {"--frame-stats", nonEmptyText(&LaunchOptions::frameStatsPath, "expects a file name")},
         {"--recognizer",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              const auto method = DollarRecognizer::methodNamed(v);
