@@ -50,6 +50,9 @@ constexpr int SHARING_COIN_REWARD = 20;
 inline const std::string GET_BONUS_COIN = "GET 20 COINS BONUS...!";
 inline constexpr engine::Color3B COIN_REWARDED_TEXT_COLOR{255, 222, 41};
 
+// The dark plate behind a shark's symbol in the high-contrast look.
+inline constexpr const char* SYMBOL_PLATE_PICTURE = "img_symbol_plate.png";
+
 // Picture shown on a shark for each gesture symbol it can carry.
 inline const std::map<std::string, std::string> SYMBOL_PICTURES = {
     {"V", "symbol_v.png"},

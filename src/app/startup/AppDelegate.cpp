@@ -3,6 +3,10 @@
 #include "app/AppHelper.h"
 #include "app/LaunchTables.h"
 #include "app/SoundHelper.h"
+#include "app/startup/DisplayFitting.h"
+#include "app/startup/NoticeToast.h"
+#include "engine/base/FileWriter.h"
+#include "engine/base/Settings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
@@ -73,7 +77,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // statistics overlay to turn off.
     engine::Director& director = engine::Director::instance();
     director.setAnimationInterval(FRAME_INTERVAL);
-    AppHelper::setDesignResolutionSizesWithAspectRatios(launchDesignSizeTable());
+    // The design resolution is fitted now and again on every resize, by the same code.
+    installDisplayFitting();
     AppHelper::setDesignResolutionDirectories(launchResourceDirectoryTable());
 
     GAHelper::init();
@@ -87,6 +92,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     installSceneRoutes();
     director.runWithScene(SplashLayer::createScene());
+    startNoticeToasts();
     return true;
 }
 
@@ -94,6 +100,9 @@ void AppDelegate::applicationDidEnterBackground() {
     engine::Director::instance().getEventDispatcher().dispatchCustomEvent(engine::EVENT_DID_ENTER_BACKGROUND);
     engine::Director::instance().stopAnimation();
     SoundHelper::getInstance()->pauseBackgroundMusic();
+    // The system may end a background app without a word: everything is on disk before that.
+    engine::Settings::instance().flush();
+    engine::FileWriter::instance().stop();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

@@ -2,6 +2,7 @@
 
 #include "app/SoundHelper.h"
 #include "data/GameData.h"
+#include "data/PlayerSettings.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -92,7 +93,18 @@ void Shark::runNormalAnimation() {
     animateForever(*this, frames, large() ? LARGE_SWIM_FRAME_DELAY : SMALL_SWIM_FRAME_DELAY);
 }
 
+// The plate is a child drawn below the symbol, so it shows, hides and goes with it.
+void Shark::addContrastPlate(engine::Sprite& symbol) {
+    auto plate = engine::Sprite::create(SYMBOL_PLATE_PICTURE);
+    if (!plate)
+        return;
+    const engine::Size size = symbol.getContentSize();
+    plate->setPosition(size.width / 2, size.height / 2);
+    symbol.addChild(plate, -1);
+}
+
 void Shark::initSymbols() {
+    const bool highContrast = PlayerSettings::highContrastSymbols();
     const engine::Size size = getContentSize();
     const engine::Vec2 place = large() ? engine::Vec2(size.width * 3 / 7, size.height * 2 / 3 - 5)
                                          : engine::Vec2(size.width * 4 / 7, size.height * 4 / 7);
@@ -104,6 +116,8 @@ void Shark::initSymbols() {
         auto sprite = picture == SYMBOL_PICTURES.end() ? nullptr : engine::Sprite::create(picture->second);
         if (!sprite)
             sprite = engine::Sprite::create();
+        if (highContrast)
+            addContrastPlate(*sprite);
         sprite->setVisible(false);
         sprite->setPosition(place);
         addChild(sprite);

@@ -19,6 +19,9 @@ class Torpedo;
 // Its body (tag BODY_TAG_SHARK, contact-test mask 4) is static, follows the node and covers the
 // picture for the anchor the shark is made with, the middle of its left edge (0, 0.5).
 //
+// With the high-contrast setting each symbol picture carries SYMBOL_PLATE_PICTURE as a child drawn
+// below it.
+//
 // Symbol pictures: `symbolSprites` holds one child sprite per entry of `symbols` until a poison,
 // shock or attack reaction removes every child; from then on it is empty and a slash only drops
 // the symbol entry. No pointer in it ever refers to a removed sprite.
@@ -74,6 +77,7 @@ public:
 private:
     bool large() const { return isLarge(kind); }
     void applySlow();
+    static void addContrastPlate(engine::Sprite& symbol);
     void showNextSymbol();
     // Stops every action, forgets the body animation and removes every child with the symbol sprites.
     void clearBody();

@@ -1,5 +1,6 @@
 #include "ObjectsTest.h"
 #include "data/GameData.h"
+#include "data/PlayerSettings.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/GameConstants.h"
@@ -64,6 +65,22 @@ TEST_F(SharkTest, ShowsTheLastSymbolFirstAndSlashingShowsTheNextOne) {
 
 // The flash: tint to red in 0.15 s, hold 0.1 s, back in 0.15 s, hold 0.1 s, and once more; the shark
 // ends in its own colour after 0.9 s (frame 54).
+// The high-contrast look puts a plate under every symbol, which goes with its symbol on a slash.
+TEST_F(SharkTest, HighContrastSymbolsSitOnAPlate) {
+    for (const bool highContrast : {false, true}) {
+        SCOPED_TRACE(highContrast ? "high contrast" : "normal");
+        PlayerSettings::setHighContrastSymbols(highContrast);
+        Shark* shark = spawn({"W", "V"}, SharkKind::Large);
+        for (engine::Sprite* symbol : shark->getSymbolSprites()) {
+            ASSERT_EQ(symbol->getChildrenCount(), highContrast ? 1u : 0u);
+            if (highContrast) {
+                EXPECT_EQ(pictureOf(static_cast<engine::Sprite&>(*symbol->getChildren().front())),
+                          SYMBOL_PLATE_PICTURE);
+            }
+        }
+    }
+}
+
 TEST_F(SharkTest, SlashWithSymbolsLeftFlashesTwiceAndEndsUntinted) {
     Shark* shark = spawn({"V", "M"}, SharkKind::Large);
     const size_t actionsBefore = shark->getNumberOfRunningActions();

@@ -49,6 +49,7 @@ struct SdlHost::Impl {
     std::unique_ptr<SdlRenderer> renderer;
     SdlInput input;
     bool inBackground = false;
+    bool screenshotFailed = false;
     bool quit = false;
     // The next frame is drawn even if it looks like the one on screen (the window was exposed or resized).
     bool redraw = true;
@@ -168,7 +169,11 @@ void SdlHost::Impl::enterForeground(Application& app) {
 
 void SdlHost::Impl::handleWindowEvent(const SDL_WindowEvent& event, Application& app) {
     switch (event.event) {
+        // A new size, a fullscreen switch or a move to a display of another density: the drawable's
+        // pixel size is read again and handed to the Director, which re-lays the screens out. The
+        // window's surface dies with the old size.
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             if (onWindowSurface && !createWindowSurfaceRenderer()) quit = true;
             syncFrameSize();
             break;
@@ -212,9 +217,14 @@ void SdlHost::Impl::saveScreenshot() {
     RgbaImage image(width, height);
     if (SDL_RenderReadPixels(sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * 4) != 0) {
         logError(std::string("window: cannot read the frame: ") + SDL_GetError());
+        screenshotFailed = true;
         return;
     }
-    if (savePNG(image, options.screenshotPath)) logInfo("window: frame saved to " + options.screenshotPath);
+    if (savePNG(image, options.screenshotPath)) {
+        logInfo("window: frame saved to " + options.screenshotPath);
+    } else {
+        screenshotFailed = true;
+    }
 }
 
 bool SdlHost::Impl::drawChangedFrame() {
@@ -320,7 +330,7 @@ int SdlHost::run(Application& app) {
     Settings::instance().flush();
     if (host.frameStats) std::fputs(host.frameStats->report().c_str(), stdout);
     host.close();
-    return 0;
+    return host.screenshotFailed ? 1 : 0;
 }
 
 }  // namespace engine
