@@ -1,13 +1,14 @@
 #include "autoplay/AutoPlayer.h"
 
+#include "autoplay/SceneLookup.h"
+#include "autoplay/StrokePlanner.h"
 #include "data/GameData.h"
 #include "engine/platform/Director.h"
 #include "game/BombCatalogue.h"
 #include "game/GameConstants.h"
-#include "autoplay/SceneLookup.h"
-#include "autoplay/StrokePlanner.h"
 #include "game/objects/Treasure.h"
 #include "gesture/StrokeSynthesizer.h"
+#include "screens/popups/HelpPopupLayer.h"
 
 namespace com::kolta::deepfin {
 
@@ -35,7 +36,6 @@ constexpr float SHARK_SEEN_INSET = 120.0f;
 constexpr float STROKE_AREA_BOTTOM = 130.0f;
 constexpr float STROKE_AREA_TOP_MARGIN = 110.0f;
 constexpr float STROKE_AREA_SIDE_MARGIN = 20.0f;
-constexpr int CONTINUE_MENU_TAG = 3;
 
 // A shark with a symbol to draw, swum far enough onto the screen.
 bool drawable(Shark& shark) {
@@ -178,7 +178,7 @@ void AutoPlayer::addGameResult(AutoplayStats& into) const {
 }
 
 bool AutoPlayer::handlePopups(GameLayer& layer, float dt) {
-    if (auto* over = layer.getChildByTag(GameLayer::TAG_GAME_OVER_POPUP)) {
+    if (auto* over = layer.gameOverPopup()) {
         if (!scoreRecorded) {
             addGameResult(stats);
             scoreRecorded = true;
@@ -196,18 +196,18 @@ bool AutoPlayer::handlePopups(GameLayer& layer, float dt) {
         }
         return true;
     }
-    auto* offer = layer.getChildByTag(GameLayer::TAG_CONTINUE_POPUP);
+    auto* offer = dynamic_cast<HelpPopupLayer*>(layer.continuePopup());
     if (layer.getGameState() != GameState::Frozen || !layer.isTutorialDone())
         return false;
     // The tour lets the offer run out so that each of its games ends.
     if (!offer || continuedThisGame || tour)
         return true;
-    // The scuba button is the only item of the offer's menu, shown once the offer starts.
-    auto* menu = offer->getChildByTag(CONTINUE_MENU_TAG);
-    if (!menu || menu->getChildrenCount() == 0 || !shownOnScreen(menu))
+    // The scuba button shows once the offer starts.
+    auto* scuba = offer->scubaButton();
+    if (!scuba || !shownOnScreen(scuba))
         return true;
     const int coins = GameData::getInstance()->totalCoin;
-    tap(tapPoint(*menu->getChildren().front().get()));
+    tap(tapPoint(*scuba));
     if (GameData::getInstance()->totalCoin < coins)
         stats.continues += 1;
     continuedThisGame = true;

@@ -1,10 +1,10 @@
 #include "gesture/TemplateFile.h"
 
+#include "engine/base/JsonRead.h"
 #include "engine/base/Log.h"
 
 #include <cmath>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -13,11 +13,8 @@ namespace DollarRecognizer {
 std::vector<GestureTemplate> parseTemplateFile(const std::string& text, const std::string& source) {
     std::vector<GestureTemplate> templates;
     rapidjson::Document document;
-    document.Parse(text.data(), text.size());
-    if (document.HasParseError()) {
-        engine::logError("Gesture template file " + source +
-                         " is not valid JSON: " + rapidjson::GetParseError_En(document.GetParseError()) +
-                         " (at byte " + std::to_string(document.GetErrorOffset()) + ")");
+    if (const std::string problem = engine::parseJson(text, document); !problem.empty()) {
+        engine::logError("Gesture template file " + source + " is not valid JSON: " + problem);
         return templates;
     }
     if (!document.IsObject()) {

@@ -3,6 +3,9 @@
 #include "app/AppHelper.h"
 #include "app/LaunchTables.h"
 #include "app/SoundHelper.h"
+#include "app/startup/NoticeToast.h"
+#include "engine/base/FileWriter.h"
+#include "engine/base/Settings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
@@ -87,6 +90,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     installSceneRoutes();
     director.runWithScene(SplashLayer::createScene());
+    startNoticeToasts();
     return true;
 }
 
@@ -94,6 +98,9 @@ void AppDelegate::applicationDidEnterBackground() {
     engine::Director::instance().getEventDispatcher().dispatchCustomEvent(engine::EVENT_DID_ENTER_BACKGROUND);
     engine::Director::instance().stopAnimation();
     SoundHelper::getInstance()->pauseBackgroundMusic();
+    // The system may end a background app without a word: everything is on disk before that.
+    engine::Settings::instance().flush();
+    engine::FileWriter::instance().stop();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

@@ -23,6 +23,8 @@ struct LaunchOptions {
     int windowWidth = 1136;
     int windowHeight = 640;
     bool fullscreen = false;
+    // DEBUG lines are logged too.
+    bool verbose = false;
     // The game plays itself (read by the game code).
     bool autoplay = false;
     // With autoplay: the scripted tour (two games, home, shop, one slow bomb bought, back to the menu)

@@ -18,8 +18,11 @@ bool writeAll(int fd, const std::string& data) {
         const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
             return false;
+        }
         written += static_cast<size_t>(n);
     }
     return true;
@@ -27,17 +30,22 @@ bool writeAll(int fd, const std::string& data) {
 
 }  // namespace
 
+std::string temporaryPathFor(const std::string& path, int pid) {
+    return path + ".tmp." + std::to_string(pid);
+}
+
 std::string replaceFileAtomically(const std::string& directory, const std::string& path,
                                   const std::string& contents) {
-    const std::string tempPath = path + ".tmp." + std::to_string(::getpid());
-    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::string tempPath = temporaryPathFor(path, ::getpid());
+    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0)
         return systemError("cannot create " + tempPath);
     const bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
     const std::string writeError = written ? "" : systemError("cannot write " + tempPath);
     if (::close(fd) != 0 && written) {
+        const std::string error = systemError("cannot close " + tempPath);
         ::unlink(tempPath.c_str());
-        return systemError("cannot close " + tempPath);
+        return error;
     }
     if (!written) {
         ::unlink(tempPath.c_str());

@@ -4,10 +4,13 @@
 
 namespace engine {
 
-// Replaces the file at `path` with `contents` so that a crash or power loss leaves either the old
-// file or the new one, never a mix: a temporary file in the same directory is written and synced,
-// renamed over `path`, and the directory is synced. `directory` is the directory holding `path`.
-// Returns an empty string on success, else what failed (the previous file is then untouched).
+// The temporary file a write of `path` goes through: "<path>.tmp.<pid>" in the same directory.
+std::string temporaryPathFor(const std::string& path, int pid);
+
+// Replaces the file `path` in `directory` with `contents` so that a crash at any moment leaves either
+// the old file or the new one: a temporary file beside it is written and synced, renamed over `path`,
+// and the directory synced. Returns an empty string on success, else what failed (the old file is then
+// untouched and the temporary removed).
 std::string replaceFileAtomically(const std::string& directory, const std::string& path,
                                   const std::string& contents);
 

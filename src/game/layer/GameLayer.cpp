@@ -385,6 +385,10 @@ void GameLayer::freezeAt(Shark* attacker) {
         seaweed->stopAllActions();
 }
 
+void GameLayer::addGameOverPopup(engine::Ref<engine::Node> popup) {
+    addChild(std::move(popup), TAG_GAME_OVER_POPUP, TAG_GAME_OVER_POPUP);
+}
+
 void GameLayer::resumeGame() {
     for (const auto& shark : sharks)
         shark->removeFromParent();

@@ -65,6 +65,7 @@ public:
     static constexpr float ENEMY_INTERVAL = 1.5f;
     static constexpr float BUBBLE_INTERVAL = 1.3f;
     static constexpr float BKG_SHARK_INTERVAL = 4.0f;
+    // Coins a continue costs; the continue popup offers it only to a player who has them.
     static constexpr int CONTINUE_PRICE = 100;
 
     // A physics scene holding a new game layer; null when the layer cannot be built.
@@ -164,8 +165,15 @@ public:
     const std::string& getLastRecognizedSymbol() const { return lastRecognizedSymbol; }
     engine::Node* getTrailNode() const { return trailNode; }
     const std::vector<engine::Sprite*>& getSeaweeds() const { return seaweeds; }
-    // The item board's button of a bomb kind; null when the board has none.
+    // The item board's button of a bomb kind and the pause button; null when the board has none.
     engine::Node* bombButton(BombKind kind) const;
+    engine::Node* pauseButton() const;
+    // The popups the game shows over itself; null while the popup is not in the game.
+    engine::Node* pausePopup() const { return getChildByTag(TAG_PAUSE_POPUP); }
+    engine::Node* continuePopup() const { return getChildByTag(TAG_CONTINUE_POPUP); }
+    engine::Node* gameOverPopup() const { return getChildByTag(TAG_GAME_OVER_POPUP); }
+    // Shows the game-over popup over the game (the continue popup calls it when the offer ends).
+    void addGameOverPopup(engine::Ref<engine::Node> popup);
     // x beyond which touches draw (the diver's right edge).
     float strokeAreaLeft() const;
 

@@ -73,6 +73,11 @@ engine::Node* GameLayer::bombButton(BombKind kind) const {
     return menu ? menu->getChildByTag(boardSlot(kind).buttonTag) : nullptr;
 }
 
+engine::Node* GameLayer::pauseButton() const {
+    auto* menu = getChildByTag(TAG_BOARD_MENU);
+    return menu ? menu->getChildByTag(TAG_PAUSE_BUTTON) : nullptr;
+}
+
 void GameLayer::initItemBoard() {
     const engine::Size v = engine::Director::instance().getVisibleSize();
     if (auto board = engine::Sprite::create("img_board.png")) {
@@ -202,9 +207,9 @@ void GameLayer::getItemBonus() {
     // flying or counting loses nothing; the pictures and the label only show it arriving.
     auto* data = GameData::getInstance();
     if (bomb)
-        bombCount(BOMB_CATALOGUE[reward].kind) += 1;
+        bombCount(BOMB_CATALOGUE[reward].kind) = addToStoredCount(bombCount(BOMB_CATALOGUE[reward].kind), 1);
     else
-        data->totalCoin += COIN_PACK_REWARD;
+        data->totalCoin = addToStoredCount(data->totalCoin, COIN_PACK_REWARD);
     data->save();
 
     auto* pearl = getChildByTag(TAG_PEARL);

@@ -76,7 +76,7 @@ uint8_t HelpPopupLayer::lightOpacity(uint32_t r) {
 
 void HelpPopupLayer::showCircle() {
     setEnableTouch(true);
-    const bool canPay = GameData::getInstance()->totalCoin >= RESCUE_PRICE;
+    const bool canPay = GameData::getInstance()->totalCoin >= GameLayer::CONTINUE_PRICE;
     runAction(engine::Sequence::create({
         engine::DelayTime::create(canPay ? OFFER_DELAY : REFUSAL_DELAY),
         engine::CallFunc::create([this, canPay] { canPay ? startOffer() : refuse(); }),
@@ -138,12 +138,17 @@ void HelpPopupLayer::refuse() {
 
 void HelpPopupLayer::openGameOver() {
     if (auto gameOver = GameOverLayer::create())
-        gameScene->addChild(gameOver, GAME_OVER_TAG, GAME_OVER_TAG);
+        gameScene->addGameOverPopup(std::move(gameOver));
+}
+
+engine::Node* HelpPopupLayer::scubaButton() const {
+    auto* menu = getChildByTag(MENU_TAG);
+    return menu && menu->getChildrenCount() > 0 ? menu->getChildren().front().get() : nullptr;
 }
 
 void HelpPopupLayer::btnScubaCallback(engine::MenuItem*) {
     SoundHelper::getInstance()->playEffect("sounds/money.wav");
-    if (GameData::getInstance()->totalCoin < RESCUE_PRICE)
+    if (GameData::getInstance()->totalCoin < GameLayer::CONTINUE_PRICE)
         return;
     engine::Ref<HelpPopupLayer> keepAlive(this);
     setEnableTouch(false);

@@ -82,8 +82,8 @@ void ShopLayer::btnBuyCallback(engine::ui::Button* sender) {
     engine::ui::Text* countedText = findText(row, "lb_counted");
     const int owned = readNumber(countedText) + readNumber(findText(row, "lb_count"));
     showNumber(countedText, owned);
-    data->*BOMB_CATALOGUE[index].count = owned;
-    data->totalCoin -= cost;
+    data->*BOMB_CATALOGUE[index].count = addToStoredCount(owned, 0);
+    data->totalCoin = addToStoredCount(data->totalCoin, -cost);
     data->save();
     showNumber(findText(sceneRoot, "lb_total_coins"), data->totalCoin);
 }

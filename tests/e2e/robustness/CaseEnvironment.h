@@ -40,6 +40,11 @@ private:
     engine::HeadlessRunner runner_;
 };
 
+// The launch sequence of a new process on the case's data directory (AppDelegate), stepped until the
+// menu runs.
+void launchToMenu(CaseEnvironment& env);
+bool menuIsRunning();
+
 // Every line joined one per row, for failure messages.
 std::string joinLines(const std::vector<std::string>& lines);
 

@@ -62,7 +62,7 @@ TEST_F(GamePauseTest, CancellingResumesTheSharksAndDoesNothingOnceTheEngineHasPa
     game->cancelPendingPause();
     EXPECT_FALSE(shark->isPaused());
     // The popup removes itself; the recorded one is a plain node.
-    game->getChildByTag(com::kolta::deepfin::GameLayer::TAG_PAUSE_POPUP)->removeFromParent();
+    game->pausePopup()->removeFromParent();
     game->btnPauseCallback();
     runner.step(30);
     ASSERT_TRUE(enginePaused());

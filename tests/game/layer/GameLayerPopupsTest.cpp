@@ -32,7 +32,7 @@ TEST_F(GamePopupsTest, TheScubaRescueResumesTheGameKeepingScoreAndSpawnCount) {
     GameData::getInstance()->score = 5;
     const int spawned = game->getSpawnCount();
     reachTheDiver();
-    auto* offer = dynamic_cast<HelpPopupLayer*>(game->getChildByTag(GameLayer::TAG_CONTINUE_POPUP));
+    auto* offer = dynamic_cast<HelpPopupLayer*>(game->continuePopup());
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->getGameScene(), game);
     runner.step(30);
@@ -41,7 +41,7 @@ TEST_F(GamePopupsTest, TheScubaRescueResumesTheGameKeepingScoreAndSpawnCount) {
     engine::Node* scuba = menu->getChildren().front().get();
     runner.tap(menu->convertToWorldSpace(scuba->getPosition()));
     EXPECT_EQ(game->getGameState(), GameState::Running);
-    EXPECT_EQ(game->getChildByTag(GameLayer::TAG_CONTINUE_POPUP), nullptr);
+    EXPECT_EQ(game->continuePopup(), nullptr);
     EXPECT_EQ(GameData::getInstance()->totalCoin, 0);
     EXPECT_TRUE(game->getSharks().empty());
     runner.step();
@@ -55,7 +55,7 @@ TEST_F(GamePopupsTest, WithoutTheCoinsTheGameOverPopupFollows) {
     startGame();
     reachTheDiver();
     runner.step(105);
-    EXPECT_NE(game->getChildByTag(GameLayer::TAG_GAME_OVER_POPUP), nullptr);
+    EXPECT_NE(game->gameOverPopup(), nullptr);
     EXPECT_EQ(game->getGameState(), GameState::Frozen);
 }
 

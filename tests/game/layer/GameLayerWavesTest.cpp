@@ -139,7 +139,7 @@ TEST_F(GameLayerTest, ASharkAtTheDiverFreezesTheGameAndOpensTheContinueOffer) {
     EXPECT_EQ(game->getGameState(), GameState::Frozen);
     EXPECT_EQ(popups->continuesOpened, 1);
     EXPECT_EQ(popups->continueGame, game);
-    auto* popup = game->getChildByTag(GameLayer::TAG_CONTINUE_POPUP);
+    auto* popup = game->continuePopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isVisible());
     EXPECT_FALSE(attacker->isMoving());

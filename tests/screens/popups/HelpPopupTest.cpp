@@ -27,15 +27,13 @@ protected:
         clearSounds();
     }
     HelpPopupLayer* help() const {
-        return static_cast<HelpPopupLayer*>(game_->getChildByTag(GameLayer::TAG_CONTINUE_POPUP));
+        return static_cast<HelpPopupLayer*>(game_->continuePopup());
     }
     bool offerShown() const {
         return help() && help()->getChildByTag(HelpPopupLayer::PANEL_TAG)->isVisible();
     }
-    bool gameOverShown() const { return game_->getChildByTag(GameLayer::TAG_GAME_OVER_POPUP) != nullptr; }
-    engine::Node* scubaButton() const {
-        return help()->getChildByTag(HelpPopupLayer::MENU_TAG)->getChildren().at(0).get();
-    }
+    bool gameOverShown() const { return game_->gameOverPopup() != nullptr; }
+    engine::Node* scubaButton() const { return help()->scubaButton(); }
 };
 
 TEST_F(HelpPopupTest, OfferNeedsAHundredCoinsElseGameOverAfterOneAndThreeQuarterSeconds) {
