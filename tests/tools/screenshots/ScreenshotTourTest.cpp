@@ -18,6 +18,7 @@ const char* const SHOTS[] = {
     "item_board_cooldown.png",
     "game_busy.png",      "pause.png",
     "continue_offer.png", "game_over_share_open.png",
+    "records.png",
     "shop_weapons.png",   "shop_getcoin.png",
 };
 uint32_t bigEndian(const unsigned char* bytes) {
