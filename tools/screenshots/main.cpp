@@ -3,8 +3,8 @@
 // Exits 0 when every shot was saved, 1 when a step failed (named on stderr), 2 on bad arguments.
 
 #include "ScreenshotTour.h"
-#include "app/startup/AppDelegate.h"
-#include "app/startup/LaunchOptions.h"
+#include "startup/AppDelegate.h"
+#include "startup/LaunchOptions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/Settings.h"

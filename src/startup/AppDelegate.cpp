@@ -1,9 +1,9 @@
-#include "app/startup/AppDelegate.h"
+#include "startup/AppDelegate.h"
 
 #include "app/AppHelper.h"
 #include "app/LaunchTables.h"
 #include "app/SoundHelper.h"
-#include "app/startup/NoticeToast.h"
+#include "startup/NoticeToast.h"
 #include "engine/base/FileWriter.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Application.h"
