@@ -3,6 +3,7 @@
 #include "app/AppHelper.h"
 #include "app/LaunchTables.h"
 #include "app/SoundHelper.h"
+#include "startup/DisplayFitting.h"
 #include "startup/NoticeToast.h"
 #include "engine/base/FileWriter.h"
 #include "engine/base/Settings.h"
@@ -76,7 +77,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // statistics overlay to turn off.
     engine::Director& director = engine::Director::instance();
     director.setAnimationInterval(FRAME_INTERVAL);
-    AppHelper::setDesignResolutionSizesWithAspectRatios(launchDesignSizeTable());
+    // The design resolution is fitted now and again on every resize, by the same code.
+    installDisplayFitting();
     AppHelper::setDesignResolutionDirectories(launchResourceDirectoryTable());
 
     GAHelper::init();
