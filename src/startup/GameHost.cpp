@@ -1,6 +1,6 @@
-#include "app/startup/GameHost.h"
+#include "startup/GameHost.h"
 
-#include "app/startup/AppDelegate.h"
+#include "startup/AppDelegate.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/DataDirLock.h"
