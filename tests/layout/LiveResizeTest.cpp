@@ -25,13 +25,15 @@ struct GameMoment {
     GameState gameState;
     std::vector<const Shark*> sharks;
     std::vector<float> sharkX;
+    std::vector<float> sharkY;
 
     static GameMoment of(const GameLayer& game) {
         GameMoment moment{GameData::getInstance()->score, game.getSpawnCount(), game.getEnemyTimer(),
-                          game.getGameState(), {}, {}};
+                          game.getGameState(), {}, {}, {}};
         for (const auto& shark : game.getSharks()) {
             moment.sharks.push_back(shark.get());
             moment.sharkX.push_back(shark->getPositionX());
+            moment.sharkY.push_back(shark->getPositionY());
         }
         return moment;
     }
@@ -200,6 +202,10 @@ TEST_P(TurnDeviceTest, TheNoticeCoversThePausedGameAndTurningBackResumesIt) {
     EXPECT_EQ(TurnDeviceScene::shown(), nullptr);
     EXPECT_FALSE(engine::Director::instance().isPaused());
     expectFits();
+    // Back where they swam before the turn.
+    ASSERT_EQ(game.getSharks().size(), before.sharkY.size());
+    for (size_t i = 0; i < before.sharkY.size(); ++i)
+        EXPECT_NEAR(game.getSharks()[i]->getPositionY(), before.sharkY[i], 0.05f);
     stepSeconds(2);
     EXPECT_GT(game.getSpawnCount(), before.spawnCount);
 }
