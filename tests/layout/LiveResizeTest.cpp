@@ -101,6 +101,23 @@ TEST_F(LiveResizeTest, TheOpenPausePopupStaysOpenAndTheGamePaused) {
     }
 }
 
+TEST_F(LiveResizeTest, PopupsOpenedAfterAResizeHaveEveryPart) {
+    for (engine::Size frame : {engine::Size(2560, 1080), engine::Size(1000, 1000)}) {
+        useFrame({1136, 640});
+        engine::Director::instance().resume();  // the last round's pause
+        GameLayer& game = startGame();
+        useFrame(frame);
+        tap(*game.getChildByTag(GameLayer::TAG_BOARD_MENU)->getChildByTag(GameLayer::TAG_PAUSE_BUTTON));
+        stepSeconds(0.7f);
+        const engine::Node* pause = game.getChildByTag(GameLayer::TAG_PAUSE_POPUP);
+        ASSERT_NE(pause, nullptr);
+        // The panel's three buttons and the board's counts are all on screen.
+        EXPECT_EQ(named(screenBoxes(*pause), "item ").size(), 3u);
+        EXPECT_EQ(named(sceneBoxes(), "text \"3\"").size() + named(sceneBoxes(), "text \"2\"").size(), 4u);
+        expectFits(pause);
+    }
+}
+
 TEST_F(LiveResizeTest, TheGameOverCountGoesOnToTheScore) {
     useFrame({1136, 640});
     GameLayer& game = startGame();
