@@ -3,6 +3,7 @@
 #include "app/SoundHelper.h"
 #include "data/PlayerSettings.h"
 #include "engine/base/Settings.h"
+#include "gesture/GestureRecognizer.h"
 #include "screens/ChoiceRow.h"
 
 #include <string>
@@ -12,18 +13,26 @@ namespace {
 
 constexpr const char* MENU_MUSIC = "sounds/menumusic.wav";
 // Row names for analytics, in Row order.
-constexpr const char* ROW_NAMES[] = {"Sound", "Music", "Speed", "Contrast"};
+constexpr const char* ROW_NAMES[] = {"Sound", "Music", "Speed", "Matching", "Contrast"};
+// The matching methods offered, in option order, and how the row names them.
+constexpr const char* METHODS[] = {DEFAULT_RECOGNITION_METHOD, DollarRecognizer::METHOD_GOLDEN_SEARCH};
+constexpr const char* METHOD_NAMES[] = {"Game", "Golden"};
 constexpr size_t ON = 0;
 constexpr size_t OFF = 1;
 // In panel coordinates (900 x 470).
 constexpr float ROW_LEFT = 60;
 constexpr float OPTIONS_LEFT = 400;
 constexpr float OPTION_WIDTH = 150;
-constexpr float TOP_ROW_Y = 380;
-constexpr float ROW_STEP = 100;
+constexpr float TOP_ROW_Y = 395;
+constexpr float ROW_STEP = 80;
 
 size_t onOff(bool on) {
     return on ? ON : OFF;
+}
+
+size_t methodIndex() {
+    const GestureRecognizer* recognizer = GestureRecognizer::getInstance();
+    return recognizer && recognizer->method() == METHODS[1] ? 1 : 0;
 }
 
 size_t speedIndex() {
@@ -57,6 +66,7 @@ bool SettingsLayer::init() {
     for (int percent : PlayerSettings::GAME_SPEEDS)
         speeds.push_back(std::to_string(percent) + " %");
     addRow(ROW_SPEED, "Game speed", speeds, speedIndex());
+    addRow(ROW_MATCHING, "Matching", {"GAME", "GOLDEN"}, methodIndex());
     addRow(ROW_CONTRAST, "High contrast", {"ON", "OFF"}, onOff(PlayerSettings::highContrastSymbols()));
     layout();
     return true;
@@ -101,6 +111,10 @@ void SettingsLayer::choose(Row row, size_t option) {
         case ROW_SPEED:
             PlayerSettings::setGameSpeedPercent(PlayerSettings::GAME_SPEEDS[option]);
             break;
+        case ROW_MATCHING:
+            if (GestureRecognizer* recognizer = GestureRecognizer::getInstance())
+                recognizer->chooseMethod(METHODS[option]);
+            break;
         case ROW_CONTRAST:
             PlayerSettings::setHighContrastSymbols(on);
             break;
@@ -108,8 +122,9 @@ void SettingsLayer::choose(Row row, size_t option) {
             return;
     }
     engine::Settings::instance().flush();
-    const std::string value =
-        row == ROW_SPEED ? std::to_string(PlayerSettings::GAME_SPEEDS[option]) : (on ? "On" : "Off");
+    const std::string value = row == ROW_SPEED      ? std::to_string(PlayerSettings::GAME_SPEEDS[option])
+                              : row == ROW_MATCHING ? METHOD_NAMES[option]
+                                                    : (on ? "On" : "Off");
     logButton(std::string(ROW_NAMES[row]) + " " + value);
 }
 

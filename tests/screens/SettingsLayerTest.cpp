@@ -3,6 +3,7 @@
 #include "data/PlayerSettings.h"
 #include "screens/ChoiceRow.h"
 #include "screens/SettingsLayer.h"
+#include "gesture/GestureRecognizer.h"
 
 #include <functional>
 
@@ -51,6 +52,16 @@ TEST_F(SettingsLayerTest, EveryChoiceIsStoredAtOnceAndShownNextTime) {
          [] { return !SoundHelper::getInstance()->isBackgroundMusicEnabled(); }},
         {SettingsLayer::ROW_SPEED, 2, "Speed 70", [] { return PlayerSettings::gameSpeedPercent() == 70; }},
         {SettingsLayer::ROW_CONTRAST, 0, "Contrast On", [] { return PlayerSettings::highContrastSymbols(); }},
+        {SettingsLayer::ROW_MATCHING, 1, "Matching Golden",
+         [] {
+             return engine::Settings::instance().getString(com::kolta::RECOGNIZER_SETTING_KEY, "") ==
+                    DollarRecognizer::METHOD_GOLDEN_SEARCH;
+         }},
+        {SettingsLayer::ROW_MATCHING, 0, "Matching Game",
+         [] {
+             return engine::Settings::instance().getString(com::kolta::RECOGNIZER_SETTING_KEY, "") ==
+                    com::kolta::DEFAULT_RECOGNITION_METHOD;
+         }},
         {SettingsLayer::ROW_MUSIC, 0, "Music On", [] { return SoundHelper::getInstance()->isBackgroundMusicEnabled(); }},
     };
     openSettings();
