@@ -69,7 +69,8 @@ engine::Ref<AutoPlayer>& processPlayer() {
 
 AutoPlayer::AutoPlayer(uint32_t seed, AutoplayMode mode) : rng(seed) {
     if (mode == AutoplayMode::Tour)
-        tour.emplace([this](engine::Vec2 at) { tap(at); });
+        tour.emplace([this](engine::Vec2 at) { tap(at); },
+                     [this](engine::TouchPhase phase, engine::Vec2 at) { touch(phase, at); }, seed);
 }
 
 // The scheduler does not own its targets.

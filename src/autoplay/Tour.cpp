@@ -6,7 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "autoplay/SceneLookup.h"
+#include "gesture/StrokeSynthesizer.h"
 #include "screens/MenuLayer.h"
+#include "screens/PracticeLayer.h"
+#include "screens/RecordsLayer.h"
+#include "screens/SettingsLayer.h"
 #include "screens/shop/ShopCatalog.h"
 #include "screens/shop/ShopLayer.h"
 #include "screens/shop/ShopParts.h"
@@ -35,7 +39,7 @@ int shownNumber(const engine::Node* node) {
 
 }  // namespace
 
-Tour::Tour(Tap tap) : tap(std::move(tap)) {}
+Tour::Tour(Tap tap, Touch touch, uint32_t seed) : tap(std::move(tap)), touch(std::move(touch)), rng(seed) {}
 
 void Tour::enter(const char* step) {
     log.steps.emplace_back(step);
@@ -76,6 +80,8 @@ void Tour::update(engine::Scene& scene, float dt) {
     engine::Node* front = scene.getChildren().empty() ? nullptr : scene.getChildren().front().get();
     auto* menu = dynamic_cast<MenuLayer*>(front);
     auto* shop = dynamic_cast<ShopLayer*>(front);
+    auto* practice = dynamic_cast<PracticeLayer*>(front);
+    auto* other = dynamic_cast<SubScreenLayer*>(front);
     if (arrive(front)) {
         if (menu) {
             enter("menu");
@@ -83,6 +89,15 @@ void Tour::update(engine::Scene& scene, float dt) {
         } else if (shop) {
             enter("shop");
             shopVisited = true;
+        } else if (practice) {
+            enter("practice");
+            practiceVisited = true;
+        } else if (dynamic_cast<RecordsLayer*>(front)) {
+            enter("records");
+            recordsVisited = true;
+        } else if (dynamic_cast<SettingsLayer*>(front)) {
+            enter("settings");
+            settingsVisited = true;
         }
     }
     lookWait -= dt;
@@ -93,6 +108,10 @@ void Tour::update(engine::Scene& scene, float dt) {
         onMenu(*menu);
     else if (shop)
         onShop(*shop);
+    else if (practice)
+        onPractice(*practice);
+    else if (other)
+        press(other->getCloseButton(), "close");
 }
 
 void Tour::press(engine::Node* button, const char* step) {
@@ -109,6 +128,41 @@ void Tour::onMenu(MenuLayer& menu) {
         press(findPicture(&menu, MENU_PLAY_PICTURE), "play");
     else if (!shopVisited)
         press(findPicture(&menu, "btn_shop_on.png"), "store");
+    else if (!recordsVisited)
+        press(findPicture(&menu, "btn_score_on.png"), "trophy");
+    else if (!practiceVisited)
+        press(menu.getPracticeButton(), "practice_button");
+    else if (!settingsVisited && !shownOnScreen(menu.getMoreSettingsItem()))
+        tap(tapPoint(*menu.getSettingsButton()));
+    else if (!settingsVisited)
+        press(menu.getMoreSettingsItem(), "more_settings");
+}
+
+// Draws a V across the middle of the box in one go, keeps it, then leaves.
+void Tour::onPractice(PracticeLayer& practice) {
+    if (strokeKept) {
+        press(practice.getCloseButton(), "close");
+        return;
+    }
+    const engine::Rect box = practice.drawingBox();
+    StrokeStyle style;
+    style.size = box.size.height * 0.7;
+    style.centre = {box.midX(), box.midY()};
+    const DollarRecognizer::Path2D points = synthesizeStroke("V", style, rng);
+    const auto at = [](const DollarRecognizer::Point2D& p) {
+        return engine::Vec2(static_cast<float>(p.x), static_cast<float>(p.y));
+    };
+    touch(engine::TouchPhase::Began, at(points.front()));
+    for (size_t i = 1; i < points.size(); ++i)
+        touch(engine::TouchPhase::Moved, at(points[i]));
+    touch(engine::TouchPhase::Ended, at(points.back()));
+    if (!practice.canKeep() || !shownOnScreen(practice.getKeepButton()))
+        return;
+    tap(tapPoint(*practice.getKeepButton()));
+    strokeKept = !practice.canKeep();
+    if (strokeKept)
+        log.steps.emplace_back("keep");
+    lookWait = LOOK_TIME;
 }
 
 void Tour::onShop(ShopLayer& shop) {

@@ -1,6 +1,7 @@
 // Whole sessions of the real executable, checked from what it leaves behind: the analytics record,
 // the log, the autoplay summary and the settings file.
 #include "LaunchFixture.h"
+#include "TextFile.h"
 
 namespace deepfin_e2e {
 namespace {
@@ -23,7 +24,10 @@ TEST_F(TourTest, GoesFromTheSplashThroughTwoGamesAndTheShopBackToTheMenu) {
     EXPECT_EQ(analyticsTrail(),
               (Trail{"Splash Screen", "MenuScene", "MenuScene:play", "Game Screen", "GameOver Screen",
                      "Game Screen", "GameOver Screen", "MenuScene", "MenuScene:store", "Shop Screen",
-                     "Shop Screen:Weapon Tab:Buy Weapon Slow Torpedo", "MenuScene"}));
+                     "Shop Screen:Weapon Tab:Buy Weapon Slow Torpedo", "MenuScene", "MenuScene:highscore",
+                     "Records Screen", "Records Screen:Close", "MenuScene", "MenuScene:practice", "Practice Screen",
+                     "Practice Screen:Keep", "Practice Screen:Close", "MenuScene", "MenuScene:settings",
+                     "MenuScene:moreSettings", "Settings Screen", "Settings Screen:Close", "MenuScene"}));
     EXPECT_EQ(run.logLines("ERROR"), Trail{});
 
     const rapidjson::Document summary = run.summary();
@@ -33,7 +37,9 @@ TEST_F(TourTest, GoesFromTheSplashThroughTwoGamesAndTheShopBackToTheMenu) {
     for (const auto& step : tour["steps"].GetArray())
         steps.push_back(step.GetString());
     EXPECT_EQ(steps, (Trail{"menu", "play", "game", "game_over", "replay", "game", "game_over", "home",
-                            "menu", "store", "shop", "buy", "close", "menu"}));
+                            "menu", "store", "shop", "buy", "close", "menu", "trophy", "records", "close",
+                            "menu", "practice_button", "practice", "keep", "close", "menu", "more_settings",
+                            "settings", "close", "menu"}));
     const std::vector<int> scores = intList(summary["scores"]);
     EXPECT_EQ(summary["games"].GetInt(), 2);
     ASSERT_EQ(scores.size(), 2u);
@@ -50,8 +56,9 @@ TEST_F(TourTest, GoesFromTheSplashThroughTwoGamesAndTheShopBackToTheMenu) {
     // The shop's labels and the menu's coin figure showed the same balance.
     EXPECT_EQ(tour["price_shown"].GetInt(), SLOW_BOMB_PRICE);
     EXPECT_EQ(tour["balance_shown"].GetInt(), coinsLeft);
+    const int coinsAfter = coinsLeft - SLOW_BOMB_PRICE;
     EXPECT_EQ(intList(tour["menu_coins"]),
-              (std::vector<int>{FIRST_LAUNCH_COINS, coinsLeft, coinsLeft - SLOW_BOMB_PRICE}));
+              (std::vector<int>{FIRST_LAUNCH_COINS, coinsLeft, coinsAfter, coinsAfter, coinsAfter, coinsAfter}));
 
     const rapidjson::Document saved = settings();
     ASSERT_TRUE(saved.IsObject());
@@ -61,6 +68,10 @@ TEST_F(TourTest, GoesFromTheSplashThroughTwoGamesAndTheShopBackToTheMenu) {
     EXPECT_EQ(tour["coins_after"].GetInt(), coinsLeft - SLOW_BOMB_PRICE);
     EXPECT_EQ(tour["slow_after"].GetInt(), slowLeft + 1);
     EXPECT_TRUE(saved["tut"].GetBool());
+
+    // The stroke kept on the practice screen is in the player's template file for the next launch.
+    const std::string personal = readTextFile(dataFile("personal_gesture_templates.json"));
+    EXPECT_NE(personal.find("\"name\": \"V\""), std::string::npos) << personal;
 }
 
 TEST_F(AutoplayRunTest, TenMinutesPlaySeveralGamesWithStrokesRecognisedAsMeant) {

@@ -38,6 +38,8 @@ protected:
     std::vector<std::string> analyticsTrail() const;
     // settings.json, parsed (not an object when it is missing or broken).
     rapidjson::Document settings() const;
+    // Where a file of the shared data directory is.
+    std::string dataFile(const std::string& name) const { return dir.file("data/" + name); }
 
 private:
     TempDir dir;
