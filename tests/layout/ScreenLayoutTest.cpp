@@ -10,6 +10,7 @@
 #include "game/layer/TutorialLayer.h"
 #include "data/Records.h"
 #include "screens/PracticeLayer.h"
+#include "screens/PracticeLayer.h"
 #include "screens/RecordsLayer.h"
 #include "screens/SettingsLayer.h"
 #include "screens/overlay/VideoOverlayPresenter.h"
