@@ -112,8 +112,7 @@ TEST_P(ScreenLayoutTest, TutorialOfTheFirstGame) {
 
 TEST_P(ScreenLayoutTest, PausePopup) {
     GameLayer& game = startGame();
-    tap(*game.getChildByTag(GameLayer::TAG_BOARD_MENU)->getChildByTag(GameLayer::TAG_PAUSE_BUTTON));
-    stepSeconds(0.7f);
+    openPausePopup(game);
     const engine::Node* popup = game.getChildByTag(GameLayer::TAG_PAUSE_POPUP);
     ASSERT_NE(popup, nullptr);
     expectFits(popup);
