@@ -57,8 +57,9 @@ public:
     // Plays "sounds/money.wav"; with at least RESCUE_PRICE coins continues the game and removes the popup.
     void btnScubaCallback(engine::MenuItem* sender);
 
-    // The light's next opacity from r = lrand48(): (100 - 106 r) mod 256, an even number 0..254.
-    static uint8_t lightOpacity(long r);
+    // The light's next opacity from a draw r of the game's random source: (100 - 106 r) mod 256, an even
+    // number 0..254.
+    static uint8_t lightOpacity(uint32_t r);
 
 private:
     void startOffer();
