@@ -2,6 +2,7 @@
 
 #include "app/AppHelper.h"
 #include "app/LaunchTables.h"
+#include "app/PictureSets.h"
 #include "app/SoundHelper.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
@@ -73,6 +74,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setAnimationInterval(FRAME_INTERVAL);
     AppHelper::setDesignResolutionSizesWithAspectRatios(launchDesignSizeTable());
     AppHelper::setDesignResolutionDirectories(launchResourceDirectoryTable());
+    choosePictureSet();
 
     GAHelper::init();
     GAHelper::startSession();
