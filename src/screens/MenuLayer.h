@@ -19,7 +19,8 @@ class Button;
 namespace com::kolta::deepfin {
 
 // The main menu: background, logo with its animated shark, the coin balance, the play, store and high
-// score buttons, the settings button that slides out the sound and music switches, the three share
+// score buttons, the settings button that slides out the sound and music switches and the way to the
+// settings screen, the three share
 // buttons, and the ambience (light rays, background sharks, bubbles). Made anew by createScene every
 // time the menu is shown. Reports the screen "MenuScene".
 //
@@ -31,7 +32,7 @@ namespace com::kolta::deepfin {
 // The share buttons run the ShareFlow (labels "MenuScene:facebook", "MenuScene:twitter",
 // "MenuScene:googlePlus", with the debug trace). A completed share (Facebook, Twitter or Google+) adds
 // SHARING_COIN_REWARD coins, saved at once, and counts the coin label up one coin every 0.05 s. The back
-// key ends the program.
+// key asks whether to leave (a ConfirmPopup, tag TAG_QUIT_POPUP); leaving ends the program.
 class MenuLayer : public engine::Layer, public ShareFlow {
 public:
     static constexpr int TAG_BACKGROUND = 0;
@@ -47,6 +48,7 @@ public:
     static constexpr int TAG_GOOGLE_SYMBOL = 11;
     static constexpr int TAG_SETTINGS_MENU = 13;
     static constexpr int TAG_BONUS_TEXT = 14;
+    static constexpr int TAG_QUIT_POPUP = 30;
 
     static constexpr float BKG_SHARK_INTERVAL = 4.0f;
     static constexpr float BKG_LIGHT_INTERVAL = 3.0f;
@@ -71,6 +73,8 @@ public:
     void btnStoreCallback();
     void btnHighScoreCallback();
     void btnSettingsCallback();
+    // The third item the settings button slides out: the settings screen.
+    void btnMoreSettingsCallback();
     void btnSoundCallback(engine::Node* item);
     void btnMusicCallback(engine::Node* item);
     void btnFacebookCallback() { shareOnFacebook(); }
@@ -87,12 +91,15 @@ public:
     // Pays one completed share; nothing while the coin label is missing.
     void updateCoin() override;
     void onKeyReleased(engine::KeyCode key);
+    // Opens the quit question unless it is open.
+    void askToQuit();
 
     // Test access.
     engine::ui::Button* getSettingsButton() const { return settingsButton; }
     engine::Menu* getSettingsMenu() const { return settingsMenu; }
     engine::Node* getSoundSwitch() const { return soundSwitch; }
     engine::Node* getMusicSwitch() const { return musicSwitch; }
+    engine::Node* getMoreSettingsItem() const { return moreSettingsItem; }
 
     float bkgSharkTimer = BKG_SHARK_INTERVAL;
     float bkgLightTimer = BKG_LIGHT_INTERVAL;
@@ -111,6 +118,7 @@ private:
     engine::Menu* settingsMenu = nullptr;
     engine::Node* soundSwitch = nullptr;
     engine::Node* musicSwitch = nullptr;
+    engine::Node* moreSettingsItem = nullptr;
 };
 
 }  // namespace com::kolta::deepfin

@@ -112,6 +112,12 @@
     document.addEventListener(type, unlockAudio, true);
   });
   canvas.addEventListener("contextmenu", function (event) { event.preventDefault(); });
+  // SDL cancels every touchstart so that the page never scrolls. A touchstart the browser has already
+  // made uncancelable cannot scroll this page (touch-action: none) and cancelling it only logs an error,
+  // so that one call is skipped.
+  canvas.addEventListener("touchstart", function (event) {
+    if (!event.cancelable) event.preventDefault = function () {};
+  }, { capture: true, passive: true });
 
   // Saves reach IndexedDB after every write; leaving the page writes once more.
   window.addEventListener("pagehide", function () {

@@ -74,6 +74,7 @@ export async function openPage(browser, { width, height, ratio, touch }, problem
     userAgent: await browser.userAgent(),
   });
   page.on("console", (message) => {
+    if (process.env.DEEPFIN_BROWSER_LOG) console.log(`[${message.type()}] ${message.text()}`);
     if (message.type() === "error") problems.push(`console error: ${message.text()}`);
   });
   page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));

@@ -4,10 +4,15 @@
 #include "app/LaunchTables.h"
 #include "app/PictureSets.h"
 #include "app/SoundHelper.h"
+#include "app/startup/NoticeToast.h"
+#include "engine/base/FileWriter.h"
+#include "engine/base/Settings.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
-#include "game/autoplay/AutoPlayer.h"
+#include "autoplay/AutoPlayer.h"
 #include "game/layer/GameLayer.h"
+#include "gesture/GestureRecognizer.h"
 #include "screens/SceneRoutes.h"
 #include "screens/SplashLayer.h"
 #include "screens/overlay/VideoOverlayPresenter.h"
@@ -80,17 +85,24 @@ bool AppDelegate::applicationDidFinishLaunching() {
     GAHelper::startSession();
     preloadLaunchSounds();
     const uint32_t seed = seedGameRandom();
+    if (!launchOptions().recognizer.empty())
+        GestureRecognizer::getInstance()->setMethod(launchOptions().recognizer);
     if (launchOptions().autoplay)
-        startAutoplay(seed);
+        startAutoplay(seed, launchOptions().autoplayTour ? AutoplayMode::Tour : AutoplayMode::Endless);
 
     installSceneRoutes();
     director.runWithScene(SplashLayer::createScene());
+    startNoticeToasts();
     return true;
 }
 
 void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::instance().getEventDispatcher().dispatchCustomEvent(engine::EVENT_DID_ENTER_BACKGROUND);
     engine::Director::instance().stopAnimation();
     SoundHelper::getInstance()->pauseBackgroundMusic();
+    // The system may end a background app without a word: everything is on disk before that.
+    engine::Settings::instance().flush();
+    engine::FileWriter::instance().stop();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

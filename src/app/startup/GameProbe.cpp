@@ -1,11 +1,11 @@
 #include "app/startup/GameProbe.h"
 
+#include "autoplay/SceneLookup.h"
 #include "data/GameData.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Director.h"
-#include "game/autoplay/SceneLookup.h"
+#include "game/Kinds.h"
 #include "game/layer/GameLayer.h"
-#include "game/GameConstants.h"
 #include "game/objects/Shark.h"
 
 #include <rapidjson/stringbuffer.h>
@@ -34,7 +34,7 @@ void writeGame(Writer& out, const GameLayer& game) {
     out.Key("game");
     out.StartObject();
     out.Key("state");
-    out.Int(game.getGameState());
+    out.String(game.getGameState() == GameState::Running ? "running" : "frozen");
     out.Key("tutorialDone");
     out.Bool(game.isTutorialDone());
     out.Key("tutorialStep");
@@ -56,8 +56,19 @@ void writeGame(Writer& out, const GameLayer& game) {
             out.String(symbol.c_str());
         out.EndArray();
         out.Key("dead");
-        out.Bool(shark->getState() == STATE_DEAD);
+        out.Bool(shark->getState() == SharkState::Dead);
         out.EndObject();
+    }
+    out.EndArray();
+    out.Key("bombButtons");
+    out.StartArray();
+    for (BombKind kind : {BombKind::Slow, BombKind::Ice, BombKind::Toxic, BombKind::Electric}) {
+        const engine::Node* button = game.bombButton(kind);
+        const engine::Vec2 centre = button ? tapPoint(*button) : engine::Vec2();
+        out.StartArray();
+        out.Double(centre.x);
+        out.Double(centre.y);
+        out.EndArray();
     }
     out.EndArray();
     out.EndObject();

@@ -1,77 +1,33 @@
 #include "engine/base/Settings.h"
 
 #include "engine/base/DataDir.h"
+#include "engine/base/PlayerFile.h"
+#include "engine/base/JsonRead.h"
 #include "engine/base/Log.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
-#include <system_error>
-#include <unistd.h>
 
 namespace engine {
 namespace {
 
 constexpr const char* FILE_NAME = "settings.json";
+// Values under keys the program may not know are kept only when they are plain and small: a stored
+// value is never a structure that grows or a text that floods the file.
+constexpr size_t MAX_KEPT_STRING_BYTES = 1024;
 
-std::string systemError(const std::string& what) {
-    return what + ": " + std::strerror(errno);
-}
-
-bool writeAll(int fd, const std::string& data) {
-    size_t written = 0;
-    while (written < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Returns an empty string on success, else what failed.
-std::string replaceFileAtomically(const std::string& directory, const std::string& path,
-                                  const std::string& contents) {
-    const std::string tempPath = path + ".tmp." + std::to_string(::getpid());
-    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return systemError("cannot create " + tempPath);
-    const bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
-    const std::string writeError = written ? "" : systemError("cannot write " + tempPath);
-    if (::close(fd) != 0 && written) {
-        ::unlink(tempPath.c_str());
-        return systemError("cannot close " + tempPath);
-    }
-    if (!written) {
-        ::unlink(tempPath.c_str());
-        return writeError;
-    }
-    if (::rename(tempPath.c_str(), path.c_str()) != 0) {
-        const std::string error = systemError("cannot rename " + tempPath + " to " + path);
-        ::unlink(tempPath.c_str());
-        return error;
-    }
-    // The rename is durable only once the directory entry itself is on disk.
-    const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return {};
+bool isPlainValue(const rapidjson::Value& value) {
+    if (value.IsString())
+        return value.GetStringLength() <= MAX_KEPT_STRING_BYTES;
+    return !value.IsObject() && !value.IsArray();
 }
 
 }  // namespace
 
 struct Settings::Store {
+    PlayerFile file{FILE_NAME};
     rapidjson::Document document;
     bool wrongTypeLogged = false;
 
@@ -102,31 +58,38 @@ struct Settings::Store {
         document.AddMember(name, value, allocator);
     }
 
-    void load(const std::string& path) {
+    void load() {
         document.SetObject();
         wrongTypeLogged = false;
-        std::error_code missing;
-        if (!std::filesystem::exists(path, missing))
+        const std::optional<std::string> text = file.load();
+        if (!text)
             return;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            logWarning("settings: cannot open " + path + "; using defaults");
-            return;
-        }
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         rapidjson::Document parsed;
-        parsed.Parse<rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
-        if (parsed.HasParseError()) {
-            logWarning("settings: " + path + " is not valid JSON (" +
-                       rapidjson::GetParseError_En(parsed.GetParseError()) + " at offset " +
-                       std::to_string(parsed.GetErrorOffset()) + "); using defaults");
+        if (const std::string problem = parseJson(*text, parsed); !problem.empty()) {
+            file.setAside("is not valid JSON (" + problem + ")");
             return;
         }
         if (!parsed.IsObject()) {
-            logWarning("settings: " + path + " does not hold a JSON object; using defaults");
+            file.setAside("does not hold a JSON object");
             return;
         }
         document.Swap(parsed);
+        dropValuesThatAreNotPlain();
+    }
+
+    void dropValuesThatAreNotPlain() {
+        int dropped = 0;
+        for (auto it = document.MemberBegin(); it != document.MemberEnd();) {
+            if (isPlainValue(it->value)) {
+                ++it;
+            } else {
+                it = document.EraseMember(it);
+                ++dropped;
+            }
+        }
+        if (dropped > 0)
+            logWarning("settings: " + std::to_string(dropped) + " value(s) in " + file.path() +
+                       " are lists, objects or long texts, which no setting is; they are not kept");
     }
 
     std::string serialize() const {
@@ -157,7 +120,7 @@ Settings::Store& Settings::store() {
 
 void Settings::reload() {
     store_ = std::make_unique<Store>();
-    store_->load(filePath());
+    store_->load();
 }
 
 bool Settings::getBool(const std::string& key, bool defaultValue) {
@@ -208,13 +171,7 @@ void Settings::setString(const std::string& key, const std::string& value) {
 }
 
 bool Settings::flush() {
-    const std::string contents = store().serialize();
-    const std::string directory = dataDirectory();
-    const std::string error = replaceFileAtomically(directory, directory + "/" + FILE_NAME, contents);
-    if (error.empty())
-        return true;
-    logError("settings: not saved, " + error);
-    return false;
+    return store().file.save(store().serialize());
 }
 
 }  // namespace engine

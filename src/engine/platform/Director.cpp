@@ -51,9 +51,10 @@ void Director::stepFrame(float dt) {
     // The pause is read once: a callback that pauses the engine lets the rest of this frame finish,
     // so an action started together with the pause timer still gets its last step.
     if (!paused_) {
-        scheduler_.update(dt);
-        actionManager_.update(dt);
-        stepPhysics(dt);
+        const float sceneDt = runningScene_ ? dt * runningScene_->getTimeScale() : dt;
+        scheduler_.update(sceneDt);
+        actionManager_.update(sceneDt);
+        stepPhysics(sceneDt);
     }
     // The scene change runs on through a pause: input is off during a transition, so a transition that
     // waited for a resume could never be ended by the player.

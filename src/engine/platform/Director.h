@@ -72,8 +72,8 @@ public:
     ActionManager& getActionManager() { return actionManager_; }
     EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
 
-    // One frame of `dt` seconds: unless paused, schedules, then actions, then physics; then (paused or
-    // not) the transition clock, then the pending scene change. The frame is counted first, so callbacks of
+    // One frame of `dt` seconds: unless paused, schedules, then actions, then physics (each with dt
+    // times the running scene's time scale); then (paused or not) the transition clock, then the pending scene change. The frame is counted first, so callbacks of
     // frame N read getTotalFrames() == N.
     void stepFrame(float dt);
     // Draws the running scene (both scenes during a transition).

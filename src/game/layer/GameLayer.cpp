@@ -2,12 +2,16 @@
 
 #include "app/SoundHelper.h"
 #include "data/GameData.h"
+#include "data/PlayerSettings.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
+#include "engine/event/EventListenerCustom.h"
+#include "engine/event/EventListenerKeyboard.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "engine/scenefile/SceneReader.h"
 #include "game/GameConstants.h"
@@ -49,6 +53,8 @@ engine::Ref<engine::Scene> GameLayer::createScene() {
     if (!scene || !layer)
         return nullptr;
     layer->initPhysicsWorld(scene->getPhysicsWorld());
+    // The chosen game speed slows the whole game alike: sharks, spawns, bomb effects, pickups, popups.
+    scene->setTimeScale(PlayerSettings::gameSpeedFactor());
     scene->addChild(layer);
     return scene;
 }
@@ -68,6 +74,7 @@ bool GameLayer::init() {
         return false;
     GestureRecognizer::getInstance()->activateTemplates(GESTURE_TEMPLATES);
     initKey();
+    initPauseTriggers();
     loadGameForStart();
     SoundHelper::getInstance()->stopBackgroundMusic();
     SoundHelper::getInstance()->playBackgroundMusic("sounds/gamemusic.wav");
@@ -113,6 +120,16 @@ void GameLayer::onExit() {
     Layer::onExit();
 }
 
+void GameLayer::initPauseTriggers() {
+    engine::EventDispatcher& events = engine::Director::instance().getEventDispatcher();
+    events.addEventListenerWithSceneGraphPriority(
+        engine::EventListenerKeyboard::createBackKeyHandler([this] { pauseFromOutside(); }), this);
+    events.addEventListenerWithSceneGraphPriority(
+        engine::EventListenerCustom::create(engine::EVENT_DID_ENTER_BACKGROUND,
+                                            [this](engine::EventCustom&) { pauseFromOutside(); }),
+        this);
+}
+
 void GameLayer::initKey() {
     easySymbols = {"V", "W", "M", "Backslash", "Caret", "PigTail2", "PigTail"};
     hardSymbols = {"Ziczac1", "Ziczac2", "Custom1"};
@@ -123,7 +140,7 @@ void GameLayer::loadGameForStart() {
     trailNode = trail.get();
     addChild(trail, TAG_TRAIL, TAG_TRAIL);
     spawnCount = 0;
-    gameState = GAME_RUNNING;
+    gameState = GameState::Running;
     diverReady = true;
     sharks.clear();
     initUI();
@@ -150,7 +167,7 @@ void GameLayer::loadGameForStart() {
     auto& settings = engine::Settings::instance();
     tutorialDone = settings.getBool("tut", false);
     if (!tutorialDone) {
-        goToTutalrial();
+        startTutorial();
         settings.setBool("tut", true);
         settings.flush();
     }
@@ -200,9 +217,8 @@ void GameLayer::initPlayer() {
 void GameLayer::update(float dt) {
     // While the pause is pending only the sharks' actions are paused; stepping on would move them
     // and could open the continue popup over the pause popup just before the engine stops.
-    if (gameState == GAME_FROZEN || isScheduled(PAUSE_FREEZE_KEY))
+    if (gameState == GameState::Frozen || isScheduled(PAUSE_FREEZE_KEY))
         return;
-    torpedoUpdate(dt);
     enemyUpdate(dt);
     bkgSharkUpdate(dt);
     bubbleUpdate(dt);
@@ -210,8 +226,6 @@ void GameLayer::update(float dt) {
         pearl->update(dt);
     setLabelNumber(TAG_SCORE_LABEL, GameData::getInstance()->score);
 }
-
-void GameLayer::torpedoUpdate(float) {}
 
 Treasure* GameLayer::getTreasure() const {
     return dynamic_cast<Treasure*>(getChildByTag(TAG_PEARL));
@@ -244,9 +258,9 @@ bool GameLayer::onContactBegin(engine::PhysicsContact& contact) {
             showExplosion(shark->getPosition());
         if (!torpedo || !shark)
             return false;
-        const int type = torpedo->getType();
-        const bool noEffect = (type == ITEM_SLOW && shark->getState() == STATE_SLOWED) ||
-                              (type == ITEM_ICE && shark->getState() == STATE_FREEZED);
+        const BombKind kind = torpedo->getKind();
+        const bool noEffect = (kind == BombKind::Slow && shark->getState() == SharkState::Slowed) ||
+                              (kind == BombKind::Ice && shark->getState() == SharkState::Frozen);
         if (noEffect)
             return !torpedo->isPrimary();
         hitShark(torpedo, shark);
@@ -269,14 +283,14 @@ void GameLayer::showExplosion(engine::Vec2 at) {
 
 void GameLayer::hitShark(engine::Node* torpedoNode, Shark* shark) {
     auto* torpedo = static_cast<Torpedo*>(torpedoNode);
-    const int type = torpedo->getType();
+    const BombKind kind = torpedo->getKind();
     const engine::Vec2 from = torpedo->getPosition();
-    shark->getHitBy(torpedo);
+    shark->getHitBy(*torpedo);
     if (torpedo->isPrimary()) {
         for (const auto& other : sharks) {
             if (other.get() == shark || !other->canBeAffectedByItem())
                 continue;
-            auto copy = Torpedo::create(type);
+            auto copy = Torpedo::create(kind);
             if (!copy)
                 continue;
             copy->setScale(SECONDARY_TORPEDO_SCALE);
@@ -296,6 +310,17 @@ void GameLayer::hitShark(engine::Node* torpedoNode, Shark* shark) {
 void GameLayer::btnPauseCallback() {
     GAHelper::logButtonEvent("GameScene:pause", 0);
     SoundHelper::getInstance()->playEffect("sounds/button.wav");
+    openPausePopup();
+}
+
+void GameLayer::pauseFromOutside() {
+    const engine::Node* open = getChildByTag(TAG_PAUSE_POPUP);
+    if (gameState == GameState::Frozen || (open && open->isVisible()))
+        return;
+    openPausePopup();
+}
+
+void GameLayer::openPausePopup() {
     const auto& popups = installedPopups();
     if (!popups) {
         engine::logWarning("no pause popup is installed; the pause button does nothing");
@@ -332,7 +357,7 @@ void GameLayer::cancelPendingPause() {
 }
 
 void GameLayer::freezeAt(Shark* attacker) {
-    gameState = GAME_FROZEN;
+    gameState = GameState::Frozen;
     attacker->setMoving(false);
     attacker->attack();
     if (const auto& popups = installedPopups()) {
@@ -360,6 +385,10 @@ void GameLayer::freezeAt(Shark* attacker) {
         seaweed->stopAllActions();
 }
 
+void GameLayer::addGameOverPopup(engine::Ref<engine::Node> popup) {
+    addChild(std::move(popup), TAG_GAME_OVER_POPUP, TAG_GAME_OVER_POPUP);
+}
+
 void GameLayer::resumeGame() {
     for (const auto& shark : sharks)
         shark->removeFromParent();
@@ -371,7 +400,7 @@ void GameLayer::resumeGame() {
         player->setPosition(diverHome);
         diverReady = true;
     }
-    gameState = GAME_RUNNING;
+    gameState = GameState::Running;
     clearTrail();
     strokePoints.clear();
     auto* data = GameData::getInstance();

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scenefile/Timeline.h"
+#include "game/Kinds.h"
 #include "game/layer/GamePopups.h"
 #include "game/objects/Player.h"
 #include "game/objects/Shark.h"
@@ -32,13 +33,10 @@ class Treasure;
 // 19..22 flying bomb pickups, 23 pause popup, 24 continue popup, 25 game-over popup,
 // 26 torpedoes and explosions. The tutorial document is the child named TUTORIAL_NODE_NAME (z 20).
 //
-// Everything runs on the main thread. While `gameState` is GAME_FROZEN, and from a pause press until
+// Everything runs on the main thread. While `gameState` is GameState::Frozen, and from a pause press until
 // the engine pause or its cancellation, the per-frame step does nothing; touches are still handled.
 class GameLayer : public engine::Layer {
 public:
-    static constexpr int GAME_RUNNING = 0;
-    static constexpr int GAME_FROZEN = 1;
-
     static constexpr int TAG_FAR_BACKGROUND = 0;
     static constexpr int TAG_BKG_SHARK = 1;
     static constexpr int TAG_MIDDLE_BACKGROUND = 2;
@@ -67,6 +65,7 @@ public:
     static constexpr float ENEMY_INTERVAL = 1.5f;
     static constexpr float BUBBLE_INTERVAL = 1.3f;
     static constexpr float BKG_SHARK_INTERVAL = 4.0f;
+    // Coins a continue costs; the continue popup offers it only to a player who has them.
     static constexpr int CONTINUE_PRICE = 100;
 
     // A physics scene holding a new game layer; null when the layer cannot be built.
@@ -90,11 +89,17 @@ public:
     void initPhysicsWorld(engine::PhysicsWorld* world);
     void initContactListener();
     void initKey();
+    // The back key and the app going to the background pause the game (pauseFromOutside).
+    void initPauseTriggers();
     void loadGameForStart();
     void initUI();
     void initPlayer();
     bool onContactBegin(engine::PhysicsContact& contact);
     void btnPauseCallback();
+    // Opens the pause popup as the pause button does, without its sound and analytics; nothing while a
+    // pause popup is open or the game is frozen (a continue offer or the game-over popup answers then).
+    // The back key and the app going to the background call it.
+    void pauseFromOutside();
     // Cancels the engine pause that btnPauseCallback schedules for when the panel has slid in, and
     // resumes the sharks it paused; does nothing when no pause is pending. Every pause popup button
     // calls it first, since the popup may close before that pause comes due.
@@ -102,7 +107,6 @@ public:
     // Continues a frozen game for CONTINUE_PRICE coins: clears the sharks and the stroke, keeps the
     // score, spawnCount and timers. Called by the continue popup.
     void resumeGame();
-    void torpedoUpdate(float dt);
 
     // Waves and targeting.
     void randomNextEnemy();
@@ -122,14 +126,11 @@ public:
 
     // Item board and bombs.
     void initItemBoard();
-    void btnSlowBombCallback(engine::Node* button);
-    void btnIceBombCallback(engine::Node* button);
-    void btnToxicBombCallback(engine::Node* button);
-    void btnElectricBombCallback(engine::Node* button);
+    // A press of the board button of `kind` (`button`): launches one bomb of the kind at findTarget().
+    void launchBomb(BombKind kind, engine::Node* button);
     void checkToHideItemBoard();
-    // The pearl reward: one random bomb or a pack of 50 coins. The argument is not used; the reward
-    // starts from the pearl.
-    void getItemBonus(engine::Vec2 position);
+    // The pearl reward: one random bomb or a pack of 50 coins, flown from the pearl.
+    void getItemBonus();
 
     // Seabed.
     void initBackground();
@@ -146,10 +147,10 @@ public:
     void getCoinBonus(engine::Vec2 position);
 
     // Tutorial.
-    void goToTutalrial();
+    void startTutorial();
 
     // State read by the popups, the autoplay player and tests.
-    int getGameState() const { return gameState; }
+    GameState getGameState() const { return gameState; }
     int getSpawnCount() const { return spawnCount; }
     bool isTutorialDone() const { return tutorialDone; }
     int getTutorialStep() const { return tutorialStep; }
@@ -164,28 +165,32 @@ public:
     const std::string& getLastRecognizedSymbol() const { return lastRecognizedSymbol; }
     engine::Node* getTrailNode() const { return trailNode; }
     const std::vector<engine::Sprite*>& getSeaweeds() const { return seaweeds; }
+    // The item board's button of a bomb kind and the pause button; null when the board has none.
+    engine::Node* bombButton(BombKind kind) const;
+    engine::Node* pauseButton() const;
+    // The popups the game shows over itself; null while the popup is not in the game.
+    engine::Node* pausePopup() const { return getChildByTag(TAG_PAUSE_POPUP); }
+    engine::Node* continuePopup() const { return getChildByTag(TAG_CONTINUE_POPUP); }
+    engine::Node* gameOverPopup() const { return getChildByTag(TAG_GAME_OVER_POPUP); }
+    // Shows the game-over popup over the game (the continue popup calls it when the offer ends).
+    void addGameOverPopup(engine::Ref<engine::Node> popup);
     // x beyond which touches draw (the diver's right edge).
     float strokeAreaLeft() const;
 
 private:
-    // Bomb kinds as the board shows them.
-    struct BombKind;
-    static const BombKind& bombKind(int type);
-    int& bombCount(int type) const;
-    void launchBomb(int type, engine::Node* button);
-    void finishCooldown(int type, engine::Node* button);
-    void showBombBonus(int type, engine::Node* pack);
+    void openPausePopup();
+    void finishCooldown(BombKind kind, engine::Node* button);
+    void showBombBonus(BombKind kind, engine::Node* pack);
     void showCoinBonus(engine::Node* pack);
     // Sets the coin count label to the balance less the coins still on their way to it.
     void showCoinBalance();
-    engine::Node* bombButton(int type) const;
     void setLabelNumber(int tag, int value);
 
     void freezeAt(Shark* attacker);
     bool dashIfClose(Shark* shark);
     void removeDeadShark(size_t index);
-    std::vector<std::string> nextSymbols(int spawnNumber, int kind);
-    static int sharkKind(int spawnNumber);
+    std::vector<std::string> nextSymbols(int spawnNumber, SharkKind kind);
+    static SharkKind sharkKind(int spawnNumber);
 
     void diveForPearl();
     void pearlCheck();
@@ -215,7 +220,7 @@ private:
     std::vector<engine::Sprite*> seaweeds;
     std::vector<std::string> easySymbols;
     std::vector<std::string> hardSymbols;
-    int gameState = GAME_RUNNING;
+    GameState gameState = GameState::Running;
     int spawnCount = 0;
     bool diverReady = true;
     // Where the diver hangs when he is not diving; a dive returns him here.

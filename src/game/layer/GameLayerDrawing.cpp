@@ -66,7 +66,7 @@ void GameLayer::onTouchMoved(engine::Touch* touch) {
 void GameLayer::onTouchEnded(engine::Touch* touch) {
     if (inStrokeArea(touch->getLocation()))
         checkGestures(strokePoints);
-    if (gameState == GAME_FROZEN && !tutorialDone)
+    if (gameState == GameState::Frozen && !tutorialDone)
         tutorialStrokeEnded();
     clearTrail();
 }
@@ -121,7 +121,7 @@ void GameLayer::diveForPearl() {
 void GameLayer::pearlCheck() {
     auto* pearl = getTreasure();
     if (pearl && pearl->isOpen() && pearl->isVisible())
-        getItemBonus(pearl->getPosition());
+        getItemBonus();
 }
 
 }  // namespace com::kolta::deepfin

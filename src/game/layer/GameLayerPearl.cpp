@@ -30,7 +30,7 @@ void GameLayer::getCoinBonus(engine::Vec2 position) {
     SoundHelper::getInstance()->playEffect("sounds/bonus.wav");
     // Credited before the flight, so a coin in the air when the game is left is not lost.
     auto* data = GameData::getInstance();
-    data->totalCoin += 1;
+    data->totalCoin = addToStoredCount(data->totalCoin, 1);
     data->save();
     data->coinsCollected += 1;
     auto coin = Coin::create();

@@ -21,8 +21,8 @@ constexpr int STEP_COUNT = 3;
 
 }  // namespace
 
-void GameLayer::goToTutalrial() {
-    gameState = GAME_FROZEN;
+void GameLayer::startTutorial() {
+    gameState = GameState::Frozen;
     auto& director = engine::Director::instance();
     const engine::Size v = director.getVisibleSize();
     auto document = engine::loadSceneDocument(TUTORIAL_FILE);
@@ -39,7 +39,7 @@ void GameLayer::goToTutalrial() {
 
     const char* const places[] = {"sharkV", "sharkM", "sharkW"};
     for (int i = 0; i < STEP_COUNT; ++i) {
-        auto shark = Shark::create({STEP_SYMBOLS[i]}, 1);
+        auto shark = Shark::create({STEP_SYMBOLS[i]}, SharkKind::Small);
         if (!shark)
             continue;
         auto* place = engine::findByName(tutorialNode, places[i]);
@@ -89,7 +89,7 @@ void GameLayer::tutorialAdvance() {
     }
     tutorialDone = true;
     sharks.clear();
-    scheduleOnce([this](float) { gameState = GAME_RUNNING; }, GAME_START_DELAY, "up");
+    scheduleOnce([this](float) { gameState = GameState::Running; }, GAME_START_DELAY, "up");
 }
 
 }  // namespace com::kolta::deepfin

@@ -5,6 +5,7 @@
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
+#include "engine/event/EventListenerKeyboard.h"
 #include "engine/platform/Director.h"
 #include "engine/render/nodes/Label.h"
 #include "engine/render/nodes/ProgressTimer.h"
@@ -62,6 +63,8 @@ bool HelpPopupLayer::init() {
     addChild(timer ? engine::Ref<engine::Node>(timer) : engine::Node::create(), RING_Z, RING_TAG);
 
     hideEntity();
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+        engine::EventListenerKeyboard::createBackKeyHandler([this] { decline(); }), this);
     return true;
 }
 
@@ -73,7 +76,7 @@ uint8_t HelpPopupLayer::lightOpacity(uint32_t r) {
 
 void HelpPopupLayer::showCircle() {
     setEnableTouch(true);
-    const bool canPay = GameData::getInstance()->totalCoin >= RESCUE_PRICE;
+    const bool canPay = GameData::getInstance()->totalCoin >= GameLayer::CONTINUE_PRICE;
     runAction(engine::Sequence::create({
         engine::DelayTime::create(canPay ? OFFER_DELAY : REFUSAL_DELAY),
         engine::CallFunc::create([this, canPay] { canPay ? startOffer() : refuse(); }),
@@ -117,6 +120,16 @@ void HelpPopupLayer::offerTick() {
     removeFromParent();
 }
 
+void HelpPopupLayer::decline() {
+    engine::Ref<HelpPopupLayer> keepAlive(this);
+    stopAllActions();
+    unschedule("help");
+    hideEntity();
+    setEnableTouch(false);
+    openGameOver();
+    removeFromParent();
+}
+
 void HelpPopupLayer::refuse() {
     setEnableTouch(false);
     setVisible(false);
@@ -125,12 +138,17 @@ void HelpPopupLayer::refuse() {
 
 void HelpPopupLayer::openGameOver() {
     if (auto gameOver = GameOverLayer::create())
-        gameScene->addChild(gameOver, GAME_OVER_TAG, GAME_OVER_TAG);
+        gameScene->addGameOverPopup(std::move(gameOver));
+}
+
+engine::Node* HelpPopupLayer::scubaButton() const {
+    auto* menu = getChildByTag(MENU_TAG);
+    return menu && menu->getChildrenCount() > 0 ? menu->getChildren().front().get() : nullptr;
 }
 
 void HelpPopupLayer::btnScubaCallback(engine::MenuItem*) {
     SoundHelper::getInstance()->playEffect("sounds/money.wav");
-    if (GameData::getInstance()->totalCoin < RESCUE_PRICE)
+    if (GameData::getInstance()->totalCoin < GameLayer::CONTINUE_PRICE)
         return;
     engine::Ref<HelpPopupLayer> keepAlive(this);
     setEnableTouch(false);

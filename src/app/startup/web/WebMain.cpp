@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     LaunchOptions options = commandLine.options;
     options.dataDir = engine::WEB_DATA_DIRECTORY;
     setLaunchOptions(options);
+    engine::setVerbose(options.verbose);
     engine::setDataDirectory(options.dataDir);
     // The application lives as long as the page.
     return engine::startWebHost(*new AppDelegate);

@@ -29,6 +29,7 @@ struct SdlHost::Impl {
     std::unique_ptr<SdlRenderer> renderer;
     SdlInput input;
     bool inBackground = false;
+    bool screenshotFailed = false;
     bool quit = false;
     int presentedFrames = 0;
 
@@ -145,9 +146,14 @@ void SdlHost::Impl::saveScreenshot() {
     RgbaImage image(width, height);
     if (SDL_RenderReadPixels(sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * 4) != 0) {
         logError(std::string("window: cannot read the frame: ") + SDL_GetError());
+        screenshotFailed = true;
         return;
     }
-    if (savePNG(image, options.screenshotPath)) logInfo("window: frame saved to " + options.screenshotPath);
+    if (savePNG(image, options.screenshotPath)) {
+        logInfo("window: frame saved to " + options.screenshotPath);
+    } else {
+        screenshotFailed = true;
+    }
 }
 
 void SdlHost::Impl::drawAndPresent() {
@@ -208,7 +214,7 @@ int SdlHost::run(Application& app) {
     }
     Settings::instance().flush();
     host.close();
-    return 0;
+    return host.screenshotFailed ? 1 : 0;
 }
 
 }  // namespace engine

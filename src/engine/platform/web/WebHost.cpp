@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/FileWriter.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Application.h"
@@ -173,6 +174,10 @@ int startWebHost(Application& app) {
         return 1;
     }
     runningHost = host;
+    // Saves are written at once (no threads here); each one reaches IndexedDB right after.
+    FileWriter::instance().setWriteHook([](const std::string&, bool written) {
+        if (written) syncWebStorage();
+    });
     emscripten_set_visibilitychange_callback(host, EM_FALSE, visibilityChanged);
     host->lastTime = emscripten_get_now();
     emscripten_set_main_loop_arg(runTurn, host, 0, EM_FALSE);

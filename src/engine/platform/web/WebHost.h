@@ -10,6 +10,8 @@ class Application;
 // SDL input into engine events (SdlInput) and draws when a step was made. A resize or rotation of the
 // page resizes the canvas and the Director's frame size.
 //
+// Every completed save (FileWriter) writes the data directory back to IndexedDB.
+//
 // The page's visibility drives the life cycle, at once from the browser's event (no frame runs while
 // the page is hidden): hidden calls applicationDidEnterBackground, stops the animation, flushes the
 // settings and writes the data directory back to IndexedDB; visible calls

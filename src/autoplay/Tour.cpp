@@ -1,11 +1,11 @@
-#include "game/autoplay/Tour.h"
+#include "autoplay/Tour.h"
 
 #include "data/GameData.h"
 #include "engine/render/nodes/Label.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/autoplay/SceneLookup.h"
+#include "autoplay/SceneLookup.h"
 #include "screens/MenuLayer.h"
 #include "screens/shop/ShopCatalog.h"
 #include "screens/shop/ShopLayer.h"

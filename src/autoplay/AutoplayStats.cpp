@@ -1,4 +1,4 @@
-#include "game/autoplay/AutoplayStats.h"
+#include "autoplay/AutoplayStats.h"
 
 #include <algorithm>
 #include <sstream>

@@ -4,7 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "game/autoplay/AutoplayStats.h"
+#include "autoplay/AutoplayStats.h"
 
 #include <functional>
 

@@ -1,13 +1,14 @@
-#include "game/autoplay/AutoPlayer.h"
+#include "autoplay/AutoPlayer.h"
 
-#include "app/startup/LaunchOptions.h"
+#include "autoplay/SceneLookup.h"
+#include "autoplay/StrokePlanner.h"
 #include "data/GameData.h"
 #include "engine/platform/Director.h"
+#include "game/BombCatalogue.h"
 #include "game/GameConstants.h"
-#include "game/autoplay/SceneLookup.h"
-#include "game/autoplay/StrokePlanner.h"
 #include "game/objects/Treasure.h"
 #include "gesture/StrokeSynthesizer.h"
+#include "screens/popups/HelpPopupLayer.h"
 
 namespace com::kolta::deepfin {
 
@@ -35,28 +36,11 @@ constexpr float SHARK_SEEN_INSET = 120.0f;
 constexpr float STROKE_AREA_BOTTOM = 130.0f;
 constexpr float STROKE_AREA_TOP_MARGIN = 110.0f;
 constexpr float STROKE_AREA_SIDE_MARGIN = 20.0f;
-const int BOMB_TYPES[] = {ITEM_SLOW, ITEM_ICE, ITEM_TOXIC, ITEM_ELECTRIC};
-constexpr int FIRST_BOMB_BUTTON_TAG = 13;
-constexpr int CONTINUE_MENU_TAG = 3;
-
-int& bombCount(int type) {
-    auto* data = GameData::getInstance();
-    switch (type) {
-        case ITEM_SLOW:
-            return data->slowCount;
-        case ITEM_ICE:
-            return data->iceCount;
-        case ITEM_TOXIC:
-            return data->toxicCount;
-        default:
-            return data->electricCount;
-    }
-}
 
 // A shark with a symbol to draw, swum far enough onto the screen.
 bool drawable(Shark& shark) {
     const float seenEdge = engine::Director::instance().getVisibleSize().width - SHARK_SEEN_INSET;
-    return !shark.getCurrentSymbol().empty() && shark.getState() != STATE_DEAD && shark.isRunning() &&
+    return !shark.getCurrentSymbol().empty() && shark.getState() != SharkState::Dead && shark.isRunning() &&
            shark.getPositionX() <= seenEdge;
 }
 
@@ -194,7 +178,7 @@ void AutoPlayer::addGameResult(AutoplayStats& into) const {
 }
 
 bool AutoPlayer::handlePopups(GameLayer& layer, float dt) {
-    if (auto* over = layer.getChildByTag(GameLayer::TAG_GAME_OVER_POPUP)) {
+    if (auto* over = layer.gameOverPopup()) {
         if (!scoreRecorded) {
             addGameResult(stats);
             scoreRecorded = true;
@@ -212,18 +196,18 @@ bool AutoPlayer::handlePopups(GameLayer& layer, float dt) {
         }
         return true;
     }
-    auto* offer = layer.getChildByTag(GameLayer::TAG_CONTINUE_POPUP);
-    if (layer.getGameState() != GameLayer::GAME_FROZEN || !layer.isTutorialDone())
+    auto* offer = dynamic_cast<HelpPopupLayer*>(layer.continuePopup());
+    if (layer.getGameState() != GameState::Frozen || !layer.isTutorialDone())
         return false;
     // The tour lets the offer run out so that each of its games ends.
     if (!offer || continuedThisGame || tour)
         return true;
-    // The scuba button is the only item of the offer's menu, shown once the offer starts.
-    auto* menu = offer->getChildByTag(CONTINUE_MENU_TAG);
-    if (!menu || menu->getChildrenCount() == 0 || !shownOnScreen(menu))
+    // The scuba button shows once the offer starts.
+    auto* scuba = offer->scubaButton();
+    if (!scuba || !shownOnScreen(scuba))
         return true;
     const int coins = GameData::getInstance()->totalCoin;
-    tap(tapPoint(*menu->getChildren().front().get()));
+    tap(tapPoint(*scuba));
     if (GameData::getInstance()->totalCoin < coins)
         stats.continues += 1;
     continuedThisGame = true;
@@ -242,7 +226,7 @@ void AutoPlayer::watchPearl(GameLayer& layer, float dt) {
 }
 
 bool AutoPlayer::tryBomb(GameLayer& layer) {
-    if (!layer.isTutorialDone() || layer.getGameState() != GameLayer::GAME_RUNNING || bombWait > 0)
+    if (!layer.isTutorialDone() || layer.getGameState() != GameState::Running || bombWait > 0)
         return false;
     const float diverX = layer.getPlayer() ? layer.getPlayer()->getPositionX() : 0;
     long close = 0;
@@ -255,19 +239,17 @@ bool AutoPlayer::tryBomb(GameLayer& layer) {
     }
     if (close < BOMB_CROWD && !danger)
         return false;
-    auto* menu = layer.getChildByTag(GameLayer::TAG_BOARD_MENU);
-    if (!menu)
-        return false;
-    for (int type : BOMB_TYPES) {
-        auto* button = menu->getChildByTag(FIRST_BOMB_BUTTON_TAG + type - ITEM_SLOW);
-        const int before = bombCount(type);
+    GameData& data = *GameData::getInstance();
+    for (const BombSpec& bomb : BOMB_CATALOGUE) {
+        auto* button = layer.bombButton(bomb.kind);
+        const int before = bombCount(data, bomb.kind);
         if (!button || before < 1 || !shownOnScreen(button))
             continue;
         tap(tapPoint(*button));
-        if (bombCount(type) >= before)
+        if (bombCount(data, bomb.kind) >= before)
             continue;
         stats.bombsUsed += 1;
-        stats.bombsUsedByKind[type - ITEM_SLOW] += 1;
+        stats.bombsUsedByKind[bombIndex(bomb.kind)] += 1;
         bombWait = BOMB_INTERVAL;
         return true;
     }
@@ -278,7 +260,7 @@ bool AutoPlayer::tryDive(GameLayer& layer) {
     auto* pearl = layer.getTreasure();
     auto* player = layer.getPlayer();
     // The tour leaves the pearl alone, so its coins and bombs come from the sharks and the shop only.
-    if (tour || !pearl || !player || layer.getGameState() != GameLayer::GAME_RUNNING || !layer.isDiverReady())
+    if (tour || !pearl || !player || layer.getGameState() != GameState::Running || !layer.isDiverReady())
         return false;
     if (!pearl->isOpen() || !pearl->isVisible() || pearlOpenFor > DIVE_WINDOW)
         return false;
@@ -338,12 +320,11 @@ void AutoPlayer::touch(engine::TouchPhase phase, engine::Vec2 at) {
     engine::Director::instance().getEventDispatcher().dispatchTouch(phase, STROKE_FINGER, at);
 }
 
-void startAutoplay(uint32_t seed) {
+void startAutoplay(uint32_t seed, AutoplayMode mode) {
     auto& player = processPlayer();
     if (player)
         player->stop();
-    player = engine::makeRef<AutoPlayer>(
-        seed, launchOptions().autoplayTour ? AutoplayMode::Tour : AutoplayMode::Endless);
+    player = engine::makeRef<AutoPlayer>(seed, mode);
     player->start();
 }
 

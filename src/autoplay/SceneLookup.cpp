@@ -1,4 +1,4 @@
-#include "game/autoplay/SceneLookup.h"
+#include "autoplay/SceneLookup.h"
 
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"

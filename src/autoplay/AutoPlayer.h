@@ -3,8 +3,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/event/Touch.h"
-#include "game/autoplay/AutoplayStats.h"
-#include "game/autoplay/Tour.h"
+#include "autoplay/AutoplayStats.h"
+#include "autoplay/Tour.h"
 #include "game/layer/GameLayer.h"
 #include "gesture/Point2D.h"
 
@@ -80,9 +80,9 @@ private:
     std::string meant;
 };
 
-// The process-wide player the program starts for --autoplay, and its summary line for the exit. It
-// plays the tour when the launch options ask for it (--autoplay-tour).
-void startAutoplay(uint32_t seed);
+// The process-wide player the program starts for --autoplay (the tour for --autoplay-tour), and its
+// summary line for the exit.
+void startAutoplay(uint32_t seed, AutoplayMode mode);
 // The JSON summary of the process-wide player (see AutoplayStats::toJson); "{}" when it never started.
 std::string autoplaySummaryLine();
 

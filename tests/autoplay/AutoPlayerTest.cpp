@@ -9,7 +9,7 @@
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/GameConstants.h"
-#include "game/autoplay/AutoPlayer.h"
+#include "autoplay/AutoPlayer.h"
 #include "game/layer/GameLayer.h"
 #include "screens/popups/PopupFactory.h"
 

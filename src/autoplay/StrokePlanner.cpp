@@ -1,4 +1,4 @@
-#include "game/autoplay/StrokePlanner.h"
+#include "autoplay/StrokePlanner.h"
 
 #include "gesture/StrokeSynthesizer.h"
 
