@@ -7,6 +7,8 @@
 #include "engine/scene/Sprite.h"
 #include "screens/popups/ShareFlow.h"
 
+#include <vector>
+
 namespace engine {
 class Label;
 class Menu;
@@ -58,6 +60,8 @@ public:
     static engine::Ref<MenuLayer> create();
 
     bool init() override;
+    // Places every part again for the new visible size; the switches stay open or closed.
+    void onResize() override;
     // The ambience countdowns, in this order: sharks, light rays, bubbles.
     void update(float dt) override;
     // Listens to Facebook and to the social kit's login and story events from here on...
@@ -107,12 +111,24 @@ public:
 
 private:
     MenuLayer();
+    // Places the backgrounds, the coin box, the logo, the share, game and settings buttons from the
+    // visible size: at construction and on every resize.
+    void layout();
     void initBackground();
     void initCoinBox();
     void initLogo();
     void initSettings();
 
-    // Children of this layer, not owned.
+    // Children of this layer, not owned; each may be null when its picture or font is missing.
+    engine::Sprite* background = nullptr;
+    engine::Sprite* menuPicture = nullptr;
+    engine::Sprite* coinBox = nullptr;
+    engine::Sprite* logo = nullptr;
+    engine::Sprite* logoShark = nullptr;
+    std::vector<engine::ui::Button*> shareButtons;
+    engine::ui::Button* playButton = nullptr;
+    engine::ui::Button* storeButton = nullptr;
+    engine::ui::Button* scoreButton = nullptr;
     engine::Label* coinLabel = nullptr;
     engine::ui::Button* settingsButton = nullptr;
     engine::Menu* settingsMenu = nullptr;

@@ -17,7 +17,6 @@ namespace {
 constexpr int Z_SETTINGS_BUTTON = 5;
 constexpr int Z_SETTINGS_MENU = 13;
 constexpr int Z_SWITCH_ICON = 10;
-constexpr float BUTTON_MARGIN = 20.0f;
 constexpr float TURN_SECONDS = 0.25f;
 constexpr float OPEN_ANGLE = 80.0f;
 constexpr float HIDE_DELAY_SECONDS = 0.2f;
@@ -62,13 +61,9 @@ void runTagged(engine::Node* node, engine::Ref<engine::Action> action) {
 }  // namespace
 
 void MenuLayer::initSettings() {
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
     auto button = engine::ui::Button::create("btn_setting.png");
     if (!button)
         return;
-    const engine::Size size = button->getContentSize();
-    button->setPosition(visible.width - size.width / 2 - BUTTON_MARGIN,
-                        visible.height - size.height / 2 - BUTTON_MARGIN);
     button->addClickEventListener([this](engine::ui::Button*) { btnSettingsCallback(); });
     settingsButton = button.get();
     addChild(button, Z_SETTINGS_BUTTON);
@@ -103,8 +98,8 @@ void MenuLayer::initSettings() {
         items.push_back(more);
     }
 
+    // The menu sits on the settings button (see layout); the switches slide out of it.
     auto menu = engine::Menu::create(std::move(items));
-    menu->setPosition(settingsButton->getPosition());
     soundToggle->setPosition(0, 0);
     musicToggle->setPosition(0, 0);
     menu->setVisible(false);

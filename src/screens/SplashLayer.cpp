@@ -32,10 +32,11 @@ engine::Ref<SplashLayer> SplashLayer::create() {
 bool SplashLayer::init() {
     if (!Layer::init())
         return false;
-    if (auto background = engine::Sprite::create("img_bg_splash.png")) {
-        fillVisibleArea(*background);
-        addChild(background);
+    if (auto picture = engine::Sprite::create("img_bg_splash.png")) {
+        background = picture.get();
+        addChild(picture);
     }
+    layout();
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
     // Every picture is decoded here, behind the splash, rather than at its first use during play
     // (a hitch, and memory that keeps growing through the first games).
@@ -47,6 +48,16 @@ bool SplashLayer::init() {
     })}));
     GAHelper::logScreen("Splash Screen");
     return true;
+}
+
+void SplashLayer::onResize() {
+    Layer::onResize();
+    layout();
+}
+
+void SplashLayer::layout() {
+    if (background)
+        fillVisibleArea(*background);
 }
 
 }  // namespace com::kolta::deepfin

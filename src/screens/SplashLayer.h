@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 namespace com::kolta::deepfin {
 
@@ -15,6 +16,13 @@ public:
     static engine::Ref<SplashLayer> create();
 
     bool init() override;
+    void onResize() override;
+
+private:
+    // Stretches the splash picture over the visible area: at construction and on every resize.
+    void layout();
+
+    engine::Sprite* background = nullptr;
 };
 
 }  // namespace com::kolta::deepfin

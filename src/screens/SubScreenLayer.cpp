@@ -62,6 +62,11 @@ bool SubScreenLayer::initFrame(const std::string& titleText, const std::string& 
     return true;
 }
 
+void SubScreenLayer::onResize() {
+    Layer::onResize();
+    layout();
+}
+
 void SubScreenLayer::layout() {
     const engine::Size visible = engine::Director::instance().getVisibleSize();
     for (engine::Node* background : backgrounds)

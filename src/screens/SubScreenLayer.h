@@ -23,8 +23,10 @@ public:
     static constexpr int TAG_TITLE = 2;
     static constexpr int TAG_CLOSE = 3;
 
-    // Places the frame from the visible size; subclasses place their own nodes after calling it.
+    // Places the frame from the visible size; subclasses place their own nodes after calling it. Runs
+    // at creation and, through onResize, on every resize.
     virtual void layout();
+    void onResize() override;
     // Back to a new menu through a 0.25 s fade (logs "<screen>:Close" first).
     void btnCloseCallback();
 

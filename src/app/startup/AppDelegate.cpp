@@ -4,6 +4,7 @@
 #include "app/LaunchTables.h"
 #include "app/PictureSets.h"
 #include "app/SoundHelper.h"
+#include "app/startup/DisplayFitting.h"
 #include "app/startup/NoticeToast.h"
 #include "engine/base/FileWriter.h"
 #include "engine/base/Settings.h"
@@ -77,7 +78,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // statistics overlay to turn off.
     engine::Director& director = engine::Director::instance();
     director.setAnimationInterval(FRAME_INTERVAL);
-    AppHelper::setDesignResolutionSizesWithAspectRatios(launchDesignSizeTable());
+    // The design resolution is fitted now and again on every resize, by the same code.
+    installDisplayFitting();
     AppHelper::setDesignResolutionDirectories(launchResourceDirectoryTable());
     choosePictureSet();
 

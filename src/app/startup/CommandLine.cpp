@@ -117,13 +117,11 @@ const std::map<std::string, ValueReader>& valueOptions() {
          }},
         {"--window",
          [](LaunchOptions& o, const std::string& v) -> std::string {
-             const auto x = v.find('x');
-             const auto width = x == std::string::npos ? std::nullopt : parseSide(v.substr(0, x));
-             const auto height = x == std::string::npos ? std::nullopt : parseSide(v.substr(x + 1));
-             if (!width || !height)
+             const auto size = parseWindowSize(v);
+             if (!size)
                  return "expects WIDTHxHEIGHT, e.g. 1136x640 (1 to 16384 each)";
-             o.windowWidth = *width;
-             o.windowHeight = *height;
+             o.windowWidth = size->first;
+             o.windowHeight = size->second;
              return {};
          }},
     };
@@ -138,6 +136,17 @@ CommandLine refuse(const std::string& message) {
 }
 
 }  // namespace
+
+std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos)
+        return std::nullopt;
+    const auto width = parseSide(text.substr(0, x));
+    const auto height = parseSide(text.substr(x + 1));
+    if (!width || !height)
+        return std::nullopt;
+    return std::make_pair(*width, *height);
+}
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine result;

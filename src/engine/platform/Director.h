@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/action/ActionManager.h"
@@ -58,8 +59,22 @@ public:
     double getAnimationInterval() const { return animationInterval_; }
 
     // Window pixels and the design space (see DesignResolution).
-    void setFrameSize(Size pixels) { resolution_.setFrameSize(pixels); }
+    //
+    // setFrameSize is the one resize entry point: the host calls it with the drawable's pixel size at
+    // start and whenever that changes (window resize, fullscreen, display density, a browser's resize
+    // or rotation). When the size differs from the current one it stores it, runs the resize handler
+    // (where the application recomputes its design resolution as it did at launch) and then calls
+    // Node::onResize on the overlay and on the running, outgoing and pending scenes, so every screen
+    // places itself again at once. Sizes without area are ignored.
+    void setFrameSize(Size pixels);
     Size getFrameSize() const { return resolution_.getFrameSize(); }
+    using ResizeHandler = std::function<void()>;
+    void setResizeHandler(ResizeHandler handler) { resizeHandler_ = std::move(handler); }
+    // A scene drawn over the running one (a notice such as "turn your device"). Setting one enters it at
+    // once and ends the previous one; null clears it. While an overlay is shown input is off. Scene
+    // changes go on below it.
+    void setOverlayScene(Ref<Scene> scene);
+    Scene* getOverlayScene() const { return overlayScene_.get(); }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     Size getDesignResolutionSize() const { return resolution_.getDesignSize(); }
     Size getVisibleSize() const { return resolution_.getVisibleSize(); }
@@ -76,12 +91,13 @@ public:
     // times the running scene's time scale); then (paused or not) the transition clock, then the pending scene change. The frame is counted first, so callbacks of
     // frame N read getTotalFrames() == N.
     void stepFrame(float dt);
-    // Draws the running scene (both scenes during a transition).
+    // Draws the running scene (both scenes during a transition), then the overlay.
     void drawFrame(Renderer& renderer);
     uint64_t getTotalFrames() const { return totalFrames_; }
 
-    // Ends and drops every scene, every schedule, action and listener, and restores the defaults
-    // (not paused, not ending, animating, 1136x640 frame and design size) so that tests start clean.
+    // Ends and drops every scene and the overlay, every schedule, action and listener, forgets the
+    // resize handler and restores the defaults (not paused, not ending, animating, 1136x640 frame and
+    // design size) so that tests start clean.
     void reset();
 
 private:
@@ -94,12 +110,16 @@ private:
     static void endScene(Ref<Scene> scene);
     void setRunningScene(Ref<Scene> scene);
     void stepPhysics(float dt);
+    // Input is on unless a transition runs or an overlay is shown.
+    void updateInputEnabled();
 
     Scheduler scheduler_;
     ActionManager actionManager_;
     EventDispatcher eventDispatcher_;
     DesignResolution resolution_;
 
+    ResizeHandler resizeHandler_;
+    Ref<Scene> overlayScene_;
     Ref<Scene> runningScene_;
     Ref<Scene> pendingScene_;
     Transition pendingTransition_;

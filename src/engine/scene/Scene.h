@@ -6,8 +6,8 @@ namespace engine {
 
 class PhysicsWorld;
 
-// The root of a tree the Director runs. Its content size is the visible size at creation; its anchor
-// point is the bottom-left corner.
+// The root of a tree the Director runs. Its content size is the visible size, kept equal to it on every
+// resize; its anchor point is the bottom-left corner.
 class Scene : public Node {
 public:
     static Ref<Scene> create();
@@ -18,6 +18,7 @@ public:
 
     bool init() override;
     bool initWithPhysics();
+    void onResize() override;
 
     // Null for a scene made without physics.
     PhysicsWorld* getPhysicsWorld() const { return physicsWorld_.get(); }

@@ -150,19 +150,11 @@ void GameLayer::loadGameForStart() {
     initSeaweed();
     initTouchListener();
 
-    const engine::Size size = getContentSize();
     auto guard = engine::Sprite::create();
-    const float playerWidth = player ? player->getContentSize().width : 0;
-    const float playerX = player ? player->getPositionX() : 0;
-    guard->setPosition(playerX - 2 * playerWidth / 3, size.height * 0.5f);
-    auto body =
-        engine::PhysicsBody::createBox(engine::Size(10, size.height), engine::PhysicsMaterial{1, 1, 0});
-    body->setDynamic(false);
-    body->setGravityEnable(false);
-    body->setContactTestBitmask(DIVER_GUARD_CONTACT_TEST_MASK);
-    body->setTag(BODY_TAG_DIVER_GUARD);
-    guard->setPhysicsBody(body);
+    diverGuard = guard.get();
     addChild(guard, 0);
+    placeBarriers();
+    laidOutFor = engine::Director::instance().getVisibleSize();
 
     auto& settings = engine::Settings::instance();
     tutorialDone = settings.getBool("tut", false);
@@ -174,32 +166,23 @@ void GameLayer::loadGameForStart() {
 }
 
 void GameLayer::initUI() {
-    const engine::Size v = engine::Director::instance().getVisibleSize();
     auto* data = GameData::getInstance();
     auto box = engine::Sprite::create("img_boxcoin.png");
     if (!box)
         box = engine::Sprite::create();
-    const engine::Size boxSize = box->getContentSize();
-    box->setPosition(v.width * 0.125f, v.height - boxSize.height);
+    coinBox = box.get();
     addChild(box, COIN_Z);
-    const engine::Vec2 boxAt = box->getPosition();
-
-    if (auto coins = makeLabel(std::to_string(data->totalCoin), DISPLAY_FONT, HUD_FONT_SIZE)) {
-        coins->setPosition(boxAt.x + boxSize.width * 0.1f, boxAt.y - boxSize.height * 0.07f);
+    if (auto coins = makeLabel(std::to_string(data->totalCoin), DISPLAY_FONT, HUD_FONT_SIZE))
         addChild(coins, COIN_Z, TAG_COIN_LABEL);
-    }
-    float captionRight = boxAt.x + boxSize.width;
     if (auto caption = makeLabel("SCORE: ", DISPLAY_FONT, HUD_FONT_SIZE)) {
-        caption->setPosition(boxAt.x + boxSize.width, boxAt.y);
-        captionRight += caption->getContentSize().width * 0.5f;
+        scoreCaption = caption.get();
         addChild(caption, SCORE_Z);
     }
-    // The value follows the caption's right edge; the caption is centred on its position.
     if (auto score = makeLabel("0", DISPLAY_FONT, HUD_FONT_SIZE)) {
         score->setAnchorPoint(engine::Vec2(0, 0.5f));
-        score->setPosition(captionRight, boxAt.y);
         addChild(score, SCORE_Z, TAG_SCORE_LABEL);
     }
+    placeHud();
     initItemBoard();
 }
 
@@ -210,8 +193,8 @@ void GameLayer::initPlayer() {
         return;
     }
     player = diver.get();
-    diver->setPosition(200, diver->getContentSize().height);
     addChild(diver, TAG_PLAYER, TAG_PLAYER);
+    placeDiver();
 }
 
 void GameLayer::update(float dt) {
@@ -393,11 +376,11 @@ void GameLayer::resumeGame() {
     for (const auto& shark : sharks)
         shark->removeFromParent();
     sharks.clear();
-    if (player)
+    // A freeze stops a dive half-way and the bob; without this the diver would stay down and never dive
+    // again.
+    if (player) {
         player->resume();
-    // A freeze stops a dive half-way; without this the diver would stay down and never dive again.
-    if (player && !diverReady) {
-        player->setPosition(diverHome);
+        settleDiver();
         diverReady = true;
     }
     gameState = GameState::Running;

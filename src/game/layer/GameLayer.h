@@ -79,6 +79,9 @@ public:
     ~GameLayer() override;
     bool init() override;
     void update(float dt) override;
+    // Places the HUD, the board, the seabed, the diver, the pearl and the tutorial again for the new
+    // visible size and keeps the sharks in the sea; the game goes on as it was.
+    void onResize() override;
     // A game that is being left stops its per-frame step and its contact handling and cancels its
     // pending pause, so that during the fade it neither changes the shared counters in GameData nor
     // stops the engine.
@@ -178,6 +181,26 @@ public:
     float strokeAreaLeft() const;
 
 private:
+    // Placement from the visible size (GameLayerLayout.cpp): each part's init builds it and calls its
+    // place function, and a resize calls them all again, so every part is placed one way.
+    void placeHud();
+    void placeItemBoard();
+    void placeSeabed();
+    void placeBarriers();
+    void placeDiver();
+    void placePearl();
+    void placeTutorial();
+    // Moves the live sharks to the same share of the new sea height, so none is left above the screen.
+    void keepSharksInSea(engine::Size before);
+    // Where the diver hangs for the visible size: below the HUD, clear of it while he bobs.
+    engine::Vec2 diverHomeFor(engine::Size visible) const;
+    // Puts the diver at his home and starts his bob afresh.
+    void settleDiver();
+    // The bottom edge of the HUD (the coin box, with the score beside it).
+    float hudBottom() const;
+    // The highest y the centre of a shark `sharkHeight` tall may take: under the HUD.
+    float seaTop(float sharkHeight) const;
+
     void openPausePopup();
     void finishCooldown(BombKind kind, engine::Node* button);
     void showBombBonus(BombKind kind, engine::Node* pack);
@@ -202,6 +225,10 @@ private:
     void hitShark(engine::Node* torpedoNode, Shark* shark);
     void showExplosion(engine::Vec2 at);
 
+    // The tutorial shark of `step` at its place in the tutorial document (layer space).
+    engine::Vec2 tutorialPlace(size_t step) const;
+    // Starts the swim in of the tutorial shark of `step`.
+    void runTutorialEntry(size_t step);
     void tutorialStrokeEnded();
     void tutorialAdvance();
 
@@ -209,6 +236,8 @@ private:
     int tutorialStep = 0;
     // True from a tutorial stroke's end until its step has run; further strokes meanwhile are ignored.
     bool tutorialStepPending = false;
+    // The last tutorial step whose shark has started swimming in (-1: none yet).
+    int tutorialEntered = -1;
     engine::Timeline* tutorialTimeline = nullptr;
     engine::Node* tutorialNode = nullptr;
     DollarRecognizer::Path2D strokePoints;
@@ -225,6 +254,14 @@ private:
     bool diverReady = true;
     // Where the diver hangs when he is not diving; a dive returns him here.
     engine::Vec2 diverHome;
+    // Parts placed by the layout that have no tag of their own (children, not owned).
+    engine::Sprite* coinBox = nullptr;
+    engine::Node* scoreCaption = nullptr;
+    engine::Sprite* lightOverlay = nullptr;
+    engine::Node* diverGuard = nullptr;
+    engine::Node* farWall = nullptr;
+    // The visible size the layer was last placed for.
+    engine::Size laidOutFor;
     engine::PhysicsWorld* physicsWorld = nullptr;
     float bkgSharkTimer = BKG_SHARK_INTERVAL;
     float bubbleTimer = BUBBLE_INTERVAL;

@@ -79,16 +79,13 @@ engine::Node* GameLayer::pauseButton() const {
 }
 
 void GameLayer::initItemBoard() {
-    const engine::Size v = engine::Director::instance().getVisibleSize();
     if (auto board = engine::Sprite::create("img_board.png")) {
-        board->setPosition(v.width * 0.5f, board->getContentSize().height * 0.5f);
         board->setOpacity(BOARD_OPACITY);
         board->setVisible(anyBombLeft());
         addChild(board, TAG_BOARD, TAG_BOARD);
     }
 
     std::vector<engine::Ref<engine::MenuItem>> buttons;
-    float x = v.width / 3.15f;
     for (const BombSpec& bomb : BOMB_CATALOGUE) {
         const BombKind kind = bomb.kind;
         const BoardSlot& slot = boardSlot(kind);
@@ -96,9 +93,6 @@ void GameLayer::initItemBoard() {
             bomb.button, bomb.button, [this, kind](engine::MenuItem* item) { launchBomb(kind, item); });
         if (!button)
             continue;
-        const engine::Size size = button->getBoundingBox().size;
-        x += size.width * slot.spacing;
-        button->setPosition(x, size.height * 0.5f + 5);
         button->setTag(slot.buttonTag);
         const int count = bombCount(kind);
         if (auto label = makeLabel(std::to_string(count), SANS_FONT, LABEL_FONT_SIZE)) {
@@ -119,15 +113,38 @@ void GameLayer::initItemBoard() {
     auto pause = engine::MenuItemImage::create("btn_pause_on.png", "btn_pause_off.png",
                                                [this](engine::MenuItem*) { btnPauseCallback(); });
     if (pause) {
-        const engine::Size size = pause->getContentSize();
         pause->setAnchorPoint(engine::Vec2(0.5f, 1));
-        pause->setPosition(v.width - size.width, v.height - size.height * 0.5f);
         pause->setTag(TAG_PAUSE_BUTTON);
         buttons.push_back(pause);
     }
     auto menu = engine::Menu::create(buttons);
     menu->setPosition(0, 0);
     addChild(menu, TAG_BOARD_MENU, TAG_BOARD_MENU);
+    placeItemBoard();
+}
+
+void GameLayer::placeItemBoard() {
+    const engine::Size v = engine::Director::instance().getVisibleSize();
+    // A board on its way out keeps sliding; a hidden one is put back in place, ready to be shown.
+    auto* board = getChildByTag(TAG_BOARD);
+    if (board && board->getNumberOfRunningActions() == 0)
+        board->setPosition(v.width * 0.5f, board->getContentSize().height * 0.5f);
+    else if (board)
+        board->setPositionX(v.width * 0.5f);
+    float x = v.width / 3.15f;
+    for (const BombSpec& bomb : BOMB_CATALOGUE) {
+        engine::Node* button = bombButton(bomb.kind);
+        if (!button)
+            continue;
+        const engine::Size size = button->getBoundingBox().size;
+        x += size.width * boardSlot(bomb.kind).spacing;
+        button->setPosition(x, size.height * 0.5f + 5);
+    }
+    auto* menu = getChildByTag(TAG_BOARD_MENU);
+    if (engine::Node* pause = menu ? menu->getChildByTag(TAG_PAUSE_BUTTON) : nullptr) {
+        const engine::Size size = pause->getContentSize();
+        pause->setPosition(v.width - size.width, v.height - size.height * 0.5f);
+    }
 }
 
 void GameLayer::launchBomb(BombKind kind, engine::Node* button) {
@@ -261,8 +278,12 @@ void GameLayer::showBombBonus(BombKind kind, engine::Node* pack) {
                 setLabelText(shown->getChildByTag(boardSlot(kind).labelTag), std::to_string(bombCount(kind)));
                 shown->setVisible(true);
             }
-            if (auto* board = getChildByTag(TAG_BOARD))
+            // A board that slid away when the last bomb went comes back to its place.
+            if (auto* board = getChildByTag(TAG_BOARD)) {
+                board->stopAllActions();
                 board->setVisible(true);
+                placeItemBoard();
+            }
         },
         BOMB_SHOWN_DELAY, "itemBonus");
 }

@@ -3,6 +3,7 @@
 #include "game/GameConstants.h"
 #include "game/layer/GameLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace com::kolta::deepfin {
@@ -50,10 +51,13 @@ void GameLayer::randomNextEnemy() {
     const engine::Size v = engine::Director::instance().getVisibleSize();
     auto* front = getChildByTag(TAG_FRONT_BACKGROUND);
     const float floor = front ? front->getContentSize().height : 0;
-    const float y = static_cast<float>(gameRandom().below(static_cast<long>(v.height / 2))) + floor;
+    const float rise = static_cast<float>(gameRandom().below(static_cast<long>(v.height / 2)));
     auto shark = Shark::create(std::move(symbols), kind);
     if (shark) {
-        shark->setPosition(v.width, y);
+        // Half the sea's height above the floor, squeezed on a short screen so the shark swims under
+        // the HUD and its symbols stay readable.
+        const float room = std::min(v.height / 2, seaTop(shark->getContentSize().height) - floor);
+        shark->setPosition(v.width, floor + (room > 0 ? rise * room / (v.height / 2) : 0));
         shark->runNormalAction();
         shark->setAnchorPoint(engine::Vec2(0, 0.5f));
         addShark(std::move(shark));

@@ -41,6 +41,8 @@ public:
 
     static engine::Ref<HelpPopupLayer> create();
     bool init() override;
+    // Centres the offer again; the ring keeps counting.
+    void onResize() override;
 
     // The game layer that opened the popup (not owned; it owns the popup).
     virtual GameLayer* getGameScene() const { return gameScene; }
@@ -66,6 +68,8 @@ public:
     static uint8_t lightOpacity(uint32_t r);
 
 private:
+    // Centres the panel, the light, the button and the ring on the visible area.
+    void layout();
     void startOffer();
     void offerTick();
     void refuse();

@@ -51,6 +51,8 @@ public:
     ~ShopLayer() override;
 
     bool init() override;
+    // Places the backgrounds and the document again; the tab, the rows and the counts stay as they are.
+    void onResize() override;
     // Fills the four weapon rows from the player data and wires their buttons (once, on creation).
     void selectWeaponTab();
     // Wires the Watch Video button (once, on creation).
@@ -88,6 +90,9 @@ public:
 private:
     enum class Tab { Weapons, GetCoin };
 
+    // Stretches the backgrounds over the visible area, centres the document (shrunk on a screen shorter
+    // than it) and keeps its top row (balance, title, close) at the top edge.
+    void layout();
     void addBackground(const std::string& picture, uint8_t opacity);
     void initSceneRoot();
     void initSlowBombShowcase();

@@ -111,7 +111,10 @@ void SdlHost::Impl::enterForeground(Application& app) {
 
 void SdlHost::Impl::handleWindowEvent(const SDL_WindowEvent& event, Application& app) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: syncFrameSize(); break;
+        // A new size, a fullscreen switch or a move to a display of another density: the drawable's
+        // pixel size is read again and handed to the Director, which re-lays the screens out.
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: syncFrameSize(); break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST: enterBackground(app); break;
         case SDL_WINDOWEVENT_RESTORED:
