@@ -19,6 +19,12 @@ const SYMBOLS = {
   W: [[0, 1], [0.25, 0], [0.5, 0.75], [0.75, 0], [1, 1]],
 };
 
+// DEEPFIN_BROWSER_SHOTS=DIR keeps a screenshot of each stage, for looking at the page as a player would.
+async function shoot(page, device, stage) {
+  const dir = process.env.DEEPFIN_BROWSER_SHOTS;
+  if (dir) await page.screenshot({ path: `${dir}/${device.name.split(" ")[0]}-${stage}.png` });
+}
+
 function check(condition, what) {
   if (!condition) throw new Error(what);
 }
@@ -38,6 +44,7 @@ function symbolStroke(state, ratio, symbol) {
 
 async function playTutorial(page, device) {
   const menu = await waitForState(page, (s) => s.screen === "menu", "the menu");
+  await shoot(page, device, "menu");
   await tap(page, toPage(menu, device.ratio, menu.play));
   await waitForState(page, (s) => s.screen === "game" && s.game.sharks.length === 3, "the tutorial's sharks");
   const order = ["V", "M", "W"];
@@ -46,6 +53,7 @@ async function playTutorial(page, device) {
                                      `tutorial step ${step}`);
     check(state.game.sharks[step].symbols.join() === order[step], `shark ${step} shows ${order[step]}`);
     await sleep(1100);  // the shark swims in for a second
+    if (step === 0) await shoot(page, device, "tutorial");
     await stroke(page, symbolStroke(state, device.ratio, order[step]));
     await waitForState(page, (s) => s.game && s.game.sharks.length > step && s.game.sharks[step].symbols.length === 0,
                        `the ${order[step]} shark losing its symbol`, 5000);
@@ -58,6 +66,7 @@ async function fireBomb(page, device) {
   const before = state.player.bombs[0];
   await tap(page, toPage(state, device.ratio, state.game.bombButtons[0]));
   await waitForState(page, (s) => s.player.bombs[0] === before - 1, "the slow bomb's stock going down", 5000);
+  await shoot(page, device, "game");
 }
 
 async function turnDevice(page, device) {
@@ -67,6 +76,7 @@ async function turnDevice(page, device) {
   await waitForState(page, (s) => s.frame[0] === device.height * device.ratio && s.frame[1] === device.width * device.ratio,
                      "the portrait frame", 5000);
   await sleep(500);
+  await shoot(page, device, "portrait");
   await page.setViewport({ ...portrait, width: device.width, height: device.height, isLandscape: true });
   await waitForState(page, (s) => s.frame[0] === device.width * device.ratio && s.frame[1] === device.height * device.ratio,
                      "the landscape frame again", 5000);

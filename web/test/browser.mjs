@@ -46,14 +46,14 @@ export function serveSite(site = siteDirectory()) {
   });
 }
 
-// Headless Chromium with a fresh profile; WebGL on SwiftShader. The sandbox is off only as root,
-// where Chromium refuses to start with it.
+// Headless Chromium with a fresh profile (--user-data-dir, through userDataDir); WebGL on SwiftShader.
+// The sandbox is off only as root, where Chromium refuses to start with it.
 export async function launchBrowser() {
   const profile = mkdtempSync(join(tmpdir(), "deepfin-chromium-"));
   const args = [
     "--headless=new", "--disable-gpu", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
     "--disable-quic", "--no-first-run", "--disable-background-networking", "--disable-component-update",
-    "--disable-sync", "--autoplay-policy=user-gesture-required", `--user-data-dir=${profile}`,
+    "--disable-sync", "--autoplay-policy=user-gesture-required",
   ];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({ executablePath: chromiumPath(), args, headless: true,
