@@ -59,6 +59,9 @@ void GameData::resetTemporaryData() {
     sharksKilled = 0;
     coinsCollected = 0;
     score = 0;
+    coinsEarned = 0;
+    bombsUsed = 0;
+    continued = false;
 }
 
 bool GameData::submitScore(int finalScore) {

@@ -34,6 +34,11 @@ public:
     int sharksKilled = 0;
     int coinsCollected = 0;
     int score = 0;
+    // Coins paid into the balance by this game (coin sharks and the pearl), bombs launched, and
+    // whether the game was continued; the records read them when the game ends.
+    int coinsEarned = 0;
+    int bombsUsed = 0;
+    bool continued = false;
     // Stored.
     int bestScore = 0;
     int totalCoin = 0;

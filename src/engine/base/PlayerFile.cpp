@@ -69,8 +69,7 @@ PlayerFile::PlayerFile(std::string fileName)
 void PlayerFile::refuse(const std::string& problem) {
     refusal_ = problem;
     logError(logTag_ + path_ + " " + problem + "; it is left as it is and nothing will be saved over it");
-    postPlayerNotice("Your saved progress could not be opened (" + fileName_ + " " + problem +
-                     "); this session will not be saved");
+    postPlayerNotice("Saved progress cannot be opened (" + fileName_ + " " + problem + "); this game will not be saved");
 }
 
 std::optional<std::string> PlayerFile::load() {
@@ -125,7 +124,7 @@ void PlayerFile::setAside(const std::string& reason) {
         return;
     }
     logWarning(logTag_ + path_ + " " + reason + "; moved aside to " + asidePath + ", starting from the defaults");
-    postPlayerNotice("Your saved progress could not be read; the file was kept as " + aside);
+    postPlayerNotice("Saved progress could not be read; it was kept as " + aside);
 }
 
 bool PlayerFile::save(std::string contents) {

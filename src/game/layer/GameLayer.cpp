@@ -388,6 +388,7 @@ void GameLayer::resumeGame() {
     strokePoints.clear();
     auto* data = GameData::getInstance();
     data->totalCoin -= CONTINUE_PRICE;
+    data->continued = true;
     data->save();
     showCoinBalance();
 }

@@ -160,6 +160,7 @@ void GameLayer::launchBomb(BombKind kind, engine::Node* button) {
     if (item)
         item->setEnabled(false);
     count -= 1;
+    GameData::getInstance()->bombsUsed += 1;
     GameData::getInstance()->save();
     if (button)
         setLabelText(button->getChildByTag(slot.labelTag), std::to_string(count));
@@ -223,10 +224,12 @@ void GameLayer::getItemBonus() {
     // The reward is credited and saved as it is granted, so leaving the game while the pack is still
     // flying or counting loses nothing; the pictures and the label only show it arriving.
     auto* data = GameData::getInstance();
-    if (bomb)
+    if (bomb) {
         bombCount(BOMB_CATALOGUE[reward].kind) = addToStoredCount(bombCount(BOMB_CATALOGUE[reward].kind), 1);
-    else
+    } else {
         data->totalCoin = addToStoredCount(data->totalCoin, COIN_PACK_REWARD);
+        data->coinsEarned += COIN_PACK_REWARD;
+    }
     data->save();
 
     auto* pearl = getChildByTag(TAG_PEARL);

@@ -120,7 +120,7 @@ void ShopLayer::layout() {
     // design size; the panel and its tabs stay in the middle.
     const float documentTop = (origin.y + visible.height - sceneRoot->getPositionY()) / scale;
     for (const char* name : SHOP_TOP_ROW)
-        if (engine::Node* part = engine::findByName(sceneRoot, name))
+        if (engine::Node* part = sceneRoot->getChildByName(name))
             part->setPositionY(documentTop - TOP_ROW_DEPTH);
 }
 
