@@ -135,6 +135,10 @@
     onAbort: function (what) {
       fail("Deep Fin stopped: " + what + ". Reloading the page starts it again.");
     },
+    // main returns 0 once the game runs in the page's frame loop; anything else is a failed start.
+    onExit: function (status) {
+      if (status !== 0) fail("Deep Fin could not start (status " + status + "). Reloading the page tries again.");
+    },
   };
   page.state = function () {
     return JSON.parse(Module.UTF8ToString(Module._deepfin_probe()));
