@@ -1,26 +1,18 @@
 #include "data/Records.h"
 
 #include "engine/base/DataDir.h"
-#include "engine/base/DurableFile.h"
-#include "engine/base/Log.h"
+#include "engine/base/JsonRead.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
-#include <system_error>
 
 namespace com::kolta::deepfin {
 namespace {
 
-constexpr const char* FILE_NAME = "records.json";
-// Far above what ten entries and six figures take; a larger file is not ours.
-constexpr std::uintmax_t MAX_FILE_BYTES = 64 * 1024;
 constexpr int MAX_FIGURE = Records::MAX_FIGURE;
 constexpr int MAX_DATE_LENGTH = 10;
 
@@ -55,10 +47,6 @@ bool readEntry(const rapidjson::Value& value, RecordEntry& entry) {
     return entry.score > 0;
 }
 
-std::string describe(const std::string& path, const std::string& what) {
-    return "records: " + path + " " + what;
-}
-
 }  // namespace
 
 Records& Records::instance() {
@@ -83,43 +71,16 @@ void Records::reload() {
 void Records::load() {
     best_.clear();
     games_ = sharks_ = coins_ = bombs_ = bestStreak_ = streak_ = 0;
-    writable_ = true;
     loadedFrom_ = engine::dataDirectory();
-    const std::string path = filePath();
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (!std::filesystem::exists(status))
+    const std::optional<std::string> text = file_.load();
+    if (!text)
         return;
-    if (!std::filesystem::is_regular_file(status)) {
-        writable_ = false;
-        engine::logWarning(describe(path, "is not a regular file; records are kept for this session only"));
-        return;
-    }
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    std::ifstream in(path, std::ios::binary);
-    if (error || !in) {
-        writable_ = false;
-        engine::logWarning(describe(path, "cannot be read; records are kept for this session only"));
-        return;
-    }
     rapidjson::Document document;
-    if (size <= MAX_FILE_BYTES) {
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        document.Parse<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag>(text.data(),
-                                                                                               text.size());
-    }
+    const std::string problem = engine::parseJson(*text, document);
     const auto entries = document.IsObject() ? document.FindMember("best") : document.MemberEnd();
-    if (size > MAX_FILE_BYTES || document.HasParseError() || !document.IsObject() ||
+    if (!problem.empty() || !document.IsObject() ||
         (entries != document.MemberEnd() && !entries->value.IsArray())) {
-        in.close();
-        const std::string aside = path + ".broken-" + std::to_string(std::time(nullptr));
-        if (std::rename(path.c_str(), aside.c_str()) == 0) {
-            engine::logWarning(describe(path, "is not a records file; moved aside to " + aside));
-        } else {
-            writable_ = false;
-            engine::logWarning(describe(path, "is not a records file and cannot be moved aside; records are "
-                                              "kept for this session only"));
-        }
+        file_.setAside(problem.empty() ? "is not a records file" : "is not valid JSON (" + problem + ")");
         return;
     }
     if (entries != document.MemberEnd()) {
@@ -166,12 +127,7 @@ int Records::addGame(const GameResult& game, const std::string& date) {
     return place;
 }
 
-bool Records::save() const {
-    const std::string path = filePath();
-    if (!writable_) {
-        engine::logWarning(describe(path, "is left as it is; the records of this session are not saved"));
-        return false;
-    }
+bool Records::save() {
     rapidjson::Document document;
     document.SetObject();
     auto& allocator = document.GetAllocator();
@@ -193,12 +149,7 @@ bool Records::save() const {
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
     document.Accept(writer);
-    const std::string error = engine::replaceFileAtomically(engine::dataDirectory(), path,
-                                                            std::string(buffer.GetString(), buffer.GetSize()) + "\n");
-    if (error.empty())
-        return true;
-    engine::logError("records: not saved, " + error);
-    return false;
+    return file_.save(std::string(buffer.GetString(), buffer.GetSize()) + "\n");
 }
 
 std::string Records::today() {

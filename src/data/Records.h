@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/PlayerFile.h"
+
 #include <string>
 #include <vector>
 
@@ -24,13 +26,13 @@ struct GameResult {
 };
 
 // The player's own records, kept in "records.json" in the data directory: the ten best scores and the
-// lifetime figures. Read on first use. The file is replaced atomically on every save (a kill leaves
-// the old file or the new one). A change of data directory (tests, tools) reads the records there on
-// the next use. A missing file gives empty records silently; a file that cannot be
-// read as records is moved aside whole to "records.json.broken-<seconds since 1970>" (one log line) and
-// the records start empty; a file that exists but cannot be opened, or is not a regular file, is
-// never replaced: the records of this process stay in memory (one log line). Out-of-range figures
-// are clamped. Main thread only.
+// lifetime figures. Read on first use, through an engine::PlayerFile (at most 64 KB): the file is
+// replaced atomically on every save, on the writer thread when it runs (a kill leaves the old file or
+// the new one). A change of data directory (tests, tools) reads the records there on the next use. A
+// missing file gives empty records silently; a file that cannot be read as records is moved aside
+// whole to "records.json.broken-<date>-<time>" (one log line) and the records start empty; a file that
+// exists but cannot be opened, or is not a regular file, is never replaced: the records of this
+// process stay in memory (one log line). Out-of-range figures are clamped. Main thread only.
 class Records {
 public:
     static constexpr size_t BEST_COUNT = 10;
@@ -66,7 +68,7 @@ private:
     // This, loaded from the current data directory.
     Records& current();
     void load();
-    bool save() const;
+    bool save();
 
     std::vector<RecordEntry> best_;
     int games_ = 0;
@@ -75,8 +77,10 @@ private:
     int bombs_ = 0;
     int bestStreak_ = 0;
     int streak_ = 0;
-    // False when the file there must not be replaced (it could not be opened, or is no regular file).
-    bool writable_ = true;
+    static constexpr const char* FILE_NAME = "records.json";
+    // Far above what ten entries and six figures take; a larger file is not ours.
+    static constexpr size_t MAX_FILE_BYTES = 64 * 1024;
+    engine::PlayerFile file_{FILE_NAME, MAX_FILE_BYTES};
     // The data directory the records were read from; empty before the first read.
     std::string loadedFrom_;
 };

@@ -147,7 +147,7 @@ TEST_F(RecordsTest, AFolderInThePlaceOfTheFileIsLeftAlone) {
     EXPECT_EQ(addScore(3), 1);
     EXPECT_EQ(records().games(), 1);
     EXPECT_TRUE(fs::is_directory(dir_.file("records.json")));
-    EXPECT_EQ(log.lines().size(), 2u);  // at the launch and at the refused save
+    EXPECT_EQ(log.lines().size(), 1u);  // at the launch, which says it will not be saved over
 }
 
 // A process killed at random moments while it saves game after game always leaves a valid file whose

@@ -145,6 +145,13 @@ TEST_P(ScreenLayoutTest, GameOverWithTheShareMenuShutAndOpen) {
 TEST_P(ScreenLayoutTest, ShopOnBothTabs) {
     auto& shop = static_cast<ShopLayer&>(show(ShopLayer::createScene()));
     expectFits();
+    // The balance, the title and the close button along the top edge, whatever the height.
+    for (const char* name : {"img_coin_box", "title", "btn_close"}) {
+        const engine::Node* part = engine::findByName(shop.sceneRoot, name);
+        ASSERT_NE(part, nullptr);
+        const engine::Vec2 top = part->convertToWorldSpace({0, part->getContentSize().height});
+        EXPECT_GT(top.y, visibleArea().maxY() - 50) << name;
+    }
     tap(*engine::findByName(shop.sceneRoot, "btn_getcoin"));
     stepSeconds(0.2f);
     expectFits();

@@ -63,8 +63,8 @@ int removeStaleTemporaryFiles(const std::string& directory, const std::string& f
     return removed;
 }
 
-PlayerFile::PlayerFile(std::string fileName)
-    : fileName_(std::move(fileName)), logTag_(fs::path(fileName_).stem().string() + ": ") {}
+PlayerFile::PlayerFile(std::string fileName, size_t maxBytes)
+    : fileName_(std::move(fileName)), maxBytes_(maxBytes), logTag_(fs::path(fileName_).stem().string() + ": ") {}
 
 void PlayerFile::refuse(const std::string& problem) {
     refusal_ = problem;
@@ -97,7 +97,7 @@ std::optional<std::string> PlayerFile::load() {
     }
     removeStaleTemporaryFiles(targetDirectory_, fs::path(target_).filename().string());
 
-    FileRead read = readRegularFile(target_, MAX_DATA_FILE_BYTES);
+    FileRead read = readRegularFile(target_, maxBytes_);
     switch (read.status) {
         case FileRead::Status::Read:
             return std::move(read.contents);
