@@ -43,14 +43,22 @@ FileLookup::FileLookup() {
 
 void FileLookup::setResourceRoot(std::string root) {
     root_ = std::move(root);
+    ++generation_;
 }
 
 void FileLookup::setSearchPaths(std::vector<std::string> paths) {
     searchPaths_ = std::move(paths);
+    ++generation_;
 }
 
 void FileLookup::setDirectoryScale(const std::string& directory, float scale) {
     directoryScales_[directory] = scale;
+    ++generation_;
+}
+
+void FileLookup::setScaleLimit(float limit) {
+    scaleLimit_ = limit;
+    ++generation_;
 }
 
 float FileLookup::scaleOfDirectory(const std::string& directory) const {

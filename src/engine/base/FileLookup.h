@@ -20,13 +20,16 @@ public:
     const std::string& resourceRoot() const { return root_; }
     void setSearchPaths(std::vector<std::string> paths);
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+    // Changes whenever the root, the search paths or the directory scales and limit do, so that caches of looked-up names can tell
+    // when their answers may be stale.
+    uint64_t generation() const { return generation_; }
 
     // Pictures drawn for denser screens live in directories of their own. A directory's scale is how many
     // pixels of its pictures make one design unit (1 unless set here). Lookups skip the search paths whose
     // scale is above the limit (1 until set), so a screen that shows about one pixel per unit loads the
     // lighter pictures and a denser one finds the sharper copies first.
     void setDirectoryScale(const std::string& directory, float scale);
-    void setScaleLimit(float limit) { scaleLimit_ = limit; }
+    void setScaleLimit(float limit);
     float scaleLimit() const { return scaleLimit_; }
     // The scale of the directory a path found by fullPath lies in; 1 outside every scaled directory.
     float scaleOfPath(const std::string& path) const;
@@ -47,6 +50,7 @@ private:
 
     std::string root_;
     std::vector<std::string> searchPaths_;
+    uint64_t generation_ = 0;
     std::map<std::string, float> directoryScales_;
     float scaleLimit_ = 1;
 

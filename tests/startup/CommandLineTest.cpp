@@ -1,4 +1,4 @@
-#include "app/startup/CommandLine.h"
+#include "startup/CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.windowHeight, 450);
     EXPECT_TRUE(o.fullscreen);
     EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(parseCommandLine({"--frame-stats", "/tmp/frames.txt"}).options.frameStatsPath, "/tmp/frames.txt");
 }
 
 TEST(CommandLineTest, NoArgumentsOpenTheDefaultWindowUntilTheGameEnds) {
@@ -87,6 +88,8 @@ TEST(CommandLineTest, RefusesUnknownOptionsAndBadValuesNamingThem) {
         {{"--headless=yes"}, "--headless"},
         {{"--autoplay-tour=1"}, "--autoplay-tour"},
         {{"--screenshot", "menu.png"}, "--seconds"},
+        {{"--frame-stats="}, "--frame-stats"},
+        {{"--headless", "--frame-stats", "frames.txt"}, "--headless"},
         // One strict number rule: plain digits (and for seconds one decimal point), within range.
         {{"--seconds", "0x10"}, "0x10"},
         {{"--seconds", " 5"}, " 5"},

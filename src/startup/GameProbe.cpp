@@ -1,4 +1,4 @@
-#include "app/startup/GameProbe.h"
+#include "startup/GameProbe.h"
 
 #include "autoplay/SceneLookup.h"
 #include "data/GameData.h"

@@ -1,4 +1,4 @@
-#include "app/startup/NoticeToast.h"
+#include "startup/NoticeToast.h"
 
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
