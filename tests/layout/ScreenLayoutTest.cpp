@@ -8,6 +8,7 @@
 #include "game/objects/Player.h"
 #include "screens/MenuLayer.h"
 #include "game/layer/TutorialLayer.h"
+#include "screens/RecordsLayer.h"
 #include "screens/SettingsLayer.h"
 #include "screens/overlay/VideoOverlayPresenter.h"
 #include "screens/SplashLayer.h"
@@ -181,6 +182,11 @@ TEST_P(ScreenLayoutTest, RewardedVideoOverTheShop) {
 
 TEST_P(ScreenLayoutTest, SettingsScreen) {
     show(SettingsLayer::createScene());
+    expectFits();
+}
+
+TEST_P(ScreenLayoutTest, RecordsScreen) {
+    show(RecordsLayer::createScene());
     expectFits();
 }
 
