@@ -8,6 +8,8 @@
 #include "game/objects/Player.h"
 #include "screens/MenuLayer.h"
 #include "game/layer/TutorialLayer.h"
+#include "data/Records.h"
+#include "screens/PracticeLayer.h"
 #include "screens/RecordsLayer.h"
 #include "screens/SettingsLayer.h"
 #include "screens/overlay/VideoOverlayPresenter.h"
@@ -185,7 +187,18 @@ TEST_P(ScreenLayoutTest, SettingsScreen) {
     expectFits();
 }
 
-TEST_P(ScreenLayoutTest, RecordsScreen) {
+TEST_P(ScreenLayoutTest, PracticeScreen) {
+    show(PracticeLayer::createScene());
+    expectFits();
+}
+
+TEST_P(ScreenLayoutTest, RecordsScreenWithTenBest) {
+    for (int score = 100; score < 1100; score += 100) {
+        GameResult game;
+        game.score = score;
+        game.sharksSlashed = 123456;
+        Records::instance().addGame(game, "2026-12-24");
+    }
     show(RecordsLayer::createScene());
     expectFits();
 }
