@@ -36,6 +36,8 @@ public:
     // Called once at launch, in this order.
     virtual void init(const std::string& appSecret) = 0;
     virtual void initProfile(const SocialProviderConfig& config) = 0;
+    // Whether the provider can be used at all (configured and on); a kit that cannot tell says yes.
+    virtual bool isAvailable(SocialProvider) const { return true; }
     virtual bool isLoggedIn(SocialProvider provider) const = 0;
     virtual void login(SocialProvider provider) = 0;
     virtual void updateStory(SocialProvider provider, const SocialStory& story) = 0;

@@ -1,4 +1,5 @@
 #include "MenuFixture.h"
+#include "engine/base/PlayerNotice.h"
 #include "engine/base/Settings.h"
 #include "screens/MenuLayer.h"
 #include "services/SocialSecrets.h"
@@ -104,6 +105,19 @@ TEST_F(MenuShareTest, PostedTwitterOrGoogleStoryPaysLikeTheGameOverShare) {
         EXPECT_EQ(GameData::getInstance()->totalCoin, expectedCoins);
         EXPECT_TRUE(journalHas(std::string("event ui_action button_click ") + c.label + " 0"));
     }
+}
+
+// Without their keys the two providers are off: the buttons say so instead of doing nothing.
+TEST_F(MenuShareTest, AShareButtonOfAServiceThatIsOffSaysSo) {
+    installSocialKit(nullptr);
+    engine::takePlayerNotices();
+    tapOn(shareButton(MenuLayer::TAG_TWITTER_SYMBOL));
+    tapOn(shareButton(MenuLayer::TAG_GOOGLE_SYMBOL));
+    EXPECT_EQ(engine::takePlayerNotices(), (std::vector<std::string>{"Twitter sharing is not available here",
+                                                                      "Google+ sharing is not available here"}));
+    runner.step(2);
+    EXPECT_EQ(GameData::getInstance()->totalCoin, 100);
+    EXPECT_TRUE(journalHas("event ui_action button_click MenuScene:twitter 0"));
 }
 
 TEST_F(MenuShareTest, LeavingTheMenuStopsListeningToTheServices) {

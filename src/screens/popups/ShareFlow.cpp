@@ -2,6 +2,7 @@
 
 #include "app/SoundHelper.h"
 #include "engine/base/Log.h"
+#include "engine/base/PlayerNotice.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "services/GAHelper.h"
@@ -106,6 +107,12 @@ void ShareFlow::pressShareButton(const char* label) {
 
 void ShareFlow::startSocialShare(SocialProvider provider, const char* label) {
     pressShareButton(label);
+    // A button that cannot work says why rather than doing nothing.
+    if (!socialKit().isAvailable(provider)) {
+        engine::postPlayerNotice(std::string(provider == SocialProvider::Twitter ? "Twitter" : "Google+") +
+                                 " sharing is not available here");
+        return;
+    }
     shareProvider = provider;
     if (socialKit().isLoggedIn(provider))
         shareWithSocialKit();

@@ -91,6 +91,11 @@ DesktopSocialKit::ProviderState* DesktopSocialKit::usable(SocialProvider provide
     return nullptr;
 }
 
+bool DesktopSocialKit::isAvailable(SocialProvider provider) const {
+    const auto found = providers_.find(provider);
+    return found != providers_.end() && found->second.on;
+}
+
 bool DesktopSocialKit::isLoggedIn(SocialProvider provider) const {
     const auto found = providers_.find(provider);
     return found != providers_.end() && found->second.on && found->second.loggedIn;

@@ -20,6 +20,7 @@ class DesktopSocialKit : public SocialKit {
 public:
     void init(const std::string& appSecret) override;
     void initProfile(const SocialProviderConfig& config) override;
+    bool isAvailable(SocialProvider provider) const override;
     bool isLoggedIn(SocialProvider provider) const override;
     void login(SocialProvider provider) override;
     void updateStory(SocialProvider provider, const SocialStory& story) override;
