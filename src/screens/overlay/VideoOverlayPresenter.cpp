@@ -15,23 +15,28 @@ constexpr int OVERLAY_Z = 10000;  // above every popup of every screen
 constexpr float BAR_WIDTH = 600;
 constexpr float BAR_HEIGHT = 16;
 const char* const TITLE_FONT = "fonts/GROBOLD.ttf";
+const char* const STAND_IN_LINE = "A stand-in: a real ad would play here, then pay its coins";
+// Where the title block sits, as a share of the visible height from the bottom.
+constexpr float BLOCK_HEIGHT_SHARE = 0.78f;
 
-// The dark page, with its title, location and progress bar centred on the visible area through every
-// resize.
+// The dimmed page of the stand-in video: its title, a line that says what it stands for and the
+// progress bar, in the upper part of the visible area through every resize, so the row that started it
+// (in the middle of the shop) stays readable below. The ad location is for the ad network, not the
+// player, and is not shown.
 class VideoOverlay : public engine::LayerColor {
 public:
-    static engine::Ref<VideoOverlay> create(const std::string& location, float seconds) {
-        return engine::makeInitialized(new VideoOverlay, location, seconds);
+    static engine::Ref<VideoOverlay> create(float seconds) {
+        return engine::makeInitialized(new VideoOverlay, seconds);
     }
 
-    bool init(const std::string& location, float seconds) {
-        if (!LayerColor::init({0, 0, 0, 220}))
+    bool init(float seconds) {
+        if (!LayerColor::init({0, 0, 0, 170}))
             return false;
         if (auto label = engine::Label::createWithTTF("Rewarded video", TITLE_FONT, 48)) {
             title = label.get();
             addChild(label);
         }
-        if (auto label = engine::Label::createWithTTF(location, TITLE_FONT, 24)) {
+        if (auto label = engine::Label::createWithTTF(STAND_IN_LINE, TITLE_FONT, 24)) {
             label->setTextColor({200, 200, 200, 255});
             where = label.get();
             addChild(label);
@@ -60,7 +65,7 @@ private:
         const engine::Director& director = engine::Director::instance();
         const engine::Size visible = director.getVisibleSize();
         setPosition(director.getVisibleOrigin());
-        const engine::Vec2 centre(visible.width * 0.5f, visible.height * 0.5f);
+        const engine::Vec2 centre(visible.width * 0.5f, visible.height * BLOCK_HEIGHT_SHARE);
         if (title)
             title->setPosition(centre + engine::Vec2(0, 60));
         if (where)
@@ -79,13 +84,13 @@ private:
 
 }  // namespace
 
-void VideoOverlayPresenter::show(const std::string& location, float seconds) {
+void VideoOverlayPresenter::show(const std::string&, float seconds) {
     hide();
     engine::Director& director = engine::Director::instance();
     engine::Scene* scene = director.getRunningScene();
     if (!scene)
         return;
-    auto dim = VideoOverlay::create(location, seconds);
+    auto dim = VideoOverlay::create(seconds);
     if (!dim)
         return;
     auto swallow = engine::EventListenerTouchOneByOne::create();

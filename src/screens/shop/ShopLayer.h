@@ -37,6 +37,9 @@ class ShopLayer : public engine::Layer, public ChartboostListener {
 public:
     static constexpr int TAG_BACKGROUND = 0;
     static constexpr int TAG_SCENE_ROOT = 2;
+    // "+N COINS" after a rewarded video, for a moment.
+    static constexpr int TAG_REWARD_TEXT = 4;
+    static constexpr int Z_REWARD_TEXT = 5;
     static constexpr int Z_SCENE_ROOT = 2;
     static constexpr int Z_TAB_PANEL = 1;
     static constexpr int Z_ROW = 3;
@@ -106,6 +109,7 @@ private:
     // Shows quantity `quantity` of bomb `index` and its price.
     void showQuantity(engine::Node* row, int index, int quantity);
     void payVideoReward();
+    void showRewardAmount(int coins);
     void countVideoCoin();
 
     // The document's top row, gathered in one node of the document (not owned).

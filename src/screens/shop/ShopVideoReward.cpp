@@ -1,8 +1,12 @@
 #include "data/GameData.h"
+#include "engine/action/CompositeActions.h"
+#include "engine/action/InstantActions.h"
+#include "engine/action/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/layer/LayerText.h"
 #include "screens/shop/ShopCatalog.h"
 #include "screens/shop/ShopLayer.h"
 #include "screens/shop/ShopParts.h"
@@ -16,6 +20,12 @@ namespace com::kolta::deepfin {
 namespace {
 
 constexpr const char* VIDEO_COUNT_KEY = "nextVideo";
+constexpr float REWARD_FONT_SIZE = 40;
+// From the balance text's lower-left corner, in world units.
+constexpr engine::Vec2 REWARD_TEXT_OFFSET{40, -40};
+constexpr float REWARD_TEXT_RISE = 30;
+constexpr float REWARD_TEXT_SECONDS = 1.2f;
+constexpr float REWARD_FADE_SECONDS = 0.4f;
 constexpr int WATCH_VIDEO_TAG = 3;
 
 }  // namespace
@@ -58,6 +68,27 @@ void ShopLayer::payVideoReward() {
     data->save();
     coinsNotYetShown += coins;
     schedule([this](float) { countVideoCoin(); }, VIDEO_COUNT_INTERVAL, VIDEO_COUNT_KEY);
+    if (coins > 0)
+        showRewardAmount(coins);
+}
+
+// "+N COINS" rises from under the balance and fades, so the player sees what the video paid.
+void ShopLayer::showRewardAmount(int coins) {
+    if (engine::Node* old = getChildByTag(TAG_REWARD_TEXT))
+        old->removeFromParent();
+    auto label = makeLabel("+" + std::to_string(coins) + " COINS", DISPLAY_FONT, REWARD_FONT_SIZE);
+    engine::Node* balance = findText(sceneRoot, "lb_total_coins");
+    if (!label || !balance)
+        return;
+    label->enableOutline({20, 40, 60, 255}, 2);
+    const engine::Vec2 at = balance->convertToWorldSpace({0, 0});
+    label->setPosition(at.x + REWARD_TEXT_OFFSET.x, at.y + REWARD_TEXT_OFFSET.y);
+    label->runAction(engine::Sequence::create({
+        engine::MoveBy::create(REWARD_TEXT_SECONDS, {0, REWARD_TEXT_RISE}),
+        engine::FadeOut::create(REWARD_FADE_SECONDS),
+        engine::RemoveSelf::create(),
+    }));
+    addChild(label, Z_REWARD_TEXT, TAG_REWARD_TEXT);
 }
 
 void ShopLayer::countVideoCoin() {

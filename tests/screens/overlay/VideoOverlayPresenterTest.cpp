@@ -1,3 +1,4 @@
+#include "engine/render/nodes/Label.h"
 #include "screens/overlay/VideoOverlayPresenter.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,24 @@ TEST_F(VideoOverlayPresenterTest, CoversTheSceneAndSwallowsTouchesUntilHidden) {
     EXPECT_EQ(scene->getChildrenCount(), 1u);
     runner.tap({568, 320});
     EXPECT_EQ(touchesBelow, 1);
+}
+
+// It says what it is, never the ad location, and keeps its texts in the upper part of the screen, clear of
+// the middle where the shop's Watch Video row is.
+TEST_F(VideoOverlayPresenterTest, SaysWhatItIsAboveTheMiddleOfTheScreen) {
+    presenter.show("Level Complete", 1.5f);
+    ASSERT_NE(presenter.overlay(), nullptr);
+    const float middle = engine::Director::instance().getVisibleSize().height * 0.5f;
+    int texts = 0;
+    for (const auto& child : presenter.overlay()->getChildren()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child.get());
+        if (!label)
+            continue;
+        ++texts;
+        EXPECT_EQ(label->getString().find("Level Complete"), std::string::npos);
+        EXPECT_GT(label->getPositionY() - label->getContentSize().height / 2, middle + 40) << label->getString();
+    }
+    EXPECT_EQ(texts, 2);
 }
 
 TEST_F(VideoOverlayPresenterTest, ShowingTwiceKeepsOneOverlayAndHidingAfterTheSceneWentIsHarmless) {

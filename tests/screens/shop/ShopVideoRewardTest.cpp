@@ -1,4 +1,5 @@
 #include "ShopFixture.h"
+#include "engine/render/nodes/Label.h"
 #include "screens/MenuLayer.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,18 @@ TEST_F(ShopVideoRewardTest, RewardIsSavedAtDismissalAndCountedInOneCoinPerTick) 
     runner.step(10);
     EXPECT_EQ(textOf("lb_total_coins"), "25");
     EXPECT_EQ(GameData::getInstance()->totalCoin, 25);
+}
+
+TEST_F(ShopVideoRewardTest, ThePaidRewardShowsItsAmount) {
+    configureAd(ServiceOutcome::Success, 5);
+    openShop(20);
+    watchVideo();
+    ASSERT_TRUE(stepToPayment());
+    auto* text = dynamic_cast<engine::Label*>(shop->getChildByTag(ShopLayer::TAG_REWARD_TEXT));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "+5 COINS");
+    runner.step(120);
+    EXPECT_EQ(shop->getChildByTag(ShopLayer::TAG_REWARD_TEXT), nullptr);
 }
 
 TEST_F(ShopVideoRewardTest, LeavingDuringTheCountKeepsTheWholeReward) {
