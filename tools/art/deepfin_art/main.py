@@ -1,9 +1,10 @@
-"""Entry point: builds every picture family, the coin sprite sheet and its plist."""
+"""Entry point: builds every picture family, the coin sprite sheet and its plist, then packs each resolution
+folder's pictures into the sheets the game draws from (atlas.py)."""
 
 import os
 import sys
 
-from . import diver, effects, render, seabed, sharks, sheet, symbols, ui
+from . import atlas, diver, effects, render, seabed, sharks, sheet, symbols, ui
 
 
 FAMILIES = (sharks, diver, seabed, effects, symbols, ui)
@@ -23,6 +24,7 @@ def main(repo_root):
     resources = os.path.join(repo_root, "resources")
     render.render_all(all_pictures(), os.path.join(resources, "iphonehd"))
     sheet.build(resources)
+    atlas.pack_all(resources)
     return 0
 
 
