@@ -25,13 +25,15 @@ struct GameMoment {
     GameState gameState;
     std::vector<const Shark*> sharks;
     std::vector<float> sharkX;
+    std::vector<float> sharkY;
 
     static GameMoment of(const GameLayer& game) {
         GameMoment moment{GameData::getInstance()->score, game.getSpawnCount(), game.getEnemyTimer(),
-                          game.getGameState(), {}, {}};
+                          game.getGameState(), {}, {}, {}};
         for (const auto& shark : game.getSharks()) {
             moment.sharks.push_back(shark.get());
             moment.sharkX.push_back(shark->getPositionX());
+            moment.sharkY.push_back(shark->getPositionY());
         }
         return moment;
     }
@@ -81,8 +83,7 @@ TEST_F(LiveResizeTest, MidGameTheGameGoesOnAndFits) {
 TEST_F(LiveResizeTest, TheOpenPausePopupStaysOpenAndTheGamePaused) {
     useFrame({1136, 640});
     GameLayer& game = startGame();
-    tap(*game.getChildByTag(GameLayer::TAG_BOARD_MENU)->getChildByTag(GameLayer::TAG_PAUSE_BUTTON));
-    stepSeconds(0.7f);
+    openPausePopup(game);
     ASSERT_TRUE(engine::Director::instance().isPaused());
     const GameMoment before = GameMoment::of(game);
     for (engine::Size frame : {engine::Size(2220, 1080), engine::Size(1024, 768)}) {
@@ -96,6 +97,22 @@ TEST_F(LiveResizeTest, TheOpenPausePopupStaysOpenAndTheGamePaused) {
         EXPECT_FLOAT_EQ(panel->getPositionY(), visibleArea().maxY());
         stepSeconds(1);
         GameMoment::of(game).expectSameAs(before);
+    }
+}
+
+TEST_F(LiveResizeTest, PopupsOpenedAfterAResizeHaveEveryPart) {
+    for (engine::Size frame : {engine::Size(2560, 1080), engine::Size(1000, 1000)}) {
+        useFrame({1136, 640});
+        engine::Director::instance().resume();  // the last round's pause
+        GameLayer& game = startGame();
+        useFrame(frame);
+        openPausePopup(game);
+        const engine::Node* pause = game.getChildByTag(GameLayer::TAG_PAUSE_POPUP);
+        ASSERT_NE(pause, nullptr);
+        // The panel's three buttons and the board's counts are all on screen.
+        EXPECT_EQ(named(screenBoxes(*pause), "item ").size(), 3u);
+        EXPECT_EQ(named(sceneBoxes(), "text \"3\"").size() + named(sceneBoxes(), "text \"2\"").size(), 4u);
+        expectFits(pause);
     }
 }
 
@@ -200,17 +217,42 @@ TEST_P(TurnDeviceTest, TheNoticeCoversThePausedGameAndTurningBackResumesIt) {
     EXPECT_EQ(TurnDeviceScene::shown(), nullptr);
     EXPECT_FALSE(engine::Director::instance().isPaused());
     expectFits();
+    // Back where they swam before the turn.
+    ASSERT_EQ(game.getSharks().size(), before.sharkY.size());
+    for (size_t i = 0; i < before.sharkY.size(); ++i)
+        EXPECT_NEAR(game.getSharks()[i]->getPositionY(), before.sharkY[i], 0.05f);
     stepSeconds(2);
     EXPECT_GT(game.getSpawnCount(), before.spawnCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, TurnDeviceTest, testing::ValuesIn(PORTRAIT_SHAPES), shapeName);
 
+TEST_F(LiveResizeTest, AbsurdWindowsBreakNothingAndTheScreensComeBack) {
+    useFrame({1136, 640});
+    GameLayer& game = startGame();
+    stepSeconds(3);
+    const GameMoment before = GameMoment::of(game);
+    for (engine::Size frame : {engine::Size(1, 1), engine::Size(4000, 10), engine::Size(10, 4000), engine::Size(16384, 16384)}) {
+        useFrame(frame);
+        runner.step();
+    }
+    useFrame({1136, 640});
+    expectFits();
+    EXPECT_EQ(GameMoment::of(game).sharks, before.sharks);
+    // Every shark is still in the sea, under the HUD.
+    for (const auto& shark : game.getSharks()) {
+        const engine::Rect box = shark->getBoundingBox();
+        EXPECT_GE(box.minY(), 0);
+        EXPECT_LE(box.maxY(), visibleArea().maxY() - 90);
+    }
+    stepSeconds(1);
+    EXPECT_EQ(game.getGameState(), GameState::Running);
+}
+
 TEST_F(LiveResizeTest, TurningBackKeepsAPausedGamePaused) {
     useFrame({1136, 640});
     GameLayer& game = startGame();
-    tap(*game.getChildByTag(GameLayer::TAG_BOARD_MENU)->getChildByTag(GameLayer::TAG_PAUSE_BUTTON));
-    stepSeconds(0.7f);
+    openPausePopup(game);
     useFrame({640, 1136});
     ASSERT_NE(TurnDeviceScene::shown(), nullptr);
     useFrame({1136, 640});
