@@ -1,10 +1,11 @@
-"""Entry point: builds every picture family, the coin sprite sheet and its plist, then packs each resolution
-folder's pictures into the sheets the game draws from (atlas.py)."""
+"""Entry point: builds every picture family (plain and double density), the coin sprite sheet and its plist,
+and the web app's icons, then packs each density folder's pictures into the sheets the game draws from
+(atlas.py)."""
 
 import os
 import sys
 
-from . import atlas, diver, effects, render, seabed, sharks, sheet, symbols, ui
+from . import app_icons, atlas, diver, effects, render, seabed, sharks, sheet, symbols, ui
 
 
 FAMILIES = (sharks, diver, seabed, effects, symbols, ui)
@@ -22,8 +23,12 @@ def all_pictures():
 
 def main(repo_root):
     resources = os.path.join(repo_root, "resources")
-    render.render_all(all_pictures(), os.path.join(resources, "iphonehd"))
+    pictures = all_pictures()
+    render.render_all(pictures, os.path.join(resources, "iphonehd"))
+    # The same pictures at twice the pixels, for screens that show two or more pixels per design unit.
+    render.render_all(pictures, os.path.join(resources, "iphone6plus"), zoom=2)
     sheet.build(resources)
+    app_icons.build(os.path.join(repo_root, "web", "shell", "icons"))
     atlas.pack_all(resources)
     return 0
 
