@@ -5,6 +5,7 @@
 #include "engine/base/DataDir.h"
 #include "engine/base/FileRead.h"
 #include "engine/base/Log.h"
+#include "engine/base/PlayerFile.h"
 #include "engine/base/Settings.h"
 
 #include <filesystem>
@@ -243,6 +244,14 @@ TEST_F(SettingsTest, StaleTemporaryFilesOfDeadProcessesAreRemovedAtLoad) {
     settings().reload();
     EXPECT_FALSE(std::filesystem::exists(dir_.file(stale)));
     EXPECT_TRUE(std::filesystem::exists(dir_.file(live))) << "a live process may still rename it";
+    // At the start of a run, those of every file go.
+    const std::string staleRecords = "records.json.tmp." + std::to_string(child);
+    dir_.write(staleRecords, "{");
+    dir_.write("notes.tmp.txt", "kept: no process id");
+    EXPECT_EQ(removeStaleTemporaryFiles(dir_.path()), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir_.file(staleRecords)));
+    EXPECT_TRUE(std::filesystem::exists(dir_.file("notes.tmp.txt")));
+    EXPECT_TRUE(std::filesystem::exists(dir_.file(live)));
 }
 
 TEST_F(SettingsTest, AValueOfTheWrongTypeGivesThatKeysDefaultAndOneLogLine) {
