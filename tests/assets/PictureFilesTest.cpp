@@ -2,7 +2,9 @@
 #include "LaunchSearchPaths.h"
 #include "engine/scene/Texture.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace com::kolta::deepfin::assettest {
 namespace {
@@ -16,6 +18,26 @@ TEST(PictureFilesTest, EveryPngDecodesToANonEmptyTexture) {
         EXPECT_GT(texture->getWidth(), 0) << resourceName(file);
         EXPECT_GT(texture->getHeight(), 0) << resourceName(file);
     }
+}
+
+// The double-density set (iphone6plus) holds every plain picture (iphonehd) at exactly twice its size,
+// and nothing else, so a dense screen finds each picture in the sharper form.
+TEST(PictureFilesTest, TheDoubleDensitySetMatchesThePlainSetAtTwiceTheSize) {
+    const std::filesystem::path plain = resourceRoot() / "iphonehd";
+    const std::filesystem::path dense = resourceRoot() / "iphone6plus";
+    size_t checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(plain)) {
+        const std::string name = entry.path().filename().string();
+        const auto small = engine::Texture::createFromFile(entry.path().string());
+        const auto large = engine::Texture::createFromFile((dense / name).string());
+        ASSERT_NE(small, nullptr) << name;
+        ASSERT_NE(large, nullptr) << "iphone6plus/" << name << " is missing or broken";
+        EXPECT_EQ(large->getWidth(), 2 * small->getWidth()) << name;
+        EXPECT_EQ(large->getHeight(), 2 * small->getHeight()) << name;
+        ++checked;
+    }
+    EXPECT_EQ(checked, static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dense),
+                                                         std::filesystem::directory_iterator())));
 }
 
 }  // namespace
