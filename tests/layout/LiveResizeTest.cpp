@@ -229,6 +229,28 @@ TEST_P(TurnDeviceTest, TheNoticeCoversThePausedGameAndTurningBackResumesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Portrait, TurnDeviceTest, testing::ValuesIn(PORTRAIT_SHAPES), shapeName);
 
+TEST_F(LiveResizeTest, AbsurdWindowsBreakNothingAndTheScreensComeBack) {
+    useFrame({1136, 640});
+    GameLayer& game = startGame();
+    stepSeconds(3);
+    const GameMoment before = GameMoment::of(game);
+    for (engine::Size frame : {engine::Size(1, 1), engine::Size(4000, 10), engine::Size(10, 4000), engine::Size(16384, 16384)}) {
+        useFrame(frame);
+        runner.step();
+    }
+    useFrame({1136, 640});
+    expectFits();
+    EXPECT_EQ(GameMoment::of(game).sharks, before.sharks);
+    // Every shark is still in the sea, under the HUD.
+    for (const auto& shark : game.getSharks()) {
+        const engine::Rect box = shark->getBoundingBox();
+        EXPECT_GE(box.minY(), 0);
+        EXPECT_LE(box.maxY(), visibleArea().maxY() - 90);
+    }
+    stepSeconds(1);
+    EXPECT_EQ(game.getGameState(), GameState::Running);
+}
+
 TEST_F(LiveResizeTest, TurningBackKeepsAPausedGamePaused) {
     useFrame({1136, 640});
     GameLayer& game = startGame();
