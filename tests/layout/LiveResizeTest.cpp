@@ -83,8 +83,7 @@ TEST_F(LiveResizeTest, MidGameTheGameGoesOnAndFits) {
 TEST_F(LiveResizeTest, TheOpenPausePopupStaysOpenAndTheGamePaused) {
     useFrame({1136, 640});
     GameLayer& game = startGame();
-    tap(*game.getChildByTag(GameLayer::TAG_BOARD_MENU)->getChildByTag(GameLayer::TAG_PAUSE_BUTTON));
-    stepSeconds(0.7f);
+    openPausePopup(game);
     ASSERT_TRUE(engine::Director::instance().isPaused());
     const GameMoment before = GameMoment::of(game);
     for (engine::Size frame : {engine::Size(2220, 1080), engine::Size(1024, 768)}) {
@@ -107,8 +106,7 @@ TEST_F(LiveResizeTest, PopupsOpenedAfterAResizeHaveEveryPart) {
         engine::Director::instance().resume();  // the last round's pause
         GameLayer& game = startGame();
         useFrame(frame);
-        tap(*game.getChildByTag(GameLayer::TAG_BOARD_MENU)->getChildByTag(GameLayer::TAG_PAUSE_BUTTON));
-        stepSeconds(0.7f);
+        openPausePopup(game);
         const engine::Node* pause = game.getChildByTag(GameLayer::TAG_PAUSE_POPUP);
         ASSERT_NE(pause, nullptr);
         // The panel's three buttons and the board's counts are all on screen.
@@ -254,8 +252,7 @@ TEST_F(LiveResizeTest, AbsurdWindowsBreakNothingAndTheScreensComeBack) {
 TEST_F(LiveResizeTest, TurningBackKeepsAPausedGamePaused) {
     useFrame({1136, 640});
     GameLayer& game = startGame();
-    tap(*game.getChildByTag(GameLayer::TAG_BOARD_MENU)->getChildByTag(GameLayer::TAG_PAUSE_BUTTON));
-    stepSeconds(0.7f);
+    openPausePopup(game);
     useFrame({640, 1136});
     ASSERT_NE(TurnDeviceScene::shown(), nullptr);
     useFrame({1136, 640});
