@@ -40,7 +40,7 @@ bool SplashLayer::init() {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
     // Every picture is decoded here, behind the splash, rather than at its first use during play
     // (a hitch, and memory that keeps growing through the first games).
-    engine::TextureCache::instance().preloadSearchPathImages();
+    engine::SpriteFrameCache::instance().preloadSearchPathPictures();
     GameData::getInstance()->load();
     runAction(engine::Sequence::create({engine::CallFunc::create([] {
         engine::Director::instance().replaceScene(MenuLayer::createScene(),
