@@ -47,6 +47,10 @@ void GameData::resetTemporaryData() {
     sharksKilled = 0;
     coinsCollected = 0;
     score = 0;
+    strokes = 0;
+    continues = 0;
+    pearlRewards = 0;
+    bombsUsed = {};
 }
 
 bool GameData::submitScore(int finalScore) {

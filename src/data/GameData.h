@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace com::kolta::deepfin {
 
 // The player's lasting progress (coins, best score, bomb stock) mirrored from the settings store, and the
@@ -26,6 +28,12 @@ public:
     int sharksKilled = 0;
     int coinsCollected = 0;
     int score = 0;
+    // Strokes the game read in the stroke area, scuba rescues paid for, pearl rewards brought back and
+    // bombs fired of each kind (slow, ice, toxic, electric).
+    int strokes = 0;
+    int continues = 0;
+    int pearlRewards = 0;
+    std::array<int, 4> bombsUsed{};
     // Stored.
     int bestScore = 0;
     int totalCoin = 0;

@@ -3,7 +3,9 @@
 #include "engine/base/Color.h"
 #include "engine/base/FrameTiming.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Random.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -45,6 +47,12 @@ constexpr float TIMER_EPSILON = engine::TIME_EPSILON;
 // the bound); 0 without a draw when the bound is not positive.
 inline long randomBelow(long bound) {
     return bound > 0 ? lrand48() % bound : 0;
+}
+
+// Starts the game's random draws from `seed`: lrand48 and the engine's cosmetic random engine alike.
+inline void seedGameRandom(uint32_t seed) {
+    srand48(static_cast<long>(seed));
+    engine::seedRandomEngine(seed);
 }
 
 // The size the background pictures are drawn for; they are scaled from it to the visible size.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/action/ActionManager.h"
@@ -37,6 +38,8 @@ public:
     // The scene being shown; during a transition the incoming one.
     Scene* getRunningScene() const { return runningScene_.get(); }
     bool isInTransition() const { return transition_ != nullptr; }
+    // The scene change in progress (kind, duration, colour); a None transition when there is none.
+    Transition getTransition() const;
 
     // Engine-wide pause: schedules, per-frame updates, actions and physics stop; drawing, input and a
     // scene change (its transition clock) go on, so the scenes stand still while a transition runs its
@@ -76,12 +79,19 @@ public:
     // not) the transition clock, then the pending scene change. The frame is counted first, so callbacks of
     // frame N read getTotalFrames() == N.
     void stepFrame(float dt);
+    // True while stepFrame runs (input dispatched then comes from inside the frame, e.g. a computer
+    // player's per-frame update, not from the host between frames).
+    bool isSteppingFrame() const { return steppingFrame_; }
+    // Runs at the start of every stepFrame, before the frame is counted and whether or not the engine is
+    // paused: the point between two frames where a replay hands in the host's input. Empty for none.
+    void setFrameStartHook(std::function<void()> hook) { frameStartHook_ = std::move(hook); }
     // Draws the running scene (both scenes during a transition).
     void drawFrame(Renderer& renderer);
     uint64_t getTotalFrames() const { return totalFrames_; }
 
-    // Ends and drops every scene, every schedule, action and listener, and restores the defaults
-    // (not paused, not ending, animating, 1136x640 frame and design size) so that tests start clean.
+    // Ends and drops every scene, every schedule, action and listener and the frame start hook, and
+    // restores the defaults (not paused, not ending, animating, 1136x640 frame and design size) so that
+    // tests start clean.
     void reset();
 
 private:
@@ -105,6 +115,8 @@ private:
     Transition pendingTransition_;
     std::unique_ptr<SceneTransition> transition_;
 
+    std::function<void()> frameStartHook_;
+    bool steppingFrame_ = false;
     bool paused_ = false;
     bool ending_ = false;
     bool animating_ = true;

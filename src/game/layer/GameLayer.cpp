@@ -37,6 +37,11 @@ std::shared_ptr<GamePopups>& installedPopups() {
     return popups;
 }
 
+std::function<void()>& gameStartingHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 int bodyTag(engine::PhysicsBody* body) {
     return body ? body->getTag() : -1;
 }
@@ -44,6 +49,8 @@ int bodyTag(engine::PhysicsBody* body) {
 }  // namespace
 
 engine::Ref<engine::Scene> GameLayer::createScene() {
+    if (const auto& starting = gameStartingHook())
+        starting();
     auto scene = engine::Scene::createWithPhysics();
     auto layer = create();
     if (!scene || !layer)
@@ -55,6 +62,16 @@ engine::Ref<engine::Scene> GameLayer::createScene() {
 
 engine::Ref<GameLayer> GameLayer::create() {
     return engine::makeInitialized(new GameLayer);
+}
+
+GameLayer* GameLayer::inScene(engine::Scene* scene) {
+    if (!scene || scene->getChildren().empty())
+        return nullptr;
+    return dynamic_cast<GameLayer*>(scene->getChildren().front().get());
+}
+
+void GameLayer::setGameStarting(std::function<void()> hook) {
+    gameStartingHook() = std::move(hook);
 }
 
 void GameLayer::setPopups(std::shared_ptr<GamePopups> popups) {
@@ -148,10 +165,10 @@ void GameLayer::loadGameForStart() {
     addChild(guard, 0);
 
     auto& settings = engine::Settings::instance();
-    tutorialDone = settings.getBool("tut", false);
+    tutorialDone = settings.getBool(TUTORIAL_SEEN_KEY, false);
     if (!tutorialDone) {
         goToTutalrial();
-        settings.setBool("tut", true);
+        settings.setBool(TUTORIAL_SEEN_KEY, true);
         settings.flush();
     }
 }
@@ -376,6 +393,7 @@ void GameLayer::resumeGame() {
     strokePoints.clear();
     auto* data = GameData::getInstance();
     data->totalCoin -= CONTINUE_PRICE;
+    data->continues += 1;
     data->save();
     showCoinBalance();
 }

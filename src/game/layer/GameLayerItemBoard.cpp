@@ -164,6 +164,7 @@ void GameLayer::launchBomb(int type, engine::Node* button) {
     if (item)
         item->setEnabled(false);
     count -= 1;
+    GameData::getInstance()->bombsUsed[static_cast<size_t>(type - ITEM_SLOW)] += 1;
     GameData::getInstance()->save();
     if (button)
         setLabelText(button->getChildByTag(kind.labelTag), std::to_string(count));
@@ -227,6 +228,7 @@ void GameLayer::getItemBonus(engine::Vec2) {
     // The reward is credited and saved as it is granted, so leaving the game while the pack is still
     // flying or counting loses nothing; the pictures and the label only show it arriving.
     auto* data = GameData::getInstance();
+    data->pearlRewards += 1;
     if (bomb)
         bombCount(BOMB_TYPES[reward]) += 1;
     else
