@@ -4,13 +4,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/FileLookup.h"
-#include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/GameConstants.h"
 #include "screens/popups/PopupFactory.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -33,8 +32,7 @@ BenchGameSession::BenchGameSession(long seed, const std::string& parentDir) {
     engine::Settings::instance().setBool("tut", true);
     GameData::getInstance()->load();
     GameData::getInstance()->resetTemporaryData();
-    srand48(seed);
-    engine::seedRandomEngine(static_cast<uint32_t>(seed));
+    com::kolta::deepfin::gameRandom().seed(static_cast<uint32_t>(seed));
     GameLayer::setPopups(std::make_shared<com::kolta::deepfin::PopupFactory>());
 }
 

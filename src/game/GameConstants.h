@@ -3,10 +3,8 @@
 #include "engine/base/Color.h"
 #include "engine/base/FrameTiming.h"
 #include "engine/base/Geometry.h"
-#include "engine/base/Random.h"
+#include "engine/base/RandomSource.h"
 
-#include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -43,16 +41,12 @@ constexpr unsigned FAR_WALL_CONTACT_TEST_MASK = 4;
 // 121 frames.
 constexpr float TIMER_EPSILON = engine::TIME_EPSILON;
 
-// A random integer in [0, bound) from lrand48 (the game's seeded generator: one draw, reduced modulo
-// the bound); 0 without a draw when the bound is not positive.
-inline long randomBelow(long bound) {
-    return bound > 0 ? lrand48() % bound : 0;
-}
-
-// Starts the game's random draws from `seed`: lrand48 and the engine's cosmetic random engine alike.
-inline void seedGameRandom(uint32_t seed) {
-    srand48(static_cast<long>(seed));
-    engine::seedRandomEngine(seed);
+// The game's one random source: waves, seabed, pearl, pearl rewards, menu ambience and the continue
+// popup's light all draw from it, in the order the frames run. The program seeds it at start-up
+// (--seed, else the time); tests seed it for repeatable draws.
+inline engine::RandomSource& gameRandom() {
+    static engine::RandomSource source;
+    return source;
 }
 
 // The size the background pictures are drawn for; they are scaled from it to the visible size.

@@ -54,7 +54,7 @@ void ReplayPlayer::start() {
 void ReplayPlayer::gameStarting() {
     if (!gameAskedFor_) {
         gameAskedFor_ = true;
-        seedGameRandom(replay_.seed);
+        gameRandom().seed(replay_.seed);
         return;
     }
     finish();

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/MenuItem.h"
 #include "screens/SceneRoutes.h"
+#include "screens/popups/ConfirmPopup.h"
 #include "screens/ScreenLayout.h"
 #include "services/GAHelper.h"
 #include "services/GameServices.h"
@@ -98,6 +99,7 @@ bool MenuLayer::init() {
         return false;
     auto keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
+    keys->setSwallowKeys(true);
     engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
 
     initBackground();
@@ -217,7 +219,15 @@ void MenuLayer::btnHighScoreCallback() {
 void MenuLayer::onKeyReleased(engine::KeyCode key) {
     engine::logDebug("back");
     if (key == engine::KeyCode::Back)
-        engine::Director::instance().end();
+        askToQuit();
+}
+
+void MenuLayer::askToQuit() {
+    if (getChildByTag(TAG_QUIT_POPUP))
+        return;
+    if (auto popup = ConfirmPopup::create("Leave Deep Fin?", "LEAVE", "STAY",
+                                          [] { engine::Director::instance().end(); }))
+        addChild(popup, TAG_QUIT_POPUP, TAG_QUIT_POPUP);
 }
 
 void MenuLayer::onEnterTransitionDidFinish() {

@@ -31,7 +31,7 @@ namespace com::kolta::deepfin {
 // The share buttons run the ShareFlow (labels "MenuScene:facebook", "MenuScene:twitter",
 // "MenuScene:googlePlus", with the debug trace). A completed share (Facebook, Twitter or Google+) adds
 // SHARING_COIN_REWARD coins, saved at once, and counts the coin label up one coin every 0.05 s. The back
-// key ends the program.
+// key asks whether to leave (a ConfirmPopup, tag TAG_QUIT_POPUP); leaving ends the program.
 class MenuLayer : public engine::Layer, public ShareFlow {
 public:
     static constexpr int TAG_BACKGROUND = 0;
@@ -47,6 +47,7 @@ public:
     static constexpr int TAG_GOOGLE_SYMBOL = 11;
     static constexpr int TAG_SETTINGS_MENU = 13;
     static constexpr int TAG_BONUS_TEXT = 14;
+    static constexpr int TAG_QUIT_POPUP = 30;
 
     static constexpr float BKG_SHARK_INTERVAL = 4.0f;
     static constexpr float BKG_LIGHT_INTERVAL = 3.0f;
@@ -87,6 +88,8 @@ public:
     // Pays one completed share; nothing while the coin label is missing.
     void updateCoin() override;
     void onKeyReleased(engine::KeyCode key);
+    // Opens the quit question unless it is open.
+    void askToQuit();
 
     // Test access.
     engine::ui::Button* getSettingsButton() const { return settingsButton; }

@@ -1,15 +1,13 @@
-// The menu's ambience: light rays, background sharks and bubbles, each on its own countdown. Placement
-// draws from lrand48 (the game's seeded generator), speeds and sizes from the engine's random engine.
+// The menu's ambience: light rays, background sharks and bubbles, each on its own countdown. Placement,
+// speeds and sizes draw from the game's random source.
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
-#include "engine/base/Random.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
 #include "screens/MenuLayer.h"
 #include "screens/ScreenLayout.h"
 
-#include <random>
 
 namespace com::kolta::deepfin {
 namespace {
@@ -25,7 +23,7 @@ struct SharkLook {
     float scale;
     uint8_t opacity;
 };
-// Indexed by lrand48() % 3.
+// Indexed by a draw below 3.
 constexpr SharkLook SHARK_LOOKS[3] = {{1.0f, 255}, {0.7f, 200}, {0.5f, 150}};
 
 engine::Size visibleSize() {
@@ -33,7 +31,7 @@ engine::Size visibleSize() {
 }
 
 float uniform(float low, float high) {
-    return std::uniform_real_distribution<float>(low, high)(engine::randomEngine());
+    return gameRandom().between(low, high);
 }
 
 // Moves to `target` at `speed` points per second over `distance`, then removes itself.
@@ -78,7 +76,7 @@ void MenuLayer::randomNextBkgLight() {
         return;
     const engine::Size visible = visibleSize();
     light->setOpacity(LIGHT_OPACITY);
-    light->setPosition(static_cast<float>(randomBelow(static_cast<int>(visible.width)) / 4),
+    light->setPosition(static_cast<float>(gameRandom().below(static_cast<int>(visible.width)) / 4),
                        visible.height / 2);
     const engine::Vec2 scale = visibleAreaScale();
     light->setScaleX(scale.x);
@@ -93,11 +91,11 @@ void MenuLayer::randomNextBkgShark() {
     if (!shark)
         return;
     const engine::Size visible = visibleSize();
-    const SharkLook& look = SHARK_LOOKS[randomBelow(3)];
+    const SharkLook& look = SHARK_LOOKS[gameRandom().below(3)];
     shark->setScale(look.scale);
     shark->setOpacity(look.opacity);
     const float pictureHeight = shark->getContentSize().height;
-    const auto row = static_cast<float>(randomBelow(static_cast<int>(visible.height)));
+    const auto row = static_cast<float>(gameRandom().below(static_cast<int>(visible.height)));
     float y = row;
     if (row - pictureHeight / 2 < 0) {
         y = pictureHeight;
@@ -115,7 +113,7 @@ void MenuLayer::randomNextBubble() {
     if (!bubble)
         return;
     const engine::Size visible = visibleSize();
-    const auto x = static_cast<float>(randomBelow(static_cast<int>(visible.width)));
+    const auto x = static_cast<float>(gameRandom().below(static_cast<int>(visible.width)));
     bubble->setPosition(x, 0);
     bubble->setScale(BUBBLE_SCALE_MIN + BUBBLE_SCALE_RANGE * uniform(0.0f, 1.0f));
     swimAndVanish(*bubble, {x, visible.height}, visible.height,

@@ -208,11 +208,12 @@ TEST_F(MenuLayerTest, CancelledTouchOnPlayKeepsThePressedSymbolAndStartsNothing)
     EXPECT_EQ(gamesMade, 0);
 }
 
-TEST_F(MenuLayerTest, BackKeyEndsTheProgram) {
+TEST_F(MenuLayerTest, BackKeyAsksBeforeEndingTheProgram) {
     openMenu();
     engine::ScopedLogCapture log;
     runner.backKey();
-    EXPECT_TRUE(engine::Director::instance().isEnding());
+    EXPECT_FALSE(engine::Director::instance().isEnding());
+    EXPECT_NE(menu->getChildByTag(MenuLayer::TAG_QUIT_POPUP), nullptr);
     EXPECT_NE(std::find(log.lines().begin(), log.lines().end(), "DEBUG back"), log.lines().end());
 }
 

@@ -3,8 +3,9 @@
 #include "app/AppHelper.h"
 #include "app/LaunchTables.h"
 #include "app/SoundHelper.h"
-#include "engine/base/Random.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
+#include "game/GameConstants.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/layer/GameLayer.h"
 #include "screens/SceneRoutes.h"
@@ -19,7 +20,6 @@
 #include "services/SocialSecrets.h"
 #include "services/desktop/AdOverlayPresenter.h"
 
-#include <cstdlib>
 #include <ctime>
 #include <memory>
 
@@ -39,19 +39,13 @@ void preloadLaunchSounds() {
     }
 }
 
-// The game's decisions draw from lrand48. A --seed makes a run repeatable, so it also fixes the engine's
-// cosmetic random engine, which the time seed leaves alone.
-// Returns the seed used for lrand48.
-uint32_t seedRandomGenerators() {
-    const auto& seed = launchOptions().seed;
-    if (seed) {
-        srand48(static_cast<long>(*seed));
-        engine::seedRandomEngine(*seed);
-        return *seed;
-    }
-    const auto now = static_cast<uint32_t>(std::time(nullptr));
-    srand48(static_cast<long>(now));
-    return now;
+// The game draws from one random source, seeded with --seed so that a run repeats, else with the time.
+// Returns the seed, which the autoplay player also starts from.
+uint32_t seedGameRandom() {
+    const auto& option = launchOptions().seed;
+    const uint32_t seed = option ? *option : static_cast<uint32_t>(std::time(nullptr));
+    gameRandom().seed(seed);
+    return seed;
 }
 
 // The menu's buttons lead to screens built in libraries above the menu's own.
@@ -84,7 +78,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     GAHelper::init();
     GAHelper::startSession();
     preloadLaunchSounds();
-    const uint32_t seed = seedRandomGenerators();
+    const uint32_t seed = seedGameRandom();
     if (launchOptions().autoplay)
         startAutoplay(seed);
 
@@ -94,6 +88,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::instance().getEventDispatcher().dispatchCustomEvent(engine::EVENT_DID_ENTER_BACKGROUND);
     engine::Director::instance().stopAnimation();
     SoundHelper::getInstance()->pauseBackgroundMusic();
 }

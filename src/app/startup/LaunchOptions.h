@@ -13,7 +13,7 @@ struct LaunchOptions {
     bool headless = false;
     // Game time to run, in seconds, after which the program exits 0; unset runs until the game ends.
     std::optional<double> seconds;
-    // Seed of the game's random draws (srand48) and of the engine's random engine, in place of the time.
+    // Seed of the game's random source and of the autoplay player, in place of the time.
     std::optional<uint32_t> seed;
     // The player's data directory; empty keeps the default choice.
     std::string dataDir;

@@ -192,9 +192,11 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
     for (auto& listener : ordered(EventListener::Type::Keyboard)) {
         auto& l = static_cast<EventListenerKeyboard&>(*listener);
         if (!canHear(l)) continue;
+        if (l.isSwallowKeys() && !(l.getSceneGraphNode() && visibleInTree(l.getSceneGraphNode()))) continue;
         KeepAlive keep(l.getSceneGraphNode());
         const auto& callback = pressed ? l.onKeyPressed : l.onKeyReleased;
         if (callback) callback(key);
+        if (l.isSwallowKeys()) break;
     }
 }
 

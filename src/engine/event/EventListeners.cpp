@@ -10,6 +10,15 @@ Ref<EventListenerTouchOneByOne> EventListenerTouchOneByOne::create() {
 
 Ref<EventListenerKeyboard> EventListenerKeyboard::create() { return makeInitialized(new EventListenerKeyboard); }
 
+Ref<EventListenerKeyboard> EventListenerKeyboard::createBackKeyHandler(std::function<void()> action) {
+    Ref<EventListenerKeyboard> listener = create();
+    listener->setSwallowKeys(true);
+    listener->onKeyReleased = [action = std::move(action)](KeyCode key) {
+        if (key == KeyCode::Back && action) action();
+    };
+    return listener;
+}
+
 Ref<EventListenerCustom> EventListenerCustom::create(const std::string& name, std::function<void(EventCustom&)> fn) {
     return makeInitialized(new EventListenerCustom, name, std::move(fn));
 }

@@ -2,6 +2,10 @@
 
 namespace engine {
 
+// The custom event the game's application object sends when the app goes to the background (the
+// window lost focus or was minimised), so a running game can pause itself.
+inline constexpr const char* EVENT_DID_ENTER_BACKGROUND = "app_did_enter_background";
+
 // Colour, depth and stencil bits the game would like for the window's drawing context. They are only
 // stored (setGLContextAttrs) for the game to read back: the SDL renderer backend does not request them.
 struct GLContextAttrs {

@@ -7,7 +7,10 @@
 #include "engine/action/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
+#include "engine/event/EventListenerCustom.h"
+#include "engine/event/EventListenerKeyboard.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "engine/scenefile/SceneReader.h"
 #include "game/GameConstants.h"
@@ -85,6 +88,7 @@ bool GameLayer::init() {
         return false;
     GestureRecognizer::getInstance()->activateTemplates(GESTURE_TEMPLATES);
     initKey();
+    initPauseTriggers();
     loadGameForStart();
     SoundHelper::getInstance()->stopBackgroundMusic();
     SoundHelper::getInstance()->playBackgroundMusic("sounds/gamemusic.wav");
@@ -128,6 +132,16 @@ void GameLayer::onExit() {
     if (physicsWorld)
         physicsWorld->removeContactListenersFor(this);
     Layer::onExit();
+}
+
+void GameLayer::initPauseTriggers() {
+    engine::EventDispatcher& events = engine::Director::instance().getEventDispatcher();
+    events.addEventListenerWithSceneGraphPriority(
+        engine::EventListenerKeyboard::createBackKeyHandler([this] { pauseFromOutside(); }), this);
+    events.addEventListenerWithSceneGraphPriority(
+        engine::EventListenerCustom::create(engine::EVENT_DID_ENTER_BACKGROUND,
+                                            [this](engine::EventCustom&) { pauseFromOutside(); }),
+        this);
 }
 
 void GameLayer::initKey() {
@@ -313,6 +327,17 @@ void GameLayer::hitShark(engine::Node* torpedoNode, Shark* shark) {
 void GameLayer::btnPauseCallback() {
     GAHelper::logButtonEvent("GameScene:pause", 0);
     SoundHelper::getInstance()->playEffect("sounds/button.wav");
+    openPausePopup();
+}
+
+void GameLayer::pauseFromOutside() {
+    const engine::Node* open = getChildByTag(TAG_PAUSE_POPUP);
+    if (gameState == GAME_FROZEN || (open && open->isVisible()))
+        return;
+    openPausePopup();
+}
+
+void GameLayer::openPausePopup() {
     const auto& popups = installedPopups();
     if (!popups) {
         engine::logWarning("no pause popup is installed; the pause button does nothing");

@@ -100,11 +100,17 @@ public:
     void initPhysicsWorld(engine::PhysicsWorld* world);
     void initContactListener();
     void initKey();
+    // The back key and the app going to the background pause the game (pauseFromOutside).
+    void initPauseTriggers();
     void loadGameForStart();
     void initUI();
     void initPlayer();
     bool onContactBegin(engine::PhysicsContact& contact);
     void btnPauseCallback();
+    // Opens the pause popup as the pause button does, without its sound and analytics; nothing while a
+    // pause popup is open or the game is frozen (a continue offer or the game-over popup answers then).
+    // The back key and the app going to the background call it.
+    void pauseFromOutside();
     // Cancels the engine pause that btnPauseCallback schedules for when the panel has slid in, and
     // resumes the sharks it paused; does nothing when no pause is pending. Every pause popup button
     // calls it first, since the popup may close before that pause comes due.
@@ -178,6 +184,7 @@ public:
     float strokeAreaLeft() const;
 
 private:
+    void openPausePopup();
     // Bomb kinds as the board shows them.
     struct BombKind;
     static const BombKind& bombKind(int type);

@@ -14,8 +14,6 @@
 #include "game/objects/Torpedo.h"
 #include "game/objects/Treasure.h"
 
-#include <cstdlib>
-
 namespace com::kolta::deepfin {
 
 struct GameLayer::BombKind {
@@ -223,7 +221,7 @@ void GameLayer::checkToHideItemBoard() {
 
 void GameLayer::getItemBonus(engine::Vec2) {
     playEffect("sounds/bonus.wav");
-    const int reward = static_cast<int>(lrand48() % REWARD_KINDS);
+    const int reward = static_cast<int>(gameRandom().below(REWARD_KINDS));
     const bool bomb = reward < 4;
     // The reward is credited and saved as it is granted, so leaving the game while the pack is still
     // flying or counting loses nothing; the pictures and the label only show it arriving.

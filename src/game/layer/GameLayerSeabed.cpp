@@ -1,15 +1,12 @@
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
-#include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
 #include "game/layer/GameLayer.h"
 #include "game/objects/PictureFrames.h"
 
-#include <cstdlib>
-#include <random>
 #include <string>
 
 namespace com::kolta::deepfin {
@@ -37,17 +34,13 @@ engine::Ref<engine::Sprite> seabedPicture(const char* file, engine::Size v) {
     return sprite;
 }
 
-double engineReal(double low, double high) {
-    return std::uniform_real_distribution<double>(low, high)(engine::randomEngine());
-}
-
 }  // namespace
 
 void GameLayer::initBackground() {
     auto& director = engine::Director::instance();
     const engine::Size v = director.getVisibleSize();
     const engine::Vec2 o = director.getVisibleOrigin();
-    const int set = std::uniform_int_distribution<int>(0, 2)(engine::randomEngine());
+    const auto set = static_cast<size_t>(gameRandom().below(3));
     const engine::Vec2 centre(o.x + v.width * 0.5f, o.y + v.height * 0.5f);
 
     auto far = seabedPicture(FAR_PICTURES[set], v);
@@ -111,10 +104,10 @@ void GameLayer::randomNextBubble() {
     auto bubble = engine::Sprite::create("img_bubble.png");
     if (!bubble)
         return;
-    const float x = static_cast<float>(lrand48() % static_cast<long>(v.width));
+    const float x = static_cast<float>(gameRandom().below(static_cast<long>(v.width)));
     bubble->setPosition(x, v.height / BUBBLE_HEIGHT_DIVISOR);
-    bubble->setScale(static_cast<float>(engineReal(BUBBLE_SCALE_MIN, BUBBLE_SCALE_MAX)));
-    const double speed = engineReal(BUBBLE_MOVEMENT_SPEED_MIN, BUBBLE_MOVEMENT_SPEED_MAX);
+    bubble->setScale(static_cast<float>(gameRandom().between(BUBBLE_SCALE_MIN, BUBBLE_SCALE_MAX)));
+    const double speed = gameRandom().between(double{BUBBLE_MOVEMENT_SPEED_MIN}, double{BUBBLE_MOVEMENT_SPEED_MAX});
     // The travel time covers the whole visible height, although the bubble starts higher up.
     bubble->runAction(engine::Sequence::create({
         engine::MoveTo::create(static_cast<float>(v.height / speed), engine::Vec2(x, v.height)),
@@ -136,8 +129,8 @@ void GameLayer::randomNextBkgShark() {
     auto shark = engine::Sprite::create("img_shark.png");
     if (!shark)
         return;
-    shark->setScale(BKG_SHARK_SCALES[lrand48() % 3]);
-    const float r = static_cast<float>(lrand48() % static_cast<long>(v.height));
+    shark->setScale(BKG_SHARK_SCALES[gameRandom().below(3)]);
+    const float r = static_cast<float>(gameRandom().below(static_cast<long>(v.height)));
     const float h = shark->getContentSize().height * 0.5f;
     float y = r;
     if (r - h < 0)
@@ -145,7 +138,7 @@ void GameLayer::randomNextBkgShark() {
     else if (r + h > v.height)
         y = v.height - h;
     shark->setPosition(v.width, y);
-    const double speed = engineReal(BKG_SHARK_MOVEMENT_SPEED_MIN, BKG_SHARK_MOVEMENT_SPEED_MAX);
+    const double speed = gameRandom().between(double{BKG_SHARK_MOVEMENT_SPEED_MIN}, double{BKG_SHARK_MOVEMENT_SPEED_MAX});
     shark->runAction(engine::Sequence::create({
         engine::MoveTo::create(static_cast<float>(v.width / speed), engine::Vec2(0, y)),
         engine::RemoveSelf::create(),

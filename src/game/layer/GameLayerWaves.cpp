@@ -29,17 +29,17 @@ int GameLayer::sharkKind(int n) {
 
 std::vector<std::string> GameLayer::nextSymbols(int n, int kind) {
     if (n <= 8)
-        return {easySymbols[randomBelow(static_cast<long>(easySymbols.size()))]};
+        return {easySymbols[gameRandom().below(static_cast<long>(easySymbols.size()))]};
     if (kind == 3) {
-        const int count = randomBelow(2) == 0 ? 2 : 3;
-        const long start = randomBelow(TYPE3_FIRST_START_COUNT);
+        const int count = gameRandom().below(2) == 0 ? 2 : 3;
+        const long start = gameRandom().below(TYPE3_FIRST_START_COUNT);
         std::vector<std::string> symbols;
         for (int i = 0; i < count; ++i)
             symbols.push_back(easySymbols[(start + i) % easySymbols.size()]);
         return symbols;
     }
-    const auto& list = randomBelow(2) == 1 ? easySymbols : hardSymbols;
-    return {list[randomBelow(static_cast<long>(list.size()))]};
+    const auto& list = gameRandom().below(2) == 1 ? easySymbols : hardSymbols;
+    return {list[gameRandom().below(static_cast<long>(list.size()))]};
 }
 
 void GameLayer::randomNextEnemy() {
@@ -50,7 +50,7 @@ void GameLayer::randomNextEnemy() {
     const engine::Size v = engine::Director::instance().getVisibleSize();
     auto* front = getChildByTag(TAG_FRONT_BACKGROUND);
     const float floor = front ? front->getContentSize().height : 0;
-    const float y = static_cast<float>(randomBelow(static_cast<long>(v.height / 2))) + floor;
+    const float y = static_cast<float>(gameRandom().below(static_cast<long>(v.height / 2))) + floor;
     auto shark = Shark::create(std::move(symbols), kind);
     if (shark) {
         shark->setPosition(v.width, y);

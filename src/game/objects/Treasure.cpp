@@ -1,12 +1,10 @@
 #include "game/objects/Treasure.h"
 
-#include "engine/base/Random.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
 #include "game/objects/PictureFrames.h"
 
 #include <algorithm>
-#include <random>
 
 namespace com::kolta::deepfin {
 
@@ -23,7 +21,7 @@ engine::Ref<Treasure> Treasure::create() {
 }
 
 float Treasure::randomBetween(float low, float high) {
-    return std::uniform_real_distribution<float>(low, high)(engine::randomEngine());
+    return gameRandom().between(low, high);
 }
 
 bool Treasure::init() {

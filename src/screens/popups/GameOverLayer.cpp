@@ -54,6 +54,8 @@ bool GameOverLayer::init() {
         return false;
     auto keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
+    // The game layer below must not take the same key for a pause.
+    keys->setSwallowKeys(true);
     engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
     setEnableTouch(true);
 

@@ -5,14 +5,15 @@
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
+#include "engine/event/EventListenerKeyboard.h"
 #include "engine/platform/Director.h"
 #include "engine/render/nodes/Label.h"
 #include "engine/render/nodes/ProgressTimer.h"
+#include "game/GameConstants.h"
 #include "game/layer/GameLayer.h"
 #include "screens/popups/GameOverLayer.h"
 #include "screens/popups/PopupWidgets.h"
 
-#include <cstdlib>
 
 namespace com::kolta::deepfin {
 
@@ -38,7 +39,7 @@ bool HelpPopupLayer::init() {
     light->setPosition(centre);
     engine::Sprite* lightSprite = light.get();
     light->runAction(engine::RepeatForever::create(engine::Sequence::create({
-        engine::CallFunc::create([lightSprite] { lightSprite->setOpacity(lightOpacity(lrand48())); }),
+        engine::CallFunc::create([lightSprite] { lightSprite->setOpacity(lightOpacity(gameRandom().next())); }),
         engine::DelayTime::create(LIGHT_FLICKER_SECONDS),
     })));
     addChild(light, LIGHT_TAG, LIGHT_TAG);
@@ -62,13 +63,15 @@ bool HelpPopupLayer::init() {
     addChild(timer ? engine::Ref<engine::Node>(timer) : engine::Node::create(), RING_Z, RING_TAG);
 
     hideEntity();
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+        engine::EventListenerKeyboard::createBackKeyHandler([this] { decline(); }), this);
     return true;
 }
 
-uint8_t HelpPopupLayer::lightOpacity(long r) {
-    // Wider than 32 bits: 106 r overflows an int. The low byte of the two's complement is the modulo.
-    const long long value = 100 - 106LL * r;
-    return static_cast<uint8_t>(value & 0xFF);
+uint8_t HelpPopupLayer::lightOpacity(uint32_t r) {
+    // Unsigned arithmetic wraps modulo 2^32, a multiple of 256, so its low byte is the modulo.
+    const uint32_t value = 100u - 106u * r;
+    return static_cast<uint8_t>(value & 0xFFu);
 }
 
 void HelpPopupLayer::showCircle() {
@@ -113,6 +116,16 @@ void HelpPopupLayer::offerTick() {
     hideEntity();
     setEnableTouch(false);
     unschedule("help");
+    openGameOver();
+    removeFromParent();
+}
+
+void HelpPopupLayer::decline() {
+    engine::Ref<HelpPopupLayer> keepAlive(this);
+    stopAllActions();
+    unschedule("help");
+    hideEntity();
+    setEnableTouch(false);
     openGameOver();
     removeFromParent();
 }

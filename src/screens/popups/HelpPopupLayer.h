@@ -16,7 +16,8 @@ class GameLayer;
 // With at least RESCUE_PRICE coins it offers the scuba rescue for 3 s (a radial ring and a tick of
 // "sounds/slow.wav" each second); taking it calls GameLayer::resumeGame (which takes the coins) and
 // removes the popup. Otherwise, after the offer or at once, the game-over popup is added to the game
-// layer (tag and z 25).
+// layer (tag and z 25). The back key declines while the popup is shown: the game-over popup opens at
+// once and this popup goes.
 //
 // Children (tag = z): PANEL_TAG the offer panel (holding the price label, tag and z PRICE_TAG),
 // LIGHT_TAG a flickering light, MENU_TAG the menu of the scuba button, and RING_TAG the countdown ring,
@@ -56,9 +57,12 @@ public:
     void hideEntity();
     // Plays "sounds/money.wav"; with at least RESCUE_PRICE coins continues the game and removes the popup.
     void btnScubaCallback(engine::MenuItem* sender);
+    // Ends the offer (or its wait) now without a rescue: opens the game-over popup, removes this popup.
+    void decline();
 
-    // The light's next opacity from r = lrand48(): (100 - 106 r) mod 256, an even number 0..254.
-    static uint8_t lightOpacity(long r);
+    // The light's next opacity from a draw r of the game's random source: (100 - 106 r) mod 256, an even
+    // number 0..254.
+    static uint8_t lightOpacity(uint32_t r);
 
 private:
     void startOffer();

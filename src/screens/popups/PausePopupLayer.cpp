@@ -4,6 +4,7 @@
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
+#include "engine/event/EventListenerKeyboard.h"
 #include "engine/platform/Director.h"
 #include "game/layer/GameLayer.h"
 #include "screens/MenuLayer.h"
@@ -46,9 +47,16 @@ bool PausePopupLayer::init() {
         menu->setPosition(0, -p * 1.05f);
     }
     // The menu's origin is its position, so the item positions above are relative to it.
-    auto buttons = menuOf({resume, restart, menu});
-    buttons->setPosition(panelSize.width / 1.9f, panelSize.height * 0.5f);
-    panel->addChild(buttons);
+    auto menuNode = menuOf({resume, restart, menu});
+    menuNode->setPosition(panelSize.width / 1.9f, panelSize.height * 0.5f);
+    buttons = menuNode.get();
+    panel->addChild(menuNode);
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+        engine::EventListenerKeyboard::createBackKeyHandler([this] {
+            if (!closing)
+                btnResumeCallback(nullptr);
+        }),
+        this);
 
     GAHelper::logScreen("PauseScene");
     return true;
@@ -74,14 +82,19 @@ void PausePopupLayer::btnResumeCallback(engine::MenuItem*) {
     SoundHelper::getInstance()->playEffect("sounds/button.wav");
     GAHelper::logButtonEvent("PauseScene:resume", 0);
     engine::Director::instance().resume();
+    stopTakingInput();
     hideMenus();
     runAction(engine::Sequence::create({
         engine::DelayTime::create(RESUME_REMOVAL_DELAY),
-        engine::CallFunc::create([this] {
-            setEnableTouch(false);
-            removeFromParent();
-        }),
+        engine::RemoveSelf::create(),
     }));
+}
+
+void PausePopupLayer::stopTakingInput() {
+    closing = true;
+    setEnableTouch(false);
+    if (buttons)
+        buttons->setEnabled(false);
 }
 
 void PausePopupLayer::btnRestartCallback(engine::MenuItem*) {
@@ -113,8 +126,8 @@ void PausePopupLayer::cancelGamePause() {
 
 void PausePopupLayer::closeAtOnce() {
     engine::Director::instance().resume();
+    stopTakingInput();
     hideMenus();
-    setEnableTouch(false);
     removeFromParent();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "screens/popups/PopupLayer.h"
 
@@ -10,7 +11,9 @@ namespace com::kolta::deepfin {
 // setEnableTouch(true) and showMenus(), and pauses the whole engine 0.5 s later, when the panel has
 // slid in. Its panel (child tag PANEL_TAG) holds three buttons: resume, restart (a new game) and menu.
 // Each button first cancels the game's pause if it is still pending (pressed before the panel finished
-// sliding in), then resumes the engine, so the popup's own slide-out and removal can run.
+// sliding in), then resumes the engine, so the popup's own slide-out and removal can run. The back key
+// resumes. From the resume on the popup lets every touch through to the game and its buttons take no
+// more taps, so a stroke begun while the panel slides out counts.
 class PausePopupLayer : public com::kolta::PopupLayer {
 public:
     static constexpr int PANEL_TAG = 0;
@@ -27,6 +30,8 @@ public:
 
     // Resume: the engine runs again, the panel slides out, the popup is removed 0.2 s later.
     void btnResumeCallback(engine::MenuItem* sender);
+    // True from a resume until the popup is gone.
+    bool isClosing() const { return closing; }
     // Restart ("PauseScene:store") and menu: the popup is removed at once and the scene replaced by a
     // new game / the main menu with a 0.2 s fade.
     void btnRestartCallback(engine::MenuItem* sender);
@@ -38,6 +43,11 @@ private:
     void cancelGamePause();
     // Resumes the engine, slides the panel out, stops swallowing and removes the popup at once.
     void closeAtOnce();
+    // Lets touches through and stops the buttons, once the popup starts to leave.
+    void stopTakingInput();
+
+    engine::Menu* buttons = nullptr;
+    bool closing = false;
 };
 
 }  // namespace com::kolta::deepfin

@@ -25,6 +25,13 @@ engine::Ref<engine::MenuItemImage> iconItem(const std::string& normalFile, const
                                             const std::string& icon, float iconScale,
                                             engine::MenuCallback callback);
 
+// A menu item of the blank button `picture` (pressed: the same picture) with `caption` centred on it in
+// the display font, white with a dark outline; null when the picture is missing.
+engine::Ref<engine::MenuItemImage> captionItem(const std::string& picture, const std::string& caption,
+                                               engine::MenuCallback callback, float fontSize = 28);
+// Sets the caption of an item made by captionItem.
+void setCaption(engine::MenuItemImage& item, const std::string& caption);
+
 // A menu of the items that exist, in the given order.
 engine::Ref<engine::Menu> menuOf(const std::vector<engine::Ref<engine::MenuItemImage>>& items);
 

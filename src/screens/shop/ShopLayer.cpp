@@ -5,6 +5,7 @@
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/base/Log.h"
+#include "engine/event/EventListenerKeyboard.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scenefile/SceneReader.h"
@@ -66,6 +67,8 @@ bool ShopLayer::init() {
     if (engine::Node* panel = engine::findByName(sceneRoot, "img_bg2"))
         panel->setLocalZOrder(Z_TAB_PANEL);
     onClick(findButton(sceneRoot, "btn_close"), [this](engine::ui::Button*) { btnCloseCallback(); });
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+        engine::EventListenerKeyboard::createBackKeyHandler([this] { btnCloseCallback(); }), this);
     showNumber(findText(sceneRoot, "lb_total_coins"), GameData::getInstance()->totalCoin);
     for (int number : SHOP_ROW_NUMBERS)
         if (engine::Node* row = engine::findByName(sceneRoot, shopRowName(number)))

@@ -22,7 +22,7 @@ namespace com::kolta::deepfin {
 // get-coin tab has the Watch Video row ("item_8"), a rewarded video of the ad network whose reward is
 // paid as coins. Made anew by createScene each time the menu's store button is pressed; the close
 // button goes back to the menu. Reports the screen "Shop Screen"; every button plays the click and
-// reports its analytics label. The back key does nothing here.
+// reports its analytics label. The back key leaves like the close button.
 //
 // Children (z-order / tag): the two backgrounds 0/0, the scene document's root 2/2. Inside the
 // document: the tab panel "img_bg2" at z 1, every row at z 3, the selected tab at z 2 and full opacity,

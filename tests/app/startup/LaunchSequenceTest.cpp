@@ -3,11 +3,9 @@
 #include "app/LaunchTables.h"
 #include "app/startup/AppDelegate.h"
 #include "app/startup/LaunchOptions.h"
+#include "game/GameConstants.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 
-#include <cstdlib>
-#include <random>
 
 namespace com::kolta::deepfin {
 namespace {
@@ -44,8 +42,7 @@ protected:
     }
     // What the analytics saw of the random state and the sounds when the splash reported itself.
     struct AtSplash {
-        long firstDraw = 0;
-        uint32_t firstCosmeticDraw = 0;
+        uint32_t firstDraw = 0;
         size_t audioCalls = 0;
     };
     AtSplash launchWatchingTheSplash() {
@@ -54,8 +51,7 @@ protected:
         analytics->onScreen = [&seen](const std::string& name) {
             if (name != "Splash Screen")
                 return;
-            seen.firstDraw = lrand48();
-            seen.firstCosmeticDraw = engine::randomEngine()();
+            seen.firstDraw = gameRandom().next();
             seen.audioCalls = engine::Audio::instance().recordedCalls().size();
         };
         installAnalyticsService(std::move(analytics));
@@ -101,14 +97,12 @@ TEST_F(LaunchSequenceTest, PreloadsTheThirteenSoundsInOrderBeforeTheSplash) {
     }
 }
 
-TEST_F(LaunchSequenceTest, SeedsBothGeneratorsBeforeTheSplashWithTheSeedOption) {
+TEST_F(LaunchSequenceTest, SeedsTheRandomSourceBeforeTheSplashWithTheSeedOption) {
     LaunchOptions options;
     options.seed = 1234;
     setLaunchOptions(options);
     const AtSplash seen = launchWatchingTheSplash();
-    srand48(1234);
-    EXPECT_EQ(seen.firstDraw, lrand48());
-    EXPECT_EQ(seen.firstCosmeticDraw, std::mt19937(1234)());
+    EXPECT_EQ(seen.firstDraw, engine::RandomSource(1234).next());
 }
 
 TEST_F(LaunchSequenceTest, NeverLogsTheSecrets) {

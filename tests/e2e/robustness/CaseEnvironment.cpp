@@ -6,9 +6,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/FileLookup.h"
-#include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Director.h"
+#include "game/GameConstants.h"
 #include "game/layer/GameLayer.h"
 #include "services/AdNetwork.h"
 #include "services/Analytics.h"
@@ -16,7 +16,6 @@
 #include "services/SocialKit.h"
 #include "services/desktop/StandInConfig.h"
 
-#include <cstdlib>
 
 namespace deepfin_robustness {
 
@@ -35,8 +34,7 @@ CaseEnvironment::CaseEnvironment(const std::vector<std::string>& searchPathsFirs
     options.headless = true;
     options.seed = SEED;
     com::kolta::deepfin::setLaunchOptions(options);
-    srand48(SEED);
-    engine::seedRandomEngine(SEED);
+    com::kolta::deepfin::gameRandom().seed(SEED);
 }
 
 CaseEnvironment::~CaseEnvironment() {

@@ -27,8 +27,8 @@ private:
 
 // One case of a robustness table, set up as a fresh start of the game: its own empty data
 // directory, silent recording audio, fresh desktop service stand-ins, the resource search paths
-// `searchPathsFirst` followed by the game's "iphonehd" pictures, lrand48 and the engine's random
-// engine seeded, a headless runner, and every log line captured from construction to destruction.
+// `searchPathsFirst` followed by the game's "iphonehd" pictures, the game's random source
+// seeded, a headless runner, and every log line captured from construction to destruction.
 // The settings are not read until readPlayerData() (or the code under test) asks.
 class CaseEnvironment {
 public:

@@ -55,6 +55,40 @@ TEST(KeyEventTest, HiddenNodesHearAfterEveryDrawnNode) {
     EXPECT_EQ(heard, (std::vector<std::string>{"shown", "scene", "hidden"}));
 }
 
+// A back-key handler of the top-most drawn node answers alone; hidden handlers neither answer nor block,
+// and plain listeners drawn above it still hear first.
+TEST(KeyEventTest, TheTopMostShownBackKeyHandlerAnswersAlone) {
+    HeadlessRunner runner;
+    Ref<Scene> scene = Scene::create();
+    Ref<Node> screen = Node::create();
+    Ref<Node> popup = Node::create();
+    Ref<Node> hiddenPopup = Node::create();
+    Ref<Node> plain = Node::create();
+    scene->addChild(screen, 0);
+    scene->addChild(popup, 1);
+    scene->addChild(hiddenPopup, 2);
+    scene->addChild(plain, 3);
+    runner.run(scene);
+    std::vector<std::string> heard;
+    for (auto [node, name] : {std::pair{screen.get(), "screen"}, std::pair{popup.get(), "popup"},
+                              std::pair{hiddenPopup.get(), "hidden"}}) {
+        dispatcher().addEventListenerWithSceneGraphPriority(
+            EventListenerKeyboard::createBackKeyHandler([&heard, n = std::string(name)] { heard.push_back(n); }),
+            node);
+    }
+    auto listener = EventListenerKeyboard::create();
+    listener->onKeyReleased = [&heard](KeyCode) { heard.push_back("plain"); };
+    dispatcher().addEventListenerWithSceneGraphPriority(listener, plain.get());
+    hiddenPopup->setVisible(false);
+
+    runner.backKey();
+    EXPECT_EQ(heard, (std::vector<std::string>{"plain", "popup"}));
+    heard.clear();
+    popup->setVisible(false);
+    runner.backKey();
+    EXPECT_EQ(heard, (std::vector<std::string>{"plain", "screen"}));
+}
+
 TEST(CustomEventTest, NamedEventsReachTheirListenersWithTheData) {
     HeadlessRunner runner;
     std::vector<std::string> heard;

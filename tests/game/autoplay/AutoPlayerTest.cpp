@@ -4,16 +4,15 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/FileLookup.h"
-#include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/GameConstants.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/layer/GameLayer.h"
 #include "screens/popups/PopupFactory.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -35,8 +34,7 @@ protected:
         engine::Settings::instance().reload();
         GameData::getInstance()->load();
         GameData::getInstance()->resetTemporaryData();
-        srand48(1);
-        engine::seedRandomEngine(1);
+        com::kolta::deepfin::gameRandom().seed(1);
         GameLayer::setPopups(std::make_shared<PopupFactory>());
         runner.run(GameLayer::createScene());
     }

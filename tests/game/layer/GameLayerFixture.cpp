@@ -5,20 +5,20 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/FileLookup.h"
-#include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Director.h"
 #include "engine/render/nodes/Label.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/GameConstants.h"
 #include "gesture/StrokeSynthesizer.h"
 
-#include <cstdlib>
 #include <random>
 
 namespace deepfin_test {
 
 using com::kolta::deepfin::GameData;
 using com::kolta::deepfin::GameLayer;
+using com::kolta::deepfin::gameRandom;
 using com::kolta::deepfin::Shark;
 
 engine::Ref<engine::Node> RecordingPopups::createPausePopup() {
@@ -45,8 +45,7 @@ void GameLayerTest::SetUp() {
     engine::Audio::instance().useSilentBackend();
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
     reloadStoredData();
-    srand48(12345);
-    engine::seedRandomEngine(12345);
+    gameRandom().seed(12345);
     popups = std::make_shared<RecordingPopups>();
     GameLayer::setPopups(popups);
 }

@@ -29,7 +29,7 @@ public:
 };
 
 // A game on the headless runner with a fresh data directory, silent audio, the real resources and
-// lrand48 and the engine's generator seeded. startGame() builds the game; the tutorial is marked as
+// the game's random source seeded. startGame() builds the game; the tutorial is marked as
 // seen unless a test asks for it.
 class GameLayerTest : public ::testing::Test {
 protected:

@@ -6,7 +6,6 @@
 #include "game/objects/Torpedo.h"
 #include "game/objects/Treasure.h"
 
-#include <cstdlib>
 
 namespace deepfin_test {
 namespace {
@@ -43,12 +42,13 @@ protected:
         return found;
     }
 
-    // Seeds lrand48 so that the next pearl reward draw gives `reward` (0..3 a bomb, 4 the coin pack).
+    // Seeds the random source so that the next pearl reward draw gives `reward` (0..3 a bomb, 4 the coin
+    // pack).
     static void seedForReward(long reward) {
-        for (long seed = 1;; ++seed) {
-            srand48(seed);
-            if (lrand48() % 5 == reward) {
-                srand48(seed);
+        for (uint32_t seed = 1;; ++seed) {
+            gameRandom().seed(seed);
+            if (gameRandom().below(5) == reward) {
+                gameRandom().seed(seed);
                 return;
             }
         }

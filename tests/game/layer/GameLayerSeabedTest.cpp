@@ -1,19 +1,18 @@
 #include "GameLayerFixture.h"
-#include "engine/base/Random.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
+#include "game/GameConstants.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <set>
 
 namespace deepfin_test {
 namespace {
 
 using com::kolta::deepfin::GameLayer;
+using com::kolta::deepfin::gameRandom;
 
 std::string pictureName(engine::Node* node) {
     auto* sprite = dynamic_cast<engine::Sprite*>(node);
@@ -25,7 +24,7 @@ std::string pictureName(engine::Node* node) {
 TEST_F(GameLayerTest, TheThreeBackgroundPicturesShareOneNumber) {
     std::set<std::string> sets;
     for (uint32_t seed = 1; seed <= 12; ++seed) {
-        engine::seedRandomEngine(seed);
+        gameRandom().seed(seed);
         startGame();
         const std::string far = pictureName(game->getChildByTag(GameLayer::TAG_FAR_BACKGROUND));
         const std::string middle = pictureName(game->getChildByTag(GameLayer::TAG_MIDDLE_BACKGROUND));
@@ -43,7 +42,7 @@ TEST_F(GameLayerTest, BackgroundSharksAreClampedInsideTheScreen) {
     startGame();
     const float height = engine::Director::instance().getVisibleSize().height;
     for (long seed = 1; seed <= 300; ++seed) {
-        srand48(seed);
+        gameRandom().seed(static_cast<uint32_t>(seed));
         game->randomNextBkgShark();
     }
     int sharks = 0;
@@ -61,12 +60,12 @@ TEST_F(GameLayerTest, ABubbleTakesTheVisibleHeightOverItsSpeed) {
     startGame();
     const float height = engine::Director::instance().getVisibleSize().height;
     const size_t before = childrenWithTag(GameLayer::TAG_BUBBLE).size();
-    // The scale and the speed are the engine generator's next two real draws.
-    engine::seedRandomEngine(99);
-    std::mt19937 copy(99);
-    std::uniform_real_distribution<double>(0.5, 2.2)(copy);
-    const double speed = std::uniform_real_distribution<double>(60.0, 70.0)(copy);
-    engine::seedRandomEngine(99);
+    // The x, the scale and the speed are the random source's next three draws.
+    gameRandom().seed(99);
+    engine::RandomSource copy(99);
+    copy.next();
+    copy.next();
+    const double speed = copy.between(60.0, 70.0);
     game->randomNextBubble();
     const auto bubbles = childrenWithTag(GameLayer::TAG_BUBBLE);
     ASSERT_EQ(bubbles.size(), before + 1);

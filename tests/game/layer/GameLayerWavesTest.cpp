@@ -4,7 +4,6 @@
 #include "game/GameConstants.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <map>
 
 namespace deepfin_test {
@@ -12,6 +11,7 @@ namespace {
 
 using com::kolta::deepfin::GameData;
 using com::kolta::deepfin::GameLayer;
+using com::kolta::deepfin::gameRandom;
 using com::kolta::deepfin::STATE_DEAD;
 
 const std::vector<std::string> EASY = {"V", "W", "M", "Backslash", "Caret", "PigTail2", "PigTail"};
@@ -36,17 +36,17 @@ ExpectedSpawn expectedSpawn(int n, float floorHeight) {
     const auto special = SPECIAL_KINDS.find(n);
     spawn.kind = special == SPECIAL_KINDS.end() ? 1 : special->second;
     if (n <= 8) {
-        spawn.symbols = {EASY[lrand48() % 7]};
+        spawn.symbols = {EASY[gameRandom().below(7)]};
     } else if (spawn.kind == 3) {
-        const int count = lrand48() % 2 == 0 ? 2 : 3;
-        const long start = lrand48() % 5;
+        const int count = gameRandom().below(2) == 0 ? 2 : 3;
+        const long start = gameRandom().below(5);
         for (int i = 0; i < count; ++i)
             spawn.symbols.push_back(EASY[(start + i) % 7]);
     } else {
-        const auto& list = lrand48() % 2 == 1 ? EASY : HARD;
-        spawn.symbols = {list[lrand48() % static_cast<long>(list.size())]};
+        const auto& list = gameRandom().below(2) == 1 ? EASY : HARD;
+        spawn.symbols = {list[gameRandom().below(static_cast<long>(list.size()))]};
     }
-    spawn.y = static_cast<float>(lrand48() % 320) + floorHeight;
+    spawn.y = static_cast<float>(gameRandom().below(320)) + floorHeight;
     return spawn;
 }
 
@@ -54,9 +54,9 @@ TEST_F(GameLayerTest, SpawnsZeroToHundredFollowTheKindAndSymbolRulesInDrawOrder)
     startGame();
     const float floorHeight = game->getChildByTag(GameLayer::TAG_FRONT_BACKGROUND)->getContentSize().height;
     for (int n = 0; n <= 100; ++n) {
-        srand48(1000 + n);
+        gameRandom().seed(static_cast<uint32_t>(1000 + n));
         const ExpectedSpawn expected = expectedSpawn(n, floorHeight);
-        srand48(1000 + n);
+        gameRandom().seed(static_cast<uint32_t>(1000 + n));
         game->randomNextEnemy();
         ASSERT_EQ(game->getSpawnCount(), n + 1);
         const auto& shark = game->getSharks().back();

@@ -1,4 +1,5 @@
 #include "GameSceneFixture.h"
+#include "game/GameConstants.h"
 #include "screens/popups/GameOverLayer.h"
 #include "screens/popups/HelpPopupLayer.h"
 
@@ -127,9 +128,10 @@ TEST_F(PopupFixture, ContinueLightFlickersEveryHalfSecondFromTheSystemGenerator)
     engine::Node* light = popup->getChildByTag(HelpPopupLayer::LIGHT_TAG);
     scene->addChild(popup);
     runner_.run(scene);
-    srand48(7);
-    const long draws[] = {lrand48(), lrand48(), lrand48()};
-    srand48(7);
+    auto& random = com::kolta::deepfin::gameRandom();
+    random.seed(7);
+    const uint32_t draws[] = {random.next(), random.next(), random.next()};
+    random.seed(7);
     for (int flicker = 0; flicker < 3; ++flicker) {
         SCOPED_TRACE(flicker);
         runner_.step(flicker == 0 ? 1 : 30);

@@ -65,6 +65,14 @@ TEST_F(ShopLayerTest, EveryButtonClicksAndReportsItsLabel) {
     EXPECT_NE(dynamic_cast<MenuLayer*>(runner.runningScene()->getChildren().front().get()), nullptr);
 }
 
+TEST_F(ShopLayerTest, TheBackKeyLeavesForTheMenu) {
+    openShop(5);
+    runner.backKey();
+    runner.step(30);
+    ASSERT_NE(runner.runningScene(), nullptr);
+    EXPECT_NE(dynamic_cast<MenuLayer*>(runner.runningScene()->getChildren().front().get()), nullptr);
+}
+
 TEST_F(ShopLayerTest, MissingSceneDocumentLeavesAnEmptyShopThatRuns) {
     TempDir emptyRoot;
     const std::string root = engine::FileLookup::instance().resourceRoot();

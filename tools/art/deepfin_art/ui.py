@@ -309,8 +309,8 @@ def tab_svg(caption, draw, colour):
 
 
 def wide_button_svg(caption, colour, size=(150, 64), draw=None):
-    """A pill-shaped button with its caption; draw(svg, cx, cy, r), when given, puts an icon before the
-    caption and the pair is centred together."""
+    """A pill-shaped button with its caption (None: a blank button the game writes on); draw(svg, cx, cy, r),
+    when given, puts an icon before the caption and the pair is centred together."""
     w, h = size
     svg = Svg(w, h)
     icon_r = h * 0.3
@@ -318,7 +318,15 @@ def wide_button_svg(caption, colour, size=(150, 64), draw=None):
     svg.add(rect(2, 6, w - 4, h - 8, rx=h / 2 - 4, fill=darker(colour, 0.45)),
             rect(2, 2, w - 4, h - 10, rx=h / 2 - 6, fill=svg.linear([(0, lighter(colour, 0.3)), (1, colour)]), stroke=RIM, width=4),
             draw(svg, h * 0.62, h / 2 - 3, icon_r) if draw else None,
-            label(caption_x, h / 2 + 6, caption, 26))
+            label(caption_x, h / 2 + 6, caption, 26) if caption else None)
+    return svg
+
+
+def dialog_svg():
+    """The panel of the small popups (a question, a notice) and of the rows of the new screens."""
+    w, h = 600, 320
+    svg = Svg(w, h)
+    svg.add(panel(svg, 0, 0, w, h, border=18, inner_opacity=0.95))
     return svg
 
 
@@ -384,6 +392,10 @@ def pictures():
         "btn_tab_getcoin.png": tab_svg("COINS", lambda svg, cx, cy, r: coin(svg, cx, cy, r), pal.BUTTON["green"]),
         "btn_shop_buy.png": wide_button_svg("BUY", pal.BUTTON["orange"]),
         "btn_shop_watch.png": wide_button_svg("WATCH", pal.BUTTON["orange"], size=(190, 64), draw=draw_video),
+        "btn_wide_orange.png": wide_button_svg(None, pal.BUTTON["orange"], size=(220, 64)),
+        "btn_wide_green.png": wide_button_svg(None, pal.BUTTON["green"], size=(220, 64)),
+        "btn_wide_grey.png": wide_button_svg(None, pal.BUTTON["grey"], size=(220, 64)),
+        "img_dialog.png": dialog_svg(),
         "img_hand.png": hand_svg(),
         "img_tut_panel.png": tut_panel_svg(),
         "img_bg_splash.png": splash_svg(),

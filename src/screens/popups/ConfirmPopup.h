@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "screens/popups/PopupLayer.h"
+
+#include <functional>
+#include <string>
+
+namespace com::kolta::deepfin {
+
+// A question over the dimmed screen with two buttons: the first runs `onYes`, the second and the back
+// key close the popup. Swallows every touch while open. The owner adds it on top of its screen.
+class ConfirmPopup : public com::kolta::PopupLayer {
+public:
+    static constexpr int PANEL_TAG = 0;
+
+    static engine::Ref<ConfirmPopup> create(const std::string& question, const std::string& yesCaption,
+                                            const std::string& noCaption, std::function<void()> onYes);
+    bool init(const std::string& question, const std::string& yesCaption, const std::string& noCaption,
+              std::function<void()> onYes);
+
+    // Places the panel, the question and the buttons from the visible size.
+    void layout();
+
+    void btnYesCallback();
+    void btnNoCallback();
+
+private:
+    std::function<void()> onYes;
+    engine::Node* panel = nullptr;
+    engine::Node* question = nullptr;
+    engine::Node* buttons = nullptr;
+};
+
+}  // namespace com::kolta::deepfin
