@@ -81,8 +81,10 @@ void ReplayPlayer::frameStarting() {
     handIn(frame, false);
     if (finished_)
         return;
+    // Past the recorded end nothing is left to hand in: a game that played differently stops there too.
+    const auto end = static_cast<int64_t>(replay_.endFrame);
     const bool left = engine::Director::instance().getRunningScene() != game_.get();
-    if (left || (next_ == replay_.events.size() && frame >= static_cast<int64_t>(replay_.endFrame)))
+    if (left || frame > end || (next_ == replay_.events.size() && frame == end))
         finish();
 }
 

@@ -36,17 +36,21 @@ bool SplashLayer::init() {
         fillVisibleArea(*background);
         addChild(background);
     }
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
-    // Every picture is decoded here, behind the splash, rather than at its first use during play
-    // (a hitch, and memory that keeps growing through the first games).
-    engine::TextureCache::instance().preloadSearchPathImages();
-    GameData::getInstance()->load();
+    loadResources();
     runAction(engine::Sequence::create({engine::CallFunc::create([] {
         engine::Director::instance().replaceScene(MenuLayer::createScene(),
                                                   engine::Transition::fade(FADE_TO_MENU_SECONDS));
     })}));
     GAHelper::logScreen("Splash Screen");
     return true;
+}
+
+void SplashLayer::loadResources() {
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
+    // Every picture is decoded here, behind the splash, rather than at its first use during play
+    // (a hitch, and memory that keeps growing through the first games).
+    engine::TextureCache::instance().preloadSearchPathImages();
+    GameData::getInstance()->load();
 }
 
 }  // namespace com::kolta::deepfin

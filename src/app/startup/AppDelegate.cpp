@@ -4,10 +4,12 @@
 #include "app/LaunchTables.h"
 #include "app/SoundHelper.h"
 #include "engine/platform/Application.h"
+#include "engine/base/DataDir.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/layer/GameLayer.h"
+#include "replay/ReplaySession.h"
 #include "screens/SceneRoutes.h"
 #include "screens/SplashLayer.h"
 #include "screens/overlay/VideoOverlayPresenter.h"
@@ -79,21 +81,36 @@ bool AppDelegate::applicationDidFinishLaunching() {
     GAHelper::startSession();
     preloadLaunchSounds();
     const uint32_t seed = seedGameRandom();
+    installSceneRoutes();
+    if (replayToWatch) {
+        SplashLayer::loadResources();
+        startWatching(std::move(*replayToWatch), std::move(onReplayWatched));
+        replayToWatch.reset();
+        return true;
+    }
+    startRecording(seed, engine::dataDirectory());
     if (launchOptions().autoplay)
         startAutoplay(seed);
-
-    installSceneRoutes();
     director.runWithScene(SplashLayer::createScene());
     return true;
 }
 
+void AppDelegate::watchReplay(Replay replay, ReplayPlayer::Finished finished) {
+    replayToWatch = std::move(replay);
+    onReplayWatched = std::move(finished);
+}
+
 void AppDelegate::applicationDidEnterBackground() {
+    if (!lifecycleReachesGame(ReplayEvent::Kind::Background))
+        return;
     engine::Director::instance().getEventDispatcher().dispatchCustomEvent(engine::EVENT_DID_ENTER_BACKGROUND);
     engine::Director::instance().stopAnimation();
     SoundHelper::getInstance()->pauseBackgroundMusic();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
+    if (!lifecycleReachesGame(ReplayEvent::Kind::Foreground))
+        return;
     engine::Director::instance().startAnimation();
     SoundHelper::getInstance()->resumeBackgroundMusic();
 }

@@ -103,6 +103,13 @@ const std::map<std::string, ValueReader>& valueOptions() {
              o.screenshotPath = v;
              return {};
          }},
+        {"--replay",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             if (v.empty())
+                 return "expects a replay file";
+             o.replayPath = v;
+             return {};
+         }},
         {"--window",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              const auto x = v.find('x');
@@ -162,6 +169,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (!result.options.headless && !result.options.screenshotPath.empty() && !result.options.seconds) {
         return refuse("--screenshot in a window needs --seconds (the frame to save is the last one)");
     }
+    // A replay brings its own seed, and its input would mix with the computer player's.
+    if (!result.options.replayPath.empty() && (result.options.autoplay || result.options.seed)) {
+        return refuse("--replay plays the recorded game alone; it takes no --autoplay, --autoplay-tour or --seed");
+    }
     return result;
 }
 
@@ -180,6 +191,8 @@ std::string usageText(const std::string& programName) {
            "  --autoplay           let the game play itself\n"
            "  --autoplay-tour      let the game play a scripted session: two games, home, shop, buy one\n"
            "                       slow bomb, back to the menu\n"
+           "  --replay FILE        watch a recorded game (headless: print its summary line); the\n"
+           "                       player's data stays untouched\n"
            "  --help               show this text\n"
            "\n"
            "Unknown options and bad values end the program with status 2.\n";

@@ -1,6 +1,7 @@
 #include "app/startup/GameHost.h"
 
 #include "app/startup/AppDelegate.h"
+#include "app/startup/ReplayWatch.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/Settings.h"
@@ -9,9 +10,11 @@
 #include "engine/platform/sdl/OffscreenHost.h"
 #include "engine/platform/sdl/SdlHost.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "replay/ReplaySession.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace com::kolta::deepfin {
 namespace {
@@ -30,6 +33,7 @@ int runHeadless(AppDelegate& app, const LaunchOptions& options) {
     engine::Director& director = engine::Director::instance();
     while (!director.isEnding() && (!options.seconds || runner.frameCount() < budget))
         runner.step();
+    endReplays();
     if (!options.screenshotPath.empty())
         engine::saveRunningSceneAsPNG(options.screenshotPath);
     engine::Settings::instance().flush();
@@ -50,19 +54,29 @@ int runInWindow(AppDelegate& app, const LaunchOptions& options) {
             host.screenshotPath = options.screenshotPath;
         }
     }
-    return engine::SdlHost(host).run(app);
+    const int status = engine::SdlHost(host).run(app);
+    endReplays();
+    return status;
 }
 
 }  // namespace
 
-int runGame(const LaunchOptions& options) {
+int runGame(const LaunchOptions& requested) {
+    std::optional<ReplayWatch> watch;
+    if (!requested.replayPath.empty() && !watch.emplace().prepare(requested))
+        return 2;
+    const LaunchOptions& options = watch ? watch->options() : requested;
     setLaunchOptions(options);
     if (!options.dataDir.empty())
         engine::setDataDirectory(options.dataDir);
     AppDelegate app;
-    const int status = options.headless ? runHeadless(app, options) : runInWindow(app, options);
+    if (watch)
+        watch->handTo(app);
+    int status = options.headless ? runHeadless(app, options) : runInWindow(app, options);
     if (options.autoplay)
         std::printf("%s\n", autoplaySummaryLine().c_str());
+    if (watch)
+        status = watch->finish(status);
     engine::Audio::instance().shutdown();
     return status;
 }

@@ -28,6 +28,8 @@ struct LaunchOptions {
     // With autoplay: the scripted tour (two games, home, shop, one slow bomb bought, back to the menu)
     // in place of endless games.
     bool autoplayTour = false;
+    // A replay file to watch in place of playing; empty for none.
+    std::string replayPath;
 
     // Whole 1/60 s frames covering `seconds` (rounded to the nearest frame); 0 when unset.
     long frameBudget() const;

@@ -49,8 +49,11 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
 Transition Director::getTransition() const { return transition_ ? transition_->description() : Transition{}; }
 
 void Director::stepFrame(float dt) {
-    // A copy, since the hook may replace or clear itself.
-    if (frameStartHook_) std::function<void()>(frameStartHook_)();
+    // Called through a copy, since the hook may replace or clear itself.
+    if (frameStartHook_) {
+        const std::function<void()> hook = frameStartHook_;
+        hook();
+    }
     steppingFrame_ = true;
     ++totalFrames_;
     // The pause is read once: a callback that pauses the engine lets the rest of this frame finish,
