@@ -25,6 +25,13 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_TRUE(o.autoplay);
 }
 
+TEST(CommandLineTest, ReadsAReplayToWatch) {
+    const CommandLine line = parseCommandLine({"--headless", "--replay", "/tmp/best game.dfreplay", "--seconds=9"});
+    ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
+    EXPECT_EQ(line.options.replayPath, "/tmp/best game.dfreplay");
+    EXPECT_EQ(line.options.seconds, 9.0);
+}
+
 TEST(CommandLineTest, NoArgumentsOpenTheDefaultWindowUntilTheGameEnds) {
     const CommandLine line = parseCommandLine({});
     ASSERT_EQ(line.action, CommandLine::Action::Run);
@@ -87,6 +94,10 @@ TEST(CommandLineTest, RefusesUnknownOptionsAndBadValuesNamingThem) {
         {{"--headless=yes"}, "--headless"},
         {{"--autoplay-tour=1"}, "--autoplay-tour"},
         {{"--screenshot", "menu.png"}, "--seconds"},
+        {{"--replay"}, "--replay"},
+        {{"--replay="}, "--replay"},
+        {{"--replay", "a.dfreplay", "--autoplay"}, "--autoplay"},
+        {{"--replay", "a.dfreplay", "--seed", "3"}, "--seed"},
     };
     for (const Case& c : cases) {
         const CommandLine line = parseCommandLine(c.args);
