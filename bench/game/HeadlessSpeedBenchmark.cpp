@@ -6,7 +6,7 @@
 
 #include "BenchGameSession.h"
 
-#include "game/autoplay/AutoPlayer.h"
+#include "autoplay/AutoPlayer.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -17,8 +17,10 @@ struct Screen {
 
     static Screen current() {
         const engine::Size frame = engine::Director::instance().getFrameSize();
+        // A square frame counts as landscape: the game is laid out for landscape and a square window
+        // is the narrowest landscape shape it serves; only a frame taller than wide is portrait.
         return {Fraction(static_cast<int>(frame.width), static_cast<int>(frame.height)),
-                frame.width > frame.height};
+                frame.width >= frame.height};
     }
 
     float distanceTo(const Fraction& candidate) const {

@@ -17,7 +17,9 @@ using ResourceDirectoryTable = std::map<ConstantRef<Fraction>, std::vector<std::
 // ratio is the frame's width and height truncated to integers; a table ratio matches exactly when it
 // equals that ratio in either orientation (cross products), otherwise the nearest ratio (in single
 // precision, compared through reciprocals on a portrait screen) is used. Tables are visited in rank order.
-// Both run once at launch, after the frame size is known and before the first scene; they keep no state.
+// A frame is landscape unless it is taller than wide (a square frame is landscape).
+// Both run at launch, after the frame size is known and before the first scene; the design resolution is
+// picked again on every resize (see app/startup/DisplayFitting.h). They keep no state.
 class AppHelper {
 public:
     // Sets the design resolution to the size whose ratios match the screen, turned to landscape on a

@@ -2,6 +2,8 @@
 
 #include "engine/base/Settings.h"
 
+#include <algorithm>
+
 namespace com::kolta::deepfin {
 namespace {
 
@@ -15,7 +17,18 @@ constexpr const char* KEY_ELECTRIC_COUNT = "key_electric_count";
 constexpr int FIRST_LAUNCH_COINS = 100;
 constexpr int FIRST_LAUNCH_BOMBS = 3;
 
+int storedCount(const char* key, int defaultValue) {
+    return std::clamp(engine::Settings::instance().getInt(key, defaultValue), 0, MAX_STORED_COUNT);
+}
+
 }  // namespace
+
+int addToStoredCount(int value, int amount) {
+    // Both sides are clamped first, so the sum stays far inside the int range.
+    const long long sum = static_cast<long long>(std::clamp(value, 0, MAX_STORED_COUNT)) +
+                          std::clamp(amount, -MAX_STORED_COUNT, MAX_STORED_COUNT);
+    return static_cast<int>(std::clamp<long long>(sum, 0, MAX_STORED_COUNT));
+}
 
 GameData* GameData::getInstance() {
     static GameData instance;
@@ -23,13 +36,12 @@ GameData* GameData::getInstance() {
 }
 
 void GameData::load() {
-    engine::Settings& settings = engine::Settings::instance();
-    totalCoin = settings.getInt(KEY_TOTAL_COIN, FIRST_LAUNCH_COINS);
-    bestScore = settings.getInt(KEY_BEST_SCORE, 0);
-    slowCount = settings.getInt(KEY_SLOW_COUNT, FIRST_LAUNCH_BOMBS);
-    toxicCount = settings.getInt(KEY_TOXIC_COUNT, FIRST_LAUNCH_BOMBS);
-    iceCount = settings.getInt(KEY_ICE_COUNT, FIRST_LAUNCH_BOMBS);
-    electricCount = settings.getInt(KEY_ELECTRIC_COUNT, FIRST_LAUNCH_BOMBS);
+    totalCoin = storedCount(KEY_TOTAL_COIN, FIRST_LAUNCH_COINS);
+    bestScore = storedCount(KEY_BEST_SCORE, 0);
+    slowCount = storedCount(KEY_SLOW_COUNT, FIRST_LAUNCH_BOMBS);
+    toxicCount = storedCount(KEY_TOXIC_COUNT, FIRST_LAUNCH_BOMBS);
+    iceCount = storedCount(KEY_ICE_COUNT, FIRST_LAUNCH_BOMBS);
+    electricCount = storedCount(KEY_ELECTRIC_COUNT, FIRST_LAUNCH_BOMBS);
 }
 
 void GameData::save() {

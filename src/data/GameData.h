@@ -4,6 +4,13 @@
 
 namespace com::kolta::deepfin {
 
+// The most coins, points or bombs the game stores or counts: far beyond any real game, and far enough
+// below INT_MAX that no sum of two stored values overflows.
+inline constexpr int MAX_STORED_COUNT = 999999999;
+
+// `value` + `amount`, kept within 0..MAX_STORED_COUNT (a stored count is never negative).
+int addToStoredCount(int value, int amount);
+
 // The player's lasting progress (coins, best score, bomb stock) mirrored from the settings store, and the
 // counters of the game in progress, which are never stored. Screens read and change the members directly
 // and call save() after a lasting change. Main thread only.
@@ -14,6 +21,7 @@ public:
     static GameData* getInstance();
 
     // Reads the stored members; keys never written give 100 coins, best score 0 and three of each bomb.
+    // A stored value outside 0..MAX_STORED_COUNT is brought within it.
     void load();
     // Writes all six stored members and flushes the store to disk.
     void save();

@@ -4,26 +4,12 @@
 #include "engine/base/FrameTiming.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RandomSource.h"
+#include "game/Kinds.h"
 
 #include <map>
 #include <string>
 
 namespace com::kolta::deepfin {
-
-// Life states of a GameObject. Only sharks leave STATE_NORMAL; the wave logic removes an object in
-// STATE_DEAD on its next frame.
-constexpr int STATE_NORMAL = 0;
-constexpr int STATE_SLOWED = 1;
-constexpr int STATE_FREEZED = 2;
-constexpr int STATE_POSSIONED = 3;
-constexpr int STATE_SHOCKED = 4;
-constexpr int STATE_DEAD = 5;
-
-// Bomb kinds, used alike as torpedo type and pickup type; less one they index the shop's prices.
-constexpr int ITEM_SLOW = 1;
-constexpr int ITEM_ICE = 2;
-constexpr int ITEM_TOXIC = 3;
-constexpr int ITEM_ELECTRIC = 4;
 
 // Integer tags of the game's physics bodies and the contact-test mask each kind of body carries.
 // Category and collision masks stay at the engine's defaults (all bits).
@@ -64,13 +50,8 @@ constexpr int SHARING_COIN_REWARD = 20;
 inline const std::string GET_BONUS_COIN = "GET 20 COINS BONUS...!";
 inline constexpr engine::Color3B COIN_REWARDED_TEXT_COLOR{255, 222, 41};
 
-// Picture of each bomb kind.
-inline const std::map<int, std::string> ITEM_PICTURES = {
-    {ITEM_SLOW, "img_slow.png"},
-    {ITEM_ICE, "img_ice.png"},
-    {ITEM_TOXIC, "img_toxic.png"},
-    {ITEM_ELECTRIC, "img_electric.png"},
-};
+// The dark plate behind a shark's symbol in the high-contrast look.
+inline constexpr const char* SYMBOL_PLATE_PICTURE = "img_symbol_plate.png";
 
 // Picture shown on a shark for each gesture symbol it can carry.
 inline const std::map<std::string, std::string> SYMBOL_PICTURES = {

@@ -1,8 +1,9 @@
 #include "gesture/GeometricRecognizer.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <limits>
 
 namespace DollarRecognizer {
@@ -16,9 +17,25 @@ inline Point2D rotatePoint(const Point2D& p, const Point2D& c, double cosTheta, 
     return {dx * cosTheta - dy * sinTheta + c.x, dx * sinTheta + dy * cosTheta + c.y};
 }
 
+const char* const NO_TEMPLATES_LINE = "No templates loaded so no symbols to match.";
+const char* const NO_MATCH_LINE = "Couldn't find a good match.";
+
 }  // namespace
 
-GeometricRecognizer::GeometricRecognizer() {
+std::optional<std::string> methodNamed(const std::string& name) {
+    if (name == METHOD_GOLDEN_SEARCH || name == "golden") {
+        return METHOD_GOLDEN_SEARCH;
+    }
+    if (name == METHOD_BOUNDED_COSINE || name == "cosine") {
+        return METHOD_BOUNDED_COSINE;
+    }
+    return std::nullopt;
+}
+
+GeometricRecognizer::GeometricRecognizer(CosineSettings cosineSettings)
+    : cosine(cosineSettings),
+      cosMaxRotation(std::cos(cosineSettings.maxRotation)),
+      sinMaxRotation(std::sin(cosineSettings.maxRotation)) {
     setRotationInvariance(false);
 }
 
@@ -31,15 +48,18 @@ int GeometricRecognizer::addTemplate(const std::string& name, Path2D points) {
     if (!hasTwoDistinctPoints(points)) {
         return -1;
     }
+    cosineVectors.push_back(cosineVector(points));
     templates.emplace_back(name, normalizePath(std::move(points)));
     return 0;
 }
 
 void GeometricRecognizer::activateTemplates(const std::vector<std::string>& templateNames) {
     activeTemplates.clear();
-    for (const GestureTemplate& aTemplate : templates) {
-        if (inTemplates(aTemplate.name, templateNames)) {
-            activeTemplates.push_back(aTemplate);
+    activeCosineVectors.clear();
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        if (inTemplates(templates[i].name, templateNames)) {
+            activeTemplates.push_back(templates[i]);
+            activeCosineVectors.push_back(cosineVectors[i]);
         }
     }
 }
@@ -49,11 +69,22 @@ bool GeometricRecognizer::inTemplates(const std::string& name,
     return std::find(templateNames.begin(), templateNames.end(), name) != templateNames.end();
 }
 
-RecognitionResult GeometricRecognizer::recognize(Path2D points, const std::string& /*method*/) {
+RecognitionResult GeometricRecognizer::recognize(Path2D points, const std::string& method) {
     if (activeTemplates.empty()) {
-        std::cout << "No templates loaded so no symbols to match." << std::endl;
+        engine::logWarning(NO_TEMPLATES_LINE);
         return {"Unknown", 0.0};
     }
+    if (method == METHOD_GOLDEN_SEARCH) {
+        return recognizeByGoldenSearch(std::move(points));
+    }
+    if (method == METHOD_BOUNDED_COSINE) {
+        return recognizeByBoundedCosine(std::move(points));
+    }
+    engine::logError("Unknown recognition method \"" + method + "\"");
+    return {"Unknown", 0.0};
+}
+
+RecognitionResult GeometricRecognizer::recognizeByGoldenSearch(Path2D points) const {
     const Path2D candidate = normalizePath(std::move(points));
     const Point2D candidateCentroid = centroid(candidate);
 
@@ -67,10 +98,69 @@ RecognitionResult GeometricRecognizer::recognize(Path2D points, const std::strin
         }
     }
     if (bestIndex == -1) {
-        std::cout << "Couldn't find a good match." << std::endl;
+        engine::logInfo(NO_MATCH_LINE);
         return {"Unknown", 1.0};
     }
     return {activeTemplates[bestIndex].name, 1.0 - best / halfDiagonal};
+}
+
+RecognitionResult GeometricRecognizer::recognizeByBoundedCosine(Path2D points) const {
+    const std::vector<double> candidate = cosineVector(std::move(points));
+    // NaN similarities never compare greater, so an incomparable stroke keeps bestIndex at -1.
+    double best = -std::numeric_limits<double>::max();
+    int bestIndex = -1;
+    for (int i = 0; i < static_cast<int>(activeCosineVectors.size()); ++i) {
+        const double similarity = cosineAtBestAngle(candidate, activeCosineVectors[i]);
+        if (similarity > best) {
+            best = similarity;
+            bestIndex = i;
+        }
+    }
+    if (bestIndex == -1) {
+        engine::logInfo(NO_MATCH_LINE);
+        return {"Unknown", 0.0};
+    }
+    return {activeTemplates[bestIndex].name, best};
+}
+
+std::vector<double> GeometricRecognizer::cosineVector(Path2D points) const {
+    points = resampleTo(std::move(points), cosine.pointCount);
+    if (rotationInvariant) {
+        points = rotateToZero(std::move(points));
+    }
+    points = translateToOrigin(scaleToSquare(std::move(points)));
+    double squares = 0.0;
+    for (const Point2D& p : points) {
+        squares += p.x * p.x + p.y * p.y;
+    }
+    const double length = std::sqrt(squares);
+    std::vector<double> vector;
+    vector.reserve(2 * points.size());
+    for (const Point2D& p : points) {
+        vector.push_back(p.x / length);
+        vector.push_back(p.y / length);
+    }
+    return vector;
+}
+
+double GeometricRecognizer::cosineAtBestAngle(const std::vector<double>& points,
+                                              const std::vector<double>& templateVector) const {
+    if (templateVector.size() != points.size()) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    // Turning the stroke by t gives the similarity a cos t + b sin t = r cos(t - best): one peak, at
+    // best = atan2(b, a). Within the bound the peak is there, or else at the nearer end of the bound.
+    double a = 0.0;
+    double b = 0.0;
+    for (std::size_t i = 0; i < points.size(); i += 2) {
+        a += points[i] * templateVector[i] + points[i + 1] * templateVector[i + 1];
+        b += points[i] * templateVector[i + 1] - points[i + 1] * templateVector[i];
+    }
+    const double bestTurn = std::atan2(b, a);
+    if (std::fabs(bestTurn) <= cosine.maxRotation) {
+        return std::sqrt(a * a + b * b);
+    }
+    return a * cosMaxRotation + b * std::copysign(sinMaxRotation, bestTurn);
 }
 
 Path2D GeometricRecognizer::normalizePath(Path2D points) const {
@@ -83,21 +173,25 @@ Path2D GeometricRecognizer::normalizePath(Path2D points) const {
 }
 
 Path2D GeometricRecognizer::resample(Path2D points) const {
+    return resampleTo(std::move(points), pointCount);
+}
+
+Path2D GeometricRecognizer::resampleTo(Path2D points, int count) {
     Path2D output;
     if (points.empty()) {
         return output;
     }
-    const double interval = pathLength(points) / (pointCount - 1);
+    const double interval = pathLength(points) / (count - 1);
     double accumulated = 0.0;
-    output.reserve(pointCount);
+    output.reserve(count);
     output.push_back(points.front());
     // Each new point is measured from as if it had been inserted into the input before point i;
     // keeping it in `previous` gives the same arithmetic without shifting the input list.
     Point2D previous = points.front();
     std::size_t i = 1;
     // The cap only stops a path whose steps vanish below the coordinates' precision from looping
-    // forever; a resampled path never exceeds pointCount points otherwise.
-    while (i < points.size() && static_cast<int>(output.size()) < pointCount) {
+    // forever; a resampled path never exceeds count points otherwise.
+    while (i < points.size() && static_cast<int>(output.size()) < count) {
         const Point2D& current = points[i];
         const double d = getDistance(previous, current);
         if (accumulated + d >= interval) {
@@ -113,7 +207,7 @@ Path2D GeometricRecognizer::resample(Path2D points) const {
             ++i;
         }
     }
-    if (static_cast<int>(output.size()) == pointCount - 1) {
+    if (static_cast<int>(output.size()) == count - 1) {
         output.push_back(points.back());
     }
     return output;

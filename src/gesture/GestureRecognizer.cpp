@@ -1,27 +1,36 @@
 #include "gesture/GestureRecognizer.h"
 
+#include "engine/base/DataDir.h"
+#include "engine/base/DurableFile.h"
 #include "engine/base/FileLookup.h"
 #include "engine/base/Log.h"
+#include "engine/base/Settings.h"
+#include "gesture/TemplateFile.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <new>
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 namespace com::kolta {
 
-namespace {
-
-const char* const RECOGNITION_METHOD = "goldenSearch";
-
-}  // namespace
+using DollarRecognizer::GestureTemplate;
+using DollarRecognizer::Path2D;
 
 GestureRecognizer* GestureRecognizer::getInstance() {
-    static GestureRecognizer* instance = new (std::nothrow) GestureRecognizer();
+    static GestureRecognizer* instance = [] {
+        auto* created = new (std::nothrow) GestureRecognizer();
+        if (created != nullptr) {
+            created->usePersonalTemplateFile(engine::dataDirectory() + "/" + PERSONAL_TEMPLATE_FILE);
+            created->useStoredMethod();
+        }
+        return created;
+    }();
     return instance;
 }
 
-GestureRecognizer::GestureRecognizer(const std::string& templateFile) {
+GestureRecognizer::GestureRecognizer(const std::string& templateFile, DollarRecognizer::CosineSettings cosine)
+    : cosine_(cosine), recognizer(cosine) {
     loadGestureTemplateFromFile(templateFile);
 }
 
@@ -36,54 +45,129 @@ void GestureRecognizer::loadGestureTemplateFromFile(const std::string& path) {
         engine::logError("Gesture template file could not be read: " + path);
         return;
     }
-    rapidjson::Document document;
-    document.Parse(text->data(), text->size());
-    if (document.HasParseError()) {
-        engine::logError("Gesture template file " + path +
-                         " is not valid JSON: " + rapidjson::GetParseError_En(document.GetParseError()) +
-                         " (at byte " + std::to_string(document.GetErrorOffset()) + ")");
-        return;
-    }
-    if (!document.IsObject()) {
-        engine::logError("Gesture template file " + path + " has no object at its root; no templates loaded");
-        return;
-    }
-    const auto templatesMember = document.FindMember("templates");
-    if (templatesMember == document.MemberEnd()) {
-        return;
-    }
-    if (!templatesMember->value.IsArray()) {
-        engine::logError("Gesture template file " + path +
-                         ": \"templates\" is not an array; no templates loaded");
-        return;
-    }
-    int index = 0;
-    for (const rapidjson::Value& node : templatesMember->value.GetArray()) {
-        DollarRecognizer::GestureTemplate parsed;
-        const std::string where =
-            "Gesture template file " + path + ": skipping template " + std::to_string(index++);
-        if (!parsed.parseFromJsonNode(node)) {
-            engine::logError(where +
-                             ": not an object with a string \"name\" and a \"path\" of [x, y] integer pairs");
-        } else if (recognizer.addTemplate(parsed.name, std::move(parsed.points)) != 0) {
-            engine::logError(where + " (\"" + parsed.name +
-                             "\"): its path has fewer than two distinct points");
-        }
+    for (GestureTemplate& loaded : DollarRecognizer::parseTemplateFile(*text, path)) {
+        recognizer.addTemplate(loaded.name, loaded.points);
+        shipped_.push_back(std::move(loaded));
     }
 }
 
 void GestureRecognizer::activateTemplates(const std::vector<std::string>& templateNames) {
+    activeNames_ = templateNames;
     recognizer.activateTemplates(templateNames);
 }
 
-DollarRecognizer::RecognitionResult GestureRecognizer::recognize(DollarRecognizer::Path2D points) {
+DollarRecognizer::RecognitionResult GestureRecognizer::recognize(Path2D points) {
     if (points.size() < 2) {
         return {"Unknown", 1.0};
     }
-    if (points.front().x < points.back().x) {
+    return recognizer.recognize(fromRightHandEnd(std::move(points)), method_);
+}
+
+bool GestureRecognizer::setMethod(const std::string& name) {
+    const std::optional<std::string> known = DollarRecognizer::methodNamed(name);
+    if (!known) {
+        return false;
+    }
+    method_ = *known;
+    return true;
+}
+
+bool GestureRecognizer::chooseMethod(const std::string& name) {
+    if (!setMethod(name)) {
+        return false;
+    }
+    engine::Settings::instance().setString(RECOGNIZER_SETTING_KEY, method_);
+    return engine::Settings::instance().flush();
+}
+
+void GestureRecognizer::useStoredMethod() {
+    const std::string stored = engine::Settings::instance().getString(RECOGNIZER_SETTING_KEY, "");
+    if (!stored.empty() && !setMethod(stored)) {
+        engine::logWarning("settings: unknown recognizer \"" + stored + "\"; using " + method_);
+    }
+}
+
+void GestureRecognizer::usePersonalTemplateFile(const std::string& path) {
+    personalFile_ = path;
+    personal_.clear();
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        const std::optional<std::string> text = engine::FileLookup::instance().readText(path);
+        if (text) {
+            personal_ = DollarRecognizer::parseTemplateFile(*text, path);
+        } else {
+            engine::logError("Gesture template file could not be read: " + path);
+        }
+    }
+    rebuild();
+}
+
+bool GestureRecognizer::addPersonalTemplate(const std::string& symbol, Path2D stroke) {
+    if (!DollarRecognizer::GeometricRecognizer::inTemplates(symbol, GESTURE_TEMPLATES)) {
+        return false;
+    }
+    for (auto& p : stroke) {
+        p = {std::round(p.x), std::round(p.y)};
+    }
+    if (!DollarRecognizer::hasTwoDistinctPoints(stroke)) {
+        return false;
+    }
+    const auto sameSymbol = [&](const GestureTemplate& t) { return t.name == symbol; };
+    if (std::count_if(personal_.begin(), personal_.end(), sameSymbol) >= MAX_PERSONAL_TEMPLATES_PER_SYMBOL) {
+        personal_.erase(std::find_if(personal_.begin(), personal_.end(), sameSymbol));
+    }
+    personal_.emplace_back(symbol, fromRightHandEnd(std::move(stroke)));
+    rebuild();
+    return savePersonalTemplates();
+}
+
+std::vector<Path2D> GestureRecognizer::personalTemplates(const std::string& symbol) const {
+    std::vector<Path2D> strokes;
+    for (const GestureTemplate& t : personal_) {
+        if (t.name == symbol) {
+            strokes.push_back(t.points);
+        }
+    }
+    return strokes;
+}
+
+bool GestureRecognizer::removePersonalTemplates(const std::string& symbol) {
+    std::erase_if(personal_, [&](const GestureTemplate& t) { return t.name == symbol; });
+    rebuild();
+    return savePersonalTemplates();
+}
+
+// Templates are normalized when added and never removed from a recognizer, so a change of the
+// personal set builds a new one; that happens only when the player records or deletes strokes.
+void GestureRecognizer::rebuild() {
+    recognizer = DollarRecognizer::GeometricRecognizer(cosine_);
+    for (const std::vector<GestureTemplate>* set : {&shipped_, &personal_}) {
+        for (const GestureTemplate& t : *set) {
+            recognizer.addTemplate(t.name, t.points);
+        }
+    }
+    recognizer.activateTemplates(activeNames_);
+}
+
+bool GestureRecognizer::savePersonalTemplates() const {
+    if (personalFile_.empty()) {
+        return true;
+    }
+    const std::string directory = std::filesystem::path(personalFile_).parent_path().string();
+    const std::string error = engine::replaceFileAtomically(
+        directory.empty() ? "." : directory, personalFile_, DollarRecognizer::templateFileText(personal_));
+    if (!error.empty()) {
+        engine::logError("personal gesture templates not saved: " + error);
+        return false;
+    }
+    return true;
+}
+
+Path2D fromRightHandEnd(Path2D points) {
+    if (!points.empty() && points.front().x < points.back().x) {
         std::reverse(points.begin(), points.end());
     }
-    return recognizer.recognize(std::move(points), RECOGNITION_METHOD);
+    return points;
 }
 
 }  // namespace com::kolta

@@ -13,34 +13,79 @@ inline const std::vector<std::string> GESTURE_TEMPLATES = {
 
 // The template file, looked up through the engine's resource search paths.
 inline constexpr const char* GESTURE_TEMPLATE_FILE = "gesture_templates.json";
+// The player's own templates, in the template file format, in the data directory.
+inline constexpr const char* PERSONAL_TEMPLATE_FILE = "personal_gesture_templates.json";
+// The settings key holding the player's choice of method (a method name, see methodNamed).
+inline constexpr const char* RECOGNIZER_SETTING_KEY = "recognizer";
+// The method used when the player chose none.
+inline constexpr const char* DEFAULT_RECOGNITION_METHOD = DollarRecognizer::METHOD_BOUNDED_COSINE;
+// The most personal templates kept per symbol; adding one more drops the symbol's oldest.
+inline constexpr int MAX_PERSONAL_TEMPLATES_PER_SYMBOL = 8;
 
-// The game's entry point to the template recognizer: loads the template file once, activates a
-// list of names and names strokes. Main thread only.
+// The game's entry point to the template recognizer: the shipped templates and the player's own,
+// the method in use, activation of a list of names and recognition. Main thread only.
 class GestureRecognizer {
 public:
-    // The process-wide instance, built on the first call from GESTURE_TEMPLATE_FILE and never
-    // destroyed; null only if it could not be allocated.
+    // The process-wide instance, built on the first call from GESTURE_TEMPLATE_FILE, the player's
+    // PERSONAL_TEMPLATE_FILE in the data directory and the method stored under
+    // RECOGNIZER_SETTING_KEY; never destroyed; null only if it could not be allocated.
     static GestureRecognizer* getInstance();
 
-    // Loads every template of `templateFile` (any name FileLookup resolves, or an absolute path).
-    // The game uses getInstance(); tools and tests build their own from other files.
-    explicit GestureRecognizer(const std::string& templateFile = GESTURE_TEMPLATE_FILE);
+    // Loads every template of `templateFile` (any name FileLookup resolves, or an absolute path),
+    // with the default method and no personal templates. Tools and tests build their own.
+    explicit GestureRecognizer(const std::string& templateFile = GESTURE_TEMPLATE_FILE,
+                               DollarRecognizer::CosineSettings cosine = {});
 
-    // Adds the templates of a file { "templates": [ { "name": "V", "path": [[x, y], ...] }, ... ] }
-    // in file order. A missing, unreadable or unparsable file, a non-object root or a "templates"
-    // that is not an array logs one line and adds nothing; a template that is malformed or has fewer
-    // than two distinct points logs one line and is skipped. No "templates" member: nothing, silently.
+    // Adds the templates of a template file in file order (see TemplateFile.h for what a broken file
+    // or template logs). A missing or unreadable file logs one line and adds nothing.
     void loadGestureTemplateFromFile(const std::string& path);
 
     void activateTemplates(const std::vector<std::string>& templateNames);
 
-    // Names a stroke given in scene coordinates. Fewer than two points: ("Unknown", 1.0) without
-    // matching. A stroke drawn left to right (first x below last x) is matched reversed, so every
-    // stroke is compared starting at its right-hand end.
+    // Names a stroke given in scene coordinates with the current method. Fewer than two points:
+    // ("Unknown", 1.0) without matching. A stroke drawn left to right (first x below last x) is
+    // matched reversed, so every stroke is compared starting at its right-hand end.
     DollarRecognizer::RecognitionResult recognize(DollarRecognizer::Path2D points);
 
+    // The method recognize uses (METHOD_GOLDEN_SEARCH or METHOD_BOUNDED_COSINE).
+    const std::string& method() const { return method_; }
+    // Uses the method `name` stands for (methodNamed) in this process; false and no change for an
+    // unknown name.
+    bool setMethod(const std::string& name);
+    // The player's choice: setMethod, then the method stored under RECOGNIZER_SETTING_KEY and the
+    // settings saved. False for an unknown name or a failed save (the method is still in use).
+    bool chooseMethod(const std::string& name);
+    // Uses the stored choice; none stored keeps the current method, an unknown one logs one line.
+    void useStoredMethod();
+
+    // Reads the player's templates from `path` (missing: none, silently; broken: none, one log line)
+    // and saves every later change there. Replaces personal templates held so far.
+    void usePersonalTemplateFile(const std::string& path);
+    // Adds the stroke (scene coordinates) as a template of `symbol`, stored as recognize sees a
+    // stroke: from its right-hand end, coordinates rounded to integers. Returns false without change
+    // when `symbol` is not in GESTURE_TEMPLATES or the stroke has fewer than two distinct points;
+    // false after logging one line when it could not be saved (it is still used until the process
+    // ends). Active at once when `symbol` is active.
+    bool addPersonalTemplate(const std::string& symbol, DollarRecognizer::Path2D stroke);
+    // The player's templates of `symbol`, oldest first, as stored.
+    std::vector<DollarRecognizer::Path2D> personalTemplates(const std::string& symbol) const;
+    // Drops every personal template of `symbol` and saves; false when the save failed.
+    bool removePersonalTemplates(const std::string& symbol);
+
 private:
+    void rebuild();
+    bool savePersonalTemplates() const;
+
+    DollarRecognizer::CosineSettings cosine_;
     DollarRecognizer::GeometricRecognizer recognizer;
+    std::vector<DollarRecognizer::GestureTemplate> shipped_;
+    std::vector<DollarRecognizer::GestureTemplate> personal_;
+    std::vector<std::string> activeNames_;
+    std::string personalFile_;
+    std::string method_ = DEFAULT_RECOGNITION_METHOD;
 };
+
+// The path as recognize compares it: reversed when its first x is below its last x.
+DollarRecognizer::Path2D fromRightHandEnd(DollarRecognizer::Path2D points);
 
 }  // namespace com::kolta

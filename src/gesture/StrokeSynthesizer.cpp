@@ -1,5 +1,6 @@
 #include "gesture/StrokeSynthesizer.h"
 
+#include "gesture/DrawingHabits.h"
 #include "gesture/SymbolShapes.h"
 
 #include <algorithm>
@@ -46,16 +47,64 @@ Path2D unevenWaypoints(const Path2D& waypoints, std::mt19937& rng) {
     return result;
 }
 
-// Straight segments whose inner corners are cut by a quadratic arc, as a finger never turns on a point.
-Path2D roundedPolyline(const Path2D& waypoints, std::mt19937& rng) {
+Point2D turned(const Point2D& direction, double radians) {
+    return {direction.x * std::cos(radians) - direction.y * std::sin(radians),
+            direction.x * std::sin(radians) + direction.y * std::cos(radians)};
+}
+
+// A short stroke of `length` leaving `from` in the direction of `towards`, turned by 25-80 degrees
+// to a random side: the tick a finger makes as it lands or lifts.
+Point2D tick(const Point2D& from, const Point2D& towards, double length, std::mt19937& rng) {
+    const double span = std::max(distance(from, towards), 1e-9);
+    const Point2D direction{(towards.x - from.x) / span, (towards.y - from.y) / span};
+    const double side = randomUnit(rng) < 0.5 ? -1.0 : 1.0;
+    const Point2D t = turned(direction, side * uniform(rng, 25.0, 80.0) * std::numbers::pi / 180.0);
+    return {from.x + length * t.x, from.y + length * t.y};
+}
+
+// The waypoints reshaped by the habits that apply to any symbol; `corners` follows the indices.
+Path2D habitWaypoints(Path2D waypoints, std::vector<std::size_t>& corners, const StrokeHabits& habits,
+                      std::mt19937& rng) {
+    if (habits.lopsidedness > 0.0) {
+        for (Point2D& w : waypoints) {
+            w.x += uniform(rng, -habits.lopsidedness, habits.lopsidedness);
+            w.y += uniform(rng, -habits.lopsidedness, habits.lopsidedness);
+        }
+    }
+    for (Point2D& w : waypoints) {
+        w.x = w.x * habits.widthScale + habits.italicShear * w.y;
+    }
+    if (habits.landingHook > 0.0) {
+        // The hook runs into the first waypoint, which becomes a corner.
+        const Point2D start = tick(waypoints[0], waypoints[1], habits.landingHook, rng);
+        waypoints.insert(waypoints.begin(), start);
+        for (std::size_t& c : corners) {
+            ++c;
+        }
+        corners.insert(corners.begin(), 1);
+    }
+    if (habits.liftFlick > 0.0) {
+        const std::size_t last = waypoints.size() - 1;
+        const Point2D& end = waypoints[last];
+        const Point2D beyond{2.0 * end.x - waypoints[last - 1].x, 2.0 * end.y - waypoints[last - 1].y};
+        const Point2D flick = tick(end, beyond, habits.liftFlick, rng);
+        corners.push_back(last);
+        waypoints.push_back(flick);
+    }
+    return waypoints;
+}
+
+// Straight segments whose inner corners are cut by a quadratic arc, as a finger never turns on a point:
+// by 3-20 % of the shorter side, or by 80-100 % of `cornerCut` when it is set.
+Path2D roundedPolyline(const Path2D& waypoints, double cornerCut, std::mt19937& rng) {
     constexpr int ARC_STEPS = 8;
     Path2D result{waypoints.front()};
     for (std::size_t k = 1; k + 1 < waypoints.size(); ++k) {
         const Point2D& before = waypoints[k - 1];
         const Point2D& corner = waypoints[k];
         const Point2D& after = waypoints[k + 1];
-        const double cut =
-            uniform(rng, 0.03, 0.2) * std::min(distance(before, corner), distance(corner, after));
+        const double share = cornerCut > 0.0 ? uniform(rng, 0.8 * cornerCut, cornerCut) : uniform(rng, 0.03, 0.2);
+        const double cut = share * std::min(distance(before, corner), distance(corner, after));
         const Point2D arcStart = lerp(corner, before, cut / distance(before, corner));
         const Point2D arcEnd = lerp(corner, after, cut / distance(corner, after));
         result.push_back(arcStart);
@@ -99,6 +148,24 @@ Path2D catmullRomCurve(const Path2D& waypoints) {
             const Point2D b2 = lerp(a2, a3, (t - t1) / (t3 - t1));
             result.push_back(lerp(b1, b2, (t - t1) / (t2 - t1)));
         }
+    }
+    return result;
+}
+
+// Curves through the waypoints, broken at the corners: one curve per run between corners.
+Path2D cornerBrokenCurve(const Path2D& waypoints, const std::vector<std::size_t>& corners) {
+    Path2D result;
+    std::size_t start = 0;
+    std::vector<std::size_t> ends = corners;
+    ends.push_back(waypoints.size() - 1);
+    for (const std::size_t end : ends) {
+        if (end <= start) {
+            continue;
+        }
+        const Path2D run = catmullRomCurve(Path2D(waypoints.begin() + static_cast<std::ptrdiff_t>(start),
+                                                  waypoints.begin() + static_cast<std::ptrdiff_t>(end) + 1));
+        result.insert(result.end(), run.begin() + (result.empty() ? 0 : 1), run.end());
+        start = end;
     }
     return result;
 }
@@ -212,8 +279,19 @@ Path2D synthesizeStroke(const std::string& symbolName, const StrokeStyle& style,
     if (shape == nullptr) {
         return {};
     }
-    const Path2D waypoints = unevenWaypoints(shape->path, rng);
-    const Path2D outline = shape->smooth ? catmullRomCurve(waypoints) : roundedPolyline(waypoints, rng);
+    return synthesizeStroke(SymbolVariant{shape->name, "as defined", shape->path, shape->smooth, {}, 1.0}, style,
+                            StrokeHabits{}, rng);
+}
+
+Path2D synthesizeStroke(const SymbolVariant& variant, const StrokeStyle& style, const StrokeHabits& habits,
+                        std::mt19937& rng) {
+    if (variant.path.size() < 2) {
+        return {};
+    }
+    std::vector<std::size_t> corners = variant.corners;
+    const Path2D waypoints = habitWaypoints(unevenWaypoints(variant.path, rng), corners, habits, rng);
+    const Path2D outline = variant.smooth ? cornerBrokenCurve(waypoints, corners)
+                                          : roundedPolyline(waypoints, habits.cornerCut, rng);
     const Path2D path = subdivided(placed(outline, style), style.size / 60.0);
     const std::vector<double> speed = speedProfile(path, style.size, rng);
 

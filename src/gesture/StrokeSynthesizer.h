@@ -7,6 +7,9 @@
 
 namespace com::kolta {
 
+struct SymbolVariant;
+struct StrokeHabits;
+
 enum class StrokeDirection { Natural, Reversed };
 
 // How one stroke is drawn. Units are design units (y up).
@@ -34,5 +37,11 @@ StrokeStyle randomStrokeStyle(std::mt19937& rng, DollarRecognizer::Point2D centr
 // stroke. An unknown name gives an empty stroke.
 DollarRecognizer::Path2D synthesizeStroke(const std::string& symbolName, const StrokeStyle& style,
                                           std::mt19937& rng);
+
+// The same drawing of one variant of a symbol with the habits applied (DrawingHabits.h). With no
+// habits and the symbol's definition it gives exactly the stroke above. A variant of fewer than two
+// waypoints gives an empty stroke.
+DollarRecognizer::Path2D synthesizeStroke(const SymbolVariant& variant, const StrokeStyle& style,
+                                          const StrokeHabits& habits, std::mt19937& rng);
 
 }  // namespace com::kolta

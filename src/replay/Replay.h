@@ -47,6 +47,10 @@ struct ReplayPlayerData {
     int toxicCount = 0;
     int electricCount = 0;
     bool tutorialSeen = false;
+    // How strokes are matched: the method's name and the player's own templates (the file's text, empty
+    // for none).
+    std::string recognitionMethod;
+    std::string personalTemplates;
 };
 
 // One recorded game: how it started, every input it got, how long it ran and what it achieved.

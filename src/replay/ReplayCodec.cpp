@@ -1,11 +1,11 @@
 #include "replay/ReplayCodec.h"
 
+#include "engine/base/FileRead.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <sys/stat.h>
 
 namespace com::kolta::deepfin {
 namespace {
@@ -58,6 +58,11 @@ public:
         u8(static_cast<uint8_t>(length));
         out_.append(value, 0, length);
     }
+    // Longer texts, with a 32-bit length.
+    void blob(const std::string& value) {
+        u32(static_cast<uint32_t>(value.size()));
+        out_.append(value);
+    }
     std::string& bytes() { return out_; }
 
 private:
@@ -100,8 +105,13 @@ public:
         failed_ = true;
         return 0;
     }
-    std::string text() {
-        const size_t length = u8();
+    std::string text() { return take(u8()); }
+    std::string blob() { return take(u32()); }
+    bool failed() const { return failed_; }
+    bool atEnd() const { return at_ == end_; }
+
+private:
+    std::string take(size_t length) {
         if (end_ - std::min(at_, end_) < length) {
             failed_ = true;
             return {};
@@ -110,10 +120,6 @@ public:
         at_ += length;
         return value;
     }
-    bool failed() const { return failed_; }
-    bool atEnd() const { return at_ == end_; }
-
-private:
     uint32_t fixed(int count) {
         uint32_t value = 0;
         for (int i = 0; i < count; ++i)
@@ -161,6 +167,8 @@ void writePlayerData(Writer& out, const ReplayPlayerData& d) {
     for (int value : {d.totalCoin, d.bestScore, d.slowCount, d.iceCount, d.toxicCount, d.electricCount})
         out.i32(value);
     out.u8(d.tutorialSeen ? 1 : 0);
+    out.text(d.recognitionMethod);
+    out.blob(d.personalTemplates);
 }
 
 ReplayPlayerData readPlayerData(Reader& in) {
@@ -168,6 +176,8 @@ ReplayPlayerData readPlayerData(Reader& in) {
     for (int* value : {&d.totalCoin, &d.bestScore, &d.slowCount, &d.iceCount, &d.toxicCount, &d.electricCount})
         *value = in.i32();
     d.tutorialSeen = in.u8() != 0;
+    d.recognitionMethod = in.text();
+    d.personalTemplates = in.blob();
     return d;
 }
 
@@ -302,22 +312,12 @@ std::optional<Replay> decodeReplay(const std::string& bytes, std::string& error)
 }
 
 std::optional<Replay> readReplayFile(const std::string& path, std::string& error) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = path + ": not a readable replay file";
+    const engine::FileRead read = engine::readRegularFile(path, MAX_REPLAY_BYTES);
+    if (!read.ok()) {
+        error = path + ": cannot be read as a replay (" + read.problem + ")";
         return std::nullopt;
     }
-    if (static_cast<size_t>(info.st_size) > MAX_REPLAY_BYTES) {
-        error = path + ": too large for a replay";
-        return std::nullopt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!file.good() && !file.eof()) {
-        error = path + ": cannot be read";
-        return std::nullopt;
-    }
-    auto replay = decodeReplay(bytes, error);
+    auto replay = decodeReplay(read.contents, error);
     if (!replay)
         error = path + ": " + error;
     return replay;

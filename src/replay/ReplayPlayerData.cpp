@@ -2,9 +2,27 @@
 
 #include "data/GameData.h"
 #include "engine/base/Settings.h"
+#include "engine/base/AtomicWrite.h"
+#include "engine/base/DataDir.h"
+#include "engine/base/FileRead.h"
+#include "engine/base/Log.h"
 #include "game/layer/GameLayer.h"
+#include "gesture/GestureRecognizer.h"
 
 namespace com::kolta::deepfin {
+namespace {
+
+std::string personalTemplatePath() {
+    return engine::dataDirectory() + "/" + PERSONAL_TEMPLATE_FILE;
+}
+
+// The player's own templates as stored; empty when there are none or the file is not usable.
+std::string personalTemplateText() {
+    engine::FileRead read = engine::readRegularFile(personalTemplatePath(), engine::MAX_DATA_FILE_BYTES);
+    return read.ok() ? std::move(read.contents) : std::string();
+}
+
+}  // namespace
 
 ReplayPlayerData currentPlayerData() {
     const GameData& game = *GameData::getInstance();
@@ -16,6 +34,9 @@ ReplayPlayerData currentPlayerData() {
     data.toxicCount = game.toxicCount;
     data.electricCount = game.electricCount;
     data.tutorialSeen = engine::Settings::instance().getBool(GameLayer::TUTORIAL_SEEN_KEY, false);
+    if (auto* recognizer = GestureRecognizer::getInstance())
+        data.recognitionMethod = recognizer->method();
+    data.personalTemplates = personalTemplateText();
     return data;
 }
 
@@ -29,6 +50,19 @@ void applyPlayerData(const ReplayPlayerData& data) {
     game.electricCount = data.electricCount;
     engine::Settings::instance().setBool(GameLayer::TUTORIAL_SEEN_KEY, data.tutorialSeen);
     game.save();
+    auto* recognizer = GestureRecognizer::getInstance();
+    if (!recognizer)
+        return;
+    if (!data.recognitionMethod.empty() && !recognizer->setMethod(data.recognitionMethod))
+        engine::logWarning("replay: unknown recognition method '" + data.recognitionMethod + "'");
+    const std::string path = personalTemplatePath();
+    if (!data.personalTemplates.empty()) {
+        if (const std::string problem = engine::replaceFileAtomically(engine::dataDirectory(), path,
+                                                                      data.personalTemplates);
+            !problem.empty())
+            engine::logWarning("replay: the player's own templates are not used: " + problem);
+    }
+    recognizer->usePersonalTemplateFile(path);
 }
 
 }  // namespace com::kolta::deepfin

@@ -4,9 +4,10 @@
 
 namespace com::kolta::deepfin {
 
-// The player data a game reads when it starts, taken from GameData and the settings.
+// The player data a game reads when it starts, taken from GameData, the settings and the recognizer.
 ReplayPlayerData currentPlayerData();
-// Makes `data` the player data (GameData and the settings of the current data directory) and saves it.
+// Makes `data` the player data (GameData, the settings and the personal templates of the current data
+// directory, the recognizer's method) and saves it. For a scratch data directory only.
 void applyPlayerData(const ReplayPlayerData& data);
 
 }  // namespace com::kolta::deepfin

@@ -25,7 +25,6 @@ constexpr int Z_BACKGROUND = 0;
 constexpr int Z_MENU_PICTURE = 2;
 constexpr int Z_LOGO = 4;
 constexpr int Z_BUTTONS = 5;
-constexpr float BUTTON_MARGIN = 20.0f;
 constexpr float LOGO_SHARK_FRAME_SECONDS = 0.3f;
 constexpr float FADE_SECONDS = 0.25f;
 constexpr float SLIDE_SECONDS = 0.5f;
@@ -41,10 +40,6 @@ struct GameButton {
     bool pressSoundsTwice;
     void (MenuLayer::*action)();
 };
-
-engine::Size sizeOf(const engine::Node* node) {
-    return node ? node->getContentSize() : engine::Size{};
-}
 
 void playButtonSound() {
     SoundHelper::getInstance()->playEffect("sounds/button.wav");
@@ -108,6 +103,7 @@ bool MenuLayer::init() {
     initShareButtons();
     initGameButton();
     initSettings();
+    layout();
 
     bkgSharkTimer = BKG_SHARK_INTERVAL;
     bkgLightTimer = BKG_LIGHT_INTERVAL;
@@ -118,23 +114,19 @@ bool MenuLayer::init() {
 }
 
 void MenuLayer::initBackground() {
-    if (auto background = engine::Sprite::create("bg_back_1.png")) {
-        fillVisibleArea(*background);
-        addChild(background, Z_BACKGROUND, TAG_BACKGROUND);
+    if (auto picture = engine::Sprite::create("bg_back_1.png")) {
+        background = picture.get();
+        addChild(picture, Z_BACKGROUND, TAG_BACKGROUND);
     }
     if (auto picture = engine::Sprite::create("img_bg_menu.png")) {
-        fillVisibleArea(*picture);
+        menuPicture = picture.get();
         addChild(picture, Z_MENU_PICTURE, TAG_MENU_PICTURE);
     }
 }
 
 void MenuLayer::initCoinBox() {
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
-    auto box = engine::Sprite::create("img_boxcoin.png");
-    const engine::Size boxSize = sizeOf(box.get());
-    const engine::Vec2 boxPosition(visible.width * 0.125f, visible.height - boxSize.height);
-    if (box) {
-        box->setPosition(boxPosition);
+    if (auto box = engine::Sprite::create("img_boxcoin.png")) {
+        coinBox = box.get();
         addChild(box, Z_BUTTONS);
     }
     auto label = engine::Label::createWithTTF(std::to_string(GameData::getInstance()->totalCoin),
@@ -142,56 +134,39 @@ void MenuLayer::initCoinBox() {
     if (!label)
         return;
     label->setAnchorPoint({0.5f, 0.5f});
-    label->setPosition(boxPosition.x + boxSize.width * 0.1f, boxPosition.y - boxSize.height * 0.07f);
     label->setTextColor(COIN_LABEL_COLOR);
     coinLabel = label.get();
     addChild(label, Z_BUTTONS, TAG_COIN_LABEL);
 }
 
 void MenuLayer::initLogo() {
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
-    auto logo = engine::Sprite::create("img_logo.png");
-    const engine::Vec2 logoPosition(visible.width / 3, visible.height * 4 / 7);
-    if (logo) {
-        logo->setPosition(logoPosition);
-        addChild(logo, Z_LOGO);
+    if (auto picture = engine::Sprite::create("img_logo.png")) {
+        logo = picture.get();
+        addChild(picture, Z_LOGO);
     }
     auto shark = engine::Sprite::create("ani_shark_logo_1.png");
     if (!shark)
         return;
-    shark->setPosition(logoPosition.x - sizeOf(logo.get()).width / 3, logoPosition.y - 50);
     if (auto animation = engine::Animation::createFromFiles({"ani_shark_logo_1.png", "ani_shark_logo_2.png"},
                                                             LOGO_SHARK_FRAME_SECONDS)) {
         shark->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
     }
+    logoShark = shark.get();
     addChild(shark, Z_LOGO);
 }
 
 void MenuLayer::initGameButton() {
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
-    engine::ui::Button* play =
-        addGameButton(*this, {"btn_play_on.png", "btn_play_symbol_on.png", "btn_play_symbol_off.png",
-                              TAG_PLAY_SYMBOL, true, &MenuLayer::btnPlayCallback});
-    const engine::Size playSize = sizeOf(play);
-    const engine::Vec2 playPosition(visible.width - playSize.width / 2 - BUTTON_MARGIN,
-                                    playSize.height / 2 + BUTTON_MARGIN);
-    if (play)
-        play->setPosition(playPosition);
+    playButton = addGameButton(*this, {"btn_play_on.png", "btn_play_symbol_on.png", "btn_play_symbol_off.png",
+                                       TAG_PLAY_SYMBOL, true, &MenuLayer::btnPlayCallback});
+    storeButton = addGameButton(*this, {"btn_shop_on.png", "btn_shop_symbol_on.png", "btn_shop_symbol_off.png",
+                                        TAG_STORE_SYMBOL, true, &MenuLayer::btnStoreCallback});
+    scoreButton = addGameButton(*this, {"btn_score_on.png", "btn_score_symbol_on.png", "btn_score_symbol_off.png",
+                                        TAG_HIGHSCORE_SYMBOL, false, &MenuLayer::btnHighScoreCallback});
+}
 
-    if (auto* store =
-            addGameButton(*this, {"btn_shop_on.png", "btn_shop_symbol_on.png", "btn_shop_symbol_off.png",
-                                  TAG_STORE_SYMBOL, true, &MenuLayer::btnStoreCallback})) {
-        store->setPosition(
-            playPosition.x - playSize.width / 2 - BUTTON_MARGIN - store->getContentSize().width / 2,
-            playPosition.y + playSize.height / 6);
-    }
-    if (auto* score =
-            addGameButton(*this, {"btn_score_on.png", "btn_score_symbol_on.png", "btn_score_symbol_off.png",
-                                  TAG_HIGHSCORE_SYMBOL, false, &MenuLayer::btnHighScoreCallback})) {
-        score->setPosition(
-            playPosition.x - playSize.width / 6,
-            playPosition.y + playSize.height / 2 + score->getContentSize().height / 2 + BUTTON_MARGIN);
-    }
+void MenuLayer::onResize() {
+    Layer::onResize();
+    layout();
 }
 
 void MenuLayer::btnPlayCallback() {

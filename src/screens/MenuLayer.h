@@ -7,6 +7,8 @@
 #include "engine/scene/Sprite.h"
 #include "screens/popups/ShareFlow.h"
 
+#include <vector>
+
 namespace engine {
 class Label;
 class Menu;
@@ -19,7 +21,8 @@ class Button;
 namespace com::kolta::deepfin {
 
 // The main menu: background, logo with its animated shark, the coin balance, the play, store and high
-// score buttons, the settings button that slides out the sound and music switches, the three share
+// score buttons, the settings button that slides out the sound and music switches and the way to the
+// settings screen, the three share
 // buttons, and the ambience (light rays, background sharks, bubbles). Made anew by createScene every
 // time the menu is shown. Reports the screen "MenuScene".
 //
@@ -57,6 +60,8 @@ public:
     static engine::Ref<MenuLayer> create();
 
     bool init() override;
+    // Places every part again for the new visible size; the switches stay open or closed.
+    void onResize() override;
     // The ambience countdowns, in this order: sharks, light rays, bubbles.
     void update(float dt) override;
     // Listens to Facebook and to the social kit's login and story events from here on...
@@ -72,6 +77,8 @@ public:
     void btnStoreCallback();
     void btnHighScoreCallback();
     void btnSettingsCallback();
+    // The third item the settings button slides out: the settings screen.
+    void btnMoreSettingsCallback();
     void btnSoundCallback(engine::Node* item);
     void btnMusicCallback(engine::Node* item);
     void btnFacebookCallback() { shareOnFacebook(); }
@@ -96,6 +103,7 @@ public:
     engine::Menu* getSettingsMenu() const { return settingsMenu; }
     engine::Node* getSoundSwitch() const { return soundSwitch; }
     engine::Node* getMusicSwitch() const { return musicSwitch; }
+    engine::Node* getMoreSettingsItem() const { return moreSettingsItem; }
 
     float bkgSharkTimer = BKG_SHARK_INTERVAL;
     float bkgLightTimer = BKG_LIGHT_INTERVAL;
@@ -103,17 +111,30 @@ public:
 
 private:
     MenuLayer();
+    // Places the backgrounds, the coin box, the logo, the share, game and settings buttons from the
+    // visible size: at construction and on every resize.
+    void layout();
     void initBackground();
     void initCoinBox();
     void initLogo();
     void initSettings();
 
-    // Children of this layer, not owned.
+    // Children of this layer, not owned; each may be null when its picture or font is missing.
+    engine::Sprite* background = nullptr;
+    engine::Sprite* menuPicture = nullptr;
+    engine::Sprite* coinBox = nullptr;
+    engine::Sprite* logo = nullptr;
+    engine::Sprite* logoShark = nullptr;
+    std::vector<engine::ui::Button*> shareButtons;
+    engine::ui::Button* playButton = nullptr;
+    engine::ui::Button* storeButton = nullptr;
+    engine::ui::Button* scoreButton = nullptr;
     engine::Label* coinLabel = nullptr;
     engine::ui::Button* settingsButton = nullptr;
     engine::Menu* settingsMenu = nullptr;
     engine::Node* soundSwitch = nullptr;
     engine::Node* musicSwitch = nullptr;
+    engine::Node* moreSettingsItem = nullptr;
 };
 
 }  // namespace com::kolta::deepfin

@@ -8,6 +8,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "screens/MenuLayer.h"
+#include "screens/SettingsLayer.h"
 #include "services/GAHelper.h"
 
 namespace com::kolta::deepfin {
@@ -16,12 +17,13 @@ namespace {
 constexpr int Z_SETTINGS_BUTTON = 5;
 constexpr int Z_SETTINGS_MENU = 13;
 constexpr int Z_SWITCH_ICON = 10;
-constexpr float BUTTON_MARGIN = 20.0f;
 constexpr float TURN_SECONDS = 0.25f;
 constexpr float OPEN_ANGLE = 80.0f;
 constexpr float HIDE_DELAY_SECONDS = 0.2f;
 constexpr float SOUND_SWITCH_OFFSET = -1.25f;  // in settings button widths
 constexpr float MUSIC_SWITCH_OFFSET = -2.5f;
+constexpr float MORE_OFFSET = -3.75f;
+constexpr float FADE_SECONDS = 0.25f;
 constexpr size_t SWITCH_OFF = 1;
 // Marks the actions of one open or close, so the next tap can stop them half way.
 constexpr int SETTINGS_ACTION_TAG = 0x5e77;
@@ -59,13 +61,9 @@ void runTagged(engine::Node* node, engine::Ref<engine::Action> action) {
 }  // namespace
 
 void MenuLayer::initSettings() {
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
     auto button = engine::ui::Button::create("btn_setting.png");
     if (!button)
         return;
-    const engine::Size size = button->getContentSize();
-    button->setPosition(visible.width - size.width / 2 - BUTTON_MARGIN,
-                        visible.height - size.height / 2 - BUTTON_MARGIN);
     button->addClickEventListener([this](engine::ui::Button*) { btnSettingsCallback(); });
     settingsButton = button.get();
     addChild(button, Z_SETTINGS_BUTTON);
@@ -86,9 +84,22 @@ void MenuLayer::initSettings() {
         soundToggle->setSelectedIndex(SWITCH_OFF);
     soundSwitch = soundToggle.get();
     musicSwitch = musicToggle.get();
+    auto more = engine::MenuItemImage::create("btn_sound_on.png", "btn_sound_on.png",
+                                              [this](engine::MenuItem*) { btnMoreSettingsCallback(); });
+    std::vector<engine::Ref<engine::MenuItem>> items = {soundToggle, musicToggle};
+    if (more) {
+        if (auto icon = engine::Sprite::create("img_more.png")) {
+            const engine::Size size = more->getContentSize();
+            icon->setPosition(size.width / 2, size.height / 2);
+            more->addChild(icon, Z_SWITCH_ICON);
+        }
+        moreSettingsItem = more.get();
+        more->setPosition(0, 0);
+        items.push_back(more);
+    }
 
-    auto menu = engine::Menu::create({soundToggle, musicToggle});
-    menu->setPosition(settingsButton->getPosition());
+    // The menu sits on the settings button (see layout); the switches slide out of it.
+    auto menu = engine::Menu::create(std::move(items));
     soundToggle->setPosition(0, 0);
     musicToggle->setPosition(0, 0);
     menu->setVisible(false);
@@ -115,13 +126,21 @@ void MenuLayer::btnSettingsCallback() {
                                                           })}));
         runTagged(soundSwitch, engine::MoveTo::create(TURN_SECONDS, {SOUND_SWITCH_OFFSET * width, 0}));
         runTagged(musicSwitch, engine::MoveTo::create(TURN_SECONDS, {MUSIC_SWITCH_OFFSET * width, 0}));
+        runTagged(moreSettingsItem, engine::MoveTo::create(TURN_SECONDS, {MORE_OFFSET * width, 0}));
     } else {
         runTagged(settingsButton, turnTo(*settingsButton, 0));
         runTagged(soundSwitch, engine::MoveTo::create(TURN_SECONDS, {0, 0}));
         runTagged(musicSwitch, engine::MoveTo::create(TURN_SECONDS, {0, 0}));
+        runTagged(moreSettingsItem, engine::MoveTo::create(TURN_SECONDS, {0, 0}));
         runTagged(settingsMenu, engine::Sequence::create(
                                     {engine::DelayTime::create(HIDE_DELAY_SECONDS), engine::Hide::create()}));
     }
+}
+
+void MenuLayer::btnMoreSettingsCallback() {
+    GAHelper::logButtonEvent("MenuScene:moreSettings", 0);
+    SoundHelper::getInstance()->playEffect("sounds/button.wav");
+    engine::Director::instance().replaceScene(SettingsLayer::createScene(), engine::Transition::fade(FADE_SECONDS));
 }
 
 void MenuLayer::btnSoundCallback(engine::Node*) {

@@ -8,7 +8,6 @@ namespace com::kolta::deepfin {
 namespace {
 
 constexpr int Z_SHARE_BUTTONS = 5;
-constexpr float BUTTON_MARGIN = 20.0f;
 constexpr SharingRewardLook MENU_REWARD_LOOK{0.05f, MenuLayer::TAG_BONUS_TEXT, MenuLayer::TAG_BONUS_TEXT,
                                              1.5f};
 constexpr ShareButtonLabels MENU_SHARE_LABELS{"MenuScene:facebook", "MenuScene:twitter",
@@ -30,21 +29,18 @@ void MenuLayer::initShareButtons() {
         {"btn_twitter_on.png", "btn_twitter_symbol.png", TAG_TWITTER_SYMBOL, &MenuLayer::btnTwitterCallback},
         {"btn_google_on.png", "btn_google_symbol.png", TAG_GOOGLE_SYMBOL, &MenuLayer::btnGooglePlusCallback},
     };
-    // A row from the bottom-left corner, each button BUTTON_MARGIN right of the one before.
-    float left = BUTTON_MARGIN;
     for (const ShareButton& entry : buttons) {
         auto button = engine::ui::Button::create(entry.picture);
         if (!button)
             continue;
         const engine::Size size = button->getContentSize();
-        button->setPosition(left + size.width / 2, size.height / 2 + BUTTON_MARGIN);
-        left += size.width + BUTTON_MARGIN;
         if (auto symbol = engine::Sprite::create(entry.symbol)) {
             symbol->setPosition(size.width / 2, size.height / 2);
             button->addChild(symbol, entry.symbolTag, entry.symbolTag);
         }
         button->addClickEventListener(
             [this, action = entry.action](engine::ui::Button*) { (this->*action)(); });
+        shareButtons.push_back(button.get());
         addChild(button, Z_SHARE_BUTTONS);
     }
 }

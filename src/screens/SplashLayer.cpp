@@ -32,10 +32,11 @@ engine::Ref<SplashLayer> SplashLayer::create() {
 bool SplashLayer::init() {
     if (!Layer::init())
         return false;
-    if (auto background = engine::Sprite::create("img_bg_splash.png")) {
-        fillVisibleArea(*background);
-        addChild(background);
+    if (auto picture = engine::Sprite::create("img_bg_splash.png")) {
+        background = picture.get();
+        addChild(picture);
     }
+    layout();
     loadResources();
     runAction(engine::Sequence::create({engine::CallFunc::create([] {
         engine::Director::instance().replaceScene(MenuLayer::createScene(),
@@ -43,6 +44,16 @@ bool SplashLayer::init() {
     })}));
     GAHelper::logScreen("Splash Screen");
     return true;
+}
+
+void SplashLayer::onResize() {
+    Layer::onResize();
+    layout();
+}
+
+void SplashLayer::layout() {
+    if (background)
+        fillVisibleArea(*background);
 }
 
 void SplashLayer::loadResources() {

@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 namespace com::kolta::deepfin {
 
@@ -19,6 +20,14 @@ public:
     // What the splash loads before any other screen can show: the sprite sheet, every picture on the
     // search paths and the player data. A replay being watched starts the game without the splash.
     static void loadResources();
+
+    void onResize() override;
+
+private:
+    // Stretches the splash picture over the visible area: at construction and on every resize.
+    void layout();
+
+    engine::Sprite* background = nullptr;
 };
 
 }  // namespace com::kolta::deepfin

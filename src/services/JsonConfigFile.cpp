@@ -2,6 +2,7 @@
 
 #include "engine/base/DataDir.h"
 #include "engine/base/FileLookup.h"
+#include "engine/base/JsonRead.h"
 #include "engine/base/Log.h"
 
 #include <cstdlib>
@@ -14,9 +15,7 @@ std::optional<rapidjson::Document> readDataDirJsonObject(const std::string& file
         return std::nullopt;
     const std::optional<std::string> text = engine::FileLookup::instance().readText(path);
     rapidjson::Document document;
-    if (text)
-        document.Parse(text->c_str(), text->size());
-    if (!text || document.HasParseError() || !document.IsObject()) {
+    if (!text || !engine::parseJson(*text, document).empty() || !document.IsObject()) {
         engine::logWarning(path + " is not a JSON object; ignored");
         return std::nullopt;
     }

@@ -36,6 +36,7 @@ TEST_F(AppHelperTest, LaunchTablesFitEveryScreen) {
         {{2048, 1536}, {1136, 640}, ALL_SIZES},    // 4:3: exact for directories, nearest (3:2) for the size
         {{2220, 1080}, {1136, 640}, ALL_SIZES},    // about 2.06: nearest is 16:9
         {{1080, 1920}, {640, 1136}, ALL_SIZES},    // portrait: compared through reciprocals
+        {{1000, 1000}, {1136, 640}, ALL_SIZES},    // square is landscape; nearest 3:2 (size), 4:3 (folders)
         {{1279.6f, 800}, {1136, 640}, ALL_SIZES},  // 1279 x 800 is not exactly 16:10; nearest it is
     };
     for (const Case& c : cases) {

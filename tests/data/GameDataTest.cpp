@@ -70,13 +70,13 @@ TEST_F(GameDataTest, SaveIsReadBackByANewProcess) {
     data().slowCount = 1;
     data().iceCount = 0;
     data().toxicCount = 9;
-    data().electricCount = -2;  // loaded as stored, without validation
+    data().electricCount = -2;  // a count is never negative: loaded as 0
     data().save();
 
-    EXPECT_EQ(loadedByNewProcess(), (StoredValues{240, 57, 1, 0, 9, -2}));
+    EXPECT_EQ(loadedByNewProcess(), (StoredValues{240, 57, 1, 0, 9, 0}));
     engine::Settings::instance().reload();
     data().load();
-    EXPECT_EQ(storedMembers(data()), (StoredValues{240, 57, 1, 0, 9, -2}));
+    EXPECT_EQ(storedMembers(data()), (StoredValues{240, 57, 1, 0, 9, 0}));
 }
 
 TEST_F(GameDataTest, ResetTemporaryDataKeepsStoredMembers) {

@@ -1,5 +1,7 @@
 #include "gesture/GeometricRecognizer.h"
 
+#include "engine/base/Log.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -11,30 +13,31 @@ using DollarRecognizer::RecognitionResult;
 
 const Path2D V_SHAPE{{0, 100}, {50, 0}, {100, 100}};
 const Path2D CARET_SHAPE{{0, 0}, {50, 100}, {100, 0}};
-const std::string NO_TEMPLATES_LINE = "No templates loaded so no symbols to match.\n";
-const std::string NO_MATCH_LINE = "Couldn't find a good match.\n";
+const std::vector<std::string> NO_TEMPLATES_LOG = {"WARNING No templates loaded so no symbols to match."};
+const std::vector<std::string> NO_MATCH_LOG = {"INFO Couldn't find a good match."};
 
 struct Outcome {
     RecognitionResult result;
-    std::string printed;
+    std::vector<std::string> logged;
 };
 
-Outcome recognizeCapturingStdout(GeometricRecognizer& recognizer, const Path2D& stroke) {
-    testing::internal::CaptureStdout();
-    RecognitionResult result = recognizer.recognize(stroke, "goldenSearch");
-    return {result, testing::internal::GetCapturedStdout()};
+Outcome recognizeCapturingLog(GeometricRecognizer& recognizer, const Path2D& stroke,
+                              const std::string& method = "goldenSearch") {
+    engine::ScopedLogCapture log;
+    RecognitionResult result = recognizer.recognize(stroke, method);
+    return {result, log.lines()};
 }
 
 TEST(GeometricRecognizer, StrokeEqualToItsTemplateScoresJustBelowOne) {
     GeometricRecognizer recognizer;
     recognizer.addTemplate("V", V_SHAPE);
     recognizer.activateTemplates({"V"});
-    const Outcome outcome = recognizeCapturingStdout(recognizer, V_SHAPE);
+    const Outcome outcome = recognizeCapturingLog(recognizer, V_SHAPE);
     EXPECT_EQ(outcome.result.name, "V");
     // No probed angle is a whole turn, so even the template's own points are compared a little turned.
     EXPECT_NEAR(outcome.result.score, 0.98, 0.005);
     EXPECT_LT(outcome.result.score, 1.0);
-    EXPECT_EQ(outcome.printed, "");
+    EXPECT_TRUE(outcome.logged.empty());
 }
 
 TEST(GeometricRecognizer, EqualDistancesGoToTheFirstTemplate) {
@@ -80,10 +83,10 @@ TEST(GeometricRecognizer, StrokesWithoutComparableDistanceAreUnknown) {
     recognizer.activateTemplates({"V"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const Outcome outcome = recognizeCapturingStdout(recognizer, c.stroke);
+        const Outcome outcome = recognizeCapturingLog(recognizer, c.stroke);
         EXPECT_EQ(outcome.result.name, "Unknown");
         EXPECT_EQ(outcome.result.score, 1.0);
-        EXPECT_EQ(outcome.printed, NO_MATCH_LINE);
+        EXPECT_EQ(outcome.logged, NO_MATCH_LOG);
     }
 }
 
@@ -99,10 +102,10 @@ TEST(GeometricRecognizer, NoActiveTemplateAnswersUnknownWithScoreZero) {
         recognizer.activateTemplates({"V"});
         recognizer.activateTemplates(c.activated);
         EXPECT_TRUE(recognizer.getActiveTemplates().empty());
-        const Outcome outcome = recognizeCapturingStdout(recognizer, V_SHAPE);
+        const Outcome outcome = recognizeCapturingLog(recognizer, V_SHAPE);
         EXPECT_EQ(outcome.result.name, "Unknown");
         EXPECT_EQ(outcome.result.score, 0.0);
-        EXPECT_EQ(outcome.printed, NO_TEMPLATES_LINE);
+        EXPECT_EQ(outcome.logged, NO_TEMPLATES_LOG);
     }
 }
 
@@ -155,6 +158,124 @@ TEST(GeometricRecognizer, RotateToZeroTurnsTheIndicativeAngleToZero) {
     const Path2D turned = recognizer.rotateToZero(recognizer.resample(V_SHAPE));
     const DollarRecognizer::Point2D c = GeometricRecognizer::centroid(turned);
     EXPECT_NEAR(std::atan2(c.y - turned.front().y, c.x - turned.front().x), 0.0, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+using DollarRecognizer::METHOD_BOUNDED_COSINE;
+
+Path2D turnedAboutOrigin(const Path2D& points, double radians) {
+    Path2D turned;
+    for (const auto& p : points) {
+        turned.push_back({p.x * std::cos(radians) - p.y * std::sin(radians),
+                          p.x * std::sin(radians) + p.y * std::cos(radians)});
+    }
+    return turned;
+}
+
+TEST(RecognitionMethods, NamesAndShortFormsSelectAMethod) {
+    const struct {
+        const char* name;
+        const char* method;  // null: unknown
+    } cases[] = {{"goldenSearch", "goldenSearch"}, {"golden", "goldenSearch"}, {"boundedCosine", "boundedCosine"},
+                 {"cosine", "boundedCosine"},      {"Cosine", nullptr},        {"", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto method = DollarRecognizer::methodNamed(c.name);
+        EXPECT_EQ(method.has_value(), c.method != nullptr);
+        if (method) {
+            EXPECT_EQ(*method, c.method);
+        }
+    }
+}
+
+TEST(RecognitionMethods, UnknownMethodLogsAndAnswersUnknown) {
+    GeometricRecognizer recognizer;
+    recognizer.addTemplate("V", V_SHAPE);
+    recognizer.activateTemplates({"V"});
+    const Outcome outcome = recognizeCapturingLog(recognizer, V_SHAPE, "fastest");
+    EXPECT_EQ(outcome.result.name, "Unknown");
+    EXPECT_EQ(outcome.result.score, 0.0);
+    EXPECT_EQ(outcome.logged, std::vector<std::string>{"ERROR Unknown recognition method \"fastest\""});
+}
+
+TEST(BoundedCosine, OwnTemplateScoresOneAndTheNearestShapeWins) {
+    GeometricRecognizer recognizer;
+    recognizer.addTemplate("Caret", CARET_SHAPE);
+    recognizer.addTemplate("V", V_SHAPE);
+    recognizer.activateTemplates({"V", "Caret"});
+    const Outcome own = recognizeCapturingLog(recognizer, V_SHAPE, METHOD_BOUNDED_COSINE);
+    EXPECT_EQ(own.result.name, "V");
+    EXPECT_NEAR(own.result.score, 1.0, 1e-12);
+    EXPECT_TRUE(own.logged.empty());
+    EXPECT_EQ(recognizer.recognize({{0, 90}, {48, 0}, {55, 3}, {100, 100}}, METHOD_BOUNDED_COSINE).name, "V");
+    EXPECT_EQ(recognizer.recognize({{0, 0}, {52, 95}, {100, 5}}, METHOD_BOUNDED_COSINE).name, "Caret");
+}
+
+TEST(BoundedCosine, TurnsBeyondTheBoundCostScore) {
+    // A stroke turned within the bound matches its template fully; turned further, only as far as
+    // the bound lets it turn back.
+    GeometricRecognizer recognizer;
+    const std::vector<double> v = recognizer.cosineVector(V_SHAPE);
+    const double bound = recognizer.getCosineSettings().maxRotation;
+    const struct {
+        double turn;
+        bool full;
+    } cases[] = {{0.0, true}, {0.5 * bound, true}, {-0.9 * bound, true}, {1.5 * bound, false}, {-3.0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.turn);
+        std::vector<double> turned;
+        for (std::size_t i = 0; i < v.size(); i += 2) {
+            turned.push_back(v[i] * std::cos(c.turn) - v[i + 1] * std::sin(c.turn));
+            turned.push_back(v[i] * std::sin(c.turn) + v[i + 1] * std::cos(c.turn));
+        }
+        const double similarity = recognizer.cosineAtBestAngle(turned, v);
+        if (c.full) {
+            EXPECT_NEAR(similarity, 1.0, 1e-12);
+        } else {
+            EXPECT_NEAR(similarity, std::cos(std::fabs(c.turn) - bound), 1e-12);
+        }
+    }
+}
+
+TEST(BoundedCosine, ClosedFormEqualsTheBestOfAFineSearchOverTheBound) {
+    GeometricRecognizer recognizer;
+    const double bound = recognizer.getCosineSettings().maxRotation;
+    const Path2D shapes[] = {V_SHAPE, CARET_SHAPE, {{0, 0}, {100, 30}, {20, 90}, {80, 100}}, {{0, 100}, {100, 0}}};
+    for (const Path2D& stroke : shapes) {
+        for (const Path2D& templatePath : shapes) {
+            for (const double turn : {-0.6, -0.15, 0.0, 0.1, 0.4}) {
+                const std::vector<double> s = recognizer.cosineVector(turnedAboutOrigin(stroke, turn));
+                const std::vector<double> t = recognizer.cosineVector(templatePath);
+                double best = -2.0;
+                for (int k = -2000; k <= 2000; ++k) {
+                    const double angle = bound * k / 2000.0;
+                    double dot = 0.0;
+                    for (std::size_t i = 0; i < s.size(); i += 2) {
+                        dot += (s[i] * std::cos(angle) - s[i + 1] * std::sin(angle)) * t[i] +
+                               (s[i] * std::sin(angle) + s[i + 1] * std::cos(angle)) * t[i + 1];
+                    }
+                    best = std::max(best, dot);
+                }
+                EXPECT_NEAR(recognizer.cosineAtBestAngle(s, t), best, 1e-6);
+            }
+        }
+    }
+}
+
+TEST(BoundedCosine, StrokesWithoutExtentAreUnknownWithScoreZero) {
+    GeometricRecognizer recognizer;
+    recognizer.addTemplate("V", V_SHAPE);
+    recognizer.activateTemplates({"V"});
+    for (const Path2D& stroke : {Path2D{{0, 10}, {50, 10}, {100, 10}}, Path2D{{10, 0}, {10, 100}},
+                                 Path2D{{7, 7}, {7, 7}}, Path2D{{3, 4}}, Path2D{}}) {
+        const Outcome outcome = recognizeCapturingLog(recognizer, stroke, METHOD_BOUNDED_COSINE);
+        EXPECT_EQ(outcome.result.name, "Unknown");
+        EXPECT_EQ(outcome.result.score, 0.0);
+        EXPECT_EQ(outcome.logged, NO_MATCH_LOG);
+    }
 }
 
 }  // namespace

@@ -85,12 +85,11 @@ TEST_F(GestureRecognizerFacade, LoaderKeepsGoodTemplatesAndLogsOneLinePerFault) 
         GestureRecognizer recognizer("templates.json");
         EXPECT_EQ(log.lines().size(), c.logLines);
 
-        testing::internal::CaptureStdout();
+        log.clear();
         recognizer.activateTemplates({"Good"});
         const auto good = recognizer.recognize(V_STROKE);
         recognizer.activateTemplates({"Bad"});
         const auto bad = recognizer.recognize(V_STROKE);
-        testing::internal::GetCapturedStdout();
         EXPECT_EQ(good.name, c.goodLoaded ? "Good" : "Unknown");
         EXPECT_EQ(bad.name, "Unknown");
         EXPECT_EQ(bad.score, 0.0);
@@ -104,9 +103,9 @@ TEST_F(GestureRecognizerFacade, MissingFileLineNamesThePathAndRecognitionAnswers
     EXPECT_NE(log.lines()[0].find("no_such_templates.json"), std::string::npos);
 
     recognizer.activateTemplates(com::kolta::GESTURE_TEMPLATES);
-    testing::internal::CaptureStdout();
+    log.clear();
     const auto result = recognizer.recognize({{0, 0}, {10, 10}});
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "No templates loaded so no symbols to match.\n");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"WARNING No templates loaded so no symbols to match."});
     EXPECT_EQ(result.name, "Unknown");
     EXPECT_EQ(result.score, 0.0);
 }
@@ -115,9 +114,7 @@ TEST_F(GestureRecognizerFacade, TemplateWithoutNameHasAnEmptyName) {
     writeFixture("templates.json", withTemplates(R"({"path": [[100, 100], [50, 0], [0, 100]]})"));
     GestureRecognizer recognizer("templates.json");
     recognizer.activateTemplates(com::kolta::GESTURE_TEMPLATES);
-    testing::internal::CaptureStdout();
     const auto withGameNames = recognizer.recognize(V_STROKE);
-    testing::internal::GetCapturedStdout();
     EXPECT_EQ(withGameNames.name, "Unknown");
     recognizer.activateTemplates({""});
     EXPECT_EQ(recognizer.recognize(V_STROKE).name, "");
@@ -126,10 +123,10 @@ TEST_F(GestureRecognizerFacade, TemplateWithoutNameHasAnEmptyName) {
 TEST_F(GestureRecognizerFacade, StrokesOfFewerThanTwoPointsNeverReachTheRecognizer) {
     GestureRecognizer recognizer("absent.json");
     for (const Path2D& stroke : {Path2D{}, Path2D{{5, 5}}}) {
-        testing::internal::CaptureStdout();
+        engine::ScopedLogCapture log;
         const auto result = recognizer.recognize(stroke);
-        // A recognizer with no templates would have printed its line.
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        // A recognizer with no templates would have logged its line.
+        EXPECT_TRUE(log.lines().empty());
         EXPECT_EQ(result.name, "Unknown");
         EXPECT_EQ(result.score, 1.0);
     }

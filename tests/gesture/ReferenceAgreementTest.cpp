@@ -51,12 +51,10 @@ TEST(GestureReferenceAgreement, ResultsAreBitIdenticalToThePlainAlgorithm) {
         strokes.push_back(std::move(labelled.points));
     }
     std::vector<DollarRecognizer::RecognitionResult> expected, actual;
-    testing::internal::CaptureStdout();
     for (const Path2D& stroke : strokes) {
         expected.push_back(reference.recognize(stroke));
         actual.push_back(recognizer.recognize(stroke, "goldenSearch"));
     }
-    testing::internal::GetCapturedStdout();
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         EXPECT_EQ(actual[i].name, expected[i].name) << "stroke " << i;
         EXPECT_EQ(actual[i].score, expected[i].score) << "stroke " << i;

@@ -1,3 +1,4 @@
+#include "gesture/DrawingHabits.h"
 #include "gesture/GestureRecognizer.h"
 #include "gesture/StrokeSynthesizer.h"
 #include "gesture/SymbolShapes.h"
@@ -77,6 +78,88 @@ TEST(StrokeSynthesizer, RandomStylesStayInTheirRanges) {
         sawNatural |= style.direction == StrokeDirection::Natural;
     }
     EXPECT_TRUE(sawReversed && sawNatural);
+}
+
+TEST(DrawingHabits, EachSymbolStartsWithItsDefinitionWhichWithoutHabitsDrawsThePlainStroke) {
+    const StrokeStyle style{150.0, {600.0, 300.0}, 4.0, StrokeDirection::Reversed};
+    for (const auto& shape : com::kolta::symbolShapes()) {
+        SCOPED_TRACE(shape.name);
+        const auto variants = com::kolta::variantsOf(shape.name);
+        ASSERT_FALSE(variants.empty());
+        EXPECT_EQ(variants.front()->path, shape.path);
+        std::mt19937 rng(9);
+        EXPECT_EQ(com::kolta::synthesizeStroke(*variants.front(), style, com::kolta::StrokeHabits{}, rng),
+                  draw(shape.name, style, 9));
+    }
+    EXPECT_TRUE(com::kolta::variantsOf("Star").empty());
+    std::mt19937 rng(1);
+    EXPECT_EQ(com::kolta::randomVariant("Star", rng), nullptr);
+}
+
+TEST(DrawingHabits, EveryVariantWithEveryHabitFillsItsBoxAroundTheCentre) {
+    const struct {
+        const char* what;
+        com::kolta::StrokeHabits habits;
+    } cases[] = {
+        {"none", {}},
+        {"hook and flick", {0.1, 0.12, 0.0, 0.0, 0.0, 1.0}},
+        {"round corners", {0.0, 0.0, 0.5, 0.0, 0.0, 1.0}},
+        {"slant, lopsided, wide", {0.0, 0.0, 0.0, 0.35, 0.08, 1.4}},
+    };
+    const StrokeStyle style{200.0, {600.0, 300.0}, 0.0, StrokeDirection::Natural};
+    for (const auto& variant : com::kolta::symbolVariants()) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(variant.symbol + ", " + variant.habit + ", " + c.what);
+            std::mt19937 rng(17), again(17);
+            const Path2D stroke = com::kolta::synthesizeStroke(variant, style, c.habits, rng);
+            ASSERT_GE(stroke.size(), 6u);
+            EXPECT_EQ(stroke, com::kolta::synthesizeStroke(variant, style, c.habits, again));
+            const auto [minX, maxX] =
+                std::minmax_element(stroke.begin(), stroke.end(), [](auto& a, auto& b) { return a.x < b.x; });
+            const auto [minY, maxY] =
+                std::minmax_element(stroke.begin(), stroke.end(), [](auto& a, auto& b) { return a.y < b.y; });
+            EXPECT_NEAR(std::max(maxX->x - minX->x, maxY->y - minY->y), 200.0, 20.0);
+            EXPECT_NEAR((minX->x + maxX->x) / 2, 600.0, 20.0);
+            EXPECT_NEAR((minY->y + maxY->y) / 2, 300.0, 20.0);
+        }
+    }
+}
+
+TEST(DrawingHabits, AHookAndAFlickAddTicksAtTheEnds) {
+    const StrokeStyle style{200.0, {600.0, 300.0}, 0.0, StrokeDirection::Natural};
+    const auto& backslash = *com::kolta::variantsOf("Backslash").front();
+    std::mt19937 plainRng(3), tickRng(3);
+    const Path2D plain = com::kolta::synthesizeStroke(backslash, style, {}, plainRng);
+    const Path2D ticked = com::kolta::synthesizeStroke(backslash, style, {0.1, 0.1, 0.0, 0.0, 0.0, 1.0}, tickRng);
+    // The stroke's ends leave the line its middle runs along: by jitter only without ticks.
+    const auto offLine = [](const Path2D& stroke, const DollarRecognizer::Point2D& p) {
+        const auto& a = stroke[stroke.size() / 4];
+        const auto& b = stroke[3 * stroke.size() / 4];
+        return std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / std::hypot(b.x - a.x, b.y - a.y);
+    };
+    EXPECT_LT(offLine(plain, plain.front()), 4.0);
+    EXPECT_LT(offLine(plain, plain.back()), 4.0);
+    EXPECT_GT(offLine(ticked, ticked.front()), 6.0);
+    EXPECT_GT(offLine(ticked, ticked.back()), 6.0);
+}
+
+TEST(DrawingHabits, RandomHabitsFollowTheirMix) {
+    com::kolta::HabitMix never;
+    never.hookChance = never.flickChance = never.roundChance = never.shearChance = 0.0;
+    com::kolta::HabitMix always;
+    always.hookChance = always.flickChance = always.roundChance = always.shearChance = 1.0;
+    std::mt19937 rng(5);
+    for (int i = 0; i < 100; ++i) {
+        const auto none = com::kolta::randomHabits(never, rng);
+        EXPECT_EQ(none.landingHook + none.liftFlick + none.cornerCut + none.italicShear, 0.0);
+        const auto all = com::kolta::randomHabits(always, rng);
+        EXPECT_GT(all.landingHook, 0.0);
+        EXPECT_LE(all.landingHook, always.hookMax);
+        EXPECT_GE(all.cornerCut, always.roundMin);
+        EXPECT_LE(all.italicShear, always.shearMax);
+        EXPECT_GE(all.widthScale, always.widthMin);
+        EXPECT_LE(all.widthScale, always.widthMax);
+    }
 }
 
 }  // namespace

@@ -1,60 +1,74 @@
-// Writes the gesture template file: recorded-looking samples of every symbol, drawn by the stroke
-// synthesizer from fixed seeds so the file is the same on every run.
+// Writes the gesture template file: recorded-looking samples of every way of drawing each symbol
+// (its definition and the handwriting habits of DrawingHabits), drawn by the stroke synthesizer from
+// fixed seeds so the file is the same on every run.
 //
 //   build-templates OUTPUT.json
 
+#include "gesture/DrawingHabits.h"
+#include "gesture/GestureRecognizer.h"
 #include "gesture/StrokeSynthesizer.h"
 #include "gesture/SymbolShapes.h"
+#include "gesture/TemplateFile.h"
 
-#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <random>
-#include <sstream>
 
 namespace {
 
+using DollarRecognizer::GestureTemplate;
 using DollarRecognizer::Path2D;
+using com::kolta::StrokeDirection;
+using com::kolta::StrokeHabits;
 
-constexpr int SAMPLES_PER_SYMBOL = 6;
 constexpr unsigned TEMPLATE_SEED_BASE = 20240501;
 const DollarRecognizer::Point2D DRAWING_AREA_CENTRE{820.0, 330.0};
 
-// Integer touch coordinates starting at the right-hand end, as the recognizer compares strokes
-// from that end.
-Path2D recordedSample(const std::string& name, unsigned seed) {
+// Each variant is recorded with each of these habit sets, alternately from either end, so that
+// every variant is covered plain, with rounded corners, with a hook and a flick, and slanted.
+struct Recording {
+    StrokeHabits habits;
+    StrokeDirection direction;
+};
+const Recording RECORDINGS[] = {
+    {{}, StrokeDirection::Natural},
+    {{0.0, 0.0, 0.4, 0.0, 0.0, 1.0}, StrokeDirection::Reversed},
+    {{0.07, 0.08, 0.0, 0.0, 0.0, 1.0}, StrokeDirection::Natural},
+    {{0.0, 0.0, 0.0, 0.25, 0.0, 1.0}, StrokeDirection::Reversed},
+};
+// A symbol drawn one way only gets this many samples per recording; one with more variants gets
+// one sample of each, so that no symbol is covered by a single drawing of each habit.
+constexpr int SAMPLES_OF_A_SINGLE_VARIANT = 2;
+
+// Integer touch coordinates starting at the right-hand end, as the recognizer compares strokes.
+Path2D recordedSample(const com::kolta::SymbolVariant& variant, const Recording& recording, unsigned seed) {
     std::mt19937 rng(seed);
-    const com::kolta::StrokeStyle style = com::kolta::randomStrokeStyle(rng, DRAWING_AREA_CENTRE);
-    Path2D stroke = com::kolta::synthesizeStroke(name, style, rng);
+    com::kolta::StrokeStyle style = com::kolta::randomStrokeStyle(rng, DRAWING_AREA_CENTRE);
+    style.direction = recording.direction;
+    Path2D stroke = com::kolta::synthesizeStroke(variant, style, recording.habits, rng);
     for (auto& p : stroke) {
         p = {std::round(p.x), std::round(p.y)};
     }
-    if (stroke.front().x < stroke.back().x) {
-        std::reverse(stroke.begin(), stroke.end());
-    }
-    return stroke;
+    return com::kolta::fromRightHandEnd(std::move(stroke));
 }
 
-std::string templateFileText() {
-    std::ostringstream out;
-    out << "{\n  \"templates\": [\n";
+std::vector<GestureTemplate> templates() {
+    std::vector<GestureTemplate> all;
     const auto& shapes = com::kolta::symbolShapes();
     for (std::size_t s = 0; s < shapes.size(); ++s) {
-        for (int sample = 0; sample < SAMPLES_PER_SYMBOL; ++sample) {
-            const unsigned seed = TEMPLATE_SEED_BASE + static_cast<unsigned>(s * 100 + sample);
-            out << "    {\"name\": \"" << shapes[s].name << "\", \"path\": [";
-            const Path2D stroke = recordedSample(shapes[s].name, seed);
-            for (std::size_t k = 0; k < stroke.size(); ++k) {
-                out << (k ? ", " : "") << '[' << static_cast<long>(stroke[k].x) << ", "
-                    << static_cast<long>(stroke[k].y) << ']';
+        const auto variants = com::kolta::variantsOf(shapes[s].name);
+        const int samples = variants.size() == 1 ? SAMPLES_OF_A_SINGLE_VARIANT : 1;
+        for (std::size_t v = 0; v < variants.size(); ++v) {
+            for (std::size_t r = 0; r < std::size(RECORDINGS); ++r) {
+                for (int k = 0; k < samples; ++k) {
+                    const auto seed = static_cast<unsigned>(TEMPLATE_SEED_BASE + s * 1000 + v * 100 + r * 10 + k);
+                    all.emplace_back(shapes[s].name, recordedSample(*variants[v], RECORDINGS[r], seed));
+                }
             }
-            const bool last = s + 1 == shapes.size() && sample + 1 == SAMPLES_PER_SYMBOL;
-            out << "]}" << (last ? "" : ",") << '\n';
         }
     }
-    out << "  ]\n}\n";
-    return out.str();
+    return all;
 }
 
 }  // namespace
@@ -65,7 +79,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::ofstream file(argv[1], std::ios::binary);
-    file << templateFileText();
+    file << DollarRecognizer::templateFileText(templates());
     file.close();
     if (!file) {
         std::cerr << "build-templates: cannot write " << argv[1] << '\n';

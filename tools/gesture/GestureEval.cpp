@@ -1,15 +1,9 @@
-// Names strokes with the game's recognizer facade and the ten game symbols active.
-//
-//   gesture-eval --templates FILE STROKES.json
-//       STROKES.json: [[[x, y], ...], ...] (y up); prints "NAME SCORE" per stroke.
-//   gesture-eval --templates FILE --confusion LABELLED.json
-//       LABELLED.json: {"strokes": [...], "labels": ["V", ...]}; adds a confusion table and the accuracy.
-//
-// Bad arguments or input: one message on stderr, exit status 2.
+// Names strokes with the game's recognizer facade; see usageText below.
 
 #include "gesture/ConfusionTable.h"
 #include "gesture/GestureRecognizer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,10 +21,38 @@ namespace {
 using DollarRecognizer::Path2D;
 
 struct Options {
-    std::string templatesPath;
+    std::vector<std::string> templatesPaths;
     std::string strokesPath;
+    std::string method = com::kolta::DEFAULT_RECOGNITION_METHOD;
+    std::vector<std::string> symbols = com::kolta::GESTURE_TEMPLATES;
     bool confusion = false;
+    bool help = false;
 };
+
+const char* const USAGE =
+    "usage: gesture-eval --templates FILE [--templates FILE ...] [--method NAME] [--symbols A,B,...]\n"
+    "                    [--confusion] STROKES.json\n"
+    "Names each stroke with the game's recognizer and prints \"NAME SCORE\" per stroke.\n"
+    "  --templates FILE   a template file; give it again to load more files, in order\n"
+    "  --method NAME      boundedCosine (cosine, the game's default) or goldenSearch (golden)\n"
+    "  --symbols A,B,...  activate only these names (default: the ten game symbols)\n"
+    "  --confusion        STROKES.json is {\"strokes\": [...], \"labels\": [...]}: add a confusion table\n"
+    "                     and the accuracy\n"
+    "  --help             this text\n"
+    "STROKES.json: [[[x, y], ...], ...] (y up). Bad arguments or input: one message on stderr, status 2.\n";
+
+std::vector<std::string> splitNames(const std::string& list) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        if (comma > start) {
+            names.push_back(list.substr(start, comma - start));
+        }
+        start = comma + 1;
+    }
+    return names;
+}
 
 struct Input {
     std::vector<Path2D> strokes;
@@ -46,8 +68,22 @@ Options parseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--templates" && i + 1 < argc) {
-            options.templatesPath = argv[++i];
+        if (arg == "--help") {
+            options.help = true;
+            return options;
+        } else if (arg == "--templates" && i + 1 < argc) {
+            options.templatesPaths.push_back(argv[++i]);
+        } else if (arg == "--method" && i + 1 < argc) {
+            const auto method = DollarRecognizer::methodNamed(argv[++i]);
+            if (!method) {
+                throw InputError(std::string("unknown method '") + argv[i] + "'; try boundedCosine or goldenSearch");
+            }
+            options.method = *method;
+        } else if (arg == "--symbols" && i + 1 < argc) {
+            options.symbols = splitNames(argv[++i]);
+            if (options.symbols.empty()) {
+                throw InputError("--symbols needs at least one name");
+            }
         } else if (arg == "--confusion") {
             options.confusion = true;
         } else if (options.strokesPath.empty() && !arg.starts_with("--")) {
@@ -56,8 +92,8 @@ Options parseOptions(int argc, char** argv) {
             throw InputError("unexpected argument '" + arg + "'");
         }
     }
-    if (options.templatesPath.empty() || options.strokesPath.empty()) {
-        throw InputError("usage: gesture-eval --templates FILE [--confusion] STROKES.json");
+    if (options.templatesPaths.empty() || options.strokesPath.empty()) {
+        throw InputError(USAGE);
     }
     return options;
 }
@@ -128,14 +164,25 @@ Input parseInput(const std::string& path, bool labelled) {
 }
 
 int run(const Options& options) {
-    const std::string templatesPath = std::filesystem::absolute(options.templatesPath).string();
-    if (!std::filesystem::is_regular_file(templatesPath)) {
-        throw InputError("template file not found: " + options.templatesPath);
+    if (options.help) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    std::vector<std::string> templatesPaths;
+    for (const std::string& path : options.templatesPaths) {
+        templatesPaths.push_back(std::filesystem::absolute(path).string());
+        if (!std::filesystem::is_regular_file(templatesPaths.back())) {
+            throw InputError("template file not found: " + path);
+        }
     }
     const Input input = parseInput(options.strokesPath, options.confusion);
 
-    com::kolta::GestureRecognizer recognizer(templatesPath);
-    recognizer.activateTemplates(com::kolta::GESTURE_TEMPLATES);
+    com::kolta::GestureRecognizer recognizer(templatesPaths.front());
+    for (std::size_t i = 1; i < templatesPaths.size(); ++i) {
+        recognizer.loadGestureTemplateFromFile(templatesPaths[i]);
+    }
+    recognizer.setMethod(options.method);
+    recognizer.activateTemplates(options.symbols);
     std::vector<std::string> names;
     for (const Path2D& stroke : input.strokes) {
         const DollarRecognizer::RecognitionResult result = recognizer.recognize(stroke);
@@ -144,7 +191,7 @@ int run(const Options& options) {
     }
     if (options.confusion) {
         std::fputs(
-            com::kolta::ConfusionTable(input.labels, names, com::kolta::GESTURE_TEMPLATES).format().c_str(),
+            com::kolta::ConfusionTable(input.labels, names, options.symbols).format().c_str(),
             stdout);
     }
     return 0;
@@ -152,16 +199,12 @@ int run(const Options& options) {
 
 }  // namespace
 
+// The recognizer's log lines go to stderr, so stdout holds exactly one result line per stroke.
 int main(int argc, char** argv) {
-    // The recognizer writes its diagnostic lines to std::cout; send them to stderr so that stdout
-    // holds exactly one result line per stroke.
-    std::streambuf* const standardOutput = std::cout.rdbuf(std::cerr.rdbuf());
-    int status = 2;
     try {
-        status = run(parseOptions(argc, argv));
+        return run(parseOptions(argc, argv));
     } catch (const InputError& error) {
         std::cerr << "gesture-eval: " << error.what() << '\n';
+        return 2;
     }
-    std::cout.rdbuf(standardOutput);
-    return status;
 }

@@ -1,6 +1,7 @@
 // Writes a labelled set of synthesized strokes for gesture-eval --confusion.
 //
-//   synthesize-strokes [--seed N] [--per-symbol K] > strokes.json
+//   synthesize-strokes [--seed N] [--per-symbol K] [--habits] > strokes.json
+//   --habits: strokes drawn with the handwriting habits of DrawingHabits (the default habit mix).
 //
 // Output: {"strokes": [[[x, y], ...], ...], "labels": ["V", ...]}, coordinates with 17 significant digits.
 
@@ -26,18 +27,25 @@ bool parsePositive(const char* text, long& value) {
 int main(int argc, char** argv) {
     long seed = DEFAULT_SEED;
     long perSymbol = DEFAULT_PER_SYMBOL;
+    bool habits = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--habits") {
+            habits = true;
+            continue;
+        }
         const bool ok = i + 1 < argc && ((arg == "--seed" && parsePositive(argv[i + 1], seed)) ||
                                          (arg == "--per-symbol" && parsePositive(argv[i + 1], perSymbol)));
         if (!ok) {
-            std::fputs("usage: synthesize-strokes [--seed N] [--per-symbol K]\n", stderr);
+            std::fputs("usage: synthesize-strokes [--seed N] [--per-symbol K] [--habits]\n", stderr);
             return 2;
         }
         ++i;
     }
     const auto strokes =
-        com::kolta::synthesizeStrokeSet(static_cast<unsigned>(seed), static_cast<int>(perSymbol));
+        habits ? com::kolta::synthesizeHabitStrokeSet(static_cast<unsigned>(seed), static_cast<int>(perSymbol),
+                                                      com::kolta::HabitMix{})
+               : com::kolta::synthesizeStrokeSet(static_cast<unsigned>(seed), static_cast<int>(perSymbol));
     std::fputs("{\"strokes\": [\n", stdout);
     for (std::size_t s = 0; s < strokes.size(); ++s) {
         std::fputs(s ? ",\n[" : "[", stdout);

@@ -7,6 +7,7 @@
 #include "game/layer/GameLayer.h"
 #include "gesture/StrokeSynthesizer.h"
 #include "screens/MenuLayer.h"
+#include "screens/SettingsLayer.h"
 #include "screens/popups/GameOverLayer.h"
 #include "screens/popups/HelpPopupLayer.h"
 #include "screens/shop/ShopLayer.h"
@@ -32,7 +33,6 @@ constexpr float CONTINUE_LIMIT = 40.0f;
 constexpr float RING_PART_SECONDS = 1.2f;
 constexpr float GAME_OVER_LIMIT = 6.0f;
 constexpr float SCORE_COUNT_SECONDS = 2.5f;
-constexpr int ICE_BUTTON_TAG = 14;
 
 template <typename Layer>
 Layer* runningLayer(TourDriver& tour) {
@@ -70,6 +70,20 @@ void menuWithSwitches(TourDriver& tour) {
     tour.shoot("menu_switches_open.png");
 }
 
+// The settings screen through the third item the settings button slid out, and back with its close button.
+void settingsScreen(TourDriver& tour) {
+    auto* menu = runningLayer<MenuLayer>(tour);
+    if (!menu || !menu->getMoreSettingsItem())
+        throw TourError("the menu has no way to the settings screen");
+    tour.tap(*menu->getMoreSettingsItem());
+    auto& settings = waitForScreen<SettingsLayer>(tour, "the settings screen");
+    tour.shoot("settings.png");
+    if (!settings.getCloseButton())
+        throw TourError("the settings screen has no close button");
+    tour.tap(*settings.getCloseButton());
+    waitForScreen<MenuLayer>(tour, "the menu after the settings");
+}
+
 GameLayer& tutorial(TourDriver& tour, std::mt19937& rng) {
     tour.tap(tour.picture(tour.scene(), "btn_play_on.png"));
     auto& game = waitForScreen<GameLayer>(tour, "the game");
@@ -91,8 +105,7 @@ GameLayer& tutorial(TourDriver& tour, std::mt19937& rng) {
 // shark under its ice with a stroke half drawn.
 void busyGame(TourDriver& tour, GameLayer& game, std::mt19937& rng) {
     tour.waitUntil([&game] { return game.getSharks().size() >= BUSY_SHARKS; }, BUSY_LIMIT, "a busy sea");
-    engine::Node* menu = game.getChildByTag(GameLayer::TAG_BOARD_MENU);
-    engine::Node* ice = menu ? menu->getChildByTag(ICE_BUTTON_TAG) : nullptr;
+    engine::Node* ice = game.bombButton(BombKind::Ice);
     if (!ice || !ice->isVisible())
         throw TourError("no ice bomb on the item board");
     const int iceBefore = GameData::getInstance()->iceCount;
@@ -104,7 +117,7 @@ void busyGame(TourDriver& tour, GameLayer& game, std::mt19937& rng) {
     tour.waitUntil(
         [&game] {
             for (const auto& shark : game.getSharks())
-                if (shark->getState() == STATE_FREEZED)
+                if (shark->getState() == SharkState::Frozen)
                     return true;
             return false;
         },
@@ -116,29 +129,28 @@ void busyGame(TourDriver& tour, GameLayer& game, std::mt19937& rng) {
 }
 
 void pausePopup(TourDriver& tour, GameLayer& game) {
-    engine::Node* menu = game.getChildByTag(GameLayer::TAG_BOARD_MENU);
-    engine::Node* pause = menu ? menu->getChildByTag(GameLayer::TAG_PAUSE_BUTTON) : nullptr;
+    engine::Node* pause = game.pauseButton();
     if (!pause)
         throw TourError("no pause button");
     tour.tap(*pause);
     tour.wait(SLIDE_SECONDS);
-    auto* popup = game.getChildByTag(GameLayer::TAG_PAUSE_POPUP);
+    auto* popup = game.pausePopup();
     if (!popup)
         throw TourError("the pause popup did not open");
     tour.shoot("pause.png");
     tour.tap(tour.picture(*popup, "btn_play_symbol_on.png"));
-    tour.waitUntil([&game] { return !game.getChildByTag(GameLayer::TAG_PAUSE_POPUP); }, SCENE_CHANGE_LIMIT,
+    tour.waitUntil([&game] { return !game.pausePopup(); }, SCENE_CHANGE_LIMIT,
                    "the pause popup to close");
 }
 
 // The diver is left alone until a shark reaches him.
 void continueOffer(TourDriver& tour, GameLayer& game) {
-    if (GameData::getInstance()->totalCoin < HelpPopupLayer::RESCUE_PRICE)
+    if (GameData::getInstance()->totalCoin < GameLayer::CONTINUE_PRICE)
         throw TourError("too few coins for the continue offer");
     HelpPopupLayer* offer = nullptr;
     tour.waitUntil(
         [&game, &offer] {
-            offer = dynamic_cast<HelpPopupLayer*>(game.getChildByTag(GameLayer::TAG_CONTINUE_POPUP));
+            offer = dynamic_cast<HelpPopupLayer*>(game.continuePopup());
             engine::Node* button = offer ? offer->getChildByTag(HelpPopupLayer::MENU_TAG) : nullptr;
             return button && button->isVisible() && offer->isVisible();
         },
@@ -148,10 +160,10 @@ void continueOffer(TourDriver& tour, GameLayer& game) {
 }
 
 void gameOverWithShareMenu(TourDriver& tour, GameLayer& game) {
-    tour.waitUntil([&game] { return game.getChildByTag(GameLayer::TAG_GAME_OVER_POPUP) != nullptr; },
+    tour.waitUntil([&game] { return game.gameOverPopup() != nullptr; },
                    GAME_OVER_LIMIT, "the game-over popup");
     tour.wait(SCORE_COUNT_SECONDS);
-    engine::Node& popup = *game.getChildByTag(GameLayer::TAG_GAME_OVER_POPUP);
+    engine::Node& popup = *game.gameOverPopup();
     tour.tap(tour.picture(popup, "img_share.png"));
     tour.wait(GameOverLayer::SHARE_FAN_SECONDS + 0.1f);
     tour.shoot("game_over_share_open.png");
@@ -177,6 +189,7 @@ void runScreenshotTour(TourDriver& tour, uint32_t seed) {
     std::mt19937 rng(seed);
     tour.shoot("splash.png");
     menuWithSwitches(tour);
+    settingsScreen(tour);
     GameLayer& game = tutorial(tour, rng);
     busyGame(tour, game, rng);
     pausePopup(tour, game);

@@ -10,8 +10,9 @@
 
 namespace com::kolta::deepfin {
 
-TourDriver::TourDriver(engine::HeadlessRunner& runner, std::filesystem::path outputDir)
-    : runner(runner), outputDir(std::move(outputDir)) {}
+TourDriver::TourDriver(engine::HeadlessRunner& runner, std::filesystem::path outputDir,
+                       std::optional<engine::Size> resizeTo)
+    : runner(runner), outputDir(std::move(outputDir)), resizeTo(resizeTo) {}
 
 void TourDriver::wait(float seconds) {
     runner.stepSeconds(seconds);
@@ -88,7 +89,13 @@ void TourDriver::finishStroke() {
 
 void TourDriver::shoot(const std::string& name) {
     const std::string path = (outputDir / name).string();
-    if (!engine::saveRunningSceneAsPNG(path))
+    const engine::Size playedAt = engine::Director::instance().getFrameSize();
+    if (resizeTo)
+        runner.resize(*resizeTo);
+    const bool saved = engine::saveRunningSceneAsPNG(path);
+    if (resizeTo)
+        runner.resize(playedAt);
+    if (!saved)
         throw TourError("could not save " + path);
     std::cout << path << "\n";
 }

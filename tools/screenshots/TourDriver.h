@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -18,7 +19,10 @@ namespace com::kolta::deepfin {
 // the output folder. A step that cannot be done throws TourError naming it.
 class TourDriver {
 public:
-    TourDriver(engine::HeadlessRunner& runner, std::filesystem::path outputDir);
+    // With `resizeTo`, every shot is taken after a live resize of the frame to that size, and the frame
+    // is resized back to where it was right after.
+    TourDriver(engine::HeadlessRunner& runner, std::filesystem::path outputDir,
+               std::optional<engine::Size> resizeTo = std::nullopt);
 
     void wait(float seconds);
     // Steps until `done()` holds, at most `seconds`; throws TourError naming `what` when it never does.
@@ -51,6 +55,7 @@ private:
 
     engine::HeadlessRunner& runner;
     std::filesystem::path outputDir;
+    std::optional<engine::Size> resizeTo;
     DollarRecognizer::Path2D stroke;
     size_t delivered = 0;
 };

@@ -12,7 +12,7 @@
 #include "engine/base/DataDir.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "game/autoplay/AutoPlayer.h"
+#include "autoplay/AutoPlayer.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,12 +3,17 @@
 #include "app/AppHelper.h"
 #include "app/LaunchTables.h"
 #include "app/SoundHelper.h"
+#include "app/startup/DisplayFitting.h"
+#include "app/startup/NoticeToast.h"
+#include "engine/base/FileWriter.h"
+#include "engine/base/Settings.h"
 #include "engine/platform/Application.h"
 #include "engine/base/DataDir.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
-#include "game/autoplay/AutoPlayer.h"
+#include "autoplay/AutoPlayer.h"
 #include "game/layer/GameLayer.h"
+#include "gesture/GestureRecognizer.h"
 #include "replay/ReplaySession.h"
 #include "screens/SceneRoutes.h"
 #include "screens/SplashLayer.h"
@@ -74,13 +79,16 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // statistics overlay to turn off.
     engine::Director& director = engine::Director::instance();
     director.setAnimationInterval(FRAME_INTERVAL);
-    AppHelper::setDesignResolutionSizesWithAspectRatios(launchDesignSizeTable());
+    // The design resolution is fitted now and again on every resize, by the same code.
+    installDisplayFitting();
     AppHelper::setDesignResolutionDirectories(launchResourceDirectoryTable());
 
     GAHelper::init();
     GAHelper::startSession();
     preloadLaunchSounds();
     const uint32_t seed = seedGameRandom();
+    if (!launchOptions().recognizer.empty())
+        GestureRecognizer::getInstance()->setMethod(launchOptions().recognizer);
     installSceneRoutes();
     if (replayToWatch) {
         SplashLayer::loadResources();
@@ -90,8 +98,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     startRecording(seed, engine::dataDirectory());
     if (launchOptions().autoplay)
-        startAutoplay(seed);
+        startAutoplay(seed, launchOptions().autoplayTour ? AutoplayMode::Tour : AutoplayMode::Endless);
     director.runWithScene(SplashLayer::createScene());
+    startNoticeToasts();
     return true;
 }
 
@@ -106,6 +115,9 @@ void AppDelegate::applicationDidEnterBackground() {
     engine::Director::instance().getEventDispatcher().dispatchCustomEvent(engine::EVENT_DID_ENTER_BACKGROUND);
     engine::Director::instance().stopAnimation();
     SoundHelper::getInstance()->pauseBackgroundMusic();
+    // The system may end a background app without a word: everything is on disk before that.
+    engine::Settings::instance().flush();
+    engine::FileWriter::instance().stop();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

@@ -1,8 +1,8 @@
 #include "app/startup/CommandLine.h"
 
+#include "gesture/GeometricRecognizer.h"
+
 #include <cctype>
-#include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -13,28 +13,31 @@ namespace com::kolta::deepfin {
 namespace {
 
 constexpr int MAX_WINDOW_SIDE = 16384;
+// About 115 days: the frame counts of the hosts stay far inside an int.
+constexpr double MAX_SECONDS = 10000000;
 
-// Each parser takes the whole text or nothing: trailing characters and signs are refused.
+// One number rule for every option: plain decimal digits, for seconds optionally followed by a point
+// and more digits. No sign, no spaces, no hexadecimal or exponent forms.
+bool allDigits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 std::optional<double> parseSeconds(const std::string& text) {
-    if (text.empty())
+    const auto point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    if (!allDigits(whole) || (point != std::string::npos && !allDigits(text.substr(point + 1))))
         return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(value) || value < 0)
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (!(value <= MAX_SECONDS))
         return std::nullopt;
     return value;
 }
 
 std::optional<unsigned long long> parseUnsigned(const std::string& text) {
-    if (text.empty() || text[0] < '0' || text[0] > '9')
+    // Twenty digits may already pass the largest value strtoull can hold.
+    if (!allDigits(text) || text.size() > 19)
         return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0')
-        return std::nullopt;
-    return value;
+    return std::strtoull(text.c_str(), nullptr, 10);
 }
 
 std::optional<int> parseSide(const std::string& text) {
@@ -61,6 +64,7 @@ const std::map<std::string, FlagSetter>& flags() {
     static const std::map<std::string, FlagSetter> table = {
         {"--headless", [](LaunchOptions& o) { o.headless = true; }},
         {"--fullscreen", [](LaunchOptions& o) { o.fullscreen = true; }},
+        {"--verbose", [](LaunchOptions& o) { o.verbose = true; }},
         {"--autoplay", [](LaunchOptions& o) { o.autoplay = true; }},
         {"--autoplay-tour",
          [](LaunchOptions& o) {
@@ -77,7 +81,7 @@ const std::map<std::string, ValueReader>& valueOptions() {
          [](LaunchOptions& o, const std::string& v) -> std::string {
              const auto seconds = parseSeconds(v);
              if (!seconds)
-                 return "expects a number of seconds, 0 or more";
+                 return "expects a number of seconds from 0 to 10000000 (digits, optionally with a decimal point)";
              o.seconds = seconds;
              return {};
          }},
@@ -103,6 +107,14 @@ const std::map<std::string, ValueReader>& valueOptions() {
              o.screenshotPath = v;
              return {};
          }},
+        {"--recognizer",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             const auto method = DollarRecognizer::methodNamed(v);
+             if (!method)
+                 return "expects cosine or golden";
+             o.recognizer = *method;
+             return {};
+         }},
         {"--replay",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              if (v.empty())
@@ -112,13 +124,11 @@ const std::map<std::string, ValueReader>& valueOptions() {
          }},
         {"--window",
          [](LaunchOptions& o, const std::string& v) -> std::string {
-             const auto x = v.find('x');
-             const auto width = x == std::string::npos ? std::nullopt : parseSide(v.substr(0, x));
-             const auto height = x == std::string::npos ? std::nullopt : parseSide(v.substr(x + 1));
-             if (!width || !height)
+             const auto size = parseWindowSize(v);
+             if (!size)
                  return "expects WIDTHxHEIGHT, e.g. 1136x640 (1 to 16384 each)";
-             o.windowWidth = *width;
-             o.windowHeight = *height;
+             o.windowWidth = size->first;
+             o.windowHeight = size->second;
              return {};
          }},
     };
@@ -133,6 +143,17 @@ CommandLine refuse(const std::string& message) {
 }
 
 }  // namespace
+
+std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos)
+        return std::nullopt;
+    const auto width = parseSide(text.substr(0, x));
+    const auto height = parseSide(text.substr(x + 1));
+    if (!width || !height)
+        return std::nullopt;
+    return std::make_pair(*width, *height);
+}
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine result;
@@ -157,6 +178,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         if (equals != std::string::npos) {
             value = argument.substr(equals + 1);
         } else if (i + 1 < arguments.size()) {
+            // "--data-dir --seconds 1" forgot the directory; "--data-dir=--odd" still names one.
+            if (arguments[i + 1].starts_with("--"))
+                return refuse(name + " needs a value, got the option '" + arguments[i + 1] + "'");
             value = arguments[++i];
         } else {
             return refuse(name + " needs a value");
@@ -182,7 +206,7 @@ std::string usageText(const std::string& programName) {
            "Deep Fin: draw the symbols to stop the sharks.\n"
            "\n"
            "  --headless           no window and no audio device (fixed 1/60 s steps)\n"
-           "  --seconds S          run S seconds of game time, then exit 0\n"
+           "  --seconds S          run S seconds of game time (at most 10000000), then exit\n"
            "  --seed N             seed the random draws with N (0..4294967295) instead of the time\n"
            "  --data-dir DIR       keep settings and service records in DIR\n"
            "  --screenshot F.png   write the last frame to F.png (a window needs --seconds)\n"
@@ -193,9 +217,14 @@ std::string usageText(const std::string& programName) {
            "                       slow bomb, back to the menu\n"
            "  --replay FILE        watch a recorded game (headless: print its summary line); the\n"
            "                       player's data stays untouched\n"
+           "  --recognizer NAME    how strokes are matched in this run: cosine (the default) or golden;\n"
+           "                       without it the player's choice in the settings holds\n"
+           "  --verbose            also log DEBUG lines (e.g. every recognized stroke)\n"
            "  --help               show this text\n"
            "\n"
-           "Unknown options and bad values end the program with status 2.\n";
+           "Unknown options and bad values end the program with status 2. A run that could not save\n"
+           "the player's progress, or write its screenshot, ends with status 1; another Deep Fin using\n"
+           "the same data directory ends this one at once with status 3.\n";
 }
 
 }  // namespace com::kolta::deepfin

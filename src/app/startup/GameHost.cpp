@@ -4,12 +4,15 @@
 #include "app/startup/ReplayWatch.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
+#include "engine/base/DataDirLock.h"
+#include "engine/base/FileWriter.h"
+#include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/platform/sdl/OffscreenHost.h"
 #include "engine/platform/sdl/SdlHost.h"
-#include "game/autoplay/AutoPlayer.h"
+#include "autoplay/AutoPlayer.h"
 #include "replay/ReplaySession.h"
 
 #include <algorithm>
@@ -18,6 +21,9 @@
 
 namespace com::kolta::deepfin {
 namespace {
+
+constexpr const char* LOG_FILE_NAME = "deepfin.log";
+constexpr int DATA_DIRECTORY_BUSY_STATUS = 3;
 
 engine::Size frameSize(const LaunchOptions& options) {
     return {static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)};
@@ -34,10 +40,9 @@ int runHeadless(AppDelegate& app, const LaunchOptions& options) {
     while (!director.isEnding() && (!options.seconds || runner.frameCount() < budget))
         runner.step();
     endReplays();
-    if (!options.screenshotPath.empty())
-        engine::saveRunningSceneAsPNG(options.screenshotPath);
+    const bool screenshotSaved = options.screenshotPath.empty() || engine::saveRunningSceneAsPNG(options.screenshotPath);
     engine::Settings::instance().flush();
-    return 0;
+    return screenshotSaved ? 0 : 1;
 }
 
 int runInWindow(AppDelegate& app, const LaunchOptions& options) {
@@ -61,23 +66,50 @@ int runInWindow(AppDelegate& app, const LaunchOptions& options) {
 
 }  // namespace
 
+// Holds the data directory for this process and keeps the log there. False when another program
+// holds it: then this one must not run, or one of them would save over the other's progress.
+bool claimDataDirectory() {
+    const std::string directory = engine::dataDirectory();
+    const engine::DataDirLock lock = engine::lockDataDirectory(directory);
+    if (lock.status == engine::DataDirLock::Status::Busy) {
+        engine::logError(lock.problem + "; close it first (this one ends without touching the files)");
+        return false;
+    }
+    if (lock.status == engine::DataDirLock::Status::Unavailable)
+        engine::logWarning(lock.problem + "; running without the lock");
+    if (const std::string problem = engine::openLogFile(directory + "/" + LOG_FILE_NAME); !problem.empty())
+        engine::logWarning("log: " + problem + "; logging to stderr only");
+    return true;
+}
+
 int runGame(const LaunchOptions& requested) {
     std::optional<ReplayWatch> watch;
     if (!requested.replayPath.empty() && !watch.emplace().prepare(requested))
         return 2;
     const LaunchOptions& options = watch ? watch->options() : requested;
     setLaunchOptions(options);
+    engine::setVerbose(options.verbose);
     if (!options.dataDir.empty())
         engine::setDataDirectory(options.dataDir);
+    if (!claimDataDirectory())
+        return DATA_DIRECTORY_BUSY_STATUS;
+    // Saves go to the writer thread, so the game never waits for the disk.
+    engine::FileWriter::instance().setBackground(true);
     AppDelegate app;
     if (watch)
         watch->handTo(app);
     int status = options.headless ? runHeadless(app, options) : runInWindow(app, options);
+    engine::FileWriter::instance().stop();
+    if (const int failed = engine::FileWriter::instance().failedWrites(); failed > 0) {
+        engine::logError(std::to_string(failed) + " save(s) of the player's progress failed this run (see above)");
+        status = status == 0 ? 1 : status;
+    }
     if (options.autoplay)
         std::printf("%s\n", autoplaySummaryLine().c_str());
     if (watch)
         status = watch->finish(status);
     engine::Audio::instance().shutdown();
+    engine::finishLog();
     return status;
 }
 

@@ -23,11 +23,16 @@ struct LaunchOptions {
     int windowWidth = 1136;
     int windowHeight = 640;
     bool fullscreen = false;
+    // DEBUG lines are logged too.
+    bool verbose = false;
     // The game plays itself (read by the game code).
     bool autoplay = false;
     // With autoplay: the scripted tour (two games, home, shop, one slow bomb bought, back to the menu)
     // in place of endless games.
     bool autoplayTour = false;
+    // The recognition method for this run (a name DollarRecognizer::methodNamed knows, in its full
+    // form); empty keeps the player's stored choice.
+    std::string recognizer;
     // A replay file to watch in place of playing; empty for none.
     std::string replayPath;
 

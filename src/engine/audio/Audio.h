@@ -49,7 +49,8 @@ public:
     // before the first sound; calling it again starts a fresh, empty record.
     void useSilentBackend();
     bool isSilent() const { return silent_ != nullptr; }
-    // The calls received since the silent backend took over (empty while a device plays the sound).
+    // The calls received since the silent backend took over, the last SilentAudioBackend::MAX_RECORDED_CALLS
+    // of them (empty while a device plays the sound).
     const std::vector<AudioCall>& recordedCalls() const;
     void clearRecordedCalls();
 

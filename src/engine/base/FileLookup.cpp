@@ -1,9 +1,10 @@
 #include "engine/base/FileLookup.h"
 
+#include "engine/base/FileRead.h"
+#include "engine/base/Log.h"
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <system_error>
 
@@ -17,17 +18,15 @@ bool isRegularFile(const fs::path& path) {
     return fs::is_regular_file(path, error);
 }
 
-template <typename Container>
-std::optional<Container> readWhole(const std::string& path) {
+std::optional<std::string> readWhole(const std::string& path) {
     if (path.empty())
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    FileRead read = readRegularFile(path, MAX_ASSET_FILE_BYTES);
+    if (read.status == FileRead::Status::TooLarge)
+        logWarning(path + " " + read.problem + "; not read");
+    if (!read.ok())
         return std::nullopt;
-    Container data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        return std::nullopt;
-    return data;
+    return std::move(read.contents);
 }
 
 }  // namespace
@@ -73,11 +72,14 @@ bool FileLookup::exists(const std::string& name) const {
 }
 
 std::optional<std::string> FileLookup::readText(const std::string& name) const {
-    return readWhole<std::string>(fullPath(name));
+    return readWhole(fullPath(name));
 }
 
 std::optional<std::vector<uint8_t>> FileLookup::readBytes(const std::string& name) const {
-    return readWhole<std::vector<uint8_t>>(fullPath(name));
+    std::optional<std::string> text = readWhole(fullPath(name));
+    if (!text)
+        return std::nullopt;
+    return std::vector<uint8_t>(text->begin(), text->end());
 }
 
 std::vector<std::string> FileLookup::namesWithExtension(const std::string& extension) const {

@@ -23,7 +23,8 @@ public:
     // Path of the first existing regular file for `name`; empty when there is none.
     std::string fullPath(const std::string& name) const;
     bool exists(const std::string& name) const;
-    // Whole file contents; nullopt when the file is missing or cannot be read.
+    // Whole file contents; nullopt when the file is missing, cannot be read or holds more than
+    // MAX_ASSET_FILE_BYTES (which logs one line).
     std::optional<std::string> readText(const std::string& name) const;
     std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
     // The names of the regular files directly inside the search paths and the root whose names end

@@ -1,17 +1,52 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/LogFile.h"
+#include "engine/base/RepeatedLineFilter.h"
+
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 
-void writeToStderr(LogLevel level, const std::string& message) {
-    std::fprintf(stderr, "[deepfin] %s %s\n", logLevelName(level), message.c_str());
+// Guards the sink and everything the default writer keeps.
+std::recursive_mutex& logMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+struct DefaultWriter {
+    bool verbose = false;
+    RepeatedLineFilter repeats;
+    LogFile file;
+};
+
+DefaultWriter& defaultWriter() {
+    static DefaultWriter writer;
+    return writer;
+}
+
+void writeLine(LogLevel level, const std::string& message) {
+    const std::string line = std::string("[deepfin] ") + logLevelName(level) + " " + message;
+    std::fprintf(stderr, "%s\n", line.c_str());
+    defaultWriter().file.writeLine(line);
+}
+
+void writeByDefault(LogLevel level, const std::string& message) {
+    DefaultWriter& writer = defaultWriter();
+    if (level == LogLevel::Debug && !writer.verbose)
+        return;
+    std::string summary;
+    const bool shown = writer.repeats.admit(message, summary);
+    if (shown)
+        writeLine(level, message);
+    if (!summary.empty())
+        writeLine(LogLevel::Info, summary);
 }
 
 LogSink& currentSink() {
-    static LogSink sink = writeToStderr;
+    static LogSink sink = writeByDefault;
     return sink;
 }
 
@@ -32,6 +67,11 @@ const char* logLevelName(LogLevel level) {
 }
 
 void log(LogLevel level, const std::string& message) {
+    const std::lock_guard<std::recursive_mutex> lock(logMutex());
+    if (message.size() > MAX_LOG_MESSAGE_BYTES) {
+        currentSink()(level, message.substr(0, MAX_LOG_MESSAGE_BYTES) + " [cut]");
+        return;
+    }
     currentSink()(level, message);
 }
 void logDebug(const std::string& message) {
@@ -65,10 +105,31 @@ void logf(LogLevel level, const char* format, ...) {
 }
 
 void setLogSink(LogSink sink) {
-    currentSink() = sink ? std::move(sink) : LogSink(writeToStderr);
+    const std::lock_guard<std::recursive_mutex> lock(logMutex());
+    currentSink() = sink ? std::move(sink) : LogSink(writeByDefault);
 }
 
-ScopedLogCapture::ScopedLogCapture() : previous_(currentSink()) {
+void setVerbose(bool verbose) {
+    const std::lock_guard<std::recursive_mutex> lock(logMutex());
+    defaultWriter().verbose = verbose;
+}
+
+std::string openLogFile(const std::string& path) {
+    const std::lock_guard<std::recursive_mutex> lock(logMutex());
+    return defaultWriter().file.open(path, MAX_LOG_FILE_BYTES);
+}
+
+void finishLog() {
+    const std::lock_guard<std::recursive_mutex> lock(logMutex());
+    DefaultWriter& writer = defaultWriter();
+    for (const std::string& summary : writer.repeats.summaries())
+        writeLine(LogLevel::Info, summary);
+    writer.file.close();
+}
+
+ScopedLogCapture::ScopedLogCapture() {
+    const std::lock_guard<std::recursive_mutex> lock(logMutex());
+    previous_ = currentSink();
     setLogSink([this](LogLevel level, const std::string& message) {
         lines_.push_back(std::string(logLevelName(level)) + " " + message);
     });

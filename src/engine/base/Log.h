@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,10 +9,14 @@ namespace engine {
 
 enum class LogLevel { Debug, Info, Warning, Error };
 
-// Receives every log line; the default writes "[deepfin] LEVEL message" to stderr.
+// Receives every log line. The default writes "[deepfin] LEVEL message" to stderr and, once
+// openLogFile() succeeded, to the log file; it leaves out DEBUG lines unless setVerbose(true), and
+// passes only the first few of a flood of alike lines, then a count (RepeatedLineFilter).
 using LogSink = std::function<void(LogLevel, const std::string&)>;
 
-// One line per call. Messages are plain text without a trailing newline.
+// One line per call, from any thread (the sink runs under a lock). Messages are plain text without a
+// trailing newline; a message longer than MAX_LOG_MESSAGE_BYTES is cut there.
+inline constexpr size_t MAX_LOG_MESSAGE_BYTES = 4096;
 void log(LogLevel level, const std::string& message);
 void logDebug(const std::string& message);
 void logInfo(const std::string& message);
@@ -19,8 +24,19 @@ void logWarning(const std::string& message);
 void logError(const std::string& message);
 void logf(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-// Replaces the sink; a null sink restores the stderr writer.
+// Replaces the sink; a null sink restores the default writer.
 void setLogSink(LogSink sink);
+
+// Whether the default writer shows DEBUG lines (the --verbose option).
+void setVerbose(bool verbose);
+
+// The default writer's log file, kept in the data directory for bug reports: at most
+// MAX_LOG_FILE_BYTES, then rotated once to "<path>.1". Returns an empty string when it is open, else
+// why not (the lines then go to stderr only).
+inline constexpr size_t MAX_LOG_FILE_BYTES = 256 * 1024;
+std::string openLogFile(const std::string& path);
+// Writes the counts of lines the default writer held back, then closes the log file (at exit).
+void finishLog();
 
 // Upper-case name of a level as it appears in a line ("DEBUG", "INFO", "WARNING", "ERROR").
 const char* logLevelName(LogLevel level);

@@ -10,7 +10,8 @@ constexpr uint64_t MAX_BOUND = uint64_t{1} << 32;
 long RandomSource::below(long bound) {
     if (bound <= 0)
         return 0;
-    const uint64_t range = static_cast<uint64_t>(bound) < MAX_BOUND ? static_cast<uint64_t>(bound) : MAX_BOUND;
+    const uint64_t range =
+        static_cast<uint64_t>(bound) < MAX_BOUND ? static_cast<uint64_t>(bound) : MAX_BOUND;
     return static_cast<long>((static_cast<uint64_t>(next()) * range) >> 32);
 }
 

@@ -2,29 +2,33 @@
 
 #include "engine/base/AtomicWrite.h"
 #include "engine/base/DataDir.h"
+#include "engine/base/PlayerFile.h"
+#include "engine/base/JsonRead.h"
 #include "engine/base/Log.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
-#include <system_error>
-#include <unistd.h>
 
 namespace engine {
 namespace {
 
 constexpr const char* FILE_NAME = "settings.json";
+// Values under keys the program may not know are kept only when they are plain and small: a stored
+// value is never a structure that grows or a text that floods the file.
+constexpr size_t MAX_KEPT_STRING_BYTES = 1024;
+
+bool isPlainValue(const rapidjson::Value& value) {
+    if (value.IsString())
+        return value.GetStringLength() <= MAX_KEPT_STRING_BYTES;
+    return !value.IsObject() && !value.IsArray();
+}
 
 }  // namespace
 
 struct Settings::Store {
+    PlayerFile file{FILE_NAME};
     rapidjson::Document document;
     bool wrongTypeLogged = false;
 
@@ -55,31 +59,38 @@ struct Settings::Store {
         document.AddMember(name, value, allocator);
     }
 
-    void load(const std::string& path) {
+    void load() {
         document.SetObject();
         wrongTypeLogged = false;
-        std::error_code missing;
-        if (!std::filesystem::exists(path, missing))
+        const std::optional<std::string> text = file.load();
+        if (!text)
             return;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            logWarning("settings: cannot open " + path + "; using defaults");
-            return;
-        }
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         rapidjson::Document parsed;
-        parsed.Parse<rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
-        if (parsed.HasParseError()) {
-            logWarning("settings: " + path + " is not valid JSON (" +
-                       rapidjson::GetParseError_En(parsed.GetParseError()) + " at offset " +
-                       std::to_string(parsed.GetErrorOffset()) + "); using defaults");
+        if (const std::string problem = parseJson(*text, parsed); !problem.empty()) {
+            file.setAside("is not valid JSON (" + problem + ")");
             return;
         }
         if (!parsed.IsObject()) {
-            logWarning("settings: " + path + " does not hold a JSON object; using defaults");
+            file.setAside("does not hold a JSON object");
             return;
         }
         document.Swap(parsed);
+        dropValuesThatAreNotPlain();
+    }
+
+    void dropValuesThatAreNotPlain() {
+        int dropped = 0;
+        for (auto it = document.MemberBegin(); it != document.MemberEnd();) {
+            if (isPlainValue(it->value)) {
+                ++it;
+            } else {
+                it = document.EraseMember(it);
+                ++dropped;
+            }
+        }
+        if (dropped > 0)
+            logWarning("settings: " + std::to_string(dropped) + " value(s) in " + file.path() +
+                       " are lists, objects or long texts, which no setting is; they are not kept");
     }
 
     std::string serialize() const {
@@ -110,7 +121,7 @@ Settings::Store& Settings::store() {
 
 void Settings::reload() {
     store_ = std::make_unique<Store>();
-    store_->load(filePath());
+    store_->load();
 }
 
 bool Settings::getBool(const std::string& key, bool defaultValue) {
@@ -161,13 +172,7 @@ void Settings::setString(const std::string& key, const std::string& value) {
 }
 
 bool Settings::flush() {
-    const std::string contents = store().serialize();
-    const std::string directory = dataDirectory();
-    const std::string error = replaceFileAtomically(directory, directory + "/" + FILE_NAME, contents);
-    if (error.empty())
-        return true;
-    logError("settings: not saved, " + error);
-    return false;
+    return store().file.save(store().serialize());
 }
 
 }  // namespace engine

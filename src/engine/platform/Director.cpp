@@ -42,6 +42,33 @@ void Director::replaceScene(Ref<Scene> scene, const Transition& transition) {
     pendingTransition_ = transition;
 }
 
+void Director::setFrameSize(Size pixels) {
+    if (pixels.width <= 0 || pixels.height <= 0) return;
+    const Size before = resolution_.getFrameSize();
+    if (before.width == pixels.width && before.height == pixels.height) return;
+    resolution_.setFrameSize(pixels);
+    if (resizeHandler_) resizeHandler_();
+    // Kept alive: a screen's re-layout may replace the scene or clear the overlay.
+    const Ref<Scene> shown[] = {overlayScene_, runningScene_, transition_ ? Ref<Scene>(transition_->outgoing()) : nullptr,
+                                pendingScene_};
+    for (const Ref<Scene>& scene : shown) {
+        if (scene) scene->onResize();
+    }
+}
+
+void Director::setOverlayScene(Ref<Scene> scene) {
+    Ref<Scene> previous = std::move(overlayScene_);
+    overlayScene_ = std::move(scene);
+    endScene(std::move(previous));
+    if (overlayScene_) {
+        overlayScene_->onEnter();
+        overlayScene_->onEnterTransitionDidFinish();
+    }
+    updateInputEnabled();
+}
+
+void Director::updateInputEnabled() { eventDispatcher_.setInputEnabled(!transition_ && !overlayScene_); }
+
 void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     resolution_.setDesignSize({width, height}, policy);
 }
@@ -59,9 +86,10 @@ void Director::stepFrame(float dt) {
     // The pause is read once: a callback that pauses the engine lets the rest of this frame finish,
     // so an action started together with the pause timer still gets its last step.
     if (!paused_) {
-        scheduler_.update(dt);
-        actionManager_.update(dt);
-        stepPhysics(dt);
+        const float sceneDt = runningScene_ ? dt * runningScene_->getTimeScale() : dt;
+        scheduler_.update(sceneDt);
+        actionManager_.update(sceneDt);
+        stepPhysics(sceneDt);
     }
     // The scene change runs on through a pause: input is off during a transition, so a transition that
     // waited for a resume could never be ended by the player.
@@ -83,6 +111,7 @@ void Director::drawFrame(Renderer& renderer) {
     } else if (runningScene_) {
         runningScene_->visit(renderer, AffineTransform::identity(), DrawState{});
     }
+    if (overlayScene_) overlayScene_->visit(renderer, AffineTransform::identity(), DrawState{});
 }
 
 void Director::startSceneChange() {
@@ -109,7 +138,7 @@ void Director::finishTransition() {
     Ref<Scene> outgoing = transition_->releaseOutgoing();
     transition_.reset();
     endScene(std::move(outgoing));
-    eventDispatcher_.setInputEnabled(true);
+    updateInputEnabled();
     if (runningScene_) runningScene_->onEnterTransitionDidFinish();
 }
 
@@ -131,6 +160,8 @@ void Director::setRunningScene(Ref<Scene> scene) {
 }
 
 void Director::reset() {
+    resizeHandler_ = nullptr;
+    endScene(std::move(overlayScene_));
     pendingScene_.reset();
     pendingTransition_ = Transition{};
     if (transition_) endScene(transition_->releaseOutgoing());

@@ -61,8 +61,22 @@ public:
     double getAnimationInterval() const { return animationInterval_; }
 
     // Window pixels and the design space (see DesignResolution).
-    void setFrameSize(Size pixels) { resolution_.setFrameSize(pixels); }
+    //
+    // setFrameSize is the one resize entry point: the host calls it with the drawable's pixel size at
+    // start and whenever that changes (window resize, fullscreen, display density, a browser's resize
+    // or rotation). When the size differs from the current one it stores it, runs the resize handler
+    // (where the application recomputes its design resolution as it did at launch) and then calls
+    // Node::onResize on the overlay and on the running, outgoing and pending scenes, so every screen
+    // places itself again at once. Sizes without area are ignored.
+    void setFrameSize(Size pixels);
     Size getFrameSize() const { return resolution_.getFrameSize(); }
+    using ResizeHandler = std::function<void()>;
+    void setResizeHandler(ResizeHandler handler) { resizeHandler_ = std::move(handler); }
+    // A scene drawn over the running one (a notice such as "turn your device"). Setting one enters it at
+    // once and ends the previous one; null clears it. While an overlay is shown input is off. Scene
+    // changes go on below it.
+    void setOverlayScene(Ref<Scene> scene);
+    Scene* getOverlayScene() const { return overlayScene_.get(); }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     Size getDesignResolutionSize() const { return resolution_.getDesignSize(); }
     Size getVisibleSize() const { return resolution_.getVisibleSize(); }
@@ -75,8 +89,8 @@ public:
     ActionManager& getActionManager() { return actionManager_; }
     EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
 
-    // One frame of `dt` seconds: unless paused, schedules, then actions, then physics; then (paused or
-    // not) the transition clock, then the pending scene change. The frame is counted first, so callbacks of
+    // One frame of `dt` seconds: unless paused, schedules, then actions, then physics (each with dt
+    // times the running scene's time scale); then (paused or not) the transition clock, then the pending scene change. The frame is counted first, so callbacks of
     // frame N read getTotalFrames() == N.
     void stepFrame(float dt);
     // True while stepFrame runs (input dispatched then comes from inside the frame, e.g. a computer
@@ -85,13 +99,13 @@ public:
     // Runs at the start of every stepFrame, before the frame is counted and whether or not the engine is
     // paused: the point between two frames where a replay hands in the host's input. Empty for none.
     void setFrameStartHook(std::function<void()> hook) { frameStartHook_ = std::move(hook); }
-    // Draws the running scene (both scenes during a transition).
+    // Draws the running scene (both scenes during a transition), then the overlay.
     void drawFrame(Renderer& renderer);
     uint64_t getTotalFrames() const { return totalFrames_; }
 
-    // Ends and drops every scene, every schedule, action and listener and the frame start hook, and
-    // restores the defaults (not paused, not ending, animating, 1136x640 frame and design size) so that
-    // tests start clean.
+    // Ends and drops every scene and the overlay, every schedule, action and listener, forgets the
+    // resize handler and the frame start hook and restores the defaults (not paused, not ending,
+    // animating, 1136x640 frame and design size) so that tests start clean.
     void reset();
 
 private:
@@ -104,12 +118,16 @@ private:
     static void endScene(Ref<Scene> scene);
     void setRunningScene(Ref<Scene> scene);
     void stepPhysics(float dt);
+    // Input is on unless a transition runs or an overlay is shown.
+    void updateInputEnabled();
 
     Scheduler scheduler_;
     ActionManager actionManager_;
     EventDispatcher eventDispatcher_;
     DesignResolution resolution_;
 
+    ResizeHandler resizeHandler_;
+    Ref<Scene> overlayScene_;
     Ref<Scene> runningScene_;
     Ref<Scene> pendingScene_;
     Transition pendingTransition_;

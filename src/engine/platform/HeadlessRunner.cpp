@@ -55,6 +55,8 @@ void HeadlessRunner::backKey() {
     dispatcher().dispatchKey(KeyCode::Back, false);
 }
 
+void HeadlessRunner::resize(Size frame) { Director::instance().setFrameSize(frame); }
+
 void HeadlessRunner::draw(Renderer& renderer) { Director::instance().drawFrame(renderer); }
 
 Scene* HeadlessRunner::runningScene() const { return Director::instance().getRunningScene(); }

@@ -42,6 +42,9 @@ public:
     // Presses and releases the back key.
     void backKey();
 
+    // A live resize to a frame of `frame` pixels, as the window host reports one (Director::setFrameSize).
+    void resize(Size frame);
+
     void draw(Renderer& renderer);
 
     // Frames stepped by this runner; inside a callback of frame N it reads N.

@@ -7,8 +7,19 @@ namespace engine {
 Ref<Layer> Layer::create() { return makeInitialized(new Layer); }
 
 bool Layer::init() {
-    setContentSize(Director::instance().getVisibleSize());
+    followsVisibleSize_ = true;
+    Node::setContentSize(Director::instance().getVisibleSize());
     return Node::init();
+}
+
+void Layer::setContentSize(Size size) {
+    followsVisibleSize_ = false;
+    Node::setContentSize(size);
+}
+
+void Layer::onResize() {
+    if (followsVisibleSize_) Node::setContentSize(Director::instance().getVisibleSize());
+    Node::onResize();
 }
 
 }  // namespace engine

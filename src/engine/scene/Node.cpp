@@ -238,6 +238,12 @@ void Node::onExit() {
     updateTargetPause();
 }
 
+void Node::onResize() {
+    for (auto& child : childrenSnapshot()) {
+        if (child->parent_ == this) child->onResize();
+    }
+}
+
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();

@@ -125,6 +125,11 @@ public:
     // from its scene's physics world, then does the same for the children.
     virtual void cleanup();
     bool isRunning() const { return running_; }
+    // The visible area has changed size (Director::setFrameSize): called on every node of the scenes
+    // the Director shows, parents before children, with the new visible size and origin already in
+    // place. A screen overrides it to place its nodes again (calling the base version, which passes it
+    // on to the children); nothing else changes, so a resize loses no state.
+    virtual void onResize();
 
     // Actions (stepped by the Director's ActionManager; see action/Action.h for timing).
     Action* runAction(Ref<Action> action);

@@ -20,6 +20,11 @@ bool Scene::init() {
     return Node::init();
 }
 
+void Scene::onResize() {
+    setContentSize(Director::instance().getVisibleSize());
+    Node::onResize();
+}
+
 bool Scene::initWithPhysics() {
     if (!init()) return false;
     physicsWorld_ = PhysicsWorld::create();

@@ -1,8 +1,8 @@
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 
+#include "engine/base/JsonRead.h"
 #include "engine/base/Log.h"
 #include "engine/scenefile/SceneDocument.h"
 
@@ -16,8 +16,14 @@ const Json* member(const Json& object, const char* key) {
     return it == object.MemberEnd() ? nullptr : &it->value;
 }
 
+// Longer texts are cut: no node of a scene shows more, and a huge one would cost its weight in pixels.
+constexpr size_t MAX_TEXT_BYTES = 4096;
+// Frame numbers, tags and z orders are read within this range, so sums and differences of them never overflow.
+constexpr int MAX_STORED_INT = 1000000;
+
 void readString(const Json& object, const char* key, std::string& out) {
-    if (const Json* v = member(object, key); v && v->IsString()) out = v->GetString();
+    if (const Json* v = member(object, key); v && v->IsString())
+        out.assign(v->GetString(), std::min<size_t>(v->GetStringLength(), MAX_TEXT_BYTES));
 }
 
 void readFloat(const Json& object, const char* key, float& out) {
@@ -25,7 +31,7 @@ void readFloat(const Json& object, const char* key, float& out) {
 }
 
 void readInt(const Json& object, const char* key, int& out) {
-    if (const Json* v = member(object, key); v && v->IsInt()) out = v->GetInt();
+    if (const Json* v = member(object, key); v && v->IsInt()) out = std::clamp(v->GetInt(), -MAX_STORED_INT, MAX_STORED_INT);
 }
 
 void readBool(const Json& object, const char* key, bool& out) {
@@ -143,7 +149,9 @@ std::optional<KeyframeValue> keyframeValue(TrackProperty property, const Json& v
         case TrackProperty::Visible:
             return v.IsBool() ? std::make_optional<KeyframeValue>(v.GetBool()) : std::nullopt;
         case TrackProperty::Picture:
-            return v.IsString() ? std::make_optional<KeyframeValue>(std::string(v.GetString())) : std::nullopt;
+            return v.IsString() ? std::make_optional<KeyframeValue>(
+                                      std::string(v.GetString(), std::min<size_t>(v.GetStringLength(), MAX_TEXT_BYTES)))
+                                : std::nullopt;
     }
     return std::nullopt;
 }
@@ -215,11 +223,8 @@ TimelineDescription parseTimeline(const Json& object, const std::string& fileNam
 
 std::optional<SceneDocument> parseSceneDocument(const std::string& json, const std::string& fileName) {
     rapidjson::Document document;
-    document.Parse(json.c_str(), json.size());
-    if (document.HasParseError()) {
-        logError("scene document " + fileName + " is not valid JSON (offset " +
-                 std::to_string(document.GetErrorOffset()) + ": " + rapidjson::GetParseError_En(document.GetParseError()) +
-                 "); loaded as an empty node");
+    if (const std::string problem = parseJson(json, document); !problem.empty()) {
+        logError("scene document " + fileName + " is not valid JSON (" + problem + "); loaded as an empty node");
         return std::nullopt;
     }
     const Json* type = document.IsObject() ? member(document, "type") : nullptr;

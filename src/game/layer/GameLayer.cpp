@@ -2,6 +2,7 @@
 
 #include "app/SoundHelper.h"
 #include "data/GameData.h"
+#include "data/PlayerSettings.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -59,6 +60,8 @@ engine::Ref<engine::Scene> GameLayer::createScene() {
     if (!scene || !layer)
         return nullptr;
     layer->initPhysicsWorld(scene->getPhysicsWorld());
+    // The chosen game speed slows the whole game alike: sharks, spawns, bomb effects, pickups, popups.
+    scene->setTimeScale(PlayerSettings::gameSpeedFactor());
     scene->addChild(layer);
     return scene;
 }
@@ -154,7 +157,7 @@ void GameLayer::loadGameForStart() {
     trailNode = trail.get();
     addChild(trail, TAG_TRAIL, TAG_TRAIL);
     spawnCount = 0;
-    gameState = GAME_RUNNING;
+    gameState = GameState::Running;
     diverReady = true;
     sharks.clear();
     initUI();
@@ -164,56 +167,39 @@ void GameLayer::loadGameForStart() {
     initSeaweed();
     initTouchListener();
 
-    const engine::Size size = getContentSize();
     auto guard = engine::Sprite::create();
-    const float playerWidth = player ? player->getContentSize().width : 0;
-    const float playerX = player ? player->getPositionX() : 0;
-    guard->setPosition(playerX - 2 * playerWidth / 3, size.height * 0.5f);
-    auto body =
-        engine::PhysicsBody::createBox(engine::Size(10, size.height), engine::PhysicsMaterial{1, 1, 0});
-    body->setDynamic(false);
-    body->setGravityEnable(false);
-    body->setContactTestBitmask(DIVER_GUARD_CONTACT_TEST_MASK);
-    body->setTag(BODY_TAG_DIVER_GUARD);
-    guard->setPhysicsBody(body);
+    diverGuard = guard.get();
     addChild(guard, 0);
+    placeBarriers();
+    laidOutFor = engine::Director::instance().getVisibleSize();
 
     auto& settings = engine::Settings::instance();
     tutorialDone = settings.getBool(TUTORIAL_SEEN_KEY, false);
     if (!tutorialDone) {
-        goToTutalrial();
+        startTutorial();
         settings.setBool(TUTORIAL_SEEN_KEY, true);
         settings.flush();
     }
 }
 
 void GameLayer::initUI() {
-    const engine::Size v = engine::Director::instance().getVisibleSize();
     auto* data = GameData::getInstance();
     auto box = engine::Sprite::create("img_boxcoin.png");
     if (!box)
         box = engine::Sprite::create();
-    const engine::Size boxSize = box->getContentSize();
-    box->setPosition(v.width * 0.125f, v.height - boxSize.height);
+    coinBox = box.get();
     addChild(box, COIN_Z);
-    const engine::Vec2 boxAt = box->getPosition();
-
-    if (auto coins = makeLabel(std::to_string(data->totalCoin), DISPLAY_FONT, HUD_FONT_SIZE)) {
-        coins->setPosition(boxAt.x + boxSize.width * 0.1f, boxAt.y - boxSize.height * 0.07f);
+    if (auto coins = makeLabel(std::to_string(data->totalCoin), DISPLAY_FONT, HUD_FONT_SIZE))
         addChild(coins, COIN_Z, TAG_COIN_LABEL);
-    }
-    float captionRight = boxAt.x + boxSize.width;
     if (auto caption = makeLabel("SCORE: ", DISPLAY_FONT, HUD_FONT_SIZE)) {
-        caption->setPosition(boxAt.x + boxSize.width, boxAt.y);
-        captionRight += caption->getContentSize().width * 0.5f;
+        scoreCaption = caption.get();
         addChild(caption, SCORE_Z);
     }
-    // The value follows the caption's right edge; the caption is centred on its position.
     if (auto score = makeLabel("0", DISPLAY_FONT, HUD_FONT_SIZE)) {
         score->setAnchorPoint(engine::Vec2(0, 0.5f));
-        score->setPosition(captionRight, boxAt.y);
         addChild(score, SCORE_Z, TAG_SCORE_LABEL);
     }
+    placeHud();
     initItemBoard();
 }
 
@@ -224,16 +210,15 @@ void GameLayer::initPlayer() {
         return;
     }
     player = diver.get();
-    diver->setPosition(200, diver->getContentSize().height);
     addChild(diver, TAG_PLAYER, TAG_PLAYER);
+    placeDiver();
 }
 
 void GameLayer::update(float dt) {
     // While the pause is pending only the sharks' actions are paused; stepping on would move them
     // and could open the continue popup over the pause popup just before the engine stops.
-    if (gameState == GAME_FROZEN || isScheduled(PAUSE_FREEZE_KEY))
+    if (gameState == GameState::Frozen || isScheduled(PAUSE_FREEZE_KEY))
         return;
-    torpedoUpdate(dt);
     enemyUpdate(dt);
     bkgSharkUpdate(dt);
     bubbleUpdate(dt);
@@ -241,8 +226,6 @@ void GameLayer::update(float dt) {
         pearl->update(dt);
     setLabelNumber(TAG_SCORE_LABEL, GameData::getInstance()->score);
 }
-
-void GameLayer::torpedoUpdate(float) {}
 
 Treasure* GameLayer::getTreasure() const {
     return dynamic_cast<Treasure*>(getChildByTag(TAG_PEARL));
@@ -275,9 +258,9 @@ bool GameLayer::onContactBegin(engine::PhysicsContact& contact) {
             showExplosion(shark->getPosition());
         if (!torpedo || !shark)
             return false;
-        const int type = torpedo->getType();
-        const bool noEffect = (type == ITEM_SLOW && shark->getState() == STATE_SLOWED) ||
-                              (type == ITEM_ICE && shark->getState() == STATE_FREEZED);
+        const BombKind kind = torpedo->getKind();
+        const bool noEffect = (kind == BombKind::Slow && shark->getState() == SharkState::Slowed) ||
+                              (kind == BombKind::Ice && shark->getState() == SharkState::Frozen);
         if (noEffect)
             return !torpedo->isPrimary();
         hitShark(torpedo, shark);
@@ -300,14 +283,14 @@ void GameLayer::showExplosion(engine::Vec2 at) {
 
 void GameLayer::hitShark(engine::Node* torpedoNode, Shark* shark) {
     auto* torpedo = static_cast<Torpedo*>(torpedoNode);
-    const int type = torpedo->getType();
+    const BombKind kind = torpedo->getKind();
     const engine::Vec2 from = torpedo->getPosition();
-    shark->getHitBy(torpedo);
+    shark->getHitBy(*torpedo);
     if (torpedo->isPrimary()) {
         for (const auto& other : sharks) {
             if (other.get() == shark || !other->canBeAffectedByItem())
                 continue;
-            auto copy = Torpedo::create(type);
+            auto copy = Torpedo::create(kind);
             if (!copy)
                 continue;
             copy->setScale(SECONDARY_TORPEDO_SCALE);
@@ -332,7 +315,7 @@ void GameLayer::btnPauseCallback() {
 
 void GameLayer::pauseFromOutside() {
     const engine::Node* open = getChildByTag(TAG_PAUSE_POPUP);
-    if (gameState == GAME_FROZEN || (open && open->isVisible()))
+    if (gameState == GameState::Frozen || (open && open->isVisible()))
         return;
     openPausePopup();
 }
@@ -374,7 +357,7 @@ void GameLayer::cancelPendingPause() {
 }
 
 void GameLayer::freezeAt(Shark* attacker) {
-    gameState = GAME_FROZEN;
+    gameState = GameState::Frozen;
     attacker->setMoving(false);
     attacker->attack();
     if (const auto& popups = installedPopups()) {
@@ -402,18 +385,22 @@ void GameLayer::freezeAt(Shark* attacker) {
         seaweed->stopAllActions();
 }
 
+void GameLayer::addGameOverPopup(engine::Ref<engine::Node> popup) {
+    addChild(std::move(popup), TAG_GAME_OVER_POPUP, TAG_GAME_OVER_POPUP);
+}
+
 void GameLayer::resumeGame() {
     for (const auto& shark : sharks)
         shark->removeFromParent();
     sharks.clear();
-    if (player)
+    // A freeze stops a dive half-way and the bob; without this the diver would stay down and never dive
+    // again.
+    if (player) {
         player->resume();
-    // A freeze stops a dive half-way; without this the diver would stay down and never dive again.
-    if (player && !diverReady) {
-        player->setPosition(diverHome);
+        settleDiver();
         diverReady = true;
     }
-    gameState = GAME_RUNNING;
+    gameState = GameState::Running;
     clearTrail();
     strokePoints.clear();
     auto* data = GameData::getInstance();

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scenefile/Timeline.h"
+#include "game/Kinds.h"
 #include "game/layer/GamePopups.h"
 #include "game/objects/Player.h"
 #include "game/objects/Shark.h"
@@ -33,13 +34,10 @@ class Treasure;
 // 19..22 flying bomb pickups, 23 pause popup, 24 continue popup, 25 game-over popup,
 // 26 torpedoes and explosions. The tutorial document is the child named TUTORIAL_NODE_NAME (z 20).
 //
-// Everything runs on the main thread. While `gameState` is GAME_FROZEN, and from a pause press until
+// Everything runs on the main thread. While `gameState` is GameState::Frozen, and from a pause press until
 // the engine pause or its cancellation, the per-frame step does nothing; touches are still handled.
 class GameLayer : public engine::Layer {
 public:
-    static constexpr int GAME_RUNNING = 0;
-    static constexpr int GAME_FROZEN = 1;
-
     static constexpr int TAG_FAR_BACKGROUND = 0;
     static constexpr int TAG_BKG_SHARK = 1;
     static constexpr int TAG_MIDDLE_BACKGROUND = 2;
@@ -70,6 +68,7 @@ public:
     static constexpr float ENEMY_INTERVAL = 1.5f;
     static constexpr float BUBBLE_INTERVAL = 1.3f;
     static constexpr float BKG_SHARK_INTERVAL = 4.0f;
+    // Coins a continue costs; the continue popup offers it only to a player who has them.
     static constexpr int CONTINUE_PRICE = 100;
 
     // A physics scene holding a new game layer; null when the layer cannot be built.
@@ -90,6 +89,9 @@ public:
     ~GameLayer() override;
     bool init() override;
     void update(float dt) override;
+    // Places the HUD, the board, the seabed, the diver, the pearl and the tutorial again for the new
+    // visible size and keeps the sharks in the sea; the game goes on as it was.
+    void onResize() override;
     // A game that is being left stops its per-frame step and its contact handling and cancels its
     // pending pause, so that during the fade it neither changes the shared counters in GameData nor
     // stops the engine.
@@ -118,7 +120,6 @@ public:
     // Continues a frozen game for CONTINUE_PRICE coins: clears the sharks and the stroke, keeps the
     // score, spawnCount and timers. Called by the continue popup.
     void resumeGame();
-    void torpedoUpdate(float dt);
 
     // Waves and targeting.
     void randomNextEnemy();
@@ -138,14 +139,11 @@ public:
 
     // Item board and bombs.
     void initItemBoard();
-    void btnSlowBombCallback(engine::Node* button);
-    void btnIceBombCallback(engine::Node* button);
-    void btnToxicBombCallback(engine::Node* button);
-    void btnElectricBombCallback(engine::Node* button);
+    // A press of the board button of `kind` (`button`): launches one bomb of the kind at findTarget().
+    void launchBomb(BombKind kind, engine::Node* button);
     void checkToHideItemBoard();
-    // The pearl reward: one random bomb or a pack of 50 coins. The argument is not used; the reward
-    // starts from the pearl.
-    void getItemBonus(engine::Vec2 position);
+    // The pearl reward: one random bomb or a pack of 50 coins, flown from the pearl.
+    void getItemBonus();
 
     // Seabed.
     void initBackground();
@@ -162,10 +160,10 @@ public:
     void getCoinBonus(engine::Vec2 position);
 
     // Tutorial.
-    void goToTutalrial();
+    void startTutorial();
 
     // State read by the popups, the autoplay player and tests.
-    int getGameState() const { return gameState; }
+    GameState getGameState() const { return gameState; }
     int getSpawnCount() const { return spawnCount; }
     bool isTutorialDone() const { return tutorialDone; }
     int getTutorialStep() const { return tutorialStep; }
@@ -180,29 +178,52 @@ public:
     const std::string& getLastRecognizedSymbol() const { return lastRecognizedSymbol; }
     engine::Node* getTrailNode() const { return trailNode; }
     const std::vector<engine::Sprite*>& getSeaweeds() const { return seaweeds; }
+    // The item board's button of a bomb kind and the pause button; null when the board has none.
+    engine::Node* bombButton(BombKind kind) const;
+    engine::Node* pauseButton() const;
+    // The popups the game shows over itself; null while the popup is not in the game.
+    engine::Node* pausePopup() const { return getChildByTag(TAG_PAUSE_POPUP); }
+    engine::Node* continuePopup() const { return getChildByTag(TAG_CONTINUE_POPUP); }
+    engine::Node* gameOverPopup() const { return getChildByTag(TAG_GAME_OVER_POPUP); }
+    // Shows the game-over popup over the game (the continue popup calls it when the offer ends).
+    void addGameOverPopup(engine::Ref<engine::Node> popup);
     // x beyond which touches draw (the diver's right edge).
     float strokeAreaLeft() const;
 
 private:
+    // Placement from the visible size (GameLayerLayout.cpp): each part's init builds it and calls its
+    // place function, and a resize calls them all again, so every part is placed one way.
+    void placeHud();
+    void placeItemBoard();
+    void placeSeabed();
+    void placeBarriers();
+    void placeDiver();
+    void placePearl();
+    void placeTutorial();
+    // Moves the live sharks to the same share of the new sea height, so none is left above the screen.
+    void keepSharksInSea(engine::Size before);
+    // Where the diver hangs for the visible size: below the HUD, clear of it while he bobs.
+    engine::Vec2 diverHomeFor(engine::Size visible) const;
+    // Puts the diver at his home and starts his bob afresh.
+    void settleDiver();
+    // The bottom edge of the HUD (the coin box, with the score beside it).
+    float hudBottom() const;
+    // The highest y the centre of a shark `sharkHeight` tall may take: under the HUD.
+    float seaTop(float sharkHeight) const;
+
     void openPausePopup();
-    // Bomb kinds as the board shows them.
-    struct BombKind;
-    static const BombKind& bombKind(int type);
-    int& bombCount(int type) const;
-    void launchBomb(int type, engine::Node* button);
-    void finishCooldown(int type, engine::Node* button);
-    void showBombBonus(int type, engine::Node* pack);
+    void finishCooldown(BombKind kind, engine::Node* button);
+    void showBombBonus(BombKind kind, engine::Node* pack);
     void showCoinBonus(engine::Node* pack);
     // Sets the coin count label to the balance less the coins still on their way to it.
     void showCoinBalance();
-    engine::Node* bombButton(int type) const;
     void setLabelNumber(int tag, int value);
 
     void freezeAt(Shark* attacker);
     bool dashIfClose(Shark* shark);
     void removeDeadShark(size_t index);
-    std::vector<std::string> nextSymbols(int spawnNumber, int kind);
-    static int sharkKind(int spawnNumber);
+    std::vector<std::string> nextSymbols(int spawnNumber, SharkKind kind);
+    static SharkKind sharkKind(int spawnNumber);
 
     void diveForPearl();
     void pearlCheck();
@@ -214,6 +235,10 @@ private:
     void hitShark(engine::Node* torpedoNode, Shark* shark);
     void showExplosion(engine::Vec2 at);
 
+    // The tutorial shark of `step` at its place in the tutorial document (layer space).
+    engine::Vec2 tutorialPlace(size_t step) const;
+    // Starts the swim in of the tutorial shark of `step`.
+    void runTutorialEntry(size_t step);
     void tutorialStrokeEnded();
     void tutorialAdvance();
 
@@ -221,6 +246,8 @@ private:
     int tutorialStep = 0;
     // True from a tutorial stroke's end until its step has run; further strokes meanwhile are ignored.
     bool tutorialStepPending = false;
+    // The last tutorial step whose shark has started swimming in (-1: none yet).
+    int tutorialEntered = -1;
     engine::Timeline* tutorialTimeline = nullptr;
     engine::Node* tutorialNode = nullptr;
     DollarRecognizer::Path2D strokePoints;
@@ -232,11 +259,19 @@ private:
     std::vector<engine::Sprite*> seaweeds;
     std::vector<std::string> easySymbols;
     std::vector<std::string> hardSymbols;
-    int gameState = GAME_RUNNING;
+    GameState gameState = GameState::Running;
     int spawnCount = 0;
     bool diverReady = true;
     // Where the diver hangs when he is not diving; a dive returns him here.
     engine::Vec2 diverHome;
+    // Parts placed by the layout that have no tag of their own (children, not owned).
+    engine::Sprite* coinBox = nullptr;
+    engine::Node* scoreCaption = nullptr;
+    engine::Sprite* lightOverlay = nullptr;
+    engine::Node* diverGuard = nullptr;
+    engine::Node* farWall = nullptr;
+    // The visible size the layer was last placed for.
+    engine::Size laidOutFor;
     engine::PhysicsWorld* physicsWorld = nullptr;
     float bkgSharkTimer = BKG_SHARK_INTERVAL;
     float bubbleTimer = BUBBLE_INTERVAL;

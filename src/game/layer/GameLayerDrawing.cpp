@@ -67,7 +67,7 @@ void GameLayer::onTouchMoved(engine::Touch* touch) {
 void GameLayer::onTouchEnded(engine::Touch* touch) {
     if (inStrokeArea(touch->getLocation()))
         checkGestures(strokePoints);
-    if (gameState == GAME_FROZEN && !tutorialDone)
+    if (gameState == GameState::Frozen && !tutorialDone)
         tutorialStrokeEnded();
     clearTrail();
 }
@@ -108,22 +108,26 @@ void GameLayer::diveForPearl() {
     if (!player || !pearl)
         return;
     diverReady = false;
-    diverHome = player->getPosition();
-    const engine::Vec2 home = diverHome;
+    // The bob stops for the dive and starts afresh at home, so the dive never shifts where he hangs.
+    player->stopActionByTag(Player::BOB_ACTION_TAG);
     const float bottom = pearl->getPositionY() + player->getSize().height * 0.5f;
-    player->runAction(engine::MoveTo::create(DIVE_DURATION, engine::Vec2(home.x, bottom)));
+    player->runAction(engine::MoveTo::create(DIVE_DURATION, engine::Vec2(diverHome.x, bottom)));
     player->runAction(engine::Sequence::create({
         engine::DelayTime::create(DIVE_DURATION),
         engine::CallFunc::create([this] { pearlCheck(); }),
-        engine::MoveTo::create(DIVE_DURATION, home),
-        engine::CallFunc::create([this] { diverReady = !diverReady; }),
+        engine::MoveTo::create(DIVE_DURATION, diverHome),
+        // Home as it is now: a resize during the dive may have moved it.
+        engine::CallFunc::create([this] {
+            settleDiver();
+            diverReady = !diverReady;
+        }),
     }));
 }
 
 void GameLayer::pearlCheck() {
     auto* pearl = getTreasure();
     if (pearl && pearl->isOpen() && pearl->isVisible())
-        getItemBonus(pearl->getPosition());
+        getItemBonus();
 }
 
 }  // namespace com::kolta::deepfin

@@ -7,6 +7,7 @@
 #include "engine/platform/Director.h"
 #include "engine/render/nodes/ProgressTimer.h"
 #include "engine/ui/Menu.h"
+#include "game/BombCatalogue.h"
 #include "game/GameConstants.h"
 #include "game/layer/GameLayer.h"
 #include "game/layer/LayerText.h"
@@ -15,20 +16,6 @@
 #include "game/objects/Treasure.h"
 
 namespace com::kolta::deepfin {
-
-struct GameLayer::BombKind {
-    int type;
-    int GameData::*count;
-    const char* button;
-    int buttonTag;
-    int labelTag;
-    float torpedoScale;
-    const char* cooldown;
-    int cooldownZ;
-    // Distance from the previous button's x, in this button's widths (0 for the first).
-    float spacing;
-    void (GameLayer::*callback)(engine::Node* button);
-};
 
 namespace {
 
@@ -44,15 +31,34 @@ constexpr float BOMB_SHOWN_DELAY = 1.0f;
 constexpr int COIN_PACK_REWARD = 50;
 constexpr float COUNT_UP_INTERVAL = 0.03f;
 constexpr long REWARD_KINDS = 5;
-const int BOMB_TYPES[] = {ITEM_SLOW, ITEM_ICE, ITEM_TOXIC, ITEM_ELECTRIC};
+
+// How the board shows each bomb kind, in catalogue order: the button's tag (also the z of its cooldown
+// ring and of a flying pickup), its count label's tag (also a flying pickup's tag), and the distance
+// from the previous button's x in this button's widths (0 for the first).
+struct BoardSlot {
+    int buttonTag;
+    int labelTag;
+    float spacing;
+};
+constexpr BoardSlot BOARD_SLOTS[] = {{13, 19, 0}, {14, 20, 1.1f}, {15, 21, 1.1f}, {16, 22, 1.25f}};
+
+const BoardSlot& boardSlot(BombKind kind) {
+    return BOARD_SLOTS[bombIndex(kind)];
+}
+
+int& bombCount(BombKind kind) {
+    return deepfin::bombCount(*GameData::getInstance(), kind);
+}
 
 void playEffect(const char* file) {
     SoundHelper::getInstance()->playEffect(file);
 }
 
 bool anyBombLeft() {
-    const auto* data = GameData::getInstance();
-    return data->slowCount > 0 || data->iceCount > 0 || data->toxicCount > 0 || data->electricCount > 0;
+    for (const BombSpec& bomb : BOMB_CATALOGUE)
+        if (bombCount(bomb.kind) > 0)
+            return true;
+    return false;
 }
 
 engine::Vec2 worldPosition(engine::Node* node) {
@@ -62,59 +68,40 @@ engine::Vec2 worldPosition(engine::Node* node) {
 
 }  // namespace
 
-const GameLayer::BombKind& GameLayer::bombKind(int type) {
-    static const BombKind kinds[] = {
-        {ITEM_SLOW, &GameData::slowCount, "btn_slow.png", 13, 19, 0.8f, "img_circle_slow.png", 13, 0,
-         &GameLayer::btnSlowBombCallback},
-        {ITEM_ICE, &GameData::iceCount, "btn_ice.png", 14, 20, 0.7f, "img_circle_ice.png", 14, 1.1f,
-         &GameLayer::btnIceBombCallback},
-        {ITEM_TOXIC, &GameData::toxicCount, "btn_toxic.png", 15, 21, 0.8f, "img_circle_toxic.png", 15, 1.1f,
-         &GameLayer::btnToxicBombCallback},
-        {ITEM_ELECTRIC, &GameData::electricCount, "btn_elec.png", 16, 22, 0.7f, "img_cicle_electric.png", 16,
-         1.25f, &GameLayer::btnElectricBombCallback},
-    };
-    return kinds[type - ITEM_SLOW];
-}
-
-int& GameLayer::bombCount(int type) const {
-    return GameData::getInstance()->*bombKind(type).count;
-}
-
-engine::Node* GameLayer::bombButton(int type) const {
+engine::Node* GameLayer::bombButton(BombKind kind) const {
     auto* menu = getChildByTag(TAG_BOARD_MENU);
-    return menu ? menu->getChildByTag(bombKind(type).buttonTag) : nullptr;
+    return menu ? menu->getChildByTag(boardSlot(kind).buttonTag) : nullptr;
+}
+
+engine::Node* GameLayer::pauseButton() const {
+    auto* menu = getChildByTag(TAG_BOARD_MENU);
+    return menu ? menu->getChildByTag(TAG_PAUSE_BUTTON) : nullptr;
 }
 
 void GameLayer::initItemBoard() {
-    const engine::Size v = engine::Director::instance().getVisibleSize();
     if (auto board = engine::Sprite::create("img_board.png")) {
-        board->setPosition(v.width * 0.5f, board->getContentSize().height * 0.5f);
         board->setOpacity(BOARD_OPACITY);
         board->setVisible(anyBombLeft());
         addChild(board, TAG_BOARD, TAG_BOARD);
     }
 
     std::vector<engine::Ref<engine::MenuItem>> buttons;
-    float x = v.width / 3.15f;
-    for (int type : BOMB_TYPES) {
-        const BombKind& kind = bombKind(type);
+    for (const BombSpec& bomb : BOMB_CATALOGUE) {
+        const BombKind kind = bomb.kind;
+        const BoardSlot& slot = boardSlot(kind);
         auto button = engine::MenuItemImage::create(
-            kind.button, kind.button,
-            [this, &kind](engine::MenuItem* item) { (this->*kind.callback)(item); });
+            bomb.button, bomb.button, [this, kind](engine::MenuItem* item) { launchBomb(kind, item); });
         if (!button)
             continue;
-        const engine::Size size = button->getBoundingBox().size;
-        x += size.width * kind.spacing;
-        button->setPosition(x, size.height * 0.5f + 5);
-        button->setTag(kind.buttonTag);
-        const int count = bombCount(type);
+        button->setTag(slot.buttonTag);
+        const int count = bombCount(kind);
         if (auto label = makeLabel(std::to_string(count), SANS_FONT, LABEL_FONT_SIZE)) {
             label->setAnchorPoint(engine::Vec2(0, 0.5f));
             label->setPosition(button->getContentSize().width * 0.8f, button->getContentSize().height);
             label->enableOutline(engine::Color4B{0, 0, 0, 255}, 2);
-            if (type == ITEM_SLOW)
+            if (kind == BombKind::Slow)
                 label->enableShadow(engine::Color4B{0, 0, 0, 255}, engine::Size(2, -2));
-            button->addChild(label, kind.labelTag, kind.labelTag);
+            button->addChild(label, slot.labelTag, slot.labelTag);
         }
         button->setVisible(count >= 1);
         buttons.push_back(button);
@@ -126,82 +113,92 @@ void GameLayer::initItemBoard() {
     auto pause = engine::MenuItemImage::create("btn_pause_on.png", "btn_pause_off.png",
                                                [this](engine::MenuItem*) { btnPauseCallback(); });
     if (pause) {
-        const engine::Size size = pause->getContentSize();
         pause->setAnchorPoint(engine::Vec2(0.5f, 1));
-        pause->setPosition(v.width - size.width, v.height - size.height * 0.5f);
         pause->setTag(TAG_PAUSE_BUTTON);
         buttons.push_back(pause);
     }
     auto menu = engine::Menu::create(buttons);
     menu->setPosition(0, 0);
     addChild(menu, TAG_BOARD_MENU, TAG_BOARD_MENU);
+    placeItemBoard();
 }
 
-void GameLayer::btnSlowBombCallback(engine::Node* button) {
-    launchBomb(ITEM_SLOW, button);
-}
-void GameLayer::btnIceBombCallback(engine::Node* button) {
-    launchBomb(ITEM_ICE, button);
-}
-void GameLayer::btnToxicBombCallback(engine::Node* button) {
-    launchBomb(ITEM_TOXIC, button);
-}
-void GameLayer::btnElectricBombCallback(engine::Node* button) {
-    launchBomb(ITEM_ELECTRIC, button);
+void GameLayer::placeItemBoard() {
+    const engine::Size v = engine::Director::instance().getVisibleSize();
+    // A board on its way out keeps sliding; a hidden one is put back in place, ready to be shown.
+    auto* board = getChildByTag(TAG_BOARD);
+    if (board && board->getNumberOfRunningActions() == 0)
+        board->setPosition(v.width * 0.5f, board->getContentSize().height * 0.5f);
+    else if (board)
+        board->setPositionX(v.width * 0.5f);
+    float x = v.width / 3.15f;
+    for (const BombSpec& bomb : BOMB_CATALOGUE) {
+        engine::Node* button = bombButton(bomb.kind);
+        if (!button)
+            continue;
+        const engine::Size size = button->getBoundingBox().size;
+        x += size.width * boardSlot(bomb.kind).spacing;
+        button->setPosition(x, size.height * 0.5f + 5);
+    }
+    auto* menu = getChildByTag(TAG_BOARD_MENU);
+    if (engine::Node* pause = menu ? menu->getChildByTag(TAG_PAUSE_BUTTON) : nullptr) {
+        const engine::Size size = pause->getContentSize();
+        pause->setPosition(v.width - size.width, v.height - size.height * 0.5f);
+    }
 }
 
-void GameLayer::launchBomb(int type, engine::Node* button) {
+void GameLayer::launchBomb(BombKind kind, engine::Node* button) {
     if (!tutorialDone || !canLaunchTorpedo())
         return;
     playEffect("sounds/launched.wav");
-    int& count = bombCount(type);
+    int& count = bombCount(kind);
     if (count < 1)
         return;
-    const BombKind& kind = bombKind(type);
+    const BombSpec& bomb = bombSpec(kind);
+    const BoardSlot& slot = boardSlot(kind);
     auto* item = dynamic_cast<engine::MenuItem*>(button);
     if (item)
         item->setEnabled(false);
     count -= 1;
-    GameData::getInstance()->bombsUsed[static_cast<size_t>(type - ITEM_SLOW)] += 1;
+    GameData::getInstance()->bombsUsed[bombIndex(kind)] += 1;
     GameData::getInstance()->save();
     if (button)
-        setLabelText(button->getChildByTag(kind.labelTag), std::to_string(count));
+        setLabelText(button->getChildByTag(slot.labelTag), std::to_string(count));
 
     Shark* target = findTarget();
-    if (auto torpedo = Torpedo::create(type)) {
-        torpedo->setScale(kind.torpedoScale);
-        torpedo->setTarget(target);
+    if (auto torpedo = Torpedo::create(kind)) {
+        torpedo->setScale(bomb.torpedoScale);
         torpedo->setPosition(-torpedo->getContentSize().width, target->getPositionY());
         torpedo->getPhysicsBody()->setVelocity(engine::Vec2(TORPEDO_SPEED, 0));
         addChild(torpedo, TAG_TORPEDO, TAG_TORPEDO);
     }
 
-    auto circle = engine::ProgressTimer::create(engine::Sprite::create(kind.cooldown));
+    auto circle = engine::ProgressTimer::create(engine::Sprite::create(bomb.cooldownRing));
     if (!circle) {
-        finishCooldown(type, button);
+        finishCooldown(kind, button);
         return;
     }
     if (button)
         circle->setPosition(worldPosition(button));
     engine::ProgressTimer* timer = circle.get();
     std::vector<engine::Ref<engine::FiniteTimeAction>> steps;
-    if (type == ITEM_SLOW)
+    if (kind == BombKind::Slow)
         steps.push_back(engine::CallFunc::create([] { playEffect("sounds/slow.wav"); }));
     steps.push_back(engine::ProgressFromTo::create(COOLDOWN_DURATION, 0, 100));
     steps.push_back(engine::CallFunc::create([timer] { timer->setPercentage(0); }));
     // The end step runs before the circle leaves, since removing it stops its actions.
-    steps.push_back(engine::CallFunc::create([this, type, button] { finishCooldown(type, button); }));
+    steps.push_back(engine::CallFunc::create([this, kind, button] { finishCooldown(kind, button); }));
     steps.push_back(engine::RemoveSelf::create());
     circle->runAction(engine::Sequence::create(std::move(steps)));
-    addChild(circle, kind.cooldownZ);
+    addChild(circle, slot.buttonTag);
 }
 
-void GameLayer::finishCooldown(int type, engine::Node* button) {
+void GameLayer::finishCooldown(BombKind kind, engine::Node* button) {
     if (!button)
         return;
     if (auto* item = dynamic_cast<engine::MenuItem*>(button))
         item->setEnabled(true);
-    if (bombCount(type) < 1)
+    if (bombCount(kind) < 1)
         button->setVisible(false);
     checkToHideItemBoard();
 }
@@ -219,18 +216,19 @@ void GameLayer::checkToHideItemBoard() {
     }));
 }
 
-void GameLayer::getItemBonus(engine::Vec2) {
+void GameLayer::getItemBonus() {
     playEffect("sounds/bonus.wav");
-    const int reward = static_cast<int>(gameRandom().below(REWARD_KINDS));
-    const bool bomb = reward < 4;
+    // One draw: 0..3 the bomb of that catalogue place, 4 the coin pack.
+    const auto reward = static_cast<size_t>(gameRandom().below(REWARD_KINDS));
+    const bool bomb = reward < BOMB_CATALOGUE.size();
     // The reward is credited and saved as it is granted, so leaving the game while the pack is still
     // flying or counting loses nothing; the pictures and the label only show it arriving.
     auto* data = GameData::getInstance();
     data->pearlRewards += 1;
     if (bomb)
-        bombCount(BOMB_TYPES[reward]) += 1;
+        bombCount(BOMB_CATALOGUE[reward].kind) = addToStoredCount(bombCount(BOMB_CATALOGUE[reward].kind), 1);
     else
-        data->totalCoin += COIN_PACK_REWARD;
+        data->totalCoin = addToStoredCount(data->totalCoin, COIN_PACK_REWARD);
     data->save();
 
     auto* pearl = getChildByTag(TAG_PEARL);
@@ -248,12 +246,12 @@ void GameLayer::getItemBonus(engine::Vec2) {
     pack->setPosition(pearl->getPositionX() - pearl->getContentSize().width * 0.5f, pearl->getPositionY());
     const engine::Size size = getContentSize();
     engine::Node* packNode = pack.get();
-    const int type = bomb ? BOMB_TYPES[reward] : 0;
+    const BombKind kind = bomb ? BOMB_CATALOGUE[reward].kind : BombKind::Slow;
     pack->runAction(engine::Sequence::create({
         engine::MoveTo::create(PACK_FLIGHT, engine::Vec2(size.width * 0.5f, size.height * 0.5f)),
-        engine::CallFunc::create([this, type, packNode] {
-            if (type)
-                showBombBonus(type, packNode);
+        engine::CallFunc::create([this, bomb, kind, packNode] {
+            if (bomb)
+                showBombBonus(kind, packNode);
             else
                 showCoinBonus(packNode);
         }),
@@ -261,29 +259,33 @@ void GameLayer::getItemBonus(engine::Vec2) {
     addChild(pack, COIN_Z);
 }
 
-void GameLayer::showBombBonus(int type, engine::Node* pack) {
-    const BombKind& kind = bombKind(type);
-    engine::Node* button = bombButton(type);
-    if (auto item = Item::create(type)) {
+void GameLayer::showBombBonus(BombKind kind, engine::Node* pack) {
+    const BoardSlot& slot = boardSlot(kind);
+    engine::Node* button = bombButton(kind);
+    if (auto item = Item::create(kind)) {
         item->setPosition(pack->getPosition());
         const engine::Vec2 to = button ? worldPosition(button) : pack->getPosition();
         item->runAction(engine::Sequence::create({
             engine::MoveTo::create(PACK_FLIGHT, to),
             engine::RemoveSelf::create(),
         }));
-        addChild(item, kind.buttonTag, kind.labelTag);
+        addChild(item, slot.buttonTag, slot.labelTag);
     }
     pack->runAction(
         engine::Sequence::create({engine::DelayTime::create(PACK_LINGER), engine::RemoveSelf::create()}));
     scheduleOnce(
-        [this, type](float) {
-            engine::Node* shown = bombButton(type);
+        [this, kind](float) {
+            engine::Node* shown = bombButton(kind);
             if (shown) {
-                setLabelText(shown->getChildByTag(bombKind(type).labelTag), std::to_string(bombCount(type)));
+                setLabelText(shown->getChildByTag(boardSlot(kind).labelTag), std::to_string(bombCount(kind)));
                 shown->setVisible(true);
             }
-            if (auto* board = getChildByTag(TAG_BOARD))
+            // A board that slid away when the last bomb went comes back to its place.
+            if (auto* board = getChildByTag(TAG_BOARD)) {
+                board->stopAllActions();
                 board->setVisible(true);
+                placeItemBoard();
+            }
         },
         BOMB_SHOWN_DELAY, "itemBonus");
 }

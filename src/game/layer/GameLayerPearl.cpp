@@ -1,36 +1,25 @@
 #include "app/SoundHelper.h"
 #include "data/GameData.h"
-#include "engine/platform/Director.h"
 #include "game/layer/GameLayer.h"
 #include "game/objects/Coin.h"
 #include "game/objects/Treasure.h"
 
-#include <cmath>
 
 namespace com::kolta::deepfin {
-
-namespace {
-
-constexpr float PEARL_HEIGHT_DIVISOR = 5.0f;
-
-}  // namespace
 
 void GameLayer::initPearl() {
     auto pearl = Treasure::create();
     if (!pearl)
         return;
-    const float diverX = player ? player->getPositionX() : 0;
-    const float diverWidth = player ? player->getContentSize().width : 0;
-    const float x = diverX + std::fabs(diverWidth - pearl->getContentSize().width) * 0.5f;
-    pearl->setPosition(x, engine::Director::instance().getVisibleSize().height / PEARL_HEIGHT_DIVISOR);
     addChild(pearl, TAG_PEARL, TAG_PEARL);
+    placePearl();
 }
 
 void GameLayer::getCoinBonus(engine::Vec2 position) {
     SoundHelper::getInstance()->playEffect("sounds/bonus.wav");
     // Credited before the flight, so a coin in the air when the game is left is not lost.
     auto* data = GameData::getInstance();
-    data->totalCoin += 1;
+    data->totalCoin = addToStoredCount(data->totalCoin, 1);
     data->save();
     data->coinsCollected += 1;
     auto coin = Coin::create();

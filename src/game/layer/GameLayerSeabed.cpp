@@ -1,7 +1,6 @@
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
-#include "engine/physics/PhysicsBody.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
 #include "game/layer/GameLayer.h"
@@ -25,51 +24,30 @@ constexpr float BUBBLE_HEIGHT_DIVISOR = 4.5f;
 constexpr double BUBBLE_SCALE_MIN = 0.5;
 constexpr double BUBBLE_SCALE_MAX = 2.2;
 
-// A picture scaled from the design resolution to the visible size (each axis on its own).
-engine::Ref<engine::Sprite> seabedPicture(const char* file, engine::Size v) {
+// The picture, or an empty sprite when it is missing; placeSeabed scales and places it.
+engine::Ref<engine::Sprite> seabedPicture(const char* file) {
     auto sprite = engine::Sprite::create(file);
-    if (!sprite)
-        sprite = engine::Sprite::create();
-    sprite->setScale(v.width / DESIGN_RESOLUTION_SIZE.width, v.height / DESIGN_RESOLUTION_SIZE.height);
-    return sprite;
+    return sprite ? sprite : engine::Sprite::create();
 }
 
 }  // namespace
 
 void GameLayer::initBackground() {
-    auto& director = engine::Director::instance();
-    const engine::Size v = director.getVisibleSize();
-    const engine::Vec2 o = director.getVisibleOrigin();
     const auto set = static_cast<size_t>(gameRandom().below(3));
-    const engine::Vec2 centre(o.x + v.width * 0.5f, o.y + v.height * 0.5f);
-
-    auto far = seabedPicture(FAR_PICTURES[set], v);
-    far->setPosition(centre);
-    addChild(far, TAG_FAR_BACKGROUND, TAG_FAR_BACKGROUND);
-    auto middle = seabedPicture(MIDDLE_PICTURES[set], v);
-    middle->setPosition(centre);
-    addChild(middle, TAG_MIDDLE_BACKGROUND, TAG_MIDDLE_BACKGROUND);
-    auto front = seabedPicture(FRONT_PICTURES[set], v);
+    addChild(seabedPicture(FAR_PICTURES[set]), TAG_FAR_BACKGROUND, TAG_FAR_BACKGROUND);
+    addChild(seabedPicture(MIDDLE_PICTURES[set]), TAG_MIDDLE_BACKGROUND, TAG_MIDDLE_BACKGROUND);
+    auto front = seabedPicture(FRONT_PICTURES[set]);
     front->setAnchorPoint(engine::Vec2(0, 0));
-    front->setPosition(o);
     addChild(front, TAG_FRONT_BACKGROUND, TAG_FRONT_BACKGROUND);
-    auto light = seabedPicture("img_lightshun.png", v);
+    auto light = seabedPicture("img_lightshun.png");
     light->setAnchorPoint(engine::Vec2(0, 0));
-    light->setPosition(o);
+    lightOverlay = light.get();
     addChild(light, LIGHT_Z);
+    placeSeabed();
 
-    // The far wall at the right edge takes away torpedoes that missed; it spans the layer's height,
-    // since sharks, and the torpedoes aimed at them, swim well above the sea floor.
-    const float height = getContentSize().height;
+    // The far wall at the right edge takes away torpedoes that missed (see placeBarriers).
     auto wall = engine::Sprite::create();
-    wall->setPosition(v.width, height * 0.5f);
-    auto body = engine::PhysicsBody::createBox(engine::Size(10, height), engine::PhysicsMaterial{1, 1, 0});
-    body->setDynamic(false);
-    body->setRotationEnable(false);
-    body->setGravityEnable(false);
-    body->setTag(BODY_TAG_FAR_WALL);
-    body->setContactTestBitmask(FAR_WALL_CONTACT_TEST_MASK);
-    wall->setPhysicsBody(body);
+    farWall = wall.get();
     addChild(wall, 0);
 }
 

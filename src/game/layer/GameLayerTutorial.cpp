@@ -4,6 +4,8 @@
 #include "game/layer/GameLayer.h"
 #include "game/layer/TutorialLayer.h"
 
+#include <iterator>
+
 namespace com::kolta::deepfin {
 
 namespace {
@@ -18,17 +20,15 @@ const engine::Vec2 SHARK_ENTRY{-200, 0};
 const char* const STEP_SYMBOLS[] = {"V", "M", "W"};
 const char* const STEP_ANIMATIONS[] = {"drawV", "drawM", "drawW"};
 constexpr int STEP_COUNT = 3;
+constexpr int TUTORIAL_ENTRY_TAG = 0x7e7;
+constexpr const char* HINT_PANEL = "hint_panel";
+constexpr float HINT_MARGIN = 8.0f;
 
 }  // namespace
 
-void GameLayer::goToTutalrial() {
-    gameState = GAME_FROZEN;
-    auto& director = engine::Director::instance();
-    const engine::Size v = director.getVisibleSize();
+void GameLayer::startTutorial() {
+    gameState = GameState::Frozen;
     auto document = engine::loadSceneDocument(TUTORIAL_FILE);
-    document->setContentSize(v);
-    document->setPosition(director.getVisibleOrigin());
-    engine::relayout(document.get(), v);
     tutorialNode = document.get();
     addChild(document, TUTORIAL_Z, TUTORIAL_NODE_NAME);
 
@@ -37,20 +37,52 @@ void GameLayer::goToTutalrial() {
     tutorialNode->runAction(timeline);
     tutorialTimeline->play(STEP_ANIMATIONS[0], true);
 
-    const char* const places[] = {"sharkV", "sharkM", "sharkW"};
-    for (int i = 0; i < STEP_COUNT; ++i) {
-        auto shark = Shark::create({STEP_SYMBOLS[i]}, 1);
-        if (!shark)
-            continue;
-        auto* place = engine::findByName(tutorialNode, places[i]);
-        const engine::Vec2 local =
-            place ? place->getPosition() : engine::Vec2(v.width * 0.7f, v.height * 0.5f);
-        auto* parent = place ? place->getParent() : tutorialNode;
-        shark->setPosition(convertToNodeSpace(parent->convertToWorldSpace(local)));
-        addShark(std::move(shark));
-    }
+    for (int i = 0; i < STEP_COUNT; ++i)
+        if (auto shark = Shark::create({STEP_SYMBOLS[i]}, SharkKind::Small))
+            addShark(std::move(shark));
+    placeTutorial();
     if (!sharks.empty())
-        sharks[0]->runAction(engine::MoveBy::create(SHARK_ENTRY_DURATION, SHARK_ENTRY));
+        runTutorialEntry(0);
+}
+
+engine::Vec2 GameLayer::tutorialPlace(size_t step) const {
+    const char* const places[] = {"sharkV", "sharkM", "sharkW"};
+    auto* place = step < std::size(places) ? engine::findByName(tutorialNode, places[step]) : nullptr;
+    if (!place) {
+        const engine::Size v = engine::Director::instance().getVisibleSize();
+        return {v.width * 0.7f, v.height * 0.5f};
+    }
+    return convertToNodeSpace(place->getParent()->convertToWorldSpace(place->getPosition()));
+}
+
+void GameLayer::runTutorialEntry(size_t step) {
+    tutorialEntered = static_cast<int>(step);
+    auto entry = engine::MoveBy::create(SHARK_ENTRY_DURATION, SHARK_ENTRY);
+    entry->setTag(TUTORIAL_ENTRY_TAG);
+    sharks[step]->runAction(entry);
+}
+
+void GameLayer::placeTutorial() {
+    if (!tutorialNode)
+        return;
+    auto& director = engine::Director::instance();
+    const engine::Size v = director.getVisibleSize();
+    tutorialNode->setContentSize(v);
+    tutorialNode->setPosition(director.getVisibleOrigin());
+    engine::relayout(tutorialNode, v);
+    // The hint panel sits near the top of the document; on a short screen it would reach past the edge.
+    if (auto* hint = engine::findByName(tutorialNode, HINT_PANEL)) {
+        const float top = hint->getBoundingBox().maxY();
+        if (top > v.height - HINT_MARGIN)
+            hint->setPositionY(hint->getPositionY() - (top - (v.height - HINT_MARGIN)));
+    }
+    // Every shark still to come at its place in the document; one that has swum in (or is swimming
+    // in) stands where its swim ends.
+    for (size_t i = static_cast<size_t>(tutorialStep); i < sharks.size(); ++i) {
+        sharks[i]->stopActionByTag(TUTORIAL_ENTRY_TAG);
+        const bool entered = static_cast<int>(i) <= tutorialEntered;
+        sharks[i]->setPosition(tutorialPlace(i) + (entered ? SHARK_ENTRY : engine::Vec2()));
+    }
 }
 
 void GameLayer::tutorialStrokeEnded() {
@@ -75,8 +107,7 @@ void GameLayer::tutorialAdvance() {
     if (tutorialStep < STEP_COUNT && tutorialStep < static_cast<int>(sharks.size())) {
         if (tutorialTimeline)
             tutorialTimeline->play(STEP_ANIMATIONS[tutorialStep], true);
-        sharks[static_cast<size_t>(tutorialStep)]->runAction(
-            engine::MoveBy::create(SHARK_ENTRY_DURATION, SHARK_ENTRY));
+        runTutorialEntry(static_cast<size_t>(tutorialStep));
         return;
     }
     if (tutorialNode)
@@ -89,7 +120,7 @@ void GameLayer::tutorialAdvance() {
     }
     tutorialDone = true;
     sharks.clear();
-    scheduleOnce([this](float) { gameState = GAME_RUNNING; }, GAME_START_DELAY, "up");
+    scheduleOnce([this](float) { gameState = GameState::Running; }, GAME_START_DELAY, "up");
 }
 
 }  // namespace com::kolta::deepfin

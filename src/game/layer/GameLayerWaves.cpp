@@ -3,6 +3,7 @@
 #include "game/GameConstants.h"
 #include "game/layer/GameLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace com::kolta::deepfin {
@@ -17,20 +18,20 @@ constexpr long TYPE3_FIRST_START_COUNT = 5;
 
 }  // namespace
 
-int GameLayer::sharkKind(int n) {
+SharkKind GameLayer::sharkKind(int n) {
     if (n >= 9 && n % 9 == 0)
-        return 3;
+        return SharkKind::Large;
     if (n >= 8 && n % 8 == 0)
-        return 2;
+        return SharkKind::SmallCoin;
     if (n >= 10 && n % 10 == 0)
-        return 4;
-    return 1;
+        return SharkKind::LargeCoin;
+    return SharkKind::Small;
 }
 
-std::vector<std::string> GameLayer::nextSymbols(int n, int kind) {
+std::vector<std::string> GameLayer::nextSymbols(int n, SharkKind kind) {
     if (n <= 8)
         return {easySymbols[gameRandom().below(static_cast<long>(easySymbols.size()))]};
-    if (kind == 3) {
+    if (kind == SharkKind::Large) {
         const int count = gameRandom().below(2) == 0 ? 2 : 3;
         const long start = gameRandom().below(TYPE3_FIRST_START_COUNT);
         std::vector<std::string> symbols;
@@ -43,17 +44,20 @@ std::vector<std::string> GameLayer::nextSymbols(int n, int kind) {
 }
 
 void GameLayer::randomNextEnemy() {
-    if (gameState == GAME_FROZEN)
+    if (gameState == GameState::Frozen)
         return;
-    const int kind = sharkKind(spawnCount);
+    const SharkKind kind = sharkKind(spawnCount);
     auto symbols = nextSymbols(spawnCount, kind);
     const engine::Size v = engine::Director::instance().getVisibleSize();
     auto* front = getChildByTag(TAG_FRONT_BACKGROUND);
     const float floor = front ? front->getContentSize().height : 0;
-    const float y = static_cast<float>(gameRandom().below(static_cast<long>(v.height / 2))) + floor;
+    const float rise = static_cast<float>(gameRandom().below(static_cast<long>(v.height / 2)));
     auto shark = Shark::create(std::move(symbols), kind);
     if (shark) {
-        shark->setPosition(v.width, y);
+        // Half the sea's height above the floor, squeezed on a short screen so the shark swims under
+        // the HUD and its symbols stay readable.
+        const float room = std::min(v.height / 2, seaTop(shark->getContentSize().height) - floor);
+        shark->setPosition(v.width, floor + (room > 0 ? rise * room / (v.height / 2) : 0));
         shark->runNormalAction();
         shark->setAnchorPoint(engine::Vec2(0, 0.5f));
         addShark(std::move(shark));
@@ -71,10 +75,10 @@ void GameLayer::enemyUpdate(float dt) {
         Shark* shark = sharks[i].get();
         if (player && shark->getPositionX() <= player->getPositionX()) {
             // A second shark at the diver in the same pass must not open a second continue popup.
-            if (gameState != GAME_FROZEN)
+            if (gameState != GameState::Frozen)
                 freezeAt(shark);
         } else if (!dashIfClose(shark)) {
-            if (shark->getState() == STATE_DEAD) {
+            if (shark->getState() == SharkState::Dead) {
                 removeDeadShark(i);
                 continue;
             }
@@ -106,7 +110,7 @@ bool GameLayer::dashIfClose(Shark* shark) {
 
 void GameLayer::removeDeadShark(size_t index) {
     engine::Ref<Shark> shark = sharks[index];
-    if (shark->getType() == 2 || shark->getType() == 4)
+    if (dropsCoin(shark->getKind()))
         getCoinBonus(shark->getPosition());
     shark->removeFromParent();
     sharks.erase(sharks.begin() + static_cast<long>(index));

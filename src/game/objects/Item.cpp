@@ -1,23 +1,24 @@
 #include "game/objects/Item.h"
 
 #include "engine/base/Log.h"
-#include "game/GameConstants.h"
+#include "game/BombCatalogue.h"
+
+#include <string>
 
 namespace com::kolta::deepfin {
 
-engine::Ref<Item> Item::create(int type) {
-    return engine::makeInitialized(new Item, type);
+engine::Ref<Item> Item::create(BombKind kind) {
+    return engine::makeInitialized(new Item, kind);
 }
 
-bool Item::init(int itemType) {
-    const auto picture = ITEM_PICTURES.find(itemType);
-    if (picture == ITEM_PICTURES.end()) {
-        engine::logError("no picture for item type " + std::to_string(itemType));
+bool Item::init(BombKind itemKind) {
+    if (!isBombKind(itemKind)) {
+        engine::logError("no picture for bomb kind " + std::to_string(static_cast<int>(itemKind)));
         return false;
     }
-    if (!initWithFile(picture->second))
+    if (!initWithFile(bombSpec(itemKind).picture))
         return false;
-    type = itemType;
+    kind = itemKind;
     return true;
 }
 

@@ -2,20 +2,21 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"
+#include "game/Kinds.h"
 
 namespace com::kolta::deepfin {
 
-// The picture of a bomb kind (ITEM_SLOW .. ITEM_ELECTRIC), as ITEM_PICTURES names it.
+// The picture of a bomb kind, as the bomb catalogue names it.
 class Item : public engine::Sprite {
 public:
-    // Null for a type outside ITEM_PICTURES or a picture that cannot be loaded (one log line).
-    static engine::Ref<Item> create(int type);
+    // Null for a value that is no catalogue kind or a picture that cannot be loaded (one log line).
+    static engine::Ref<Item> create(BombKind kind);
 
-    bool init(int type);
-    int getType() const { return type; }
+    bool init(BombKind kind);
+    BombKind getKind() const { return kind; }
 
 private:
-    int type = 0;
+    BombKind kind = BombKind::Slow;
 };
 
 }  // namespace com::kolta::deepfin

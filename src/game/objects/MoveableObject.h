@@ -1,17 +1,17 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "game/objects/GameObject.h"
+#include "engine/scene/Sprite.h"
 
 #include <string>
 
 namespace com::kolta::deepfin {
 
-// A game object that drifts by itself: `velocity` points per second along `angle` degrees,
+// A sprite that drifts by itself: `velocity` points per second along `angle` degrees,
 // counter-clockwise from the positive x axis (0 right, 90 up, 180 left), while `moving` is true.
 // The engine does not schedule its update: the owner calls update(dt) once per frame, so a frozen
 // owner freezes its objects.
-class MoveableObject : public GameObject {
+class MoveableObject : public engine::Sprite {
 public:
     // An empty sprite, angle 0, velocity 0, moving.
     static engine::Ref<MoveableObject> create();

@@ -23,15 +23,23 @@ bool Player::init() {
         return false;
     auto* cable = getChildByTag(CABLE_TAG);
     auto* diver = cable->getChildByTag(DIVER_TAG);
-    // The bobbing distance follows the diver's width, as the game was tuned.
-    const float distance = diver->getBoundingBox().size.width * BOB_DISTANCE_PER_WIDTH;
-    runAction(engine::RepeatForever::create(engine::Sequence::create({
-        engine::MoveBy::create(BOB_DURATION, engine::Vec2(0, distance)),
-        engine::MoveBy::create(BOB_DURATION, engine::Vec2(0, -distance)),
-    })));
+    startBobbing();
     setContentSize(engine::Size(diver->getContentSize().width, cable->getContentSize().height));
     setAnchorPoint(engine::Vec2(0.5f, 0));
     return true;
+}
+
+void Player::startBobbing() {
+    stopActionByTag(BOB_ACTION_TAG);
+    // The bobbing distance follows the diver's width, as the game was tuned.
+    const float distance =
+        getChildByTag(CABLE_TAG)->getChildByTag(DIVER_TAG)->getBoundingBox().size.width * BOB_DISTANCE_PER_WIDTH;
+    auto bob = engine::RepeatForever::create(engine::Sequence::create({
+        engine::MoveBy::create(BOB_DURATION, engine::Vec2(0, distance)),
+        engine::MoveBy::create(BOB_DURATION, engine::Vec2(0, -distance)),
+    }));
+    bob->setTag(BOB_ACTION_TAG);
+    runAction(bob);
 }
 
 bool Player::initCable() {
@@ -50,6 +58,10 @@ bool Player::initDiver() {
     animateForever(*diver, numberedPictureFrames("ani_diver_", 4), DIVER_FRAME_DELAY);
     getChildByTag(CABLE_TAG)->addChild(diver, 1, DIVER_TAG);
     return true;
+}
+
+engine::Size Player::getDiverSize() const {
+    return getChildByTag(CABLE_TAG)->getChildByTag(DIVER_TAG)->getContentSize();
 }
 
 engine::Size Player::getSize() {

@@ -2,6 +2,7 @@
 
 #include "app/SoundHelper.h"
 #include "data/GameData.h"
+#include "data/PlayerSettings.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -45,17 +46,14 @@ engine::Ref<engine::FiniteTimeAction> delay(float seconds) {
 }
 }  // namespace
 
-engine::Ref<Shark> Shark::create(std::vector<std::string> symbols, int kind) {
+engine::Ref<Shark> Shark::create(std::vector<std::string> symbols, SharkKind kind) {
     return engine::makeInitialized(new Shark(std::move(symbols), kind));
 }
 
-Shark::Shark(std::vector<std::string> symbols, int kind) : symbols(std::move(symbols)) {
-    type = kind;
-    state = STATE_NORMAL;
-}
+Shark::Shark(std::vector<std::string> symbols, SharkKind kind) : kind(kind), symbols(std::move(symbols)) {}
 
 bool Shark::init() {
-    if (!MoveableObject::init(isLarge() ? "ani_shark_3_1.png" : "ani_shark_1_1.png", SWIM_ANGLE, 0))
+    if (!MoveableObject::init(large() ? "ani_shark_3_1.png" : "ani_shark_1_1.png", SWIM_ANGLE, 0))
         return false;
     runNormalAnimation();
     initSymbols();
@@ -70,14 +68,14 @@ bool Shark::init() {
 }
 
 void Shark::runNormalAction() {
-    state = STATE_NORMAL;
+    state = SharkState::Normal;
     moving = true;
-    velocity = getDefaultVelocity(type);
+    velocity = getDefaultVelocity(kind);
 }
 
-float Shark::getDefaultVelocity(int kind) {
+float Shark::getDefaultVelocity(SharkKind kind) {
     const int score = GameData::getInstance()->score;
-    const bool large = kind > 2;
+    const bool large = isLarge(kind);
     if (score <= 20)
         return large ? 150.0f : 200.0f;
     if (score <= 50)
@@ -90,14 +88,25 @@ std::string Shark::getCurrentSymbol() const {
 }
 
 void Shark::runNormalAnimation() {
-    auto swim = numberedPictureFrames("ani_shark_" + std::to_string(type) + "_", 4);
+    auto swim = numberedPictureFrames("ani_shark_" + std::to_string(pictureNumber(kind)) + "_", 4);
     frames.insert(frames.end(), swim.begin(), swim.end());
-    animateForever(*this, frames, isLarge() ? LARGE_SWIM_FRAME_DELAY : SMALL_SWIM_FRAME_DELAY);
+    animateForever(*this, frames, large() ? LARGE_SWIM_FRAME_DELAY : SMALL_SWIM_FRAME_DELAY);
+}
+
+// The plate is a child drawn below the symbol, so it shows, hides and goes with it.
+void Shark::addContrastPlate(engine::Sprite& symbol) {
+    auto plate = engine::Sprite::create(SYMBOL_PLATE_PICTURE);
+    if (!plate)
+        return;
+    const engine::Size size = symbol.getContentSize();
+    plate->setPosition(size.width / 2, size.height / 2);
+    symbol.addChild(plate, -1);
 }
 
 void Shark::initSymbols() {
+    const bool highContrast = PlayerSettings::highContrastSymbols();
     const engine::Size size = getContentSize();
-    const engine::Vec2 place = isLarge() ? engine::Vec2(size.width * 3 / 7, size.height * 2 / 3 - 5)
+    const engine::Vec2 place = large() ? engine::Vec2(size.width * 3 / 7, size.height * 2 / 3 - 5)
                                          : engine::Vec2(size.width * 4 / 7, size.height * 4 / 7);
     for (const auto& symbol : symbols) {
         const auto picture = SYMBOL_PICTURES.find(symbol);
@@ -107,6 +116,8 @@ void Shark::initSymbols() {
         auto sprite = picture == SYMBOL_PICTURES.end() ? nullptr : engine::Sprite::create(picture->second);
         if (!sprite)
             sprite = engine::Sprite::create();
+        if (highContrast)
+            addContrastPlate(*sprite);
         sprite->setVisible(false);
         sprite->setPosition(place);
         addChild(sprite);
@@ -148,7 +159,7 @@ void Shark::destroy() {
         delay(BLINK_STEP),
         engine::Show::create(),
         delay(BLINK_STEP),
-        engine::CallFunc::create([this] { state = STATE_DEAD; }),
+        engine::CallFunc::create([this] { state = SharkState::Dead; }),
     }));
 }
 
@@ -159,33 +170,31 @@ void Shark::showNextSymbol() {
         symbolSprites.back()->setVisible(true);
 }
 
-void Shark::getHitBy(Torpedo* torpedo) {
-    switch (torpedo->getType()) {
-        case ITEM_SLOW:
-            slowed();
+void Shark::getHitBy(const Torpedo& torpedo) {
+    switch (torpedo.getKind()) {
+        case BombKind::Slow:
+            slow();
             break;
-        case ITEM_ICE:
-            freezed();
+        case BombKind::Ice:
+            freeze();
             break;
-        case ITEM_TOXIC:
-            possioned();
+        case BombKind::Toxic:
+            poison();
             break;
-        case ITEM_ELECTRIC:
-            shocked();
-            break;
-        default:
+        case BombKind::Electric:
+            shock();
             break;
     }
 }
 
-void Shark::slowed() {
-    if (state != STATE_FREEZED) {
+void Shark::slow() {
+    if (state != SharkState::Frozen) {
         applySlow();
         return;
     }
     schedule(
         [this](float) {
-            if (state != STATE_NORMAL)
+            if (state != SharkState::Normal)
                 return;
             unschedule("slow");
             applySlow();
@@ -194,7 +203,7 @@ void Shark::slowed() {
 }
 
 void Shark::applySlow() {
-    state = STATE_SLOWED;
+    state = SharkState::Slowed;
     velocity = SLOW_VELOCITY;
     moving = true;
     playEffect("sounds/slow.wav");
@@ -203,18 +212,18 @@ void Shark::applySlow() {
         {delay(SLOW_DURATION), engine::CallFunc::create([this] { runNormalAction(); })}));
 }
 
-void Shark::freezed() {
-    state = STATE_FREEZED;
+void Shark::freeze() {
+    state = SharkState::Frozen;
     moving = false;
-    runFreezedAnimation();
+    runFrozenAnimation();
 }
 
-void Shark::runFreezedAnimation() {
+void Shark::runFrozenAnimation() {
     stopAllActions();
     playEffect("sounds/ice.wav");
     if (auto ice = engine::Sprite::create("img_freezed.png")) {
         ice->setPosition(engine::Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f));
-        ice->setScale(isLarge() ? LARGE_ICE_SCALE : SMALL_ICE_SCALE);
+        ice->setScale(large() ? LARGE_ICE_SCALE : SMALL_ICE_SCALE);
         ice->setOpacity(ICE_OPACITY);
         addChild(ice, 1, "ice");
     }
@@ -225,26 +234,26 @@ void Shark::runFreezedAnimation() {
                                         })}));
 }
 
-void Shark::possioned() {
-    state = STATE_POSSIONED;
+void Shark::poison() {
+    state = SharkState::Poisoned;
     moving = false;
     if (auto* body = getPhysicsBody())
         body->removeFromWorld();
-    runPoissionedAnimation();
+    runPoisonedAnimation();
     GameData::getInstance()->score += 1;
 }
 
-void Shark::runPoissionedAnimation() {
+void Shark::runPoisonedAnimation() {
     clearBody();
-    showPicture(isLarge() ? "img_shark_3_poison.png" : "img_shark_1_poison.png");
+    showPicture(large() ? "img_shark_3_poison.png" : "img_shark_1_poison.png");
     auto* toxic = addEffect("toxic", "ani_toxic_torpedo_");
     playEffect("sounds/toxic.wav");
     // The countdown runs on the toxic cloud; without its picture the shark must still die on time.
     dieAfter(toxic ? *static_cast<engine::Node*>(toxic) : *this, POISON_DURATION);
 }
 
-void Shark::shocked() {
-    state = STATE_SHOCKED;
+void Shark::shock() {
+    state = SharkState::Shocked;
     moving = false;
     if (auto* body = getPhysicsBody())
         body->removeFromWorld();
@@ -254,7 +263,7 @@ void Shark::shocked() {
 
 void Shark::runShockedAnimation() {
     clearBody();
-    const std::string prefix = isLarge() ? "img_shark_3_elec_" : "img_shark_1_elec_";
+    const std::string prefix = large() ? "img_shark_3_elec_" : "img_shark_1_elec_";
     showPicture(prefix + "1.png");
     frames = numberedPictureFrames(prefix, 2);
     playEffect("sounds/electric.wav");
@@ -264,13 +273,13 @@ void Shark::runShockedAnimation() {
 }
 
 bool Shark::canBeAffectedByItem() const {
-    return state == STATE_NORMAL || state == STATE_SLOWED || state == STATE_FREEZED;
+    return state == SharkState::Normal || state == SharkState::Slowed || state == SharkState::Frozen;
 }
 
 void Shark::attack() {
     clearBody();
-    showPicture(isLarge() ? "ani_shark_3_attack_1.png" : "ani_shark_1_attack_1.png");
-    frames = numberedPictureFrames("ani_shark_" + std::to_string(type) + "_attack_", 4);
+    showPicture(large() ? "ani_shark_3_attack_1.png" : "ani_shark_1_attack_1.png");
+    frames = numberedPictureFrames("ani_shark_" + std::to_string(pictureNumber(kind)) + "_attack_", 4);
     animateForever(*this, frames, ATTACK_FRAME_DELAY);
 }
 
@@ -298,7 +307,7 @@ engine::Sprite* Shark::addEffect(const std::string& name, const std::string& pre
 
 void Shark::dieAfter(engine::Node& host, float seconds) {
     host.runAction(
-        engine::Sequence::create({delay(seconds), engine::CallFunc::create([this] { state = STATE_DEAD; })}));
+        engine::Sequence::create({delay(seconds), engine::CallFunc::create([this] { state = SharkState::Dead; })}));
 }
 
 }  // namespace com::kolta::deepfin

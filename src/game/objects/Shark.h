@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
+#include "game/Kinds.h"
 #include "game/objects/MoveableObject.h"
 
 #include <string>
@@ -13,10 +14,13 @@ namespace com::kolta::deepfin {
 class Torpedo;
 
 // The enemy: swims left (angle 180) carrying gesture symbols; the last entry of its symbol list is
-// the current one, shown on its body. `type` is the kind 1..4: kinds 1 and 2 look small and swim
-// fast, kinds 3 and 4 look large and swim slowly; kinds 2 and 4 drop a coin when removed.
+// the current one, shown on its body. Its kind (SharkKind) sets its look, its speed and whether it
+// drops a coin when removed.
 // Its body (tag BODY_TAG_SHARK, contact-test mask 4) is static, follows the node and covers the
 // picture for the anchor the shark is made with, the middle of its left edge (0, 0.5).
+//
+// With the high-contrast setting each symbol picture carries SYMBOL_PLATE_PICTURE as a child drawn
+// below it.
 //
 // Symbol pictures: `symbolSprites` holds one child sprite per entry of `symbols` until a poison,
 // shock or attack reaction removes every child; from then on it is empty and a slash only drops
@@ -24,53 +28,56 @@ class Torpedo;
 class Shark : public MoveableObject {
 public:
     // `symbols` are names of SYMBOL_PICTURES. Null when a body picture cannot be loaded.
-    static engine::Ref<Shark> create(std::vector<std::string> symbols, int kind);
+    static engine::Ref<Shark> create(std::vector<std::string> symbols, SharkKind kind);
 
-    Shark(std::vector<std::string> symbols, int kind);
+    Shark(std::vector<std::string> symbols, SharkKind kind);
 
     bool init() override;
 
-    // Swims on at the default velocity of the current score, state STATE_NORMAL.
+    // Swims on at the default velocity of the current score, state SharkState::Normal.
     void runNormalAction();
     // Points per second for a kind at GameData's current score.
-    static float getDefaultVelocity(int kind);
+    static float getDefaultVelocity(SharkKind kind);
     // The symbol to slash next, empty when none is left.
     std::string getCurrentSymbol() const;
 
     // The slash reaction: drops the current symbol; shows the next one and flashes twice (0.9 s), or
-    // after the last one stops, blinks for 0.6 s and ends in STATE_DEAD.
-    void destroy() override;
+    // after the last one stops, blinks for 0.6 s and ends in SharkState::Dead.
+    void destroy();
 
-    // Dispatches a torpedo's type to slowed, freezed, possioned or shocked; other types do nothing.
-    void getHitBy(Torpedo* torpedo);
+    // The reaction to the torpedo's bomb kind: slow, freeze, poison or shock; any other value does nothing.
+    void getHitBy(const Torpedo& torpedo);
     // Velocity 70 for 4.0 s; on a frozen shark it waits until the freeze has ended.
-    void slowed();
+    void slow();
     // Stops for 3.0 s under an ice picture (child "ice"), then swims on at the default velocity.
-    void freezed();
+    void freeze();
     // Stops, leaves the physics world, scores one point at once and is dead 1.5 s later.
-    void possioned();
+    void poison();
     // Stops, leaves the physics world, scores one point at once and is dead 1.0 s later.
-    void shocked();
+    void shock();
     // True while a bomb can still act on the shark (normal, slowed or frozen).
     bool canBeAffectedByItem() const;
     // The bite animation when the shark has reached the diver.
     void attack();
 
-    virtual int getIndex() { return index; }
-    virtual void setIndex(int value) { index = value; }
+    SharkKind getKind() const { return kind; }
+    SharkState getState() const { return state; }
+    // Sets the state alone, without its reaction (tests and the wave logic's bookkeeping).
+    void setState(SharkState value) { state = value; }
 
     const std::vector<std::string>& getSymbols() const { return symbols; }
     const std::vector<engine::Sprite*>& getSymbolSprites() const { return symbolSprites; }
 
     void runNormalAnimation();
     void initSymbols();
-    void runFreezedAnimation();
-    void runPoissionedAnimation();
+    void runFrozenAnimation();
+    void runPoisonedAnimation();
     void runShockedAnimation();
 
 private:
-    bool isLarge() const { return type > 2; }
+    bool large() const { return isLarge(kind); }
     void applySlow();
+    static void addContrastPlate(engine::Sprite& symbol);
     void showNextSymbol();
     // Stops every action, forgets the body animation and removes every child with the symbol sprites.
     void clearBody();
@@ -79,7 +86,8 @@ private:
     engine::Sprite* addEffect(const std::string& name, const std::string& prefix);
     void dieAfter(engine::Node& host, float delay);
 
-    int index = 0;
+    SharkKind kind;
+    SharkState state = SharkState::Normal;
     std::vector<std::string> symbols;
     std::vector<engine::Sprite*> symbolSprites;
     std::vector<engine::Ref<engine::SpriteFrame>> frames;

@@ -6,14 +6,14 @@
 
 namespace com::kolta::deepfin {
 
-engine::Ref<Torpedo> Torpedo::create(int type) {
-    return engine::makeInitialized(new Torpedo(type));
+engine::Ref<Torpedo> Torpedo::create(BombKind kind) {
+    return engine::makeInitialized(new Torpedo(kind));
 }
 
 bool Torpedo::init() {
     if (!Node::init())
         return false;
-    auto item = Item::create(type);
+    auto item = Item::create(kind);
     if (!item)
         return false;
     addChild(item);

@@ -46,6 +46,11 @@ bool ConfirmPopup::init(const std::string& questionText, const std::string& yesC
     return true;
 }
 
+void ConfirmPopup::onResize() {
+    PopupLayer::onResize();
+    layout();
+}
+
 void ConfirmPopup::layout() {
     const engine::Size visible = engine::Director::instance().getVisibleSize();
     setContentSize(visible);

@@ -19,8 +19,10 @@ public:
     bool init(const std::string& question, const std::string& yesCaption, const std::string& noCaption,
               std::function<void()> onYes);
 
-    // Places the panel, the question and the buttons from the visible size.
+    // Places the panel, the question and the buttons from the visible size: at creation and on every
+    // resize.
     void layout();
+    void onResize() override;
 
     void btnYesCallback();
     void btnNoCallback();

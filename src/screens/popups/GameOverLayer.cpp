@@ -14,6 +14,8 @@
 #include "screens/popups/PopupWidgets.h"
 #include "services/GAHelper.h"
 
+#include <algorithm>
+
 namespace com::kolta::deepfin {
 
 namespace {
@@ -23,6 +25,8 @@ constexpr engine::Color4B TITLE_COLOR{247, 117, 11, 255};
 constexpr engine::Color4B SCORE_OUTLINE_COLOR{12, 52, 96, 255};
 // On the panel; the share menu fans out from here too.
 constexpr engine::Vec2 SHARE_BUTTON_POSITION{470, 90};
+// Kept free above and below the panel on a short screen.
+constexpr float PANEL_MARGIN = 8.0f;
 
 // A label of the panel's font at `position` inside `parent`; null (after the engine's log line) when the
 // font is missing.
@@ -62,18 +66,40 @@ bool GameOverLayer::init() {
     SoundHelper::getInstance()->stopBackgroundMusic();
     SoundHelper::getInstance()->playBackgroundMusic("sounds/menumusic.wav");
 
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
     auto background = spriteOrBlank("img_bg_over.png");
     panel = background.get();
-    panel->setPosition(visible.width / 2, visible.height / 2);
     addChild(background);
 
     initPanelTexts();
     initSwimmingShark();
     initGameButtons();
     initShareButtons();
+    layout();
     GAHelper::logScreen("GameOver Screen");
     return true;
+}
+
+void GameOverLayer::onResize() {
+    PopupLayer::onResize();
+    layout();
+}
+
+void GameOverLayer::layout() {
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const engine::Vec2 centre(visible.width / 2, visible.height / 2);
+    // The panel is taller than a 21:9 screen; there it shrinks, and the share menu with it.
+    const float height = panel->getContentSize().height;
+    const float scale = height > 0 ? std::min(1.0f, (visible.height - 2 * PANEL_MARGIN) / height) : 1.0f;
+    panel->setScale(scale);
+    panel->setPosition(centre);
+    if (engine::Node* menu = getChildByTag(SHARE_MENU_TAG)) {
+        // The menu lives on the popup but fans out from the share button on the panel: it takes the
+        // button's place on screen, wherever the panel sits.
+        menu->setScale(scale);
+        menu->setPosition(convertToNodeSpace(panel->convertToWorldSpace(SHARE_BUTTON_POSITION)));
+    }
+    if (engine::Node* bonus = getChildByTag(BONUS_TEXT_TAG))
+        bonus->setPosition(centre);
 }
 
 void GameOverLayer::initPanelTexts() {
@@ -172,9 +198,6 @@ void GameOverLayer::initShareButtons() {
         twitter->setTag(TWITTER_ITEM_TAG);
 
     auto menu = menuOf({facebook, google, twitter});
-    // The menu lives on the popup but fans out from the share button on the panel: take the button's
-    // place on screen, wherever the panel sits.
-    menu->setPosition(convertToNodeSpace(panel->convertToWorldSpace(SHARE_BUTTON_POSITION)));
     menu->setVisible(false);
     addChild(menu, SHARE_MENU_TAG, SHARE_MENU_TAG);
 }

@@ -43,6 +43,9 @@ public:
 
     static engine::Ref<GameOverLayer> create();
     bool init() override;
+    // Centres the panel again (shrunk on screens too short for it) with the share menu on its button;
+    // the counts go on, the share menu stays open or closed.
+    void onResize() override;
 
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
@@ -66,6 +69,8 @@ public:
 
 private:
     GameOverLayer();
+    // Places the panel, the share menu and the bonus text from the visible size.
+    void layout();
     void initPanelTexts();
     void initSwimmingShark();
     void toggleShareMenu();

@@ -28,15 +28,10 @@ engine::Ref<HelpPopupLayer> HelpPopupLayer::create() {
 bool HelpPopupLayer::init() {
     if (!PopupLayer::init())
         return false;
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
-    const engine::Vec2 centre(visible.width / 2, visible.height / 2);
-
     auto panel = spriteOrBlank("img_revive.png");
-    panel->setPosition(centre);
     addChild(panel, PANEL_TAG, PANEL_TAG);
 
     auto light = spriteOrBlank("btn_revive_ligh.png");
-    light->setPosition(centre);
     engine::Sprite* lightSprite = light.get();
     light->runAction(engine::RepeatForever::create(engine::Sequence::create({
         engine::CallFunc::create([lightSprite] { lightSprite->setOpacity(lightOpacity(gameRandom().next())); }),
@@ -62,10 +57,25 @@ bool HelpPopupLayer::init() {
     ring = timer.get();
     addChild(timer ? engine::Ref<engine::Node>(timer) : engine::Node::create(), RING_Z, RING_TAG);
 
+    layout();
     hideEntity();
     engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
         engine::EventListenerKeyboard::createBackKeyHandler([this] { decline(); }), this);
     return true;
+}
+
+void HelpPopupLayer::onResize() {
+    PopupLayer::onResize();
+    layout();
+}
+
+void HelpPopupLayer::layout() {
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const engine::Vec2 centre(visible.width / 2, visible.height / 2);
+    // The menu's origin is the scuba button's centre.
+    for (int tag : {PANEL_TAG, LIGHT_TAG, MENU_TAG})
+        getChildByTag(tag)->setPosition(centre);
+    getChildByTag(RING_TAG)->setPosition(visible.width / 1.99f, visible.height * 0.49f);
 }
 
 uint8_t HelpPopupLayer::lightOpacity(uint32_t r) {
@@ -76,7 +86,7 @@ uint8_t HelpPopupLayer::lightOpacity(uint32_t r) {
 
 void HelpPopupLayer::showCircle() {
     setEnableTouch(true);
-    const bool canPay = GameData::getInstance()->totalCoin >= RESCUE_PRICE;
+    const bool canPay = GameData::getInstance()->totalCoin >= GameLayer::CONTINUE_PRICE;
     runAction(engine::Sequence::create({
         engine::DelayTime::create(canPay ? OFFER_DELAY : REFUSAL_DELAY),
         engine::CallFunc::create([this, canPay] { canPay ? startOffer() : refuse(); }),
@@ -86,8 +96,6 @@ void HelpPopupLayer::showCircle() {
 void HelpPopupLayer::showEntity() {
     for (int tag : {PANEL_TAG, RING_TAG, MENU_TAG, LIGHT_TAG})
         getChildByTag(tag)->setVisible(true);
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
-    getChildByTag(RING_TAG)->setPosition(visible.width / 1.99f, visible.height * 0.49f);
     if (!ring)
         return;
     engine::ProgressTimer* timer = ring;
@@ -142,12 +150,17 @@ void HelpPopupLayer::refuse() {
 
 void HelpPopupLayer::openGameOver() {
     if (auto gameOver = GameOverLayer::create())
-        gameScene->addChild(gameOver, GAME_OVER_TAG, GAME_OVER_TAG);
+        gameScene->addGameOverPopup(std::move(gameOver));
+}
+
+engine::Node* HelpPopupLayer::scubaButton() const {
+    auto* menu = getChildByTag(MENU_TAG);
+    return menu && menu->getChildrenCount() > 0 ? menu->getChildren().front().get() : nullptr;
 }
 
 void HelpPopupLayer::btnScubaCallback(engine::MenuItem*) {
     SoundHelper::getInstance()->playEffect("sounds/money.wav");
-    if (GameData::getInstance()->totalCoin < RESCUE_PRICE)
+    if (GameData::getInstance()->totalCoin < GameLayer::CONTINUE_PRICE)
         return;
     engine::Ref<HelpPopupLayer> keepAlive(this);
     setEnableTouch(false);

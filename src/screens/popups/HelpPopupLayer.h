@@ -13,7 +13,7 @@ class GameLayer;
 
 // The continue offer, opened when a shark reaches the diver. The game layer creates it, places it at
 // the origin, hides it, calls setGameScene, adds it (tag and z 24), shows it and calls showCircle().
-// With at least RESCUE_PRICE coins it offers the scuba rescue for 3 s (a radial ring and a tick of
+// With at least GameLayer::CONTINUE_PRICE coins it offers the scuba rescue for 3 s (a radial ring and a tick of
 // "sounds/slow.wav" each second); taking it calls GameLayer::resumeGame (which takes the coins) and
 // removes the popup. Otherwise, after the offer or at once, the game-over popup is added to the game
 // layer (tag and z 25). The back key declines while the popup is shown: the game-over popup opens at
@@ -32,8 +32,6 @@ public:
     static constexpr int PRICE_TAG = 4;
     // The light's z; the ring, added after the light, is drawn over it.
     static constexpr int RING_Z = 2;
-    static constexpr int GAME_OVER_TAG = 25;
-    static constexpr int RESCUE_PRICE = 100;
     static constexpr float OFFER_DELAY = 0.5f;
     static constexpr float REFUSAL_DELAY = 1.75f;
     static constexpr float OFFER_SECONDS = 3.0f;
@@ -43,20 +41,25 @@ public:
 
     static engine::Ref<HelpPopupLayer> create();
     bool init() override;
+    // Centres the offer again; the ring keeps counting.
+    void onResize() override;
 
     // The game layer that opened the popup (not owned; it owns the popup).
     virtual GameLayer* getGameScene() const { return gameScene; }
     virtual void setGameScene(GameLayer* scene) { gameScene = scene; }
 
-    // Starts swallowing touches, then after 0.5 s the offer (with at least RESCUE_PRICE coins) or after
+    // Starts swallowing touches, then after 0.5 s the offer (with at least CONTINUE_PRICE coins) or after
     // 1.75 s the refusal: the popup hides (and stays in the game layer) and the game-over popup opens.
     void showCircle();
     // Shows the panel, ring, button and light and runs the ring from 0 to 100 % in 3 s.
     void showEntity();
     // Hides the panel, button and light (the ring keeps its visibility).
     void hideEntity();
-    // Plays "sounds/money.wav"; with at least RESCUE_PRICE coins continues the game and removes the popup.
+    // Plays "sounds/money.wav"; with at least GameLayer::CONTINUE_PRICE coins continues the game and removes
+    // the popup.
     void btnScubaCallback(engine::MenuItem* sender);
+    // The button that takes the rescue; null without its pictures.
+    engine::Node* scubaButton() const;
     // Ends the offer (or its wait) now without a rescue: opens the game-over popup, removes this popup.
     void decline();
 
@@ -65,6 +68,8 @@ public:
     static uint8_t lightOpacity(uint32_t r);
 
 private:
+    // Centres the panel, the light, the button and the ring on the visible area.
+    void layout();
     void startOffer();
     void offerTick();
     void refuse();

@@ -20,12 +20,9 @@ engine::Ref<PausePopupLayer> PausePopupLayer::create() {
 bool PausePopupLayer::init() {
     if (!PopupLayer::init())
         return false;
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
-
     auto panel = spriteOrBlank("img_bg_pause.png");
     const engine::Size panelSize = panel->getContentSize();
     panel->setAnchorPoint({0.5f, 1.0f});
-    panel->setPosition(visible.width - panelSize.width * 0.5f, visible.height * 2);
     addChild(panel, 0, PANEL_TAG);
 
     const float p = panelSize.height / 3.5f;
@@ -57,24 +54,42 @@ bool PausePopupLayer::init() {
                 btnResumeCallback(nullptr);
         }),
         this);
+    layout();
 
     GAHelper::logScreen("PauseScene");
     return true;
 }
 
+void PausePopupLayer::onResize() {
+    PopupLayer::onResize();
+    layout();
+}
+
+engine::Vec2 PausePopupLayer::panelPlace(bool shown) const {
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const float width = getChildByTag(PANEL_TAG)->getContentSize().width;
+    return {visible.width - width * 0.5f, shown ? visible.height : visible.height * 2};
+}
+
+void PausePopupLayer::layout() {
+    engine::Node* panel = getChildByTag(PANEL_TAG);
+    panel->stopAllActions();
+    panel->setPosition(panelPlace(menusShown));
+}
+
 void PausePopupLayer::showMenus() {
-    moveMenusTo(engine::Director::instance().getVisibleSize().height);
+    slidePanel(true);
 }
 
 void PausePopupLayer::hideMenus() {
-    moveMenusTo(engine::Director::instance().getVisibleSize().height * 2);
+    slidePanel(false);
 }
 
-void PausePopupLayer::moveMenusTo(float y) {
+void PausePopupLayer::slidePanel(bool shown) {
+    menusShown = shown;
     engine::Node* panel = getChildByTag(PANEL_TAG);
-    const float x =
-        engine::Director::instance().getVisibleSize().width - panel->getContentSize().width * 0.5f;
-    panel->runAction(engine::MoveTo::create(SLIDE_SECONDS, {x, y}));
+    panel->stopAllActions();
+    panel->runAction(engine::MoveTo::create(SLIDE_SECONDS, panelPlace(shown)));
 }
 
 void PausePopupLayer::btnResumeCallback(engine::MenuItem*) {

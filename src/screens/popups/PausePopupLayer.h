@@ -23,6 +23,8 @@ public:
 
     static engine::Ref<PausePopupLayer> create();
     bool init() override;
+    // Places the panel again at once, shown or hidden as it was (a slide under way ends at its goal).
+    void onResize() override;
 
     // Slides the panel in 0.5 s to the top right of the screen / back above the screen.
     void showMenus();
@@ -38,7 +40,10 @@ public:
     void btnMenuCallback(engine::MenuItem* sender);
 
 private:
-    void moveMenusTo(float y);
+    // The panel's place for the visible size: at the top right when shown, above the screen when not.
+    engine::Vec2 panelPlace(bool shown) const;
+    void layout();
+    void slidePanel(bool shown);
     // Cancels the pending pause of the game layer the popup was added to, if any.
     void cancelGamePause();
     // Resumes the engine, slides the panel out, stops swallowing and removes the popup at once.
@@ -48,6 +53,8 @@ private:
 
     engine::Menu* buttons = nullptr;
     bool closing = false;
+
+    bool menusShown = false;
 };
 
 }  // namespace com::kolta::deepfin

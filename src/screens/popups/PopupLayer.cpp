@@ -5,10 +5,10 @@
 namespace com::kolta {
 
 bool PopupLayer::init() {
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
     // White and opaque as a node: colour and opacity cascade to the children, and the popup's content
-    // must keep its own look. draw() applies POPUP_COLOR to the dim alone.
-    if (!LayerColor::init({255, 255, 255, 255}, visible.width, visible.height))
+    // must keep its own look. draw() applies POPUP_COLOR to the dim alone. The dim covers the visible
+    // area through every resize.
+    if (!LayerColor::init({255, 255, 255, 255}))
         return false;
 
     touchListener = engine::EventListenerTouchOneByOne::create();

@@ -35,7 +35,7 @@ void showBonusText(engine::Node& screen, const SharingRewardLook& look) {
 void grantSharingReward(engine::Node& screen, engine::Label* coinLabel, const SharingRewardLook& look) {
     GameData* data = GameData::getInstance();
     const int oldBalance = data->totalCoin;
-    data->totalCoin += SHARING_COIN_REWARD;
+    data->totalCoin = addToStoredCount(data->totalCoin, SHARING_COIN_REWARD);
     data->save();
     SoundHelper::getInstance()->playEffect("sounds/bonus.wav");
     if (coinLabel)

@@ -17,6 +17,8 @@
 #include "screens/shop/ShopParts.h"
 #include "services/GAHelper.h"
 
+#include <algorithm>
+
 namespace com::kolta::deepfin {
 namespace {
 
@@ -25,6 +27,9 @@ constexpr const char* SHOP_MUSIC = "sounds/shopmusic.wav";
 constexpr float CLOSE_FADE_SECONDS = 0.25f;
 constexpr uint8_t BACK_BACKGROUND_OPACITY = 150;
 constexpr uint8_t GLOW_OPACITY = 180;
+// The document's top row and how far below the document's top edge it is authored.
+constexpr const char* SHOP_TOP_ROW[] = {"img_coin_box", "title", "btn_close"};
+constexpr float TOP_ROW_DEPTH = 44.0f;
 
 struct TabLook {
     const char* analyticsLabel;
@@ -74,8 +79,9 @@ bool ShopLayer::init() {
         if (engine::Node* row = engine::findByName(sceneRoot, shopRowName(number)))
             row->setLocalZOrder(Z_ROW);
     initTabs();
-    selectTabWeapone();
+    selectWeaponTab();
     selectTabGetCoin();
+    layout();
     videoRewardPending = false;
     adNetwork().setListener(this);
     listeningToAds = true;
@@ -87,15 +93,39 @@ void ShopLayer::addBackground(const std::string& picture, uint8_t opacity) {
     engine::Ref<engine::Sprite> background = engine::Sprite::create(picture);
     if (!background)
         return;
-    fillVisibleArea(*background);
     background->setOpacity(opacity);
     addChild(background, 0, TAG_BACKGROUND);
 }
 
+void ShopLayer::onResize() {
+    Layer::onResize();
+    layout();
+}
+
+void ShopLayer::layout() {
+    for (const auto& child : getChildren())
+        if (child->getTag() == TAG_BACKGROUND)
+            fillVisibleArea(*child);
+    const engine::Director& director = engine::Director::instance();
+    const engine::Size visible = director.getVisibleSize();
+    const engine::Vec2 origin = director.getVisibleOrigin();
+    const engine::Size document = sceneRoot->getContentSize();
+    if (document.width <= 0 || document.height <= 0)
+        return;
+    const float scale = std::min({1.0f, visible.width / document.width, visible.height / document.height});
+    sceneRoot->setScale(scale);
+    sceneRoot->setPosition(origin.x + (visible.width - document.width * scale) / 2,
+                           origin.y + (visible.height - document.height * scale) / 2);
+    // On a screen taller than the document the top row goes up to the top edge, as authored at the
+    // design size; the panel and its tabs stay in the middle.
+    const float documentTop = (origin.y + visible.height - sceneRoot->getPositionY()) / scale;
+    for (const char* name : SHOP_TOP_ROW)
+        if (engine::Node* part = engine::findByName(sceneRoot, name))
+            part->setPositionY(documentTop - TOP_ROW_DEPTH);
+}
+
 void ShopLayer::initSceneRoot() {
     engine::Ref<engine::Node> root = engine::loadSceneDocument(SHOP_SCENE_FILE);
-    const float visibleHeight = engine::Director::instance().getVisibleSize().height;
-    root->setPosition(0, (visibleHeight - root->getContentSize().height) / 2);
     addChild(root, Z_SCENE_ROOT, TAG_SCENE_ROOT);
     sceneRoot = root.get();
 

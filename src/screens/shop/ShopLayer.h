@@ -51,15 +51,17 @@ public:
     ~ShopLayer() override;
 
     bool init() override;
+    // Places the backgrounds and the document again; the tab, the rows and the counts stay as they are.
+    void onResize() override;
     // Fills the four weapon rows from the player data and wires their buttons (once, on creation).
-    void selectTabWeapone();
+    void selectWeaponTab();
     // Wires the Watch Video button (once, on creation).
     void selectTabGetCoin();
 
     void btnCloseCallback();
     void btnWeaponsTabCallback();
     void btnGetCoinTabCallback();
-    // Each weapon row's buttons carry the bomb's index into `prices` as their tag.
+    // Each weapon row's buttons carry the bomb's index into BOMB_CATALOGUE as their tag.
     void btnDecreaseCallback(engine::ui::Button* sender);
     void btnIncreaseCallback(engine::ui::Button* sender);
     void btnBuyCallback(engine::ui::Button* sender);
@@ -88,6 +90,9 @@ public:
 private:
     enum class Tab { Weapons, GetCoin };
 
+    // Stretches the backgrounds over the visible area, centres the document (shrunk on a screen shorter
+    // than it) and keeps its top row (balance, title, close) at the top edge.
+    void layout();
     void addBackground(const std::string& picture, uint8_t opacity);
     void initSceneRoot();
     void initSlowBombShowcase();

@@ -54,7 +54,7 @@ void ShopLayer::payVideoReward() {
     // yet counted if the player left the shop during the count.
     const int coins = std::max(0, videoRewardAmount);
     GameData* data = GameData::getInstance();
-    data->totalCoin += coins;
+    data->totalCoin = addToStoredCount(data->totalCoin, coins);
     data->save();
     coinsNotYetShown += coins;
     schedule([this](float) { countVideoCoin(); }, VIDEO_COUNT_INTERVAL, VIDEO_COUNT_KEY);

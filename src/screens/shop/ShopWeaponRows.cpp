@@ -12,14 +12,14 @@
 
 namespace com::kolta::deepfin {
 
-void ShopLayer::selectTabWeapone() {
+void ShopLayer::selectWeaponTab() {
     GameData* data = GameData::getInstance();
     for (int index = 0; index < SHOP_WEAPON_ROW_COUNT; ++index) {
         engine::Node* row = weaponRow(index);
         if (!row)
             continue;
-        showNumber(findText(row, "lb_counted"), data->*SHOP_WEAPONS[index].owned);
-        showNumber(findText(row, "lb_coin"), prices[index]);
+        showNumber(findText(row, "lb_counted"), data->*BOMB_CATALOGUE[index].count);
+        showNumber(findText(row, "lb_coin"), BOMB_CATALOGUE[index].price);
         const std::pair<const char*, void (ShopLayer::*)(engine::ui::Button*)> buttons[] = {
             {"btn_sub", &ShopLayer::btnDecreaseCallback},
             {"btn_add", &ShopLayer::btnIncreaseCallback},
@@ -43,7 +43,7 @@ engine::Node* ShopLayer::weaponRow(int index) const {
 
 void ShopLayer::showQuantity(engine::Node* row, int index, int quantity) {
     showNumber(findText(row, "lb_count"), quantity);
-    showNumber(findText(row, "lb_coin"), prices[index] * quantity);
+    showNumber(findText(row, "lb_coin"), BOMB_CATALOGUE[index].price * quantity);
 }
 
 void ShopLayer::btnDecreaseCallback(engine::ui::Button* sender) {
@@ -64,7 +64,7 @@ void ShopLayer::btnIncreaseCallback(engine::ui::Button* sender) {
     if (!row)
         return;
     const int quantity = readNumber(findText(row, "lb_count")) + 1;
-    if (GameData::getInstance()->totalCoin >= prices[index] * quantity)
+    if (GameData::getInstance()->totalCoin >= BOMB_CATALOGUE[index].price * quantity)
         showQuantity(row, index, quantity);
 }
 
@@ -74,7 +74,7 @@ void ShopLayer::btnBuyCallback(engine::ui::Button* sender) {
     if (!row)
         return;
     GAHelper::logButtonEvent(
-        std::string("Shop Screen:Weapon Tab:Buy Weapon ") + SHOP_WEAPONS[index].buyEventName, 0);
+        std::string("Shop Screen:Weapon Tab:Buy Weapon ") + BOMB_CATALOGUE[index].shopEventName, 0);
     const int cost = readNumber(findText(row, "lb_coin"));
     GameData* data = GameData::getInstance();
     if (data->totalCoin < cost)
@@ -82,8 +82,8 @@ void ShopLayer::btnBuyCallback(engine::ui::Button* sender) {
     engine::ui::Text* countedText = findText(row, "lb_counted");
     const int owned = readNumber(countedText) + readNumber(findText(row, "lb_count"));
     showNumber(countedText, owned);
-    data->*SHOP_WEAPONS[index].owned = owned;
-    data->totalCoin -= cost;
+    data->*BOMB_CATALOGUE[index].count = addToStoredCount(owned, 0);
+    data->totalCoin = addToStoredCount(data->totalCoin, -cost);
     data->save();
     showNumber(findText(sceneRoot, "lb_total_coins"), data->totalCoin);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/DataDir.h"
 #include "engine/base/Log.h"
+#include "services/desktop/AppendFile.h"
 
 #include <cstdio>
 #include <rapidjson/stringbuffer.h>
@@ -9,6 +10,11 @@
 
 namespace com::kolta {
 namespace {
+
+// The file is rotated once it would pass this size (one older file is kept as "<name>.1"), and no record
+// is written while less than RESERVED_FREE_BYTES would stay free on its disk.
+constexpr size_t MAX_FILE_BYTES = 256 * 1024;
+constexpr size_t RESERVED_FREE_BYTES = 1024 * 1024;
 
 // Writes one record; `fill` adds the members after "type".
 template <typename Fill>
@@ -58,19 +64,37 @@ void JsonlAnalytics::logEvent(const std::string& category, const std::string& ac
     }));
 }
 
+void JsonlAnalytics::reportOnce(const std::string& problem) {
+    if (!failureReported_)
+        engine::logWarning("analytics: " + problem + "; records are dropped");
+    failureReported_ = true;
+}
+
 void JsonlAnalytics::appendLine(const std::string& line) {
     // Opened per record so that every line is on disk at once and a changed data directory is followed.
     const std::string path = filePath();
-    std::FILE* file = std::fopen(path.c_str(), "a");
-    if (!file) {
-        if (!failureReported_)
-            engine::logWarning("analytics: cannot open " + path + "; records are dropped");
-        failureReported_ = true;
+    AppendFile file(path);
+    if (!file.ok()) {
+        reportOnce(file.problem());
         return;
     }
-    std::fwrite(line.data(), 1, line.size(), file);
-    std::fputc('\n', file);
-    std::fclose(file);
+    if (file.size() + line.size() + 1 > MAX_FILE_BYTES) {
+        file.close();
+        std::rename(path.c_str(), (path + ".1").c_str());
+        file = AppendFile(path);
+        if (!file.ok()) {
+            reportOnce(file.problem());
+            return;
+        }
+    }
+    if (file.freeBytes() < RESERVED_FREE_BYTES + line.size() + 1) {
+        reportOnce("the disk holding " + path + " is nearly full; the space is left to the player's progress");
+        return;
+    }
+    // A record cut by a full disk or a crash is ended first, so that this one starts on a line of its own.
+    const std::string text = (file.endsWithNewline() ? "" : "\n") + line + "\n";
+    if (!file.append(text))
+        reportOnce("cannot write " + path);
 }
 
 }  // namespace com::kolta

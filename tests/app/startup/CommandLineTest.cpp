@@ -98,12 +98,60 @@ TEST(CommandLineTest, RefusesUnknownOptionsAndBadValuesNamingThem) {
         {{"--replay="}, "--replay"},
         {{"--replay", "a.dfreplay", "--autoplay"}, "--autoplay"},
         {{"--replay", "a.dfreplay", "--seed", "3"}, "--seed"},
+        // One strict number rule: plain digits (and for seconds one decimal point), within range.
+        {{"--seconds", "0x10"}, "0x10"},
+        {{"--seconds", " 5"}, " 5"},
+        {{"--seconds", "5 "}, "5 "},
+        {{"--seconds", "+5"}, "+5"},
+        {{"--seconds", "1e3"}, "1e3"},
+        {{"--seconds", "1e30"}, "1e30"},
+        {{"--seconds", ".5"}, ".5"},
+        {{"--seconds", "5."}, "5."},
+        {{"--seconds", "71582789"}, "71582789"},
+        {{"--seconds", "40000000"}, "40000000"},
+        {{"--seed", " 7"}, " 7"},
+        {{"--seed", "0x7"}, "0x7"},
+        {{"--seed", "99999999999999999999999"}, "99999999999999999999999"},
+        {{"--window", "+800x600"}, "+800x600"},
+        // An option where a value belongs is not taken as the value.
+        {{"--data-dir", "--seconds", "1"}, "--seconds"},
+        {{"--screenshot", "--headless"}, "--headless"},
+        {{"--recognizer", "fast"}, "fast"},
+        {{"--recognizer"}, "--recognizer"},
     };
     for (const Case& c : cases) {
         const CommandLine line = parseCommandLine(c.args);
         SCOPED_TRACE(c.args.front());
         EXPECT_EQ(line.action, CommandLine::Action::Refuse);
         EXPECT_NE(line.error.find(c.named), std::string::npos) << line.error;
+    }
+}
+
+TEST(CommandLineTest, NumbersAtTheEdgesOfTheRulesAreTaken) {
+    struct Case {
+        Args args;
+        double seconds;
+    };
+    const Case cases[] = {
+        {{"--seconds", "0"}, 0}, {{"--seconds", "10000000"}, 10000000}, {{"--seconds", "007.50"}, 7.5},
+        {{"--seconds=1.25"}, 1.25},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parseCommandLine(c.args);
+        ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
+        EXPECT_EQ(line.options.seconds, c.seconds);
+    }
+    EXPECT_EQ(parseCommandLine({"--data-dir=--odd name"}).options.dataDir, "--odd name");
+    EXPECT_TRUE(parseCommandLine({"--verbose"}).options.verbose);
+    EXPECT_FALSE(parseCommandLine({}).options.verbose);
+}
+
+TEST(CommandLineTest, RecognizerTakesAMethodOrItsShortName) {
+    EXPECT_EQ(parseCommandLine({}).options.recognizer, "");
+    for (const auto& [name, method] : std::vector<std::pair<std::string, std::string>>{
+             {"golden", "goldenSearch"}, {"goldenSearch", "goldenSearch"}, {"cosine", "boundedCosine"}}) {
+        EXPECT_EQ(parseCommandLine({"--recognizer", name}).options.recognizer, method) << name;
+        EXPECT_EQ(parseCommandLine({"--recognizer=" + name}).options.recognizer, method) << name;
     }
 }
 

@@ -64,11 +64,30 @@ TEST_F(ExecutableTest, BadOptionsExitWithStatusTwoAndSayWhy) {
     }
 }
 
+TEST_F(ExecutableTest, AScreenshotThatCannotBeWrittenEndsWithStatusOne) {
+    const ProcessResult result = run("--headless --seconds 0.1 --screenshot " + dir_.file("no/such/dir/menu.png") +
+                                     " --data-dir " + dataDir());
+    EXPECT_EQ(result.status, 1) << result.err;
+}
+
+TEST_F(ExecutableTest, TheLogFileInTheDataDirectoryKeepsTheRunsLinesAndDebugLinesNeedVerbose) {
+    const std::string arguments = "--headless --autoplay --seconds 20 --seed 3 --data-dir " + dataDir();
+    ProcessResult result = run(arguments);
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::string log = readTextFile(dataDir() + "/deepfin.log");
+    EXPECT_NE(log.find("[deepfin] INFO analytics: init"), std::string::npos) << log;
+    EXPECT_EQ(result.err.find("DEBUG"), std::string::npos) << result.err;
+    EXPECT_EQ(log.find("DEBUG"), std::string::npos);
+    result = run(arguments + " --verbose");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find("[deepfin] DEBUG"), std::string::npos) << result.err;
+}
+
 TEST_F(ExecutableTest, HelpListsTheOptions) {
     const ProcessResult result = run("--help");
     EXPECT_EQ(result.status, 0);
     for (const char* option : {"--headless", "--seconds", "--seed", "--data-dir", "--screenshot", "--window",
-                               "--fullscreen", "--autoplay", "--autoplay-tour"}) {
+                               "--fullscreen", "--autoplay", "--autoplay-tour", "--verbose"}) {
         EXPECT_NE(result.out.find(option), std::string::npos) << option;
     }
 }

@@ -64,6 +64,15 @@ TEST_F(ReplayRunTest, EveryRecordedGamePlaysBackToTheSameResultAndTrail) {
     EXPECT_FALSE(readTextFile(file("data/replays/best.dfreplay")).empty());
 }
 
+// The matching method is part of what a game starts from: a game matched with the golden search plays
+// back with it (a watch exits 1 when its game scores differently from the recording).
+TEST_F(ReplayRunTest, AGameMatchedWithAnotherMethodPlaysBackWithIt) {
+    ASSERT_EQ(launch("--autoplay --seed 4 --seconds 40 --recognizer golden").status, 0);
+    const Launch watch = launchIn("watch", "--replay " + file(gameFile(1)));
+    EXPECT_EQ(watch.status, 0) << watch.err;
+    EXPECT_TRUE(watch.summary().IsObject()) << watch.out;
+}
+
 TEST_F(ReplayRunTest, AFileThatCannotBePlayedIsRefusedWithOneLine) {
     ASSERT_EQ(launch("--autoplay --seed 2 --seconds 20").status, 0);
     const std::string bytes = readTextFile(file(gameFile(1)));

@@ -1,6 +1,7 @@
 #include "CaseEnvironment.h"
 
 #include "IdleDataDirectory.h"
+#include "app/startup/AppDelegate.h"
 #include "app/startup/LaunchOptions.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
@@ -10,12 +11,14 @@
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
 #include "game/layer/GameLayer.h"
+#include "screens/MenuLayer.h"
 #include "services/AdNetwork.h"
 #include "services/Analytics.h"
 #include "services/Facebook.h"
 #include "services/SocialKit.h"
 #include "services/desktop/StandInConfig.h"
 
+#include <gtest/gtest.h>
 
 namespace deepfin_robustness {
 
@@ -65,6 +68,30 @@ std::vector<std::string> CaseEnvironment::problemLines() const {
 void CaseEnvironment::readPlayerData() {
     engine::Settings::instance().reload();
     com::kolta::deepfin::GameData::getInstance()->load();
+}
+
+namespace {
+
+// Splash (one frame), its 0.5 s fade, and some frames of the menu.
+constexpr int FRAMES_TO_MENU = 60;
+
+}  // namespace
+
+bool menuIsRunning() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene)
+        return false;
+    for (const auto& child : scene->getChildren())
+        if (dynamic_cast<com::kolta::deepfin::MenuLayer*>(child.get()))
+            return true;
+    return false;
+}
+
+void launchToMenu(CaseEnvironment& env) {
+    com::kolta::deepfin::AppDelegate app;
+    EXPECT_TRUE(app.applicationDidFinishLaunching());
+    env.runner().step(FRAMES_TO_MENU);
+    EXPECT_TRUE(menuIsRunning());
 }
 
 std::string joinLines(const std::vector<std::string>& lines) {

@@ -4,26 +4,10 @@
 #include "engine/base/Log.h"
 #include "engine/platform/HeadlessRunner.h"
 
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace deepfin_robustness {
-
-// Keeps what the code under test writes to std::cout (the recognizer reports an empty template set
-// there) out of the test output for its lifetime.
-class SilencedStdout {
-public:
-    SilencedStdout() : previous_(std::cout.rdbuf(sink_.rdbuf())) {}
-    ~SilencedStdout() { std::cout.rdbuf(previous_); }
-    SilencedStdout(const SilencedStdout&) = delete;
-    SilencedStdout& operator=(const SilencedStdout&) = delete;
-
-private:
-    std::ostringstream sink_;
-    std::streambuf* previous_;
-};
 
 // One case of a robustness table, set up as a fresh start of the game: its own empty data
 // directory, silent recording audio, fresh desktop service stand-ins, the resource search paths
@@ -52,10 +36,14 @@ public:
 
 private:
     engine::ScopedLogCapture log_;
-    SilencedStdout silencedStdout_;
     TempDir dataDir_;
     engine::HeadlessRunner runner_;
 };
+
+// The launch sequence of a new process on the case's data directory (AppDelegate), stepped until the
+// menu runs.
+void launchToMenu(CaseEnvironment& env);
+bool menuIsRunning();
 
 // Every line joined one per row, for failure messages.
 std::string joinLines(const std::vector<std::string>& lines);

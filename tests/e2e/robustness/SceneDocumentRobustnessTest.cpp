@@ -131,8 +131,8 @@ void explodeATorpedo(CaseEnvironment& env) {
     ASSERT_TRUE(game);
     runner.step();
 
-    auto shark = com::kolta::deepfin::Shark::create({"V"}, 1);
-    auto torpedo = com::kolta::deepfin::Torpedo::create(com::kolta::deepfin::ITEM_SLOW);
+    auto shark = com::kolta::deepfin::Shark::create({"V"}, com::kolta::deepfin::SharkKind::Small);
+    auto torpedo = com::kolta::deepfin::Torpedo::create(com::kolta::deepfin::BombKind::Slow);
     ASSERT_TRUE(shark && torpedo);
     shark->setPosition(700, 300);
     torpedo->setPosition(700, 300);

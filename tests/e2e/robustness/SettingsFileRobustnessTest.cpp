@@ -1,10 +1,7 @@
 #include "CaseEnvironment.h"
 #include "TextFile.h"
-#include "app/startup/AppDelegate.h"
 #include "data/GameData.h"
 #include "engine/base/Settings.h"
-#include "engine/platform/Director.h"
-#include "screens/MenuLayer.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -16,9 +13,6 @@ namespace deepfin_robustness {
 namespace {
 
 using com::kolta::deepfin::GameData;
-
-// Splash (one frame), its 0.5 s fade, and some frames of the menu.
-constexpr int FRAMES_TO_MENU = 60;
 
 struct StoredValues {
     int totalCoin;
@@ -69,24 +63,6 @@ bool parsesAsObject(const std::string& text, rapidjson::Document& document) {
 bool parsesAsObject(const std::string& text) {
     rapidjson::Document document;
     return parsesAsObject(text, document);
-}
-
-bool menuIsRunning() {
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    if (!scene)
-        return false;
-    for (const auto& child : scene->getChildren())
-        if (dynamic_cast<com::kolta::deepfin::MenuLayer*>(child.get()))
-            return true;
-    return false;
-}
-
-// The launch sequence of a new process on the case's data directory, stepped until the menu runs.
-void launchToMenu(CaseEnvironment& env) {
-    com::kolta::deepfin::AppDelegate app;
-    EXPECT_TRUE(app.applicationDidFinishLaunching());
-    env.runner().step(FRAMES_TO_MENU);
-    EXPECT_TRUE(menuIsRunning());
 }
 
 // settings.json as the game writes it after a launch and a save of SAVED.

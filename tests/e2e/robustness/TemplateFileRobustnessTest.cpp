@@ -68,18 +68,19 @@ std::string expectLoadsCleanly(const std::string& contents) {
     TempDir dir;
     dir.write("templates.json", contents);
     engine::ScopedLogCapture log;
-    SilencedStdout quiet;
     GestureRecognizer recognizer(dir.file("templates.json"));
+    // Lines of the loading only: recognizing with no template logs a line of its own.
+    const std::vector<std::string> loadLines = log.lines();
     recognizer.activateTemplates(com::kolta::GESTURE_TEMPLATES);
     const std::string recognized = recognizer.recognize(V_STROKE).name;
 
     const auto names = templateNames(contents);
     if (names) {
-        EXPECT_TRUE(log.lines().empty()) << joinLines(log.lines());
+        EXPECT_TRUE(loadLines.empty()) << joinLines(loadLines);
         EXPECT_TRUE(names->count(recognized)) << recognized;
     } else {
-        EXPECT_EQ(log.lines().size(), 1u) << joinLines(log.lines());
-        for (const std::string& line : log.lines())
+        EXPECT_EQ(loadLines.size(), 1u) << joinLines(loadLines);
+        for (const std::string& line : loadLines)
             EXPECT_NE(line.find(dir.file("templates.json")), std::string::npos) << line;
         EXPECT_EQ(recognized, "Unknown");
     }

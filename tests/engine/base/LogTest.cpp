@@ -1,4 +1,11 @@
+#include "TempDir.h"
+#include "TextFile.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogFile.h"
+#include "engine/base/RepeatedLineFilter.h"
+
+#include <filesystem>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -27,12 +34,14 @@ TEST(LogTest, CaptureCollectsEveryLevelAndRestoresThePreviousSink) {
     EXPECT_EQ(outer.lines(), std::vector<std::string>{"INFO after"});
 }
 
-TEST(LogTest, LongFormattedMessagesAreNotCut) {
+TEST(LogTest, FormattedMessagesUpToTheBoundAreWholeAndLongerOnesAreCutThere) {
     ScopedLogCapture capture;
-    const std::string longText(5000, 'x');
+    const std::string longText(MAX_LOG_MESSAGE_BYTES - 2, 'x');
     logf(LogLevel::Info, "<%s>", longText.c_str());
-    ASSERT_EQ(capture.lines().size(), 1u);
+    logf(LogLevel::Info, "<%s>>", longText.c_str());
+    ASSERT_EQ(capture.lines().size(), 2u);
     EXPECT_EQ(capture.lines()[0], "INFO <" + longText + ">");
+    EXPECT_EQ(capture.lines()[1], "INFO <" + longText + "> [cut]");
 }
 
 TEST(LogTest, NullSinkRestoresStderr) {
@@ -44,6 +53,69 @@ TEST(LogTest, NullSinkRestoresStderr) {
     logInfo("to stderr");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[deepfin] INFO to stderr\n");
     EXPECT_EQ(seen, std::vector<std::string>{"to the sink"});
+}
+
+TEST(LogTest, DebugLinesReachStderrOnlyWhenVerbose) {
+    testing::internal::CaptureStderr();
+    logDebug("stroke recognised as V");
+    setVerbose(true);
+    logDebug("stroke recognised as O");
+    setVerbose(false);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[deepfin] DEBUG stroke recognised as O\n");
+}
+
+TEST(LogTest, AFloodOfAlikeLinesShowsTheFirstFewThenCounts) {
+    RepeatedLineFilter filter;
+    std::vector<std::string> shown;
+    std::vector<std::string> summaries;
+    for (int i = 0; i < 1005; ++i) {
+        std::string summary;
+        if (filter.admit("template " + std::to_string(i) + " has no points", summary))
+            shown.push_back("template " + std::to_string(i));
+        if (!summary.empty())
+            summaries.push_back(summary);
+    }
+    std::string summary;
+    EXPECT_TRUE(filter.admit("another kind of line", summary));
+    EXPECT_EQ(shown.size(), static_cast<size_t>(RepeatedLineFilter::FIRST_LINES));
+    // Counts are due at 100 and 1000 hidden lines; the rest waits for the end.
+    ASSERT_EQ(summaries.size(), 2u);
+    EXPECT_EQ(summaries[0], "100 more line(s) like \"template 4 has no points\" were not shown");
+    EXPECT_EQ(summaries[1], "900 more line(s) like \"template 4 has no points\" were not shown");
+    for (int i = 0; i < 3; ++i)
+        filter.admit("template 77 has no points", summary);
+    EXPECT_EQ(filter.summaries(),
+              std::vector<std::string>{"3 more line(s) like \"template 4 has no points\" were not shown"});
+    EXPECT_TRUE(filter.summaries().empty()) << "each line is counted once";
+}
+
+TEST(LogTest, TheLogFileIsBoundedAndRotatedOnce) {
+    TempDir dir;
+    LogFile file;
+    ASSERT_EQ(file.open(dir.file("deepfin.log"), 100), "");
+    for (int i = 0; i < 30; ++i)
+        file.writeLine("line " + std::to_string(i) + " of the log");
+    file.close();
+    const std::string current = readTextFile(dir.file("deepfin.log"));
+    const std::string previous = readTextFile(dir.file("deepfin.log.1"));
+    EXPECT_LE(current.size(), 100u);
+    EXPECT_LE(previous.size(), 100u);
+    EXPECT_NE(current.find("line 29 of the log\n"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("deepfin.log.2")));
+    // Whole lines only: every line of both files is one that was written.
+    for (const std::string& text : {current, previous})
+        for (const std::string& line : splitLines(text))
+            EXPECT_TRUE(line.starts_with("line ") && line.ends_with(" of the log")) << line;
+}
+
+TEST(LogTest, TheLogFileRefusesWhatIsNotARegularFile) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("deepfin.log"));
+    ASSERT_EQ(::mkfifo(dir.file("fifo.log").c_str(), 0644), 0);
+    LogFile file;
+    EXPECT_NE(file.open(dir.file("deepfin.log"), 100), "");
+    EXPECT_NE(file.open(dir.file("fifo.log"), 100), "") << "and does not block on a FIFO";
+    EXPECT_FALSE(file.isOpen());
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "engine/base/RandomSource.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace engine {

@@ -1,16 +1,20 @@
 #include "IdleDataDirectory.h"
 #include "SettingsChild.h"
 #include "TempDir.h"
+#include "TextFile.h"
 #include "engine/base/DataDir.h"
+#include "engine/base/FileRead.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <random>
 #include <rapidjson/document.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,7 +99,16 @@ TEST_F(SettingsTest, ANewProcessReadsWhatThisOneFlushed) {
     EXPECT_EQ(WEXITSTATUS(status), 4242 % 256);
 }
 
-TEST_F(SettingsTest, BrokenFilesGiveDefaultsOneLogLineAndAreRepairedByTheNextFlush) {
+// The files in the directory whose names start with `prefix`.
+std::vector<std::string> filesStartingWith(const std::string& directory, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        if (entry.path().filename().string().starts_with(prefix))
+            names.push_back(entry.path().string());
+    return names;
+}
+
+TEST_F(SettingsTest, BrokenFilesAreMovedAsideWholeAndTheDefaultsUsed) {
     std::mt19937 noise(99);
     std::string randomBytes(256, '\0');
     for (char& c : randomBytes)
@@ -106,30 +119,101 @@ TEST_F(SettingsTest, BrokenFilesGiveDefaultsOneLogLineAndAreRepairedByTheNextFlu
     };
     const Case cases[] = {
         {"truncated", R"({"key_total_coin": 150, "key_best)"},
+        {"a trailing comma", R"({"key_total_coin": 9, "key_best_score": 27,})"},
         {"not JSON", "coins=150\n"},
         {"array root", "[150, true]"},
         {"number root", "150"},
         {"empty", ""},
         {"random bytes", randomBytes},
         {"invalid UTF-8 in a string", "{\"name\": \"\xff\xfe\"}"},
+        {"nested a million deep", std::string(1000000, '[')},
+        {"larger than the limit", "{\"pad\": \"" + std::string(MAX_DATA_FILE_BYTES, ' ') + "\"}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        dir_.write("settings.json", c.contents);
+        TempDir dir;
+        setDataDirectory(dir.path());
+        dir.write("settings.json", c.contents);
         {
             ScopedLogCapture capture;
             settings().reload();
             EXPECT_EQ(settings().getInt("key_total_coin", 9), 9);
             EXPECT_TRUE(settings().getBool("KeySoundEnabled", true));
             EXPECT_EQ(settings().getString("name", "x"), "x");
-            EXPECT_EQ(capture.lines().size(), 1u);
+            ASSERT_EQ(capture.lines().size(), 1u);
+            EXPECT_NE(capture.lines()[0].find("moved aside"), std::string::npos) << capture.lines()[0];
         }
+        const auto aside = filesStartingWith(dir.path(), "settings.json.broken-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(readTextFile(aside[0]) == c.contents) << "the broken file is kept byte for byte";
         ASSERT_TRUE(settings().flush());
-        EXPECT_TRUE(fileIsJsonObject());
         ScopedLogCapture afterRepair;
         settings().reload();
         EXPECT_TRUE(afterRepair.lines().empty());
+        EXPECT_EQ(readTextFile(aside[0]).size(), c.contents.size()) << "a save never touches it";
     }
+}
+
+// What cannot be opened stays as it is and is never saved over: every later flush fails.
+TEST_F(SettingsTest, FilesThatCannotBeOpenedAreNeverReplaced) {
+    struct Case {
+        const char* what;
+        std::function<void(const TempDir&)> make;
+    };
+    const Case cases[] = {
+        {"a directory", [](const TempDir& d) { std::filesystem::create_directory(d.file("settings.json")); }},
+        {"a FIFO", [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.file("settings.json").c_str(), 0644), 0); }},
+        {"a link to /dev/zero", [](const TempDir& d) { std::filesystem::create_symlink("/dev/zero", d.file("settings.json")); }},
+        {"a dangling link", [](const TempDir& d) { std::filesystem::create_symlink(d.file("gone"), d.file("settings.json")); }},
+        {"a looping link", [](const TempDir& d) { std::filesystem::create_symlink(d.file("settings.json"), d.file("settings.json")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        setDataDirectory(dir.path());
+        c.make(dir);
+        const auto before = std::filesystem::symlink_status(dir.file("settings.json")).type();
+        {
+            ScopedLogCapture capture;
+            settings().reload();
+            EXPECT_EQ(settings().getInt("key_total_coin", 9), 9);
+            EXPECT_EQ(capture.lines().size(), 1u);
+            settings().setInt("key_total_coin", 5);
+            EXPECT_FALSE(settings().flush());
+        }
+        EXPECT_EQ(std::filesystem::symlink_status(dir.file("settings.json")).type(), before);
+        EXPECT_TRUE(filesStartingWith(dir.path(), "settings.json.").empty());
+    }
+}
+
+TEST_F(SettingsTest, ALinkedFileIsReadAndWrittenThroughToItsTarget) {
+    TempDir elsewhere;
+    elsewhere.write("real.json", R"({"key_total_coin": 77})");
+    std::filesystem::create_symlink(elsewhere.file("real.json"), dir_.file("settings.json"));
+    settings().reload();
+    EXPECT_EQ(settings().getInt("key_total_coin", 0), 77);
+    settings().setInt("key_total_coin", 78);
+    ASSERT_TRUE(settings().flush());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir_.file("settings.json")));
+    settings().reload();
+    EXPECT_EQ(settings().getInt("key_total_coin", 0), 78);
+    EXPECT_NE(readTextFile(elsewhere.file("real.json")).find("78"), std::string::npos);
+}
+
+TEST_F(SettingsTest, StaleTemporaryFilesOfDeadProcessesAreRemovedAtLoad) {
+    // A child that exits at once leaves a pid that no live process has.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string stale = "settings.json.tmp." + std::to_string(child);
+    const std::string live = "settings.json.tmp." + std::to_string(::getppid());
+    dir_.write(stale, "{");
+    dir_.write(live, "{");
+    settings().reload();
+    EXPECT_FALSE(std::filesystem::exists(dir_.file(stale)));
+    EXPECT_TRUE(std::filesystem::exists(dir_.file(live))) << "a live process may still rename it";
 }
 
 TEST_F(SettingsTest, AValueOfTheWrongTypeGivesThatKeysDefaultAndOneLogLine) {
@@ -149,17 +233,25 @@ TEST_F(SettingsTest, AValueOfTheWrongTypeGivesThatKeysDefaultAndOneLogLine) {
     EXPECT_EQ(capture.lines().size(), 1u);
 }
 
-TEST_F(SettingsTest, KeysNotAskedForAreKeptByFlush) {
-    dir_.write("settings.json", R"({"future": {"nested": [1, 2]}, "ratio": 0.5})");
-    settings().reload();
+TEST_F(SettingsTest, PlainValuesNotAskedForAreKeptByFlushAndStructuresAreDropped) {
+    dir_.write("settings.json", R"({"future": {"nested": [1, 2]}, "ratio": 0.5, "list": [[[]]], "flag": null,
+                                    "long": ")" + std::string(2000, 'a') + R"(", "short": "kept"})");
+    {
+        ScopedLogCapture capture;
+        settings().reload();
+        EXPECT_EQ(capture.lines().size(), 1u);
+    }
     settings().setInt("key_slow_count", 2);
     ASSERT_TRUE(settings().flush());
     rapidjson::Document document;
     document.Parse(fileText().c_str());
     ASSERT_TRUE(document.IsObject());
-    EXPECT_EQ(document["future"]["nested"][1].GetInt(), 2);
     EXPECT_EQ(document["ratio"].GetDouble(), 0.5);
+    EXPECT_TRUE(document["flag"].IsNull());
+    EXPECT_STREQ(document["short"].GetString(), "kept");
     EXPECT_EQ(document["key_slow_count"].GetInt(), 2);
+    for (const char* dropped : {"future", "list", "long"})
+        EXPECT_FALSE(document.HasMember(dropped)) << dropped;
 }
 
 TEST_F(SettingsTest, AFailedWriteKeepsTheSavedFileAndReportsTheFailure) {

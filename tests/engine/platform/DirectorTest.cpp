@@ -93,6 +93,38 @@ TEST(DirectorTest, EnginePauseStopsEverythingAndResumeContinuesWhereItStood) {
     EXPECT_EQ(ticks, 10);
 }
 
+// At a time scale of 0.5 every clock of the scene (schedules, actions, physics) takes twice the frames;
+// a transition away keeps real time.
+TEST(DirectorTest, TheRunningScenesTimeScaleSlowsSchedulesActionsAndPhysicsAlike) {
+    HeadlessRunner runner;
+    Ref<Scene> scene = Scene::createWithPhysics();
+    scene->setTimeScale(0.5f);
+    Ref<Node> node = Node::create();
+    Ref<Node> falling = Node::create();
+    auto body = PhysicsBody::createBox({10, 10}, PhysicsMaterial{1, 0, 0});
+    body->setGravityEnable(false);
+    body->setVelocity({60, 0});
+    falling->setPhysicsBody(body);
+    scene->addChild(node);
+    scene->addChild(falling);
+    runner.run(scene);
+    int ticks = 0;
+    node->schedule([&](float) { ++ticks; }, 0.1f, "tick");
+    node->runAction(MoveTo::create(1, {60, 0}));
+    runner.step(60);
+    EXPECT_EQ(ticks, 5);
+    EXPECT_NEAR(node->getPositionX(), 30, 1e-3);
+    EXPECT_NEAR(falling->getPositionX(), 30, 0.5);
+    runner.step(60);
+    EXPECT_EQ(node->getPositionX(), 60);
+
+    Director::instance().replaceScene(Scene::create(), Transition::fade(0.5f));
+    runner.step(31);
+    EXPECT_FALSE(Director::instance().isInTransition());
+    scene->setTimeScale(0);
+    EXPECT_EQ(scene->getTimeScale(), 1.0f);
+}
+
 TEST(DirectorTest, APauseFromACallbackLetsTheRestOfTheFrameFinish) {
     // A panel slides in for 0.5 s while a 0.5 s timer pauses the engine: the slide completes first.
     HeadlessRunner runner;

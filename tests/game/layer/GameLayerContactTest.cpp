@@ -17,8 +17,8 @@ protected:
         startGame();
     }
 
-    Torpedo* addTorpedo(int type, engine::Vec2 at, bool primary = true) {
-        auto torpedo = Torpedo::create(type);
+    Torpedo* addTorpedo(BombKind kind, engine::Vec2 at, bool primary = true) {
+        auto torpedo = Torpedo::create(kind);
         EXPECT_TRUE(torpedo);
         torpedo->setPosition(at);
         torpedo->setPrimary(primary);
@@ -72,7 +72,7 @@ TEST_F(GameContactTest, PairsWithoutAHitAnswerAsTheTableSays) {
 }
 
 TEST_F(GameContactTest, TheFarWallTakesATorpedoAway) {
-    auto* torpedo = addTorpedo(ITEM_SLOW, {600, 60});
+    auto* torpedo = addTorpedo(BombKind::Slow, {600, 60});
     engine::Ref<engine::Node> keep(torpedo);
     EXPECT_FALSE(contact(bodyNode(BODY_TAG_FAR_WALL), torpedo));
     EXPECT_EQ(torpedo->getParent(), nullptr);
@@ -84,7 +84,7 @@ TEST_F(GameContactTest, AFlyingTorpedoThatMissesIsRemovedAtTheFarWall) {
     const float highest = floor + engine::Director::instance().getVisibleSize().height / 2 - 1;
     for (const float y : {floor, floor + 100, highest}) {
         SCOPED_TRACE(y);
-        auto* torpedo = addTorpedo(ITEM_ICE, {900, y});
+        auto* torpedo = addTorpedo(BombKind::Ice, {900, y});
         engine::Ref<engine::Node> keep(torpedo);
         torpedo->getPhysicsBody()->setVelocity({1000, 0});
         runner.step(30);
@@ -94,33 +94,33 @@ TEST_F(GameContactTest, AFlyingTorpedoThatMissesIsRemovedAtTheFarWall) {
 
 struct HitCase {
     const char* name;
-    int torpedoType;
+    BombKind bomb;
     bool primary;
-    int sharkStateBefore;  // reached through the shark's own reaction
+    SharkState sharkStateBefore;  // reached through the shark's own reaction
     bool result;
     bool torpedoRemoved;
-    int sharkStateAfter;
+    SharkState sharkStateAfter;
 };
 
 TEST_F(GameContactTest, ATorpedoHitAnswersAsTheTableSays) {
     const HitCase cases[] = {
-        {"slow on normal", ITEM_SLOW, true, STATE_NORMAL, true, true, STATE_SLOWED},
-        {"slow on slowed flies on", ITEM_SLOW, true, STATE_SLOWED, false, false, STATE_SLOWED},
-        {"slow copy on slowed", ITEM_SLOW, false, STATE_SLOWED, true, false, STATE_SLOWED},
-        {"ice on frozen flies on", ITEM_ICE, true, STATE_FREEZED, false, false, STATE_FREEZED},
-        {"ice on slowed", ITEM_ICE, true, STATE_SLOWED, true, true, STATE_FREEZED},
-        {"slow on frozen", ITEM_SLOW, true, STATE_FREEZED, true, true, STATE_FREEZED},
-        {"toxic on normal", ITEM_TOXIC, true, STATE_NORMAL, true, true, STATE_POSSIONED},
-        {"electric on normal", ITEM_ELECTRIC, true, STATE_NORMAL, true, true, STATE_SHOCKED},
+        {"slow on normal", BombKind::Slow, true, SharkState::Normal, true, true, SharkState::Slowed},
+        {"slow on slowed flies on", BombKind::Slow, true, SharkState::Slowed, false, false, SharkState::Slowed},
+        {"slow copy on slowed", BombKind::Slow, false, SharkState::Slowed, true, false, SharkState::Slowed},
+        {"ice on frozen flies on", BombKind::Ice, true, SharkState::Frozen, false, false, SharkState::Frozen},
+        {"ice on slowed", BombKind::Ice, true, SharkState::Slowed, true, true, SharkState::Frozen},
+        {"slow on frozen", BombKind::Slow, true, SharkState::Frozen, true, true, SharkState::Frozen},
+        {"toxic on normal", BombKind::Toxic, true, SharkState::Normal, true, true, SharkState::Poisoned},
+        {"electric on normal", BombKind::Electric, true, SharkState::Normal, true, true, SharkState::Shocked},
     };
     for (const auto& c : cases) {
-        auto* shark = placeShark({"V"}, 1, {700, 300});
-        if (c.sharkStateBefore == STATE_SLOWED)
-            shark->slowed();
-        if (c.sharkStateBefore == STATE_FREEZED)
-            shark->freezed();
+        auto* shark = placeShark({"V"}, SharkKind::Small, {700, 300});
+        if (c.sharkStateBefore == SharkState::Slowed)
+            shark->slow();
+        if (c.sharkStateBefore == SharkState::Frozen)
+            shark->freeze();
         ASSERT_EQ(shark->getState(), c.sharkStateBefore) << c.name;
-        auto* torpedo = addTorpedo(c.torpedoType, {600, 300}, c.primary);
+        auto* torpedo = addTorpedo(c.bomb, {600, 300}, c.primary);
         engine::Ref<engine::Node> keep(torpedo);
         const size_t explosions = explosionCount();
         EXPECT_EQ(contact(shark, torpedo), c.result) << c.name;
@@ -128,18 +128,18 @@ TEST_F(GameContactTest, ATorpedoHitAnswersAsTheTableSays) {
         EXPECT_EQ(shark->getState(), c.sharkStateAfter) << c.name;
         EXPECT_EQ(explosionCount(), explosions + 1) << c.name;
         torpedo->removeFromParent();
-        shark->setState(STATE_DEAD);
+        shark->setState(SharkState::Dead);
         runner.step();
     }
 }
 
 TEST_F(GameContactTest, APrimaryHitSendsHalfSizeCopiesThatReachEveryOtherAffectableShark) {
-    auto* hit = placeShark({"V"}, 1, {700, 300});
-    auto* second = placeShark({"W"}, 1, {850, 420});
-    auto* third = placeShark({"M"}, 1, {950, 180});
-    auto* poisoned = placeShark({"M"}, 1, {900, 300});
-    poisoned->possioned();
-    auto* torpedo = addTorpedo(ITEM_SLOW, {600, 300});
+    auto* hit = placeShark({"V"}, SharkKind::Small, {700, 300});
+    auto* second = placeShark({"W"}, SharkKind::Small, {850, 420});
+    auto* third = placeShark({"M"}, SharkKind::Small, {950, 180});
+    auto* poisoned = placeShark({"M"}, SharkKind::Small, {900, 300});
+    poisoned->poison();
+    auto* torpedo = addTorpedo(BombKind::Slow, {600, 300});
     engine::Ref<engine::Node> keep(torpedo);
     ASSERT_TRUE(contact(hit, torpedo));
     int copies = 0;
@@ -153,14 +153,14 @@ TEST_F(GameContactTest, APrimaryHitSendsHalfSizeCopiesThatReachEveryOtherAffecta
     }
     EXPECT_EQ(copies, 2);
     runner.step(36);
-    EXPECT_EQ(hit->getState(), STATE_SLOWED);
-    EXPECT_EQ(second->getState(), STATE_SLOWED);
-    EXPECT_EQ(third->getState(), STATE_SLOWED);
-    EXPECT_EQ(poisoned->getState(), STATE_POSSIONED);
+    EXPECT_EQ(hit->getState(), SharkState::Slowed);
+    EXPECT_EQ(second->getState(), SharkState::Slowed);
+    EXPECT_EQ(third->getState(), SharkState::Slowed);
+    EXPECT_EQ(poisoned->getState(), SharkState::Poisoned);
 }
 
 TEST_F(GameContactTest, PausingTwiceQuicklyAddsAHiddenSecondPopupAndOpensOnce) {
-    auto* shark = placeShark({"V"}, 1, {900, 300}, false);
+    auto* shark = placeShark({"V"}, SharkKind::Small, {900, 300}, false);
     game->btnPauseCallback();
     runner.step();
     game->btnPauseCallback();

@@ -8,12 +8,12 @@ namespace {
 
 using com::kolta::deepfin::GameData;
 using com::kolta::deepfin::GameLayer;
-using com::kolta::deepfin::STATE_DEAD;
+using com::kolta::deepfin::SharkState::Dead;
 
 TEST_F(GameLayerTest, ARecognisedStrokeSlashesTheCurrentSymbolThenTheLastOneKills) {
     startGame();
-    auto* shark = placeShark({"W", "V"}, 3, {900, 300});
-    auto* bystander = placeShark({"M"}, 1, {950, 450});
+    auto* shark = placeShark({"W", "V"}, SharkKind::Large, {900, 300});
+    auto* bystander = placeShark({"M"}, SharkKind::Small, {950, 450});
     drawStroke(strokeOf("V"));
     EXPECT_EQ(shark->getCurrentSymbol(), "W");
     EXPECT_EQ(bystander->getCurrentSymbol(), "M");
@@ -22,9 +22,9 @@ TEST_F(GameLayerTest, ARecognisedStrokeSlashesTheCurrentSymbolThenTheLastOneKill
 
     drawStroke(strokeOf("W"));
     EXPECT_EQ(shark->getCurrentSymbol(), "");
-    EXPECT_NE(shark->getState(), STATE_DEAD);
+    EXPECT_NE(shark->getState(), SharkState::Dead);
     runner.step(36);
-    EXPECT_EQ(shark->getState(), STATE_DEAD);
+    EXPECT_EQ(shark->getState(), SharkState::Dead);
     runner.step();
     for (const auto& live : game->getSharks())
         EXPECT_NE(live.get(), shark);
@@ -33,8 +33,8 @@ TEST_F(GameLayerTest, ARecognisedStrokeSlashesTheCurrentSymbolThenTheLastOneKill
 
 TEST_F(GameLayerTest, TwoSharksShowingTheSameSymbolAreBothSlashed) {
     startGame();
-    auto* first = placeShark({"M"}, 1, {800, 200});
-    auto* second = placeShark({"M"}, 1, {950, 450});
+    auto* first = placeShark({"M"}, SharkKind::Small, {800, 200});
+    auto* second = placeShark({"M"}, SharkKind::Small, {950, 450});
     drawStroke(strokeOf("M"));
     EXPECT_EQ(first->getCurrentSymbol(), "");
     EXPECT_EQ(second->getCurrentSymbol(), "");
@@ -42,7 +42,7 @@ TEST_F(GameLayerTest, TwoSharksShowingTheSameSymbolAreBothSlashed) {
 
 TEST_F(GameLayerTest, ATapInTheStrokeAreaLeavesOneDotAndSlashesNothing) {
     startGame();
-    auto* shark = placeShark({"V"}, 1, {900, 300});
+    auto* shark = placeShark({"V"}, SharkKind::Small, {900, 300});
     runner.touchBegan(0, {700, 300});
     EXPECT_EQ(game->getStrokePoints().size(), 1u);
     EXPECT_EQ(game->getTrailNode()->getChildrenCount(), 1u);
@@ -114,9 +114,9 @@ TEST_F(GameLayerTest, ThePearlOpensAtSevenSecondsOfRunningTimeAndStandsStillWhil
     stepKeepingSharksAway(120);
     EXPECT_FALSE(pearl->isOpen());
 
-    placeShark({"V"}, 1, {game->getPlayer()->getPositionX() - 1, 300});
+    placeShark({"V"}, SharkKind::Small, {game->getPlayer()->getPositionX() - 1, 300});
     runner.step();
-    ASSERT_EQ(game->getGameState(), GameLayer::GAME_FROZEN);
+    ASSERT_EQ(game->getGameState(), GameState::Frozen);
     stepKeepingSharksAway(600);
     EXPECT_FALSE(pearl->isOpen());
 }

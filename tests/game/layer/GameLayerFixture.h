@@ -14,6 +14,11 @@
 
 namespace deepfin_test {
 
+using com::kolta::deepfin::BombKind;
+using com::kolta::deepfin::GameState;
+using com::kolta::deepfin::SharkKind;
+using com::kolta::deepfin::SharkState;
+
 // Records what the game asks of its popups; the popups themselves are plain hidden nodes.
 class RecordingPopups : public com::kolta::deepfin::GamePopups {
 public:
@@ -41,7 +46,7 @@ protected:
     void reloadStoredData();
 
     // A shark placed at `at`, swimming (runNormalAction) unless `still`, added to the game.
-    com::kolta::deepfin::Shark* placeShark(std::vector<std::string> symbols, int kind, engine::Vec2 at,
+    com::kolta::deepfin::Shark* placeShark(std::vector<std::string> symbols, com::kolta::deepfin::SharkKind kind, engine::Vec2 at,
                                            bool still = true);
     // Steps `frames` frames, putting every spawned shark back at the right edge after each one, so
     // that long stretches of running time end with no shark at the diver.

@@ -66,7 +66,7 @@ TEST_F(ItemBoardTest, APressDuringTheTutorialDoesNothing) {
 
 TEST_F(ItemBoardTest, APressWithNoAffectableSharkDoesNothing) {
     startGame();
-    placeShark({"V"}, 1, {700, 300})->possioned();
+    placeShark({"V"}, SharkKind::Small, {700, 300})->poison();
     press(SLOW_BUTTON);
     EXPECT_EQ(effectsPlayed("sounds/launched.wav"), 0);
     EXPECT_EQ(GameData::getInstance()->slowCount, 3);
@@ -75,8 +75,8 @@ TEST_F(ItemBoardTest, APressWithNoAffectableSharkDoesNothing) {
 TEST_F(ItemBoardTest, ACountOfZeroPlaysOnlyTheLaunchSound) {
     setBombs(0, 1, 1, 1);
     startGame();
-    placeShark({"V"}, 1, {700, 300});
-    game->btnSlowBombCallback(button(SLOW_BUTTON));
+    placeShark({"V"}, SharkKind::Small, {700, 300});
+    game->launchBomb(BombKind::Slow, button(SLOW_BUTTON));
     EXPECT_EQ(effectsPlayed("sounds/launched.wav"), 1);
     EXPECT_EQ(effectsPlayed("sounds/slow.wav"), 0);
     EXPECT_EQ(GameData::getInstance()->slowCount, 0);
@@ -85,13 +85,12 @@ TEST_F(ItemBoardTest, ACountOfZeroPlaysOnlyTheLaunchSound) {
 
 TEST_F(ItemBoardTest, APressLaunchesOneTorpedoAtTheNearestAffectableSharkAndSavesTheCount) {
     startGame();
-    placeShark({"V"}, 1, {500, 420})->shocked();
-    auto* nearest = placeShark({"W"}, 1, {700, 250});
-    placeShark({"M"}, 1, {900, 350});
+    placeShark({"V"}, SharkKind::Small, {500, 420})->shock();
+    placeShark({"W"}, SharkKind::Small, {700, 250});
+    placeShark({"M"}, SharkKind::Small, {900, 350});
     press(SLOW_BUTTON);
     const auto launched = torpedoes();
     ASSERT_EQ(launched.size(), 1u);
-    EXPECT_EQ(launched[0]->getTarget(), nearest);
     EXPECT_FLOAT_EQ(launched[0]->getPositionY(), 250);
     EXPECT_FLOAT_EQ(launched[0]->getPhysicsBody()->getVelocity().x, 1000);
     EXPECT_EQ(labelText(button(SLOW_BUTTON)->getChildByTag(SLOW_LABEL)), "2");
@@ -102,7 +101,7 @@ TEST_F(ItemBoardTest, APressLaunchesOneTorpedoAtTheNearestAffectableSharkAndSave
 TEST_F(ItemBoardTest, TheLastBombOfAKindHidesItsButtonWhenTheCoolDownEnds) {
     setBombs(1, 1, 1, 1);
     startGame();
-    placeShark({"V"}, 1, {1000, 300});
+    placeShark({"V"}, SharkKind::Small, {1000, 300});
     press(SLOW_BUTTON);
     runner.step(89);
     EXPECT_TRUE(button(SLOW_BUTTON)->isVisible());
@@ -116,7 +115,7 @@ TEST_F(ItemBoardTest, TheLastBombOfAllSlidesTheBoardDownOverTwoSeconds) {
     startGame();
     auto* board = game->getChildByTag(GameLayer::TAG_BOARD);
     const engine::Vec2 start = board->getPosition();
-    placeShark({"V"}, 1, {1000, 300});
+    placeShark({"V"}, SharkKind::Small, {1000, 300});
     press(16);
     runner.step(90 + 60);
     EXPECT_NEAR(board->getPositionY(), start.y - board->getContentSize().height * 0.5f, 1.0f);
@@ -132,7 +131,7 @@ TEST_F(ItemBoardTest, ABombRewardShowsItsHiddenButtonAndTheBoardOneSecondAfterTh
     ASSERT_FALSE(game->getChildByTag(GameLayer::TAG_BOARD)->isVisible());
     ASSERT_FALSE(button(SLOW_BUTTON)->isVisible());
     seedForReward(0);
-    game->getItemBonus({-999, -999});
+    game->getItemBonus();
     EXPECT_EQ(GameData::getInstance()->slowCount, 1);
     EXPECT_FALSE(game->getTreasure()->isVisible());
     runner.step(60 + 59);
@@ -149,7 +148,7 @@ TEST_F(ItemBoardTest, LeavingDuringTheCoinPackCountUpKeepsTheFiftyCoins) {
     startGame();
     const int before = GameData::getInstance()->totalCoin;
     seedForReward(4);
-    game->getItemBonus({0, 0});
+    game->getItemBonus();
     // The pack reaches the centre after 1.0 s, waits 0.5 s and reaches the counter 1.0 s later.
     runner.step(150 + 10);
     auto* label = game->getChildByTag(GameLayer::TAG_COIN_LABEL);
@@ -179,7 +178,7 @@ TEST_F(ItemBoardTest, LeavingWhileThePackFliesKeepsTheReward) {
         const int coinsBefore = data->totalCoin;
         const int slowBefore = data->slowCount;
         seedForReward(c.reward);
-        game->getItemBonus({0, 0});
+        game->getItemBonus();
         runner.step(30);
         runner.run(engine::Scene::create());
         runner.step(2);
@@ -193,7 +192,7 @@ TEST_F(ItemBoardTest, TheCoinPackCountsTheLabelUpToTheNewBalance) {
     startGame();
     const int before = GameData::getInstance()->totalCoin;
     seedForReward(4);
-    game->getItemBonus({0, 0});
+    game->getItemBonus();
     runner.step(150 + 100);
     EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_COIN_LABEL)), std::to_string(before + 50));
     EXPECT_EQ(GameData::getInstance()->totalCoin, before + 50);
@@ -211,19 +210,19 @@ TEST_F(ItemBoardTest, TheCoinPackCountUpFollowsAContinueOrACoinDuringIt) {
         GameData::getInstance()->totalCoin = 300;
         startGame();
         seedForReward(4);
-        game->getItemBonus({0, 0});
+        game->getItemBonus();
         runner.step(170);
         auto* label = game->getChildByTag(GameLayer::TAG_COIN_LABEL);
         const int shownBefore = std::stoi(labelText(label));
         ASSERT_GT(shownBefore, 300);
         ASSERT_LT(shownBefore, 350);
         if (c.change < 0) {
-            placeShark({"V"}, 1, {game->getPlayer()->getPositionX() - 1, 300});
+            placeShark({"V"}, SharkKind::Small, {game->getPlayer()->getPositionX() - 1, 300});
             runner.step();
             game->resumeGame();
             EXPECT_EQ(std::stoi(labelText(label)), shownBefore + c.change);
         } else {
-            placeShark({"V"}, 2, {900, 300})->setState(STATE_DEAD);
+            placeShark({"V"}, SharkKind::SmallCoin, {900, 300})->setState(SharkState::Dead);
         }
         runner.step(100);
         EXPECT_EQ(GameData::getInstance()->totalCoin, 350 + c.change);
@@ -233,23 +232,24 @@ TEST_F(ItemBoardTest, TheCoinPackCountUpFollowsAContinueOrACoinDuringIt) {
 
 TEST_F(ItemBoardTest, EachRemovedCoinSharkAddsExactlyOneCoin) {
     struct Case {
-        int kind;
+        SharkKind kind;
         int coins;
     };
-    const Case cases[] = {{1, 0}, {2, 1}, {3, 0}, {4, 1}};
+    const Case cases[] = {
+        {SharkKind::Small, 0}, {SharkKind::SmallCoin, 1}, {SharkKind::Large, 0}, {SharkKind::LargeCoin, 1}};
     startGame();
     for (const auto& c : cases) {
         auto* data = GameData::getInstance();
         const int before = data->totalCoin;
         const int collected = data->coinsCollected;
-        placeShark({"V"}, c.kind, {900, 300})->setState(STATE_DEAD);
+        placeShark({"V"}, c.kind, {900, 300})->setState(SharkState::Dead);
         runner.step();
-        EXPECT_EQ(data->totalCoin, before + c.coins) << "kind " << c.kind;
-        EXPECT_EQ(data->coinsCollected, collected + c.coins) << "kind " << c.kind;
+        EXPECT_EQ(data->totalCoin, before + c.coins) << "kind " << pictureNumber(c.kind);
+        EXPECT_EQ(data->coinsCollected, collected + c.coins) << "kind " << pictureNumber(c.kind);
         runner.step(90);
         EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_COIN_LABEL)), std::to_string(data->totalCoin));
         reloadStoredData();
-        EXPECT_EQ(data->totalCoin, before + c.coins) << "kind " << c.kind;
+        EXPECT_EQ(data->totalCoin, before + c.coins) << "kind " << pictureNumber(c.kind);
     }
 }
 

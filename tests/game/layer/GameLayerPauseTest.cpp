@@ -44,7 +44,7 @@ TEST_F(GamePauseTest, ACancelledOrLeftPauseNeverStopsTheEngine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         startNextGame();
-        auto* shark = placeShark({"V"}, 1, {900, 300}, false);
+        auto* shark = placeShark({"V"}, SharkKind::Small, {900, 300}, false);
         game->btnPauseCallback();
         runner.step(25);
         ASSERT_TRUE(shark->isPaused());
@@ -56,13 +56,13 @@ TEST_F(GamePauseTest, ACancelledOrLeftPauseNeverStopsTheEngine) {
 }
 
 TEST_F(GamePauseTest, CancellingResumesTheSharksAndDoesNothingOnceTheEngineHasPaused) {
-    auto* shark = placeShark({"V"}, 1, {900, 300}, false);
+    auto* shark = placeShark({"V"}, SharkKind::Small, {900, 300}, false);
     game->btnPauseCallback();
     runner.step(10);
     game->cancelPendingPause();
     EXPECT_FALSE(shark->isPaused());
     // The popup removes itself; the recorded one is a plain node.
-    game->getChildByTag(com::kolta::deepfin::GameLayer::TAG_PAUSE_POPUP)->removeFromParent();
+    game->pausePopup()->removeFromParent();
     game->btnPauseCallback();
     runner.step(30);
     ASSERT_TRUE(enginePaused());
@@ -72,20 +72,20 @@ TEST_F(GamePauseTest, CancellingResumesTheSharksAndDoesNothingOnceTheEngineHasPa
 }
 
 TEST_F(GamePauseTest, TheGameStopsAtThePressSoASharkAtTheDiverWaitsForTheResume) {
-    placeShark({"V"}, 1, {game->getPlayer()->getPositionX() - 1, 300});
-    auto* shark = placeShark({"W"}, 1, {900, 300}, false);
+    placeShark({"V"}, SharkKind::Small, {game->getPlayer()->getPositionX() - 1, 300});
+    auto* shark = placeShark({"W"}, SharkKind::Small, {900, 300}, false);
     game->btnPauseCallback();
     const float x = shark->getPositionX();
     const float timer = game->getEnemyTimer();
     runner.step(30);
     ASSERT_TRUE(enginePaused());
-    EXPECT_EQ(game->getGameState(), com::kolta::deepfin::GameLayer::GAME_RUNNING);
+    EXPECT_EQ(game->getGameState(), com::kolta::deepfin::GameState::Running);
     EXPECT_EQ(popups->continuesOpened, 0);
     EXPECT_FLOAT_EQ(shark->getPositionX(), x);
     EXPECT_FLOAT_EQ(game->getEnemyTimer(), timer);
     engine::Director::instance().resume();
     runner.step();
-    EXPECT_EQ(game->getGameState(), com::kolta::deepfin::GameLayer::GAME_FROZEN);
+    EXPECT_EQ(game->getGameState(), com::kolta::deepfin::GameState::Frozen);
     EXPECT_EQ(popups->continuesOpened, 1);
 }
 
@@ -99,12 +99,12 @@ TEST_F(GamePauseTest, AGameFadingOutChangesNoSharedCounters) {
     const Case cases[] = {
         {"a dead coin shark",
          [this] {
-             placeShark({"V"}, 2, {900, 300})->setState(STATE_DEAD);
+             placeShark({"V"}, SharkKind::SmallCoin, {900, 300})->setState(SharkState::Dead);
          }},
         {"a toxic torpedo hit",
          [this] {
-             placeShark({"V"}, 1, {900, 300});
-             auto torpedo = Torpedo::create(ITEM_TOXIC);
+             placeShark({"V"}, SharkKind::Small, {900, 300});
+             auto torpedo = Torpedo::create(BombKind::Toxic);
              torpedo->setPosition(800, 300);
              torpedo->getPhysicsBody()->setVelocity({1000, 0});
              game->addChild(torpedo, GameLayer::TAG_TORPEDO, GameLayer::TAG_TORPEDO);

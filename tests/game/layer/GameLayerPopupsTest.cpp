@@ -20,7 +20,7 @@ protected:
     }
 
     void reachTheDiver() {
-        placeShark({"V"}, 1, {game->getPlayer()->getPositionX() - 1, 300});
+        placeShark({"V"}, SharkKind::Small, {game->getPlayer()->getPositionX() - 1, 300});
         runner.step();
     }
 };
@@ -32,7 +32,7 @@ TEST_F(GamePopupsTest, TheScubaRescueResumesTheGameKeepingScoreAndSpawnCount) {
     GameData::getInstance()->score = 5;
     const int spawned = game->getSpawnCount();
     reachTheDiver();
-    auto* offer = dynamic_cast<HelpPopupLayer*>(game->getChildByTag(GameLayer::TAG_CONTINUE_POPUP));
+    auto* offer = dynamic_cast<HelpPopupLayer*>(game->continuePopup());
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->getGameScene(), game);
     runner.step(30);
@@ -40,8 +40,8 @@ TEST_F(GamePopupsTest, TheScubaRescueResumesTheGameKeepingScoreAndSpawnCount) {
     ASSERT_TRUE(menu->isVisible());
     engine::Node* scuba = menu->getChildren().front().get();
     runner.tap(menu->convertToWorldSpace(scuba->getPosition()));
-    EXPECT_EQ(game->getGameState(), GameLayer::GAME_RUNNING);
-    EXPECT_EQ(game->getChildByTag(GameLayer::TAG_CONTINUE_POPUP), nullptr);
+    EXPECT_EQ(game->getGameState(), GameState::Running);
+    EXPECT_EQ(game->continuePopup(), nullptr);
     EXPECT_EQ(GameData::getInstance()->totalCoin, 0);
     EXPECT_TRUE(game->getSharks().empty());
     runner.step();
@@ -55,8 +55,8 @@ TEST_F(GamePopupsTest, WithoutTheCoinsTheGameOverPopupFollows) {
     startGame();
     reachTheDiver();
     runner.step(105);
-    EXPECT_NE(game->getChildByTag(GameLayer::TAG_GAME_OVER_POPUP), nullptr);
-    EXPECT_EQ(game->getGameState(), GameLayer::GAME_FROZEN);
+    EXPECT_NE(game->gameOverPopup(), nullptr);
+    EXPECT_EQ(game->getGameState(), GameState::Frozen);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(TutorialTest, AFreshDataDirectoryShowsTheTutorialAndStoresTheFlagAtOnce) {
     EXPECT_FALSE(game->isTutorialDone());
-    EXPECT_EQ(game->getGameState(), GameLayer::GAME_FROZEN);
+    EXPECT_EQ(game->getGameState(), GameState::Frozen);
     EXPECT_NE(game->getChildByName(GameLayer::TUTORIAL_NODE_NAME), nullptr);
     ASSERT_EQ(game->getSharks().size(), 3u);
     EXPECT_EQ(game->getSharks()[0]->getCurrentSymbol(), "V");
@@ -50,7 +50,7 @@ TEST_F(TutorialTest, AFreshDataDirectoryShowsTheTutorialAndStoresTheFlagAtOnce) 
     runner.step();
     EXPECT_TRUE(game->isTutorialDone());
     EXPECT_EQ(game->getChildByName(GameLayer::TUTORIAL_NODE_NAME), nullptr);
-    EXPECT_EQ(game->getGameState(), GameLayer::GAME_RUNNING);
+    EXPECT_EQ(game->getGameState(), GameState::Running);
 }
 
 TEST_F(TutorialTest, TheTutorialSharksAreCentredOnTheirAuthoredPlaces) {
@@ -110,9 +110,9 @@ TEST_F(TutorialTest, SharksSpawnFromThreeSecondsAfterTheLastStep) {
     ASSERT_TRUE(game->isTutorialDone());
     ASSERT_NE(countdown(), nullptr);
     runner.step(179);
-    EXPECT_EQ(game->getGameState(), GameLayer::GAME_FROZEN);
+    EXPECT_EQ(game->getGameState(), GameState::Frozen);
     runner.step(1);
-    EXPECT_EQ(game->getGameState(), GameLayer::GAME_RUNNING);
+    EXPECT_EQ(game->getGameState(), GameState::Running);
     runner.step(89);
     EXPECT_EQ(game->getSpawnCount(), 0);
     runner.step(1);

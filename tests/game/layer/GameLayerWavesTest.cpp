@@ -12,7 +12,7 @@ namespace {
 using com::kolta::deepfin::GameData;
 using com::kolta::deepfin::GameLayer;
 using com::kolta::deepfin::gameRandom;
-using com::kolta::deepfin::STATE_DEAD;
+using com::kolta::deepfin::SharkState::Dead;
 
 const std::vector<std::string> EASY = {"V", "W", "M", "Backslash", "Caret", "PigTail2", "PigTail"};
 const std::vector<std::string> HARD = {"Ziczac1", "Ziczac2", "Custom1"};
@@ -60,7 +60,7 @@ TEST_F(GameLayerTest, SpawnsZeroToHundredFollowTheKindAndSymbolRulesInDrawOrder)
         game->randomNextEnemy();
         ASSERT_EQ(game->getSpawnCount(), n + 1);
         const auto& shark = game->getSharks().back();
-        EXPECT_EQ(shark->getType(), expected.kind) << "spawn " << n;
+        EXPECT_EQ(pictureNumber(shark->getKind()), expected.kind) << "spawn " << n;
         // The shark keeps its list in the order given; the last entry shows first.
         std::vector<std::string> symbols = shark->getSymbols();
         EXPECT_EQ(symbols, expected.symbols) << "spawn " << n;
@@ -86,7 +86,7 @@ TEST_F(GameLayerTest, ASharkNearTheDiverDashesOnceAtTheStatedAngle) {
     auto* player = game->getPlayer();
     const float px = player->getPositionX();
     const float pw = player->getContentSize().width;
-    auto* shark = placeShark({"V"}, 1, {px + 2 * pw - 1, 200}, false);
+    auto* shark = placeShark({"V"}, SharkKind::Small, {px + 2 * pw - 1, 200}, false);
     shark->setAngle(180);
     runner.step();
     const float v = engine::Director::instance().getVisibleSize().height;
@@ -101,11 +101,11 @@ TEST_F(GameLayerTest, ASharkNearTheDiverDashesOnceAtTheStatedAngle) {
 
 TEST_F(GameLayerTest, TwoDeadNeighboursAreRemovedInOneFrameAndScoreTwo) {
     startGame();
-    auto* first = placeShark({"V"}, 1, {700, 200});
-    auto* second = placeShark({"W"}, 1, {800, 200});
-    auto* alive = placeShark({"M"}, 1, {900, 200});
-    first->setState(STATE_DEAD);
-    second->setState(STATE_DEAD);
+    auto* first = placeShark({"V"}, SharkKind::Small, {700, 200});
+    auto* second = placeShark({"W"}, SharkKind::Small, {800, 200});
+    auto* alive = placeShark({"M"}, SharkKind::Small, {900, 200});
+    first->setState(SharkState::Dead);
+    second->setState(SharkState::Dead);
     runner.step();
     ASSERT_EQ(game->getSharks().size(), 1u);
     EXPECT_EQ(game->getSharks().front().get(), alive);
@@ -118,13 +118,13 @@ TEST_F(GameLayerTest, FindTargetTakesTheClosestAffectableShark) {
     startGame();
     EXPECT_EQ(game->findTarget(), nullptr);
     EXPECT_FALSE(game->canLaunchTorpedo());
-    auto* poisoned = placeShark({"V"}, 1, {400, 200});
-    poisoned->possioned();
-    auto* far = placeShark({"W"}, 1, {900, 200});
-    auto* near = placeShark({"M"}, 1, {600, 300});
-    placeShark({"M"}, 1, {600, 400});
+    auto* poisoned = placeShark({"V"}, SharkKind::Small, {400, 200});
+    poisoned->poison();
+    auto* far = placeShark({"W"}, SharkKind::Small, {900, 200});
+    auto* near = placeShark({"M"}, SharkKind::Small, {600, 300});
+    placeShark({"M"}, SharkKind::Small, {600, 400});
     EXPECT_EQ(game->findTarget(), near);
-    near->shocked();
+    near->shock();
     EXPECT_NE(game->findTarget(), near);
     EXPECT_NE(game->findTarget(), far);
     EXPECT_TRUE(game->canLaunchTorpedo());
@@ -133,13 +133,13 @@ TEST_F(GameLayerTest, FindTargetTakesTheClosestAffectableShark) {
 TEST_F(GameLayerTest, ASharkAtTheDiverFreezesTheGameAndOpensTheContinueOffer) {
     startGame();
     auto* player = game->getPlayer();
-    auto* attacker = placeShark({"V"}, 1, {player->getPositionX() - 1, 300});
-    auto* other = placeShark({"W"}, 1, {900, 300}, false);
+    auto* attacker = placeShark({"V"}, SharkKind::Small, {player->getPositionX() - 1, 300});
+    auto* other = placeShark({"W"}, SharkKind::Small, {900, 300}, false);
     runner.step();
-    EXPECT_EQ(game->getGameState(), GameLayer::GAME_FROZEN);
+    EXPECT_EQ(game->getGameState(), GameState::Frozen);
     EXPECT_EQ(popups->continuesOpened, 1);
     EXPECT_EQ(popups->continueGame, game);
-    auto* popup = game->getChildByTag(GameLayer::TAG_CONTINUE_POPUP);
+    auto* popup = game->continuePopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isVisible());
     EXPECT_FALSE(attacker->isMoving());
@@ -154,8 +154,8 @@ TEST_F(GameLayerTest, ASharkAtTheDiverFreezesTheGameAndOpensTheContinueOffer) {
 TEST_F(GameLayerTest, TwoSharksAtTheDiverInOnePassOpenOneContinueOffer) {
     startGame();
     const float x = game->getPlayer()->getPositionX();
-    auto* first = placeShark({"V"}, 1, {x - 1, 300});
-    auto* second = placeShark({"W"}, 1, {x - 2, 400}, false);
+    auto* first = placeShark({"V"}, SharkKind::Small, {x - 1, 300});
+    auto* second = placeShark({"W"}, SharkKind::Small, {x - 2, 400}, false);
     runner.step();
     EXPECT_EQ(popups->continuesOpened, 1);
     EXPECT_EQ(childrenWithTag(GameLayer::TAG_CONTINUE_POPUP).size(), 1u);
@@ -168,12 +168,12 @@ TEST_F(GameLayerTest, ResumeGameClearsSharksTakesTheCoinsAndKeepsScoreAndSpawnCo
     runner.step(90 * 3);
     ASSERT_EQ(game->getSpawnCount(), 3);
     GameData::getInstance()->score = 7;
-    placeShark({"V"}, 1, {game->getPlayer()->getPositionX() - 1, 300});
+    placeShark({"V"}, SharkKind::Small, {game->getPlayer()->getPositionX() - 1, 300});
     runner.step();
-    ASSERT_EQ(game->getGameState(), GameLayer::GAME_FROZEN);
+    ASSERT_EQ(game->getGameState(), GameState::Frozen);
     const int coins = GameData::getInstance()->totalCoin;
     game->resumeGame();
-    EXPECT_EQ(game->getGameState(), GameLayer::GAME_RUNNING);
+    EXPECT_EQ(game->getGameState(), GameState::Running);
     EXPECT_TRUE(game->getSharks().empty());
     EXPECT_TRUE(childrenWithTag(GameLayer::TAG_SHARK).empty());
     EXPECT_EQ(GameData::getInstance()->totalCoin, coins - 100);
@@ -192,9 +192,9 @@ TEST_F(GameLayerTest, AContinueDuringADiveBringsTheDiverBackReadyToDiveAgain) {
     const engine::Vec2 home = player->getPosition();
     runner.tap({50, 300});
     runner.step(30);
-    placeShark({"V"}, 1, {player->getPositionX() - 1, 300});
+    placeShark({"V"}, SharkKind::Small, {player->getPositionX() - 1, 300});
     runner.step();
-    ASSERT_EQ(game->getGameState(), GameLayer::GAME_FROZEN);
+    ASSERT_EQ(game->getGameState(), GameState::Frozen);
     game->resumeGame();
     EXPECT_TRUE(game->isDiverReady());
     EXPECT_EQ(player->getPosition(), home);

@@ -58,8 +58,6 @@ TEST(MoveableObject, EmptyCreateStartsStillAndMoving) {
     EXPECT_EQ(object->getAngle(), 0);
     EXPECT_EQ(object->getVelocity(), 0);
     EXPECT_TRUE(object->isMoving());
-    EXPECT_EQ(object->getState(), 0);
-    EXPECT_EQ(object->getType(), 0);
 }
 
 class MoveableObjectPicture : public deepfin_test::ObjectsTest {};

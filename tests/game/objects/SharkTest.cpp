@@ -1,5 +1,6 @@
 #include "ObjectsTest.h"
 #include "data/GameData.h"
+#include "data/PlayerSettings.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/GameConstants.h"
@@ -16,7 +17,7 @@ using deepfin_test::pictureOf;
 
 class SharkTest : public deepfin_test::ObjectsTest {
 protected:
-    Shark* spawn(std::vector<std::string> symbols, int kind) {
+    Shark* spawn(std::vector<std::string> symbols, SharkKind kind) {
         auto shark = Shark::create(std::move(symbols), kind);
         EXPECT_TRUE(shark);
         shark->setPosition(engine::Vec2(900, 300));
@@ -47,7 +48,7 @@ protected:
 };
 
 TEST_F(SharkTest, ShowsTheLastSymbolFirstAndSlashingShowsTheNextOne) {
-    Shark* shark = spawn({"V", "M"}, 3);
+    Shark* shark = spawn({"V", "M"}, SharkKind::Large);
     ASSERT_EQ(shark->getSymbolSprites().size(), 2u);
     EXPECT_EQ(shark->getCurrentSymbol(), "M");
     ASSERT_NE(visibleSymbol(*shark), nullptr);
@@ -64,8 +65,24 @@ TEST_F(SharkTest, ShowsTheLastSymbolFirstAndSlashingShowsTheNextOne) {
 
 // The flash: tint to red in 0.15 s, hold 0.1 s, back in 0.15 s, hold 0.1 s, and once more; the shark
 // ends in its own colour after 0.9 s (frame 54).
+// The high-contrast look puts a plate under every symbol, which goes with its symbol on a slash.
+TEST_F(SharkTest, HighContrastSymbolsSitOnAPlate) {
+    for (const bool highContrast : {false, true}) {
+        SCOPED_TRACE(highContrast ? "high contrast" : "normal");
+        PlayerSettings::setHighContrastSymbols(highContrast);
+        Shark* shark = spawn({"W", "V"}, SharkKind::Large);
+        for (engine::Sprite* symbol : shark->getSymbolSprites()) {
+            ASSERT_EQ(symbol->getChildrenCount(), highContrast ? 1u : 0u);
+            if (highContrast) {
+                EXPECT_EQ(pictureOf(static_cast<engine::Sprite&>(*symbol->getChildren().front())),
+                          SYMBOL_PLATE_PICTURE);
+            }
+        }
+    }
+}
+
 TEST_F(SharkTest, SlashWithSymbolsLeftFlashesTwiceAndEndsUntinted) {
-    Shark* shark = spawn({"V", "M"}, 3);
+    Shark* shark = spawn({"V", "M"}, SharkKind::Large);
     const size_t actionsBefore = shark->getNumberOfRunningActions();
     shark->destroy();
     const engine::Color3B white{255, 255, 255};
@@ -95,7 +112,7 @@ TEST_F(SharkTest, SlashWithSymbolsLeftFlashesTwiceAndEndsUntinted) {
 }
 
 TEST_F(SharkTest, SlashingTheLastSymbolBlinksAndDiesAfterExactlyPointSixSeconds) {
-    Shark* shark = spawn({"V", "M"}, 3);
+    Shark* shark = spawn({"V", "M"}, SharkKind::Large);
     shark->destroy();
     runner.step(60);
     shark->destroy();
@@ -112,32 +129,32 @@ TEST_F(SharkTest, SlashingTheLastSymbolBlinksAndDiesAfterExactlyPointSixSeconds)
         runner.step(b.frame - frame);
         frame = b.frame;
         EXPECT_EQ(shark->isVisible(), b.visible) << "frame " << frame;
-        EXPECT_NE(shark->getState(), STATE_DEAD) << "frame " << frame;
+        EXPECT_NE(shark->getState(), SharkState::Dead) << "frame " << frame;
     }
     ASSERT_EQ(shark->getSymbolSprites().size(), 1u);
     EXPECT_TRUE(shark->getSymbolSprites().front()->isVisible());
     runner.step();
-    EXPECT_EQ(shark->getState(), STATE_DEAD);
+    EXPECT_EQ(shark->getState(), SharkState::Dead);
 }
 
 TEST_F(SharkTest, CurrentSymbolIsEmptyAfterTheLastAndFurtherSlashesDoNothing) {
-    Shark* shark = spawn({"Caret"}, 1);
+    Shark* shark = spawn({"Caret"}, SharkKind::Small);
     shark->destroy();
     EXPECT_EQ(shark->getCurrentSymbol(), "");
     shark->destroy();
     EXPECT_EQ(shark->getCurrentSymbol(), "");
     runner.step(36);
-    EXPECT_EQ(shark->getState(), STATE_DEAD);
+    EXPECT_EQ(shark->getState(), SharkState::Dead);
 }
 
 struct SpeedCase {
     int score;
-    int kind;
+    SharkKind kind;
     float velocity;
 };
 
 void PrintTo(const SpeedCase& c, std::ostream* os) {
-    *os << "score " << c.score << " kind " << c.kind;
+    *os << "score " << c.score << " kind " << pictureNumber(c.kind);
 }
 
 class SharkSpeed : public SharkTest, public ::testing::WithParamInterface<SpeedCase> {};
@@ -149,48 +166,48 @@ TEST_P(SharkSpeed, DefaultVelocityFollowsTheScoreAtSpawn) {
     Shark* shark = spawn({"V"}, c.kind);
     EXPECT_EQ(shark->getVelocity(), c.velocity);
     EXPECT_EQ(shark->getAngle(), 180);
-    EXPECT_EQ(shark->getState(), STATE_NORMAL);
+    EXPECT_EQ(shark->getState(), SharkState::Normal);
     GameData::getInstance()->score = c.score + 100;
     EXPECT_EQ(shark->getVelocity(), c.velocity);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, SharkSpeed,
-                         ::testing::Values(SpeedCase{20, 1, 200}, SpeedCase{20, 4, 150},
-                                           SpeedCase{21, 1, 250}, SpeedCase{21, 4, 200},
-                                           SpeedCase{50, 1, 250}, SpeedCase{50, 4, 200},
-                                           SpeedCase{51, 1, 300}, SpeedCase{51, 4, 250}, SpeedCase{0, 2, 200},
-                                           SpeedCase{0, 3, 150}),
+                         ::testing::Values(SpeedCase{20, SharkKind::Small, 200}, SpeedCase{20, SharkKind::LargeCoin, 150},
+                                           SpeedCase{21, SharkKind::Small, 250}, SpeedCase{21, SharkKind::LargeCoin, 200},
+                                           SpeedCase{50, SharkKind::Small, 250}, SpeedCase{50, SharkKind::LargeCoin, 200},
+                                           SpeedCase{51, SharkKind::Small, 300}, SpeedCase{51, SharkKind::LargeCoin, 250}, SpeedCase{0, SharkKind::SmallCoin, 200},
+                                           SpeedCase{0, SharkKind::Large, 150}),
                          [](const auto& info) {
                              return "score" + std::to_string(info.param.score) + "kind" +
-                                    std::to_string(info.param.kind);
+                                    std::to_string(pictureNumber(info.param.kind));
                          });
 
 TEST_F(SharkTest, SlowedSwimsAtSeventyForFourSecondsThenAtTheDefaultSpeed) {
-    Shark* shark = spawn({"V"}, 1);
-    shark->slowed();
-    EXPECT_EQ(shark->getState(), STATE_SLOWED);
+    Shark* shark = spawn({"V"}, SharkKind::Small);
+    shark->slow();
+    EXPECT_EQ(shark->getState(), SharkState::Slowed);
     EXPECT_EQ(shark->getVelocity(), 70);
     EXPECT_TRUE(played("sounds/slow.wav"));
     runner.step(239);
-    EXPECT_EQ(shark->getState(), STATE_SLOWED);
+    EXPECT_EQ(shark->getState(), SharkState::Slowed);
     EXPECT_EQ(shark->getVelocity(), 70);
     GameData::getInstance()->score = 30;
     runner.step();
-    EXPECT_EQ(shark->getState(), STATE_NORMAL);
+    EXPECT_EQ(shark->getState(), SharkState::Normal);
     EXPECT_EQ(shark->getVelocity(), 250);
 }
 
 TEST_F(SharkTest, FreezeStopsUnderTheIceForThreeSeconds) {
-    for (int kind : {1, 4}) {
+    for (SharkKind kind : {SharkKind::Small, SharkKind::LargeCoin}) {
         Shark* shark = spawn({"V"}, kind);
-        shark->freezed();
-        EXPECT_EQ(shark->getState(), STATE_FREEZED);
+        shark->freeze();
+        EXPECT_EQ(shark->getState(), SharkState::Frozen);
         EXPECT_FALSE(shark->isMoving());
         auto* ice = shark->getChildByName("ice");
         ASSERT_NE(ice, nullptr);
         EXPECT_EQ(ice->getLocalZOrder(), 1);
         EXPECT_EQ(ice->getOpacity(), 180);
-        EXPECT_FLOAT_EQ(ice->getScale(), kind > 2 ? 2.2f : 1.5f);
+        EXPECT_FLOAT_EQ(ice->getScale(), isLarge(kind) ? 2.2f : 1.5f);
         EXPECT_EQ(shark->getNumberOfRunningActions(), 1u) << "the swim animation stops";
         EXPECT_TRUE(played("sounds/ice.wav"));
         runner.step(179);
@@ -198,7 +215,7 @@ TEST_F(SharkTest, FreezeStopsUnderTheIceForThreeSeconds) {
         EXPECT_FALSE(shark->isMoving());
         runner.step();
         EXPECT_EQ(shark->getChildByName("ice"), nullptr);
-        EXPECT_EQ(shark->getState(), STATE_NORMAL);
+        EXPECT_EQ(shark->getState(), SharkState::Normal);
         EXPECT_TRUE(shark->isMoving());
         EXPECT_EQ(shark->getVelocity(), Shark::getDefaultVelocity(kind));
         shark->removeFromParent();
@@ -206,13 +223,13 @@ TEST_F(SharkTest, FreezeStopsUnderTheIceForThreeSeconds) {
 }
 
 TEST_F(SharkTest, SlowOnAFrozenSharkWaitsUntilTheIceIsRemoved) {
-    Shark* shark = spawn({"V"}, 2);
-    shark->freezed();
-    shark->slowed();
-    EXPECT_EQ(shark->getState(), STATE_FREEZED);
+    Shark* shark = spawn({"V"}, SharkKind::SmallCoin);
+    shark->freeze();
+    shark->slow();
+    EXPECT_EQ(shark->getState(), SharkState::Frozen);
     EXPECT_FALSE(played("sounds/slow.wav"));
     runner.step(179);
-    EXPECT_EQ(shark->getState(), STATE_FREEZED);
+    EXPECT_EQ(shark->getState(), SharkState::Frozen);
     EXPECT_FALSE(shark->isMoving());
     EXPECT_NE(shark->getChildByName("ice"), nullptr);
     EXPECT_FALSE(played("sounds/slow.wav"));
@@ -220,27 +237,27 @@ TEST_F(SharkTest, SlowOnAFrozenSharkWaitsUntilTheIceIsRemoved) {
     EXPECT_EQ(shark->getChildByName("ice"), nullptr);
     // The retry runs every 0.02 s, so the slow takes hold within two frames of the thaw.
     int waited = 0;
-    while (shark->getState() != STATE_SLOWED && waited < 2) {
+    while (shark->getState() != SharkState::Slowed && waited < 2) {
         runner.step();
         ++waited;
     }
-    ASSERT_EQ(shark->getState(), STATE_SLOWED);
+    ASSERT_EQ(shark->getState(), SharkState::Slowed);
     EXPECT_EQ(shark->getVelocity(), 70);
     EXPECT_TRUE(shark->isMoving());
     EXPECT_TRUE(played("sounds/slow.wav"));
     EXPECT_FALSE(shark->isScheduled("slow"));
     // The slow began inside that frame's schedule pass, so the frame already counts towards its 4.0 s.
     runner.step(238);
-    EXPECT_EQ(shark->getState(), STATE_SLOWED);
+    EXPECT_EQ(shark->getState(), SharkState::Slowed);
     runner.step();
-    EXPECT_EQ(shark->getState(), STATE_NORMAL);
+    EXPECT_EQ(shark->getState(), SharkState::Normal);
     EXPECT_EQ(shark->getVelocity(), 200);
 }
 
 struct DyingCase {
     const char* name;
-    int torpedoType;
-    int state;
+    BombKind bomb;
+    SharkState state;
     const char* effect;
     int framesToDeath;
     const char* sound;
@@ -254,14 +271,14 @@ class SharkDying : public SharkTest, public ::testing::WithParamInterface<DyingC
 
 TEST_P(SharkDying, StopsLeavesTheWorldScoresAtOnceAndDiesOnTime) {
     const DyingCase& c = GetParam();
-    Shark* shark = spawn({"V", "W"}, 3);
+    Shark* shark = spawn({"V", "W"}, SharkKind::Large);
     runner.step();
     ASSERT_NE(shark->getPhysicsBody(), nullptr);
     EXPECT_TRUE(shark->getPhysicsBody()->isInWorld());
     GameData::getInstance()->score = 7;
-    auto torpedo = Torpedo::create(c.torpedoType);
+    auto torpedo = Torpedo::create(c.bomb);
     ASSERT_TRUE(torpedo);
-    shark->getHitBy(torpedo.get());
+    shark->getHitBy(*torpedo);
     EXPECT_EQ(shark->getState(), c.state);
     EXPECT_EQ(GameData::getInstance()->score, 8);
     EXPECT_FALSE(shark->isMoving());
@@ -274,29 +291,29 @@ TEST_P(SharkDying, StopsLeavesTheWorldScoresAtOnceAndDiesOnTime) {
     runner.step(c.framesToDeath - 1);
     EXPECT_EQ(shark->getState(), c.state);
     runner.step();
-    EXPECT_EQ(shark->getState(), STATE_DEAD);
+    EXPECT_EQ(shark->getState(), SharkState::Dead);
     EXPECT_EQ(GameData::getInstance()->score, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bombs, SharkDying,
-                         ::testing::Values(DyingCase{"poison", ITEM_TOXIC, STATE_POSSIONED, "toxic", 90,
+                         ::testing::Values(DyingCase{"poison", BombKind::Toxic, SharkState::Poisoned, "toxic", 90,
                                                      "sounds/toxic.wav"},
-                                           DyingCase{"shock", ITEM_ELECTRIC, STATE_SHOCKED, "electric", 60,
+                                           DyingCase{"shock", BombKind::Electric, SharkState::Shocked, "electric", 60,
                                                      "sounds/electric.wav"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SharkTest, PoisonShowsThePoisonPictureOfItsGroup) {
-    Shark* small = spawn({"V"}, 2);
-    Shark* large = spawn({"V"}, 4);
-    small->possioned();
-    large->possioned();
+    Shark* small = spawn({"V"}, SharkKind::SmallCoin);
+    Shark* large = spawn({"V"}, SharkKind::LargeCoin);
+    small->poison();
+    large->poison();
     EXPECT_EQ(pictureOf(*small), "img_shark_1_poison.png");
     EXPECT_EQ(pictureOf(*large), "img_shark_3_poison.png");
 }
 
 TEST_F(SharkTest, ShockAlternatesTheElectricPicturesOfItsGroup) {
-    Shark* shark = spawn({"V"}, 1);
-    shark->shocked();
+    Shark* shark = spawn({"V"}, SharkKind::Small);
+    shark->shock();
     EXPECT_EQ(pictureOf(*shark), "img_shark_1_elec_1.png");
     runner.step(6);
     EXPECT_EQ(pictureOf(*shark), "img_shark_1_elec_1.png");
@@ -305,7 +322,7 @@ TEST_F(SharkTest, ShockAlternatesTheElectricPicturesOfItsGroup) {
 }
 
 TEST_F(SharkTest, AttackClearsTheChildrenAndPlaysTheBiteOfItsKind) {
-    Shark* shark = spawn({"V", "W", "M"}, 4);
+    Shark* shark = spawn({"V", "W", "M"}, SharkKind::LargeCoin);
     shark->attack();
     EXPECT_EQ(shark->getChildrenCount(), 0u);
     EXPECT_TRUE(shark->getSymbolSprites().empty());
@@ -323,15 +340,15 @@ TEST_F(SharkTest, AttackClearsTheChildrenAndPlaysTheBiteOfItsKind) {
 // under AddressSanitizer this also proves no removed sprite is touched.
 TEST_F(SharkTest, SlashAfterTheSymbolPicturesWereRemovedOnlyDropsTheEntry) {
     const std::function<void(Shark&)> reactions[] = {
-        [](Shark& s) { s.possioned(); },
-        [](Shark& s) { s.shocked(); },
+        [](Shark& s) { s.poison(); },
+        [](Shark& s) { s.shock(); },
         [](Shark& s) { s.attack(); },
     };
     for (const auto& react : reactions) {
-        Shark* shark = spawn({"V", "W", "M"}, 3);
+        Shark* shark = spawn({"V", "W", "M"}, SharkKind::Large);
         react(*shark);
         runner.step();
-        const int state = shark->getState();
+        const SharkState state = shark->getState();
         const size_t children = shark->getChildrenCount();
         shark->destroy();
         EXPECT_EQ(shark->getCurrentSymbol(), "W");
@@ -349,33 +366,43 @@ TEST_F(SharkTest, SlashAfterTheSymbolPicturesWereRemovedOnlyDropsTheEntry) {
 }
 
 TEST_F(SharkTest, OnlyNormalSlowedAndFrozenSharksCanBeAffected) {
-    Shark* shark = spawn({"V"}, 1);
-    const bool expected[] = {true, true, true, false, false, false};
-    for (int state = STATE_NORMAL; state <= STATE_DEAD; ++state) {
-        shark->setState(state);
-        EXPECT_EQ(shark->canBeAffectedByItem(), expected[state]) << "state " << state;
+    Shark* shark = spawn({"V"}, SharkKind::Small);
+    const struct {
+        SharkState state;
+        bool affectable;
+    } cases[] = {{SharkState::Normal, true},    {SharkState::Slowed, true},   {SharkState::Frozen, true},
+                 {SharkState::Poisoned, false}, {SharkState::Shocked, false}, {SharkState::Dead, false}};
+    for (const auto& c : cases) {
+        shark->setState(c.state);
+        EXPECT_EQ(shark->canBeAffectedByItem(), c.affectable) << "state " << static_cast<int>(c.state);
     }
 }
 
-TEST_F(SharkTest, TorpedoTypeChoosesTheReaction) {
-    const int expected[] = {STATE_SLOWED, STATE_FREEZED, STATE_POSSIONED, STATE_SHOCKED};
-    for (int type = ITEM_SLOW; type <= ITEM_ELECTRIC; ++type) {
-        Shark* shark = spawn({"V"}, 1);
-        auto torpedo = Torpedo::create(type);
+TEST_F(SharkTest, TheTorpedosBombKindChoosesTheReaction) {
+    const struct {
+        BombKind bomb;
+        SharkState state;
+    } cases[] = {{BombKind::Slow, SharkState::Slowed},
+                 {BombKind::Ice, SharkState::Frozen},
+                 {BombKind::Toxic, SharkState::Poisoned},
+                 {BombKind::Electric, SharkState::Shocked}};
+    for (const auto& c : cases) {
+        Shark* shark = spawn({"V"}, SharkKind::Small);
+        auto torpedo = Torpedo::create(c.bomb);
         ASSERT_TRUE(torpedo);
-        shark->getHitBy(torpedo.get());
-        EXPECT_EQ(shark->getState(), expected[type - 1]) << "type " << type;
+        shark->getHitBy(*torpedo);
+        EXPECT_EQ(shark->getState(), c.state) << "bomb " << static_cast<int>(c.bomb);
     }
-    Shark* shark = spawn({"V"}, 1);
-    auto torpedo = Torpedo::create(ITEM_SLOW);
-    torpedo->setType(9);
-    shark->getHitBy(torpedo.get());
-    EXPECT_EQ(shark->getState(), STATE_NORMAL);
+    Shark* shark = spawn({"V"}, SharkKind::Small);
+    // A kind from outside the catalogue (never built by create) does nothing.
+    engine::Ref<Torpedo> unknown(new Torpedo(static_cast<BombKind>(9)));
+    shark->getHitBy(*unknown);
+    EXPECT_EQ(shark->getState(), SharkState::Normal);
     EXPECT_EQ(shark->getVelocity(), 200);
 }
 
 TEST_F(SharkTest, BodyIsAStaticSharkBoxOfTheSharksSize) {
-    Shark* shark = spawn({"V"}, 3);
+    Shark* shark = spawn({"V"}, SharkKind::Large);
     auto* body = shark->getPhysicsBody();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->getTag(), BODY_TAG_SHARK);

@@ -27,7 +27,7 @@ protected:
 
     // A shark just past the diver: the next frame freezes the game and opens the continue offer.
     void sharkAtTheDiver() {
-        auto shark = Shark::create({"V"}, 1);
+        auto shark = Shark::create({"V"}, com::kolta::deepfin::SharkKind::Small);
         ASSERT_NE(shark, nullptr);
         shark->setPosition(game_->getPlayer()->getPositionX() - 1, 300);
         game_->addShark(shark);
@@ -166,7 +166,7 @@ TEST_F(ControlsTest, LosingFocusOpensThePausePopupOnlyInARunningGame) {
 }
 
 TEST_F(ControlsTest, AStrokeBegunRightAfterResumeCounts) {
-    auto shark = Shark::create({"V"}, 1);
+    auto shark = Shark::create({"V"}, com::kolta::deepfin::SharkKind::Small);
     shark->setPosition(900, 300);
     game_->addShark(shark);
     openPause();

@@ -6,6 +6,7 @@
 namespace popups_test {
 namespace {
 
+using com::kolta::deepfin::GameState;
 using com::kolta::deepfin::HelpPopupLayer;
 
 class HelpPopupTest : public GameSceneFixture {
@@ -26,15 +27,13 @@ protected:
         clearSounds();
     }
     HelpPopupLayer* help() const {
-        return static_cast<HelpPopupLayer*>(game_->getChildByTag(GameLayer::TAG_CONTINUE_POPUP));
+        return static_cast<HelpPopupLayer*>(game_->continuePopup());
     }
     bool offerShown() const {
         return help() && help()->getChildByTag(HelpPopupLayer::PANEL_TAG)->isVisible();
     }
-    bool gameOverShown() const { return game_->getChildByTag(GameLayer::TAG_GAME_OVER_POPUP) != nullptr; }
-    engine::Node* scubaButton() const {
-        return help()->getChildByTag(HelpPopupLayer::MENU_TAG)->getChildren().at(0).get();
-    }
+    bool gameOverShown() const { return game_->gameOverPopup() != nullptr; }
+    engine::Node* scubaButton() const { return help()->scubaButton(); }
 };
 
 TEST_F(HelpPopupTest, OfferNeedsAHundredCoinsElseGameOverAfterOneAndThreeQuarterSeconds) {
@@ -102,7 +101,7 @@ TEST_F(HelpPopupTest, ScubaRescueContinuesTheGameForAHundredCoinsAndRemovesThePo
     EXPECT_EQ(effectsPlayed("sounds/money.wav"), 1);
     EXPECT_EQ(help(), nullptr);
     EXPECT_EQ(data().totalCoin, 0);  // resumeGame took the price
-    EXPECT_EQ(game_->getGameState(), GameLayer::GAME_RUNNING);
+    EXPECT_EQ(game_->getGameState(), GameState::Running);
     runner_.step(240);
     EXPECT_FALSE(gameOverShown());
 }

@@ -11,7 +11,7 @@ constexpr engine::Vec2 DIM_AREA_POINT{500, 300};  // in the stroke area, away fr
 class PausePopupTest : public GameSceneFixture {
 protected:
     PausePopupLayer* pausePopup() const {
-        return static_cast<PausePopupLayer*>(game_->getChildByTag(GameLayer::TAG_PAUSE_POPUP));
+        return static_cast<PausePopupLayer*>(game_->pausePopup());
     }
     engine::Node* panel() const { return pausePopup()->getChildByTag(PausePopupLayer::PANEL_TAG); }
     // The panel's buttons: 0 resume, 1 restart, 2 menu.

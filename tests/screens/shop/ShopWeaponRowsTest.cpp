@@ -15,7 +15,7 @@ TEST_F(ShopWeaponRowsTest, RowsShowOwnedCountsAndThePriceOfOne) {
         SCOPED_TRACE(row);
         EXPECT_EQ(textOf(row + "/lb_counted"), "3");
         EXPECT_EQ(textOf(row + "/lb_count"), "1");
-        EXPECT_EQ(textOf(row + "/lb_coin"), std::to_string(prices[number - 1]));
+        EXPECT_EQ(textOf(row + "/lb_coin"), std::to_string(BOMB_CATALOGUE[number - 1].price));
     }
     EXPECT_EQ(textOf("lb_total_coins"), "20");
 }
@@ -66,16 +66,16 @@ TEST_F(ShopWeaponRowsTest, BuyingWithExactlyTheCostLeavesZero) {
     for (int index = 0; index < SHOP_WEAPON_ROW_COUNT; ++index) {
         const std::string row = shopRowName(index + 1);
         SCOPED_TRACE(row);
-        openShop(prices[index]);
+        openShop(BOMB_CATALOGUE[index].price);
         tap(row + "/btn_buy");
         GameData* data = GameData::getInstance();
         EXPECT_EQ(data->totalCoin, 0);
         EXPECT_EQ(storedBalance(), 0);
         for (int other = 0; other < SHOP_WEAPON_ROW_COUNT; ++other)
-            EXPECT_EQ(data->*SHOP_WEAPONS[other].owned, other == index ? 4 : 3) << other;
+            EXPECT_EQ(data->*BOMB_CATALOGUE[other].count, other == index ? 4 : 3) << other;
         EXPECT_EQ(lastEvent(),
                   std::string("event ui_action button_click Shop Screen:Weapon Tab:Buy Weapon ") +
-                      SHOP_WEAPONS[index].buyEventName + " 0");
+                      BOMB_CATALOGUE[index].shopEventName + " 0");
     }
 }
 

@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 
 const char* const SHOTS[] = {
     "splash.png",         "menu_switches_open.png",
-    "tutorial_step.png",  "item_board_cooldown.png",
+    "settings.png",       "tutorial_step.png",
+    "item_board_cooldown.png",
     "game_busy.png",      "pause.png",
     "continue_offer.png", "game_over_share_open.png",
     "shop_weapons.png",   "shop_getcoin.png",

@@ -6,7 +6,7 @@ import math
 from . import palette as pal
 from . import seabed, sharks
 from .icons import button_disc, icon
-from .svg import (Svg, circle, rounded_rect_d, ellipse, group, outlined, path, polyline_d, rect, smooth_d, star_points, text,
+from .svg import (Svg, bold_stroke, circle, rounded_rect_d, ellipse, group, outlined, path, polyline_d, rect, smooth_d, star_points, text,
                   darker, lighter, mix)
 
 FACE = "Comfortaa"
@@ -148,6 +148,16 @@ def draw_share(svg, cx, cy, r):
     a, b, c = (cx + r * 0.5, cy - r * 0.55), (cx - r * 0.5, cy), (cx + r * 0.5, cy + r * 0.55)
     return group([_rimmed(polyline_d([a, b, c]), r * 0.12)] +
                  [circle(p[0], p[1], r * 0.25, fill=pal.WHITE, stroke=RIM, width=r * 0.1) for p in (a, b, c)])
+
+
+def draw_sliders(svg, cx, cy, r):
+    """Three sliders with their knobs at different places: the way to every setting."""
+    parts = []
+    for i, knob in enumerate((-0.35, 0.4, -0.05)):
+        y = cy + (i - 1) * r * 0.62
+        parts += bold_stroke(f"M{cx - r * 0.8:.1f},{y:.1f} L{cx + r * 0.8:.1f},{y:.1f}", pal.WHITE, r * 0.16, RIM)
+        parts.append(circle(cx + knob * r, y, r * 0.2, fill=pal.WHITE, stroke=RIM, width=r * 0.09))
+    return group(parts)
 
 
 def draw_letter(content):
@@ -322,6 +332,13 @@ def wide_button_svg(caption, colour, size=(150, 64), draw=None):
     return svg
 
 
+def symbol_plate_svg():
+    """The dark plate with a light rim that the high-contrast look puts behind a shark's symbol (70 x 70)."""
+    svg = Svg(90, 90)
+    svg.add(circle(45, 45, 41, fill="#0b1a26", stroke=pal.WHITE, width=5))
+    return svg
+
+
 def dialog_svg():
     """The panel of the small popups (a question, a notice) and of the rows of the new screens."""
     w, h = 600, 320
@@ -392,10 +409,11 @@ def pictures():
         "btn_tab_getcoin.png": tab_svg("COINS", lambda svg, cx, cy, r: coin(svg, cx, cy, r), pal.BUTTON["green"]),
         "btn_shop_buy.png": wide_button_svg("BUY", pal.BUTTON["orange"]),
         "btn_shop_watch.png": wide_button_svg("WATCH", pal.BUTTON["orange"], size=(190, 64), draw=draw_video),
-        "btn_wide_orange.png": wide_button_svg(None, pal.BUTTON["orange"], size=(220, 64)),
-        "btn_wide_green.png": wide_button_svg(None, pal.BUTTON["green"], size=(220, 64)),
-        "btn_wide_grey.png": wide_button_svg(None, pal.BUTTON["grey"], size=(220, 64)),
+        "btn_wide_orange.png": wide_button_svg(None, pal.BUTTON["orange"], size=(160, 64)),
+        "btn_wide_green.png": wide_button_svg(None, pal.BUTTON["green"], size=(160, 64)),
+        "btn_wide_grey.png": wide_button_svg(None, pal.BUTTON["grey"], size=(160, 64)),
         "img_dialog.png": dialog_svg(),
+        "img_symbol_plate.png": symbol_plate_svg(),
         "img_hand.png": hand_svg(),
         "img_tut_panel.png": tut_panel_svg(),
         "img_bg_splash.png": splash_svg(),
@@ -405,6 +423,7 @@ def pictures():
         "img_share.png": icon_picture(80, draw_share),
         "img_sound.png": icon_picture(50, draw_speaker),
         "img_music.png": icon_picture(50, draw_note),
+        "img_more.png": icon_picture(50, draw_sliders),
         "img_video.png": icon_picture(80, draw_video),
     }
     # Round buttons: (file stem, size, colour, has a pressed look).

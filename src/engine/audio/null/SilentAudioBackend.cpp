@@ -4,6 +4,13 @@
 
 namespace engine {
 
+void SilentAudioBackend::record(AudioCall call) {
+    // The oldest quarter goes at once, so dropping stays cheap per call.
+    if (calls_.size() >= MAX_RECORDED_CALLS)
+        calls_.erase(calls_.begin(), calls_.begin() + MAX_RECORDED_CALLS / 4);
+    calls_.push_back(std::move(call));
+}
+
 const char* audioOpName(AudioOp op) {
     switch (op) {
         case AudioOp::PreloadEffect:

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// Plays nothing and records every call in order. Like a device backend it looks the files up, so a
+// Plays nothing and records the calls in order: the last MAX_RECORDED_CALLS of them, so that a long
+// headless run keeps a bounded record. Like a device backend it looks the files up, so a
 // missing sound is reported (once per name) in headless runs too. It also tracks the music state (playing,
 // paused, stopped) so that isMusicPlaying answers as a real device would.
 class SilentAudioBackend : public AudioBackend {
@@ -25,11 +26,13 @@ public:
     void setMusicVolume(float volume) override;
     bool isMusicPlaying() const override { return musicLoaded_ && !musicPaused_; }
 
+    static constexpr size_t MAX_RECORDED_CALLS = 4096;
+
     const std::vector<AudioCall>& calls() const { return calls_; }
     void clear() { calls_.clear(); }
 
 private:
-    void record(AudioCall call) { calls_.push_back(std::move(call)); }
+    void record(AudioCall call);
 
     SoundFiles files_;
     std::vector<AudioCall> calls_;

@@ -29,6 +29,7 @@ struct SdlHost::Impl {
     std::unique_ptr<SdlRenderer> renderer;
     SdlInput input;
     bool inBackground = false;
+    bool screenshotFailed = false;
     bool quit = false;
     int presentedFrames = 0;
 
@@ -110,7 +111,10 @@ void SdlHost::Impl::enterForeground(Application& app) {
 
 void SdlHost::Impl::handleWindowEvent(const SDL_WindowEvent& event, Application& app) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: syncFrameSize(); break;
+        // A new size, a fullscreen switch or a move to a display of another density: the drawable's
+        // pixel size is read again and handed to the Director, which re-lays the screens out.
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: syncFrameSize(); break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST: enterBackground(app); break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -145,9 +149,14 @@ void SdlHost::Impl::saveScreenshot() {
     RgbaImage image(width, height);
     if (SDL_RenderReadPixels(sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * 4) != 0) {
         logError(std::string("window: cannot read the frame: ") + SDL_GetError());
+        screenshotFailed = true;
         return;
     }
-    if (savePNG(image, options.screenshotPath)) logInfo("window: frame saved to " + options.screenshotPath);
+    if (savePNG(image, options.screenshotPath)) {
+        logInfo("window: frame saved to " + options.screenshotPath);
+    } else {
+        screenshotFailed = true;
+    }
 }
 
 void SdlHost::Impl::drawAndPresent() {
@@ -208,7 +217,7 @@ int SdlHost::run(Application& app) {
     }
     Settings::instance().flush();
     host.close();
-    return 0;
+    return host.screenshotFailed ? 1 : 0;
 }
 
 }  // namespace engine

@@ -38,7 +38,7 @@ public:
     SdlHost& operator=(const SdlHost&) = delete;
 
     // Opens the window, launches `app` and loops until the end. Returns 0 after a clean end, 1 when the
-    // window cannot be opened or the launch fails (one log line each).
+    // window cannot be opened, the launch fails or the screenshot cannot be saved (one log line each).
     int run(Application& app);
 
 private:

@@ -1,24 +1,25 @@
 #include "engine/render/nodes/LayerColor.h"
 
-#include "engine/platform/Director.h"
 #include "engine/render/nodes/DrawHelpers.h"
 
 namespace engine {
 
-Ref<LayerColor> LayerColor::create(Color4B color) {
-    const Size visible = Director::instance().getVisibleSize();
-    return create(color, visible.width, visible.height);
-}
+Ref<LayerColor> LayerColor::create(Color4B color) { return makeInitialized(new LayerColor, color); }
 
 Ref<LayerColor> LayerColor::create(Color4B color, float width, float height) {
     return makeInitialized(new LayerColor, color, width, height);
 }
 
-bool LayerColor::init(Color4B color, float width, float height) {
+bool LayerColor::init(Color4B color) {
     if (!Layer::init()) return false;
-    setContentSize({width, height});
     setColor({color.r, color.g, color.b});
     setOpacity(color.a);
+    return true;
+}
+
+bool LayerColor::init(Color4B color, float width, float height) {
+    if (!init(color)) return false;
+    setContentSize({width, height});
     return true;
 }
 

@@ -1,0 +1,148 @@
+#include "autoplay/Tour.h"
+
+#include "data/GameData.h"
+#include "engine/render/nodes/Label.h"
+#include "engine/scenefile/SceneReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "autoplay/SceneLookup.h"
+#include "screens/MenuLayer.h"
+#include "screens/shop/ShopCatalog.h"
+#include "screens/shop/ShopLayer.h"
+#include "screens/shop/ShopParts.h"
+
+#include <charconv>
+
+namespace com::kolta::deepfin {
+namespace {
+
+// Long enough for the fade into a screen and its entry animations.
+constexpr float LOOK_TIME = 1.5f;
+constexpr float RETRY_INTERVAL = 1.0f;
+// The slow bomb's row in the shop's weapons tab.
+constexpr int SLOW_BOMB_ROW = 1;
+constexpr int GAMES_BEFORE_HOME = 2;
+
+int shownNumber(const engine::Node* node) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (!label)
+        return 0;
+    const std::string& text = label->getString();
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace
+
+Tour::Tour(Tap tap) : tap(std::move(tap)) {}
+
+void Tour::enter(const char* step) {
+    log.steps.emplace_back(step);
+    pressedHere = false;
+    lookWait = LOOK_TIME;
+}
+
+void Tour::gameStarted() {
+    screen = nullptr;
+    gamesStarted += 1;
+    enter("game");
+}
+
+void Tour::gameOver() {
+    gamesOver += 1;
+    enter("game_over");
+}
+
+const char* Tour::gameOverIcon() const {
+    return gamesOver >= GAMES_BEFORE_HOME ? HOME_ICON : REPLAY_ICON;
+}
+
+void Tour::pressedOnGameOver() {
+    if (pressedHere)
+        return;
+    log.steps.emplace_back(gamesOver >= GAMES_BEFORE_HOME ? "home" : "replay");
+    pressedHere = true;
+}
+
+bool Tour::arrive(engine::Node* next) {
+    if (screen.get() == next)
+        return false;
+    screen = next;
+    return true;
+}
+
+void Tour::update(engine::Scene& scene, float dt) {
+    engine::Node* front = scene.getChildren().empty() ? nullptr : scene.getChildren().front().get();
+    auto* menu = dynamic_cast<MenuLayer*>(front);
+    auto* shop = dynamic_cast<ShopLayer*>(front);
+    if (arrive(front)) {
+        if (menu) {
+            enter("menu");
+            log.menuCoins.push_back(shownNumber(menu->getChildByTag(MenuLayer::TAG_COIN_LABEL)));
+        } else if (shop) {
+            enter("shop");
+            shopVisited = true;
+        }
+    }
+    lookWait -= dt;
+    if (lookWait > 0)
+        return;
+    lookWait = RETRY_INTERVAL;
+    if (menu)
+        onMenu(*menu);
+    else if (shop)
+        onShop(*shop);
+}
+
+void Tour::press(engine::Node* button, const char* step) {
+    if (!button || !shownOnScreen(button))
+        return;
+    tap(tapPoint(*button));
+    if (!pressedHere)
+        log.steps.emplace_back(step);
+    pressedHere = true;
+}
+
+void Tour::onMenu(MenuLayer& menu) {
+    if (gamesStarted == 0)
+        press(findPicture(&menu, MENU_PLAY_PICTURE), "play");
+    else if (!shopVisited)
+        press(findPicture(&menu, "btn_shop_on.png"), "store");
+}
+
+void Tour::onShop(ShopLayer& shop) {
+    if (!purchaseDone)
+        buySlowBomb(shop);
+    else
+        press(findButton(shop.sceneRoot, "btn_close"), "close");
+}
+
+// The labels say whether the balance covers the price; the player data says whether the buy happened.
+void Tour::buySlowBomb(ShopLayer& shop) {
+    engine::Node* row = engine::findByName(shop.sceneRoot, shopRowName(SLOW_BOMB_ROW));
+    engine::ui::Button* buy = findButton(row, "btn_buy");
+    const int price = readNumber(findText(row, "lb_coin"));
+    const int balance = readNumber(findText(shop.sceneRoot, "lb_total_coins"));
+    if (!buy || price <= 0 || balance < price || !shownOnScreen(buy)) {
+        purchaseDone = true;
+        return;
+    }
+    GameData& data = *GameData::getInstance();
+    const int coins = data.totalCoin;
+    const int slow = data.slowCount;
+    tap(tapPoint(*buy));
+    if (data.totalCoin == coins && data.slowCount == slow)
+        return;
+    purchaseDone = true;
+    log.steps.emplace_back("buy");
+    log.priceShown = price;
+    log.balanceShown = balance;
+    log.coinsBefore = coins;
+    log.coinsAfter = data.totalCoin;
+    log.slowBefore = slow;
+    log.slowAfter = data.slowCount;
+    lookWait = LOOK_TIME;
+}
+
+}  // namespace com::kolta::deepfin

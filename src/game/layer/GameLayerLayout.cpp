@@ -1,0 +1,173 @@
+// Where the game's parts go for the visible size. Each part's init builds it and calls its place
+// function; a resize calls them all again. The visible width is the design width in landscape, so a
+// resize mostly moves things up or down.
+#include "engine/physics/PhysicsBody.h"
+#include "engine/platform/Director.h"
+#include "game/GameConstants.h"
+#include "game/layer/GameLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace com::kolta::deepfin {
+
+namespace {
+
+constexpr float DIVER_X = 200.0f;
+// Kept free between the diver at the top of his bob and the HUD.
+constexpr float DIVER_HUD_GAP = 6.0f;
+constexpr float BOB_DISTANCE_PER_WIDTH = 0.3f;
+constexpr float PEARL_HEIGHT_DIVISOR = 5.0f;
+constexpr float BARRIER_WIDTH = 10.0f;
+
+engine::Size visibleSize() {
+    return engine::Director::instance().getVisibleSize();
+}
+
+// An invisible, unmoving box of the layer's height that reports contacts.
+engine::Ref<engine::PhysicsBody> barrierBody(float height, int tag, unsigned contactMask) {
+    auto body = engine::PhysicsBody::createBox(engine::Size(BARRIER_WIDTH, height), engine::PhysicsMaterial{1, 1, 0});
+    body->setDynamic(false);
+    body->setRotationEnable(false);
+    body->setGravityEnable(false);
+    body->setContactTestBitmask(contactMask);
+    body->setTag(tag);
+    return body;
+}
+
+// A barrier spans the layer's height; its body is made again only when that height changed.
+void fitBarrier(engine::Node& barrier, engine::Vec2 at, float height, int tag, unsigned contactMask) {
+    barrier.setPosition(at);
+    const engine::PhysicsBody* body = barrier.getPhysicsBody();
+    if (!body || body->getSize().height != height)
+        barrier.setPhysicsBody(barrierBody(height, tag, contactMask));
+}
+
+}  // namespace
+
+void GameLayer::onResize() {
+    Layer::onResize();
+    const engine::Size before = laidOutFor;
+    placeHud();
+    placeItemBoard();
+    placeSeabed();
+    placeBarriers();
+    placeDiver();
+    placePearl();
+    placeTutorial();
+    keepSharksInSea(before);
+    laidOutFor = visibleSize();
+}
+
+void GameLayer::placeHud() {
+    const engine::Size v = visibleSize();
+    const engine::Size boxSize = coinBox->getContentSize();
+    const engine::Vec2 boxAt(v.width * 0.125f, v.height - boxSize.height);
+    coinBox->setPosition(boxAt);
+    if (auto* coins = getChildByTag(TAG_COIN_LABEL))
+        coins->setPosition(boxAt.x + boxSize.width * 0.1f, boxAt.y - boxSize.height * 0.07f);
+    float captionRight = boxAt.x + boxSize.width;
+    if (scoreCaption) {
+        scoreCaption->setPosition(boxAt.x + boxSize.width, boxAt.y);
+        captionRight += scoreCaption->getContentSize().width * 0.5f;
+    }
+    // The value follows the caption's right edge; the caption is centred on its position.
+    if (auto* score = getChildByTag(TAG_SCORE_LABEL))
+        score->setPosition(captionRight, boxAt.y);
+}
+
+void GameLayer::placeSeabed() {
+    const auto& director = engine::Director::instance();
+    const engine::Size v = director.getVisibleSize();
+    const engine::Vec2 o = director.getVisibleOrigin();
+    // Each picture is drawn for the design size and stretched over the visible area, axis by axis.
+    const float scaleX = v.width / DESIGN_RESOLUTION_SIZE.width;
+    const float scaleY = v.height / DESIGN_RESOLUTION_SIZE.height;
+    for (int tag : {TAG_FAR_BACKGROUND, TAG_MIDDLE_BACKGROUND}) {
+        if (auto* picture = getChildByTag(tag)) {
+            picture->setScale(scaleX, scaleY);
+            picture->setPosition(o.x + v.width * 0.5f, o.y + v.height * 0.5f);
+        }
+    }
+    for (engine::Node* picture : {getChildByTag(TAG_FRONT_BACKGROUND), static_cast<engine::Node*>(lightOverlay)}) {
+        if (picture) {
+            picture->setScale(scaleX, scaleY);
+            picture->setPosition(o);
+        }
+    }
+}
+
+void GameLayer::placeBarriers() {
+    const float height = getContentSize().height;
+    // The guard stands just left of the diver; the far wall at the right edge takes away torpedoes that
+    // missed. Both span the layer's height, since sharks, and the torpedoes aimed at them, swim well
+    // above the sea floor.
+    if (diverGuard) {
+        const float playerWidth = player ? player->getContentSize().width : 0;
+        const float playerX = player ? player->getPositionX() : 0;
+        fitBarrier(*diverGuard, {playerX - 2 * playerWidth / 3, height * 0.5f}, height, BODY_TAG_DIVER_GUARD,
+                   DIVER_GUARD_CONTACT_TEST_MASK);
+    }
+    if (farWall)
+        fitBarrier(*farWall, {visibleSize().width, height * 0.5f}, height, BODY_TAG_FAR_WALL,
+                   FAR_WALL_CONTACT_TEST_MASK);
+}
+
+float GameLayer::hudBottom() const {
+    return coinBox->getPositionY() - coinBox->getContentSize().height * 0.5f;
+}
+
+engine::Vec2 GameLayer::diverHomeFor(engine::Size visible) const {
+    const float cable = player->getSize().height;
+    const engine::Size diver = player->getDiverSize();
+    // As high in the sea as at the design size (his centre half a cable up at 640 units), but never
+    // so high that his head meets the HUD at the top of his bob.
+    const float tallest = hudBottom() - DIVER_HUD_GAP - diver.width * BOB_DISTANCE_PER_WIDTH - diver.height * 0.5f;
+    const float centre = std::min(cable * 0.5f * visible.height / DESIGN_RESOLUTION_SIZE.height, tallest);
+    return {DIVER_X, centre + cable * 0.5f};
+}
+
+void GameLayer::settleDiver() {
+    player->setPosition(diverHome);
+    player->startBobbing();
+}
+
+void GameLayer::placeDiver() {
+    if (!player)
+        return;
+    diverHome = diverHomeFor(visibleSize());
+    // A dive under way ends at the new home (see diveForPearl); a diver stopped by a freeze stays still.
+    if (!diverReady)
+        return;
+    if (player->isBobbing())
+        settleDiver();
+    else
+        player->setPosition(diverHome);
+}
+
+void GameLayer::placePearl() {
+    auto* pearl = getChildByTag(TAG_PEARL);
+    if (!pearl)
+        return;
+    const float diverX = player ? player->getPositionX() : 0;
+    const float diverWidth = player ? player->getContentSize().width : 0;
+    const float x = diverX + std::fabs(diverWidth - pearl->getContentSize().width) * 0.5f;
+    pearl->setPosition(x, visibleSize().height / PEARL_HEIGHT_DIVISOR);
+}
+
+float GameLayer::seaTop(float sharkHeight) const {
+    return hudBottom() - sharkHeight * 0.5f;
+}
+
+void GameLayer::keepSharksInSea(engine::Size before) {
+    // The tutorial's sharks have their places in the tutorial document.
+    if (tutorialNode || before.height <= 0)
+        return;
+    const float stretch = visibleSize().height / before.height;
+    for (const auto& shark : sharks) {
+        const float top = seaTop(shark->getContentSize().height);
+        shark->setPositionY(std::min(shark->getPositionY() * stretch, top));
+    }
+}
+
+}  // namespace com::kolta::deepfin

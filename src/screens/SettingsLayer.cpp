@@ -1,0 +1,116 @@
+#include "screens/SettingsLayer.h"
+
+#include "app/SoundHelper.h"
+#include "data/PlayerSettings.h"
+#include "engine/base/Settings.h"
+#include "screens/ChoiceRow.h"
+
+#include <string>
+
+namespace com::kolta::deepfin {
+namespace {
+
+constexpr const char* MENU_MUSIC = "sounds/menumusic.wav";
+// Row names for analytics, in Row order.
+constexpr const char* ROW_NAMES[] = {"Sound", "Music", "Speed", "Contrast"};
+constexpr size_t ON = 0;
+constexpr size_t OFF = 1;
+// In panel coordinates (900 x 470).
+constexpr float ROW_LEFT = 60;
+constexpr float OPTIONS_LEFT = 400;
+constexpr float OPTION_WIDTH = 150;
+constexpr float TOP_ROW_Y = 380;
+constexpr float ROW_STEP = 100;
+
+size_t onOff(bool on) {
+    return on ? ON : OFF;
+}
+
+size_t speedIndex() {
+    const int percent = PlayerSettings::gameSpeedPercent();
+    for (size_t i = 0; i < PlayerSettings::GAME_SPEEDS.size(); ++i)
+        if (PlayerSettings::GAME_SPEEDS[i] == percent)
+            return i;
+    return 0;
+}
+
+}  // namespace
+
+engine::Ref<engine::Scene> SettingsLayer::createScene() {
+    auto scene = engine::Scene::create();
+    if (auto layer = create())
+        scene->addChild(layer);
+    return scene;
+}
+
+engine::Ref<SettingsLayer> SettingsLayer::create() {
+    return engine::makeInitialized(new SettingsLayer);
+}
+
+bool SettingsLayer::init() {
+    if (!initFrame("SETTINGS", "Settings Screen"))
+        return false;
+    SoundHelper* sound = SoundHelper::getInstance();
+    addRow(ROW_SOUND, "Sound", {"ON", "OFF"}, onOff(sound->isSoundEnabled()));
+    addRow(ROW_MUSIC, "Music", {"ON", "OFF"}, onOff(sound->isBackgroundMusicEnabled()));
+    std::vector<std::string> speeds;
+    for (int percent : PlayerSettings::GAME_SPEEDS)
+        speeds.push_back(std::to_string(percent) + " %");
+    addRow(ROW_SPEED, "Game speed", speeds, speedIndex());
+    addRow(ROW_CONTRAST, "High contrast", {"ON", "OFF"}, onOff(PlayerSettings::highContrastSymbols()));
+    layout();
+    return true;
+}
+
+void SettingsLayer::addRow(Row row, const char* caption, std::vector<std::string> options, size_t chosen) {
+    auto node = ChoiceRow::create(caption, options, chosen, [this, row](size_t option) { choose(row, option); });
+    if (!node)
+        return;
+    rows[row] = node.get();
+    panel->addChild(node);
+}
+
+void SettingsLayer::layout() {
+    SubScreenLayer::layout();
+    for (int row = 0; row < ROW_COUNT; ++row) {
+        if (!rows[row])
+            continue;
+        rows[row]->setPosition(ROW_LEFT, TOP_ROW_Y - ROW_STEP * static_cast<float>(row));
+        rows[row]->layout(OPTIONS_LEFT - ROW_LEFT, OPTION_WIDTH);
+    }
+}
+
+void SettingsLayer::choose(Row row, size_t option) {
+    SoundHelper* sound = SoundHelper::getInstance();
+    const bool on = option == ON;
+    switch (row) {
+        case ROW_SOUND:
+            sound->setSoundEnabled(on);
+            break;
+        case ROW_MUSIC:
+            if (on == sound->isBackgroundMusicEnabled())
+                break;
+            if (on) {
+                sound->setBackgroundMusicEnabled(true);
+                sound->playBackgroundMusic(MENU_MUSIC);
+            } else {
+                sound->stopBackgroundMusic();
+                sound->setBackgroundMusicEnabled(false);
+            }
+            break;
+        case ROW_SPEED:
+            PlayerSettings::setGameSpeedPercent(PlayerSettings::GAME_SPEEDS[option]);
+            break;
+        case ROW_CONTRAST:
+            PlayerSettings::setHighContrastSymbols(on);
+            break;
+        case ROW_COUNT:
+            return;
+    }
+    engine::Settings::instance().flush();
+    const std::string value =
+        row == ROW_SPEED ? std::to_string(PlayerSettings::GAME_SPEEDS[option]) : (on ? "On" : "Off");
+    logButton(std::string(ROW_NAMES[row]) + " " + value);
+}
+
+}  // namespace com::kolta::deepfin
