@@ -47,6 +47,9 @@ struct ReplayPlayerData {
     int toxicCount = 0;
     int electricCount = 0;
     bool tutorialSeen = false;
+    // The settings screen's game speed (percent) and symbol look.
+    int gameSpeedPercent = 100;
+    bool highContrastSymbols = false;
     // How strokes are matched: the method's name and the player's own templates (the file's text, empty
     // for none).
     std::string recognitionMethod;

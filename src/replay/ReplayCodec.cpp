@@ -167,6 +167,8 @@ void writePlayerData(Writer& out, const ReplayPlayerData& d) {
     for (int value : {d.totalCoin, d.bestScore, d.slowCount, d.iceCount, d.toxicCount, d.electricCount})
         out.i32(value);
     out.u8(d.tutorialSeen ? 1 : 0);
+    out.i32(d.gameSpeedPercent);
+    out.u8(d.highContrastSymbols ? 1 : 0);
     out.text(d.recognitionMethod);
     out.blob(d.personalTemplates);
 }
@@ -176,6 +178,8 @@ ReplayPlayerData readPlayerData(Reader& in) {
     for (int* value : {&d.totalCoin, &d.bestScore, &d.slowCount, &d.iceCount, &d.toxicCount, &d.electricCount})
         *value = in.i32();
     d.tutorialSeen = in.u8() != 0;
+    d.gameSpeedPercent = in.i32();
+    d.highContrastSymbols = in.u8() != 0;
     d.recognitionMethod = in.text();
     d.personalTemplates = in.blob();
     return d;

@@ -1,6 +1,7 @@
 #include "replay/ReplayPlayerData.h"
 
 #include "data/GameData.h"
+#include "data/PlayerSettings.h"
 #include "engine/base/Settings.h"
 #include "engine/base/AtomicWrite.h"
 #include "engine/base/DataDir.h"
@@ -34,6 +35,8 @@ ReplayPlayerData currentPlayerData() {
     data.toxicCount = game.toxicCount;
     data.electricCount = game.electricCount;
     data.tutorialSeen = engine::Settings::instance().getBool(GameLayer::TUTORIAL_SEEN_KEY, false);
+    data.gameSpeedPercent = PlayerSettings::gameSpeedPercent();
+    data.highContrastSymbols = PlayerSettings::highContrastSymbols();
     if (auto* recognizer = GestureRecognizer::getInstance())
         data.recognitionMethod = recognizer->method();
     data.personalTemplates = personalTemplateText();
@@ -50,6 +53,8 @@ void applyPlayerData(const ReplayPlayerData& data) {
     game.electricCount = data.electricCount;
     engine::Settings::instance().setBool(GameLayer::TUTORIAL_SEEN_KEY, data.tutorialSeen);
     game.save();
+    PlayerSettings::setGameSpeedPercent(data.gameSpeedPercent);
+    PlayerSettings::setHighContrastSymbols(data.highContrastSymbols);
     auto* recognizer = GestureRecognizer::getInstance();
     if (!recognizer)
         return;

@@ -33,6 +33,8 @@ TEST(ReplayCodecTest, ARecordingComesBackExactly) {
     EXPECT_EQ(decoded->entry.duration, 0.25f);
     EXPECT_EQ(decoded->playerData.totalCoin, 140);
     EXPECT_TRUE(decoded->playerData.tutorialSeen);
+    EXPECT_EQ(decoded->playerData.gameSpeedPercent, 70);
+    EXPECT_TRUE(decoded->playerData.highContrastSymbols);
     EXPECT_EQ(decoded->playerData.recognitionMethod, "golden");
     EXPECT_EQ(decoded->playerData.personalTemplates, replay.playerData.personalTemplates);
     EXPECT_EQ(decoded->endFrame, replay.endFrame);

@@ -5,6 +5,7 @@
 #include "TextFile.h"
 #include "replay/ReplayCodec.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace deepfin_e2e {
@@ -64,9 +65,12 @@ TEST_F(ReplayRunTest, EveryRecordedGamePlaysBackToTheSameResultAndTrail) {
     EXPECT_FALSE(readTextFile(file("data/replays/best.dfreplay")).empty());
 }
 
-// The matching method is part of what a game starts from: a game matched with the golden search plays
-// back with it (a watch exits 1 when its game scores differently from the recording).
-TEST_F(ReplayRunTest, AGameMatchedWithAnotherMethodPlaysBackWithIt) {
+// The matching method and the game speed are part of what a game starts from: a game at 70 % matched
+// with the golden search plays back with both (a watch exits 1 when its game scores differently from
+// the recording).
+TEST_F(ReplayRunTest, AGameWithOtherSettingsPlaysBackWithThem) {
+    std::filesystem::create_directories(file("data"));
+    std::ofstream(file("data/settings.json")) << R"({"key_game_speed": 70})";
     ASSERT_EQ(launch("--autoplay --seed 4 --seconds 40 --recognizer golden").status, 0);
     const Launch watch = launchIn("watch", "--replay " + file(gameFile(1)));
     EXPECT_EQ(watch.status, 0) << watch.err;
