@@ -1,6 +1,6 @@
 // The deepfin executable: reads the options and runs the game in a window or headless.
-#include "app/startup/CommandLine.h"
-#include "app/startup/GameHost.h"
+#include "startup/CommandLine.h"
+#include "startup/GameHost.h"
 
 #include <algorithm>
 #include <iostream>

@@ -19,7 +19,7 @@ using ResourceDirectoryTable = std::map<ConstantRef<Fraction>, std::vector<std::
 // precision, compared through reciprocals on a portrait screen) is used. Tables are visited in rank order.
 // A frame is landscape unless it is taller than wide (a square frame is landscape).
 // Both run at launch, after the frame size is known and before the first scene; the design resolution is
-// picked again on every resize (see app/startup/DisplayFitting.h). They keep no state.
+// picked again on every resize (see startup/DisplayFitting.h). They keep no state.
 class AppHelper {
 public:
     // Sets the design resolution to the size whose ratios match the screen, turned to landscape on a

@@ -59,10 +59,13 @@ void GameData::resetTemporaryData() {
     sharksKilled = 0;
     coinsCollected = 0;
     score = 0;
+    coinsEarned = 0;
+    bombsUsed = 0;
+    continued = false;
     strokes = 0;
     continues = 0;
     pearlRewards = 0;
-    bombsUsed = {};
+    bombsUsedByKind = {};
 }
 
 bool GameData::submitScore(int finalScore) {

@@ -36,12 +36,17 @@ public:
     int sharksKilled = 0;
     int coinsCollected = 0;
     int score = 0;
+    // Coins paid into the balance by this game (coin sharks and the pearl), bombs launched, and
+    // whether the game was continued; the records read them when the game ends.
+    int coinsEarned = 0;
+    int bombsUsed = 0;
+    bool continued = false;
     // Strokes the game read in the stroke area, scuba rescues paid for, pearl rewards brought back and
     // bombs fired of each kind (slow, ice, toxic, electric).
     int strokes = 0;
     int continues = 0;
     int pearlRewards = 0;
-    std::array<int, 4> bombsUsed{};
+    std::array<int, 4> bombsUsedByKind{};
     // Stored.
     int bestScore = 0;
     int totalCoin = 0;

@@ -34,6 +34,8 @@ std::vector<SymbolVariant> habitVariants() {
         {"M", "rounded arches",
          {{0, 0}, {0.1, 0.85}, {0.25, 1}, {0.4, 0.85}, {0.5, 0.25}, {0.6, 0.85}, {0.75, 1}, {0.9, 0.85}, {1, 0}},
          true, {4}, 1.0},
+        // Printed by hand, the middle of an M often comes down to the line.
+        {"M", "valley down to the line", {{0, 0}, {0.25, 1}, {0.5, 0}, {0.75, 1}, {1, 0}}, false, {}, 1.0},
         // A lower-case m: down the first stem, back up, two humps.
         {"M", "lower-case m",
          {{0, 1}, {0, 0}, {0.02, 0.7}, {0.25, 1}, {0.48, 0.7}, {0.5, 0}, {0.52, 0.7}, {0.75, 1}, {0.98, 0.7}, {1, 0}},
@@ -41,6 +43,8 @@ std::vector<SymbolVariant> habitVariants() {
         {"M", "lower-case m from the foot",
          {{0, 0}, {0.02, 0.7}, {0.25, 1}, {0.48, 0.7}, {0.5, 0}, {0.52, 0.7}, {0.75, 1}, {0.98, 0.7}, {1, 0}}, true,
          {4}, 0.5},
+        // A W written as two joined Vs: its middle peak as high as the arms.
+        {"W", "middle peak at full height", {{0, 1}, {0.25, 0}, {0.5, 1}, {0.75, 0}, {1, 1}}, false, {}, 1.0},
         // A straight line drawn fast bows a little.
         {"Backslash", "bowed", {{0, 1}, {0.45, 0.6}, {1, 0}}, true, {}, 0.5},
         // A Z whose top is an arc, as in the digit 2.

@@ -20,9 +20,11 @@ inline constexpr const char* METHOD_BOUNDED_COSINE = "boundedCosine";
 std::optional<std::string> methodNamed(const std::string& name);
 
 // Settings of the bounded cosine method, fixed at construction (they shape the stored templates).
+// The defaults were the most accurate of 8-64 points and 0-180 degrees on habit-varied synthetic
+// strokes drawn apart from the template set (tools/gesture/GestureStudy.cpp --sweep).
 struct CosineSettings {
     // Points each path is resampled to before it becomes a unit vector.
-    int pointCount = 16;
+    int pointCount = 12;
     // The largest turn, either way, the matching may give a stroke (radians).
     double maxRotation = 0.1745329251994330;  // 10 degrees
 };

@@ -34,6 +34,12 @@ GestureRecognizer::GestureRecognizer(const std::string& templateFile, DollarReco
     loadGestureTemplateFromFile(templateFile);
 }
 
+GestureRecognizer::GestureRecognizer(const std::vector<GestureTemplate>& templates,
+                                     DollarRecognizer::CosineSettings cosine)
+    : cosine_(cosine), recognizer(cosine), shipped_(templates) {
+    rebuild();
+}
+
 void GestureRecognizer::loadGestureTemplateFromFile(const std::string& path) {
     const engine::FileLookup& files = engine::FileLookup::instance();
     if (!files.exists(path)) {

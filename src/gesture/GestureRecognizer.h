@@ -35,6 +35,9 @@ public:
     // with the default method and no personal templates. Tools and tests build their own.
     explicit GestureRecognizer(const std::string& templateFile = GESTURE_TEMPLATE_FILE,
                                DollarRecognizer::CosineSettings cosine = {});
+    // The same from templates in memory, as a template file would give them.
+    explicit GestureRecognizer(const std::vector<DollarRecognizer::GestureTemplate>& templates,
+                               DollarRecognizer::CosineSettings cosine = {});
 
     // Adds the templates of a template file in file order (see TemplateFile.h for what a broken file
     // or template logs). A missing or unreadable file logs one line and adds nothing.

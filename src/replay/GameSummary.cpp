@@ -33,7 +33,7 @@ GameSummary summarizeGame(const GameLayer& game) {
     summary.continues = data.continues;
     summary.pearlRewards = data.pearlRewards;
     summary.coinsCollected = data.coinsCollected;
-    summary.bombsUsedByKind = data.bombsUsed;
+    summary.bombsUsedByKind = data.bombsUsedByKind;
     return summary;
 }
 

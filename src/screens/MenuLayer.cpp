@@ -10,6 +10,7 @@
 #include "engine/render/nodes/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/MenuItem.h"
+#include "screens/RecordsLayer.h"
 #include "screens/SceneRoutes.h"
 #include "screens/popups/ConfirmPopup.h"
 #include "screens/ScreenLayout.h"
@@ -188,7 +189,12 @@ void MenuLayer::btnStoreCallback() {
 
 void MenuLayer::btnHighScoreCallback() {
     GAHelper::logButtonEvent("MenuScene:highscore", 0);
-    GameServices::getInstance()->showLeaderBoard(LEADERBOARD_ID_HIGHSCORE);
+    GameServices* services = GameServices::getInstance();
+    if (services->isLeaderBoardAvailable()) {
+        services->showLeaderBoard(LEADERBOARD_ID_HIGHSCORE);
+        return;
+    }
+    engine::Director::instance().replaceScene(RecordsLayer::createScene(), engine::Transition::fade(FADE_SECONDS));
 }
 
 void MenuLayer::onKeyReleased(engine::KeyCode key) {

@@ -31,6 +31,9 @@ namespace com::kolta::deepfin {
 // menu 13/13, bonus text 14/14. Each game and share button holds its symbol with z-order and tag: play
 // 6, store 7, high score 8, Facebook 9, Twitter 10, Google+ 11.
 //
+// The high score button (the trophy) shows the leaderboard where a service has one, else the player's
+// own records screen (RecordsLayer).
+//
 // The share buttons run the ShareFlow (labels "MenuScene:facebook", "MenuScene:twitter",
 // "MenuScene:googlePlus", with the debug trace). A completed share (Facebook, Twitter or Google+) adds
 // SHARING_COIN_REWARD coins, saved at once, and counts the coin label up one coin every 0.05 s. The back

@@ -11,6 +11,8 @@ inline constexpr const char* LEADERBOARD_ID_HIGHSCORE = "com.kolta.deepfin.highs
 class GameServices {
 public:
     static GameServices* getInstance();
+    // Whether a leaderboard service is there to show; never on this platform.
+    bool isLeaderBoardAvailable() const { return false; }
     void showLeaderBoard(const std::string& leaderboardId);
 
 private:

@@ -1,6 +1,6 @@
 #include "LayoutFixture.h"
 
-#include "app/startup/DisplayFitting.h"
+#include "startup/DisplayFitting.h"
 #include "engine/platform/sdl/OffscreenHost.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/objects/Coin.h"

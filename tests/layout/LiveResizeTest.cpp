@@ -7,6 +7,7 @@
 #include "screens/MenuLayer.h"
 #include "screens/SettingsLayer.h"
 #include "screens/TurnDeviceScene.h"
+#include "screens/overlay/VideoOverlayPresenter.h"
 #include "screens/popups/GameOverLayer.h"
 #include "screens/popups/PausePopupLayer.h"
 #include "screens/shop/ShopLayer.h"
@@ -133,6 +134,19 @@ TEST_F(LiveResizeTest, TheShopKeepsItsTab) {
     EXPECT_TRUE(engine::findByName(shop.sceneRoot, "item_8")->isVisible());
     EXPECT_FALSE(engine::findByName(shop.sceneRoot, "item_1")->isVisible());
     expectFits();
+}
+
+TEST_F(LiveResizeTest, TheRewardedVideoStaysCentredAndKeepsFilling) {
+    useFrame({1136, 640});
+    show(ShopLayer::createScene());
+    VideoOverlayPresenter presenter;
+    presenter.show("Level Complete", 3);
+    stepSeconds(1);
+    useFrame({1024, 768});
+    expectFits(presenter.overlay());
+    EXPECT_EQ(presenter.overlay()->getContentSize(), visibleArea().size);
+    stepSeconds(1);
+    EXPECT_NE(presenter.overlay(), nullptr);
 }
 
 TEST_F(LiveResizeTest, TheSettingsScreenKeepsItsChoices) {

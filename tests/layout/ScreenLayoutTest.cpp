@@ -1,11 +1,15 @@
 // Every screen and popup, built at every landscape shape, fits the visible area with its buttons apart.
 #include "LayoutFixture.h"
+
+#include <tuple>
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
 #include "game/objects/Player.h"
 #include "screens/MenuLayer.h"
+#include "game/layer/TutorialLayer.h"
 #include "screens/SettingsLayer.h"
+#include "screens/overlay/VideoOverlayPresenter.h"
 #include "screens/SplashLayer.h"
 #include "screens/popups/ConfirmPopup.h"
 #include "screens/popups/GameOverLayer.h"
@@ -18,11 +22,24 @@ namespace {
 
 using namespace com::kolta::deepfin;
 
-class ScreenLayoutTest : public LayoutFixture, public testing::WithParamInterface<Shape> {
+// Each screen at a shape: built there ("launched"), or built at another shape and resized live to it
+// just before it is first checked ("resized").
+class ScreenLayoutTest : public LayoutFixture, public testing::WithParamInterface<std::tuple<Shape, bool>> {
 protected:
     void SetUp() override {
         LayoutFixture::SetUp();
-        useFrame(GetParam().frame);
+        useFrame(resizedLive() ? startFrame() : target());
+    }
+    engine::Size target() const { return std::get<0>(GetParam()).frame; }
+    bool resizedLive() const { return std::get<1>(GetParam()); }
+    // The shape a resized screen starts from: the design shape, or 21:9 for the design shape itself.
+    engine::Size startFrame() const {
+        const engine::Size design{1136, 640};
+        return target() == design ? engine::Size(2560, 1080) : design;
+    }
+    void expectFits(const engine::Node* pressables = nullptr) {
+        useFrame(target());
+        LayoutFixture::expectFits(pressables);
     }
     // The HUD above the diver. Called 4 s into the game, when his bob is at its top.
     void expectDiverBelowHud(GameLayer& game) {
@@ -128,9 +145,38 @@ TEST_P(ScreenLayoutTest, GameOverWithTheShareMenuShutAndOpen) {
 TEST_P(ScreenLayoutTest, ShopOnBothTabs) {
     auto& shop = static_cast<ShopLayer&>(show(ShopLayer::createScene()));
     expectFits();
+    // The balance, the title and the close button along the top edge, whatever the height.
+    for (const char* name : {"img_coin_box", "title", "btn_close"}) {
+        const engine::Node* part = engine::findByName(shop.sceneRoot, name);
+        ASSERT_NE(part, nullptr);
+        const engine::Vec2 top = part->convertToWorldSpace({0, part->getContentSize().height});
+        EXPECT_GT(top.y, visibleArea().maxY() - 50) << name;
+    }
     tap(*engine::findByName(shop.sceneRoot, "btn_getcoin"));
     stepSeconds(0.2f);
     expectFits();
+}
+
+TEST_P(ScreenLayoutTest, CountdownAfterTheTutorial) {
+    GameLayer& game = startGame();
+    auto countdown = TutorialLayer::create();
+    TutorialLayer& layer = *countdown;
+    game.addChild(countdown, 100);
+    layer.endTutorial();
+    for (int step = 0; step < 4; ++step) {
+        stepSeconds(0.5f);
+        expectFits();
+        stepSeconds(0.5f);
+    }
+}
+
+TEST_P(ScreenLayoutTest, RewardedVideoOverTheShop) {
+    show(ShopLayer::createScene());
+    VideoOverlayPresenter presenter;
+    presenter.show("Level Complete", 3);
+    stepSeconds(1);
+    ASSERT_NE(presenter.overlay(), nullptr);
+    expectFits(presenter.overlay());
 }
 
 TEST_P(ScreenLayoutTest, SettingsScreen) {
@@ -138,7 +184,12 @@ TEST_P(ScreenLayoutTest, SettingsScreen) {
     expectFits();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest, testing::ValuesIn(LANDSCAPE_SHAPES), shapeName);
+std::string caseName(const testing::TestParamInfo<std::tuple<Shape, bool>>& info) {
+    return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_resized" : "_launched");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
+                         testing::Combine(testing::ValuesIn(LANDSCAPE_SHAPES), testing::Bool()), caseName);
 
 }  // namespace
 }  // namespace layout_test

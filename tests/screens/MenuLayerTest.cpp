@@ -155,10 +155,12 @@ TEST_F(MenuLayerTest, GameButtonsReportTheirPress) {
         int symbolTag;
         const char* label;
         long clickSounds;
+        // Without a leaderboard the trophy opens the records screen, which needs no route.
+        bool leaves;
     };
-    for (const Case& c : {Case{MenuLayer::TAG_PLAY_SYMBOL, "MenuScene:play", 3},
-                          Case{MenuLayer::TAG_STORE_SYMBOL, "MenuScene:store", 3},
-                          Case{MenuLayer::TAG_HIGHSCORE_SYMBOL, "MenuScene:highscore", 2}}) {
+    for (const Case& c : {Case{MenuLayer::TAG_PLAY_SYMBOL, "MenuScene:play", 3, false},
+                          Case{MenuLayer::TAG_STORE_SYMBOL, "MenuScene:store", 3, false},
+                          Case{MenuLayer::TAG_HIGHSCORE_SYMBOL, "MenuScene:highscore", 2, true}}) {
         SCOPED_TRACE(c.label);
         engine::Director::instance().reset();
         engine::Audio::instance().clearRecordedCalls();
@@ -171,7 +173,7 @@ TEST_F(MenuLayerTest, GameButtonsReportTheirPress) {
         EXPECT_TRUE(journalHas(std::string("event ui_action button_click ") + c.label + " 0"));
         EXPECT_EQ(effectsPlayed("sounds/button.wav"), c.clickSounds);
         // Without a route to the game or the shop, the menu stays.
-        EXPECT_EQ(runner.runningScene(), scene);
+        EXPECT_EQ(runner.runningScene() == scene, !c.leaves);
     }
 }
 

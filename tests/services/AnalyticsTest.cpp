@@ -3,10 +3,14 @@
 #include "services/GameServices.h"
 #include "services/desktop/JsonlAnalytics.h"
 
+#include "engine/base/Log.h"
+
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace com::kolta {
@@ -75,6 +79,45 @@ TEST_F(AnalyticsTest, EachRecordIsOnDiskAsSoonAsItIsLogged) {
     EXPECT_EQ(fileLines().size(), 1u);
     GAHelper::logScreen("PauseScene");
     EXPECT_EQ(fileLines().size(), 2u);
+}
+
+TEST_F(AnalyticsTest, ARecordCutByAnEarlierCrashIsEndedSoTheNextStartsOnItsOwnLine) {
+    {
+        std::ofstream cut(JsonlAnalytics::filePath(), std::ios::binary);
+        cut << "{\"type\":\"screen\",\"na";
+    }
+    GAHelper::logScreen("MenuScene");
+    const std::vector<std::string> lines = fileLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_STREQ(parse(lines[1])["name"].GetString(), "MenuScene");
+}
+
+TEST_F(AnalyticsTest, TheFileIsRotatedOnceSoTheRecordsStayBounded) {
+    const std::string label(1000, 'l');
+    for (int i = 0; i < 700; ++i)
+        GAHelper::logButtonEvent(label, 0);
+    const std::string path = JsonlAnalytics::filePath();
+    EXPECT_LE(std::filesystem::file_size(path), 256u * 1024);
+    EXPECT_LE(std::filesystem::file_size(path + ".1"), 256u * 1024);
+    EXPECT_FALSE(std::filesystem::exists(path + ".2"));
+    for (const std::string& line : fileLines())
+        parse(line);
+}
+
+TEST_F(AnalyticsTest, AFifoOrADirectoryInPlaceOfTheFileIsReportedOnceAndNeverBlocks) {
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "directory");
+        std::filesystem::remove_all(JsonlAnalytics::filePath());
+        if (fifo)
+            ASSERT_EQ(::mkfifo(JsonlAnalytics::filePath().c_str(), 0644), 0);
+        else
+            std::filesystem::create_directory(JsonlAnalytics::filePath());
+        installAnalyticsService(nullptr);
+        engine::ScopedLogCapture log;
+        GAHelper::logScreen("MenuScene");
+        GAHelper::logScreen("Game Screen");
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
 }
 
 TEST_F(AnalyticsTest, LeaderboardReturnsAtOnceWithoutEffect) {

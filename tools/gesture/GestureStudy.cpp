@@ -1,11 +1,13 @@
 // Measures the recognizer on habit-varied synthetic strokes (seeds and habit mixes apart from the
 // template file's) and prints the figures the recognizer's parameters and default were chosen by:
 //
-//   gesture-study [--templates FILE] [--per-symbol K] [--sweep]
+//   gesture-study [--templates FILE] [--per-symbol K] [--sweep] [--leave-out]
 //
 // - accuracy per symbol of both methods on two habit mixes, and the default method's confusion table;
 // - with --sweep, the cosine method's accuracy over point counts and rotation bounds;
 // - the default method's score distributions on symbols and on non-symbols (letters, digits, scribbles);
+// - with --leave-out, the accuracy on each way of drawing a symbol when the templates lack it: how
+//   the recognizer fares on a habit nobody modelled;
 // - accuracy for simulated writers, with the shipped templates alone and with two personal strokes per
 //   symbol.
 
@@ -14,6 +16,7 @@
 #include "gesture/GestureRecognizer.h"
 #include "gesture/StrokeSet.h"
 #include "gesture/StrokeSynthesizer.h"
+#include "gesture/TemplateSet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +38,8 @@ constexpr unsigned EVERYDAY_SEED = 7000000;
 constexpr unsigned SLOPPY_SEED = 8000000;
 constexpr unsigned NON_SYMBOL_SEED = 9000000;
 constexpr unsigned WRITER_SEED = 9500000;
+constexpr unsigned LEFT_OUT_SEED = 9800000;
+constexpr int LEFT_OUT_STROKES = 100;
 constexpr int WRITERS = 40;
 constexpr int PERSONAL_STROKES = 2;
 constexpr int WRITER_TEST_STROKES = 10;
@@ -241,6 +246,35 @@ void printScores(const std::string& templates, const std::vector<LabelledStroke>
     }
 }
 
+void printLeaveOneOut() {
+    std::printf("\neach way of drawing left out of the templates in turn: accuracy on %d strokes drawn that way\n",
+                LEFT_OUT_STROKES);
+    std::printf("%-10s %-28s %14s %14s\n", "symbol", "way", "boundedCosine", "goldenSearch");
+    unsigned seed = LEFT_OUT_SEED;
+    for (const SymbolVariant& variant : com::kolta::symbolVariants()) {
+        std::vector<LabelledStroke> strokes;
+        for (int k = 0; k < LEFT_OUT_STROKES; ++k) {
+            std::mt19937 rng(seed++);
+            const auto style = randomStyle(rng);
+            const auto habits = com::kolta::randomHabits(HabitMix{}, rng);
+            strokes.push_back({variant.symbol, com::kolta::synthesizeStroke(variant, style, habits, rng)});
+        }
+        const auto templates = com::kolta::habitTemplates(&variant);
+        std::printf("%-10s %-28s", variant.symbol.c_str(), variant.habit.c_str());
+        for (const char* method : {DollarRecognizer::METHOD_BOUNDED_COSINE, DollarRecognizer::METHOD_GOLDEN_SEARCH}) {
+            com::kolta::GestureRecognizer recognizer(templates);
+            recognizer.setMethod(method);
+            recognizer.activateTemplates(com::kolta::GESTURE_TEMPLATES);
+            int right = 0;
+            for (const LabelledStroke& s : strokes) {
+                right += recognizer.recognize(s.points).name == s.label ? 1 : 0;
+            }
+            std::printf(" %13.0f%%", 100.0 * right / LEFT_OUT_STROKES);
+        }
+        std::printf("\n");
+    }
+}
+
 // A writer keeps one way of drawing each symbol: the same variant and habits, stroke after stroke.
 void printPersonal(const std::string& templates) {
     std::printf("\n%d simulated writers (sloppy habits kept per symbol), %d test strokes per symbol each\n", WRITERS,
@@ -295,6 +329,7 @@ int main(int argc, char** argv) {
     std::string templates = DEEPFIN_GESTURE_TEMPLATE_FILE;
     int perSymbol = 300;
     bool sweep = false;
+    bool leaveOut = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--templates" && i + 1 < argc) {
@@ -303,8 +338,10 @@ int main(int argc, char** argv) {
             perSymbol = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--sweep") {
             sweep = true;
+        } else if (arg == "--leave-out") {
+            leaveOut = true;
         } else {
-            std::fputs("usage: gesture-study [--templates FILE] [--per-symbol K] [--sweep]\n", stderr);
+            std::fputs("usage: gesture-study [--templates FILE] [--per-symbol K] [--sweep] [--leave-out]\n", stderr);
             return 2;
         }
     }
@@ -315,6 +352,9 @@ int main(int argc, char** argv) {
     printAccuracyPerSymbol(templates, sloppy, "sloppy habit mix");
     if (sweep) {
         printSweep(templates, sloppy);
+    }
+    if (leaveOut) {
+        printLeaveOneOut();
     }
     printScores(templates, everyday);
     printPersonal(templates);

@@ -7,6 +7,7 @@
 #include "game/layer/GameLayer.h"
 #include "gesture/StrokeSynthesizer.h"
 #include "screens/MenuLayer.h"
+#include "screens/RecordsLayer.h"
 #include "screens/SettingsLayer.h"
 #include "screens/popups/GameOverLayer.h"
 #include "screens/popups/HelpPopupLayer.h"
@@ -170,6 +171,17 @@ void gameOverWithShareMenu(TourDriver& tour, GameLayer& game) {
     tour.tap(tour.picture(popup, "img_home.png"));
 }
 
+// The records screen through the trophy, with the game just played among the ten best.
+void recordsScreen(TourDriver& tour) {
+    waitForScreen<MenuLayer>(tour, "the menu after the game");
+    tour.tap(tour.picture(tour.scene(), "btn_score_on.png"));
+    auto& records = waitForScreen<RecordsLayer>(tour, "the records screen");
+    tour.shoot("records.png");
+    if (!records.getCloseButton())
+        throw TourError("the records screen has no close button");
+    tour.tap(*records.getCloseButton());
+}
+
 void shopTabs(TourDriver& tour) {
     waitForScreen<MenuLayer>(tour, "the menu after the game");
     tour.tap(tour.picture(tour.scene(), "btn_shop_on.png"));
@@ -195,6 +207,7 @@ void runScreenshotTour(TourDriver& tour, uint32_t seed) {
     pausePopup(tour, game);
     continueOffer(tour, game);
     gameOverWithShareMenu(tour, game);
+    recordsScreen(tour);
     shopTabs(tour);
 }
 

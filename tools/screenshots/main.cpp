@@ -6,9 +6,9 @@
 // stderr), 2 on bad arguments.
 
 #include "ScreenshotTour.h"
-#include "app/startup/AppDelegate.h"
-#include "app/startup/CommandLine.h"
-#include "app/startup/LaunchOptions.h"
+#include "startup/AppDelegate.h"
+#include "startup/CommandLine.h"
+#include "startup/LaunchOptions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/Settings.h"

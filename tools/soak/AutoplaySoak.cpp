@@ -6,8 +6,8 @@
 
 #include "ResidentMemory.h"
 
-#include "app/startup/AppDelegate.h"
-#include "app/startup/LaunchOptions.h"
+#include "startup/AppDelegate.h"
+#include "startup/LaunchOptions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/Settings.h"

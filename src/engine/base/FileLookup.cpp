@@ -43,10 +43,12 @@ FileLookup::FileLookup() {
 
 void FileLookup::setResourceRoot(std::string root) {
     root_ = std::move(root);
+    ++generation_;
 }
 
 void FileLookup::setSearchPaths(std::vector<std::string> paths) {
     searchPaths_ = std::move(paths);
+    ++generation_;
 }
 
 std::string FileLookup::fullPath(const std::string& name) const {

@@ -19,6 +19,9 @@ public:
     const std::string& resourceRoot() const { return root_; }
     void setSearchPaths(std::vector<std::string> paths);
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+    // Changes whenever the root or the search paths do, so that caches of looked-up names can tell
+    // when their answers may be stale.
+    uint64_t generation() const { return generation_; }
 
     // Path of the first existing regular file for `name`; empty when there is none.
     std::string fullPath(const std::string& name) const;
@@ -36,6 +39,7 @@ private:
 
     std::string root_;
     std::vector<std::string> searchPaths_;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace engine

@@ -68,7 +68,7 @@ bool FileWriter::writeNow(const std::string& directory, const std::string& path,
     if (!error.empty()) {
         logError("not saved: " + error);
         if (notice)
-            postPlayerNotice("Your progress could not be saved (" + error + ")");
+            postPlayerNotice("Progress could not be saved: " + error);
     }
     if (hook)
         hook(path, error.empty());

@@ -19,7 +19,8 @@ namespace engine {
 // stops it.
 //
 // A failed write logs one line naming the file and what failed, posts a player notice (once until a
-// write succeeds again) and counts in failedWrites().
+// write succeeds again) and counts in failedWrites(). write, flush, stop and setBackground belong to the
+// main thread; the hook runs on the thread that made the write.
 class FileWriter {
 public:
     // Called after each completed write, on the thread that made it, with the path and whether the

@@ -63,14 +63,13 @@ int removeStaleTemporaryFiles(const std::string& directory, const std::string& f
     return removed;
 }
 
-PlayerFile::PlayerFile(std::string fileName)
-    : fileName_(std::move(fileName)), logTag_(fs::path(fileName_).stem().string() + ": ") {}
+PlayerFile::PlayerFile(std::string fileName, size_t maxBytes)
+    : fileName_(std::move(fileName)), maxBytes_(maxBytes), logTag_(fs::path(fileName_).stem().string() + ": ") {}
 
 void PlayerFile::refuse(const std::string& problem) {
     refusal_ = problem;
     logError(logTag_ + path_ + " " + problem + "; it is left as it is and nothing will be saved over it");
-    postPlayerNotice("Your saved progress could not be opened (" + fileName_ + " " + problem +
-                     "); this session will not be saved");
+    postPlayerNotice("Saved progress cannot be opened (" + fileName_ + " " + problem + "); this game will not be saved");
 }
 
 std::optional<std::string> PlayerFile::load() {
@@ -98,7 +97,7 @@ std::optional<std::string> PlayerFile::load() {
     }
     removeStaleTemporaryFiles(targetDirectory_, fs::path(target_).filename().string());
 
-    FileRead read = readRegularFile(target_, MAX_DATA_FILE_BYTES);
+    FileRead read = readRegularFile(target_, maxBytes_);
     switch (read.status) {
         case FileRead::Status::Read:
             return std::move(read.contents);
@@ -125,7 +124,7 @@ void PlayerFile::setAside(const std::string& reason) {
         return;
     }
     logWarning(logTag_ + path_ + " " + reason + "; moved aside to " + asidePath + ", starting from the defaults");
-    postPlayerNotice("Your saved progress could not be read; the file was kept as " + aside);
+    postPlayerNotice("Saved progress could not be read; it was kept as " + aside);
 }
 
 bool PlayerFile::save(std::string contents) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/FileRead.h"
+
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -7,7 +10,8 @@ namespace engine {
 
 // One of the player's files in the data directory (settings.json, a records file), read and written so
 // that nothing the player owns is lost:
-// - load() reads only a regular file of at most MAX_DATA_FILE_BYTES. A missing file gives nullopt
+// - load() reads only a regular file of at most `maxBytes` (MAX_DATA_FILE_BYTES unless the owner knows
+//   its file is smaller). A missing file gives nullopt
 //   silently. A file that is too large or cannot be read through is moved aside whole to
 //   "<name>.broken-<time>" (never overwritten; the player is told by a log line and a notice) and the
 //   next save starts a new file. A caller that finds the contents unusable calls setAside().
@@ -19,7 +23,7 @@ namespace engine {
 // Main thread only.
 class PlayerFile {
 public:
-    explicit PlayerFile(std::string fileName);
+    explicit PlayerFile(std::string fileName, size_t maxBytes = MAX_DATA_FILE_BYTES);
 
     // Reads the file from the current data directory. nullopt when it is missing or not usable.
     std::optional<std::string> load();
@@ -37,6 +41,7 @@ private:
     void refuse(const std::string& problem);
 
     std::string fileName_;
+    size_t maxBytes_;
     // Starts each log line: "settings: " for settings.json.
     std::string logTag_;
     std::string path_;

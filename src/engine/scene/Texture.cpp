@@ -52,13 +52,35 @@ bool Texture::updatePixels(int width, int height, std::vector<uint8_t> rgba) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
+    released_ = false;
     version_ = nextVersion();
     return true;
 }
 
+const std::vector<uint8_t>& Texture::getPixels() const {
+    if (released_) {
+        std::optional<RgbaImage> image = loadImageFile(path_);
+        if (image && image->width == width_ && image->height == height_) {
+            pixels_ = std::move(image->pixels);
+        } else {
+            // The file changed or vanished since: transparent pixels of the known size.
+            logError("Texture: cannot decode " + path_ + " again");
+            pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+        }
+        released_ = false;
+    }
+    return pixels_;
+}
+
+void Texture::releasePixels() {
+    if (path_.empty() || released_) return;
+    std::vector<uint8_t>().swap(pixels_);
+    released_ = true;
+}
+
 uint32_t Texture::pixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const uint8_t* p = &getPixels()[(static_cast<size_t>(y) * width_ + x) * 4];
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
 

@@ -32,13 +32,20 @@ public:
     int getHeight() const { return height_; }
     // The size in pixels.
     Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
-    const std::vector<uint8_t>& getPixels() const { return pixels_; }
+    // The pixels; decoded from the file again when releasePixels() dropped them.
+    const std::vector<uint8_t>& getPixels() const;
     // One pixel (x right, y down) as 0xRRGGBBAA; 0 outside the texture.
     uint32_t pixelAt(int x, int y) const;
 
     // Replaces the pixels (the size may change) and bumps the version. False (and nothing changes)
     // when the buffer size is wrong.
     bool updatePixels(int width, int height, std::vector<uint8_t> rgba);
+    // Frees the CPU copy of a texture loaded from a file (a drawing backend calls it once the GPU holds
+    // the picture); getPixels() and pixelAt() decode the file again if ever asked. Pixel-buffer
+    // textures keep their pixels.
+    void releasePixels();
+    bool pixelsReleased() const { return released_; }
+
     // Changes whenever the pixels do; unique across all textures of the process.
     uint64_t getVersion() const { return version_; }
 
@@ -51,7 +58,8 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable bool released_ = false;
     uint64_t version_ = 0;
     std::string path_;
     std::unique_ptr<TextureBackendData> backendData_;

@@ -14,7 +14,8 @@ public:
     static TextureCache& instance();
 
     // The texture of an image file found through FileLookup, loaded on first use; null plus one log
-    // line naming the file when it is missing or broken (nothing is cached then).
+    // line naming the file when it is missing or broken (nothing is cached then). A name asked for
+    // before is answered from memory, without looking at the disk, until the search paths change.
     Ref<Texture> addImage(const std::string& name);
     // Loads every ".png" the search paths and the resource root hold, so that no picture is first
     // decoded in the middle of play; returns how many are cached afterwards.
@@ -26,7 +27,14 @@ public:
 
 private:
     TextureCache() = default;
-    std::unordered_map<std::string, Ref<Texture>> textures_;
+    struct NameEntry {
+        uint64_t generation;  // FileLookup::generation() when the name was looked up
+        Ref<Texture> texture;
+    };
+    void forgetNamesOf(const Texture* texture);
+
+    std::unordered_map<std::string, Ref<Texture>> textures_;  // by full path
+    std::unordered_map<std::string, NameEntry> byName_;       // by the name asked for
 };
 
 }  // namespace engine

@@ -405,6 +405,7 @@ void GameLayer::resumeGame() {
     strokePoints.clear();
     auto* data = GameData::getInstance();
     data->totalCoin -= CONTINUE_PRICE;
+    data->continued = true;
     data->continues += 1;
     data->save();
     showCoinBalance();

@@ -160,7 +160,8 @@ void GameLayer::launchBomb(BombKind kind, engine::Node* button) {
     if (item)
         item->setEnabled(false);
     count -= 1;
-    GameData::getInstance()->bombsUsed[bombIndex(kind)] += 1;
+    GameData::getInstance()->bombsUsed += 1;
+    GameData::getInstance()->bombsUsedByKind[bombIndex(kind)] += 1;
     GameData::getInstance()->save();
     if (button)
         setLabelText(button->getChildByTag(slot.labelTag), std::to_string(count));
@@ -225,10 +226,12 @@ void GameLayer::getItemBonus() {
     // flying or counting loses nothing; the pictures and the label only show it arriving.
     auto* data = GameData::getInstance();
     data->pearlRewards += 1;
-    if (bomb)
+    if (bomb) {
         bombCount(BOMB_CATALOGUE[reward].kind) = addToStoredCount(bombCount(BOMB_CATALOGUE[reward].kind), 1);
-    else
+    } else {
         data->totalCoin = addToStoredCount(data->totalCoin, COIN_PACK_REWARD);
+        data->coinsEarned += COIN_PACK_REWARD;
+    }
     data->save();
 
     auto* pearl = getChildByTag(TAG_PEARL);

@@ -20,6 +20,7 @@ void GameLayer::getCoinBonus(engine::Vec2 position) {
     // Credited before the flight, so a coin in the air when the game is left is not lost.
     auto* data = GameData::getInstance();
     data->totalCoin = addToStoredCount(data->totalCoin, 1);
+    data->coinsEarned += 1;
     data->save();
     data->coinsCollected += 1;
     auto coin = Coin::create();

@@ -4,6 +4,8 @@
 #include "game/layer/GameLayer.h"
 #include "game/layer/TutorialLayer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace com::kolta::deepfin {
@@ -71,17 +73,29 @@ void GameLayer::placeTutorial() {
     tutorialNode->setPosition(director.getVisibleOrigin());
     engine::relayout(tutorialNode, v);
     // The hint panel sits near the top of the document; on a short screen it would reach past the edge.
+    float hintBottom = v.height;
     if (auto* hint = engine::findByName(tutorialNode, HINT_PANEL)) {
         const float top = hint->getBoundingBox().maxY();
         if (top > v.height - HINT_MARGIN)
             hint->setPositionY(hint->getPositionY() - (top - (v.height - HINT_MARGIN)));
+        hintBottom = convertToNodeSpace(hint->getParent()->convertToWorldSpace(hint->getBoundingBox().origin)).y;
     }
     // Every shark still to come at its place in the document; one that has swum in (or is swimming
-    // in) stands where its swim ends.
+    // in) stands where its swim ends. On a short screen the places crowd together: a shark stays under
+    // the hint panel, and a waiting one that would cover the one above it waits beside it instead.
+    const Shark* above = nullptr;
     for (size_t i = static_cast<size_t>(tutorialStep); i < sharks.size(); ++i) {
-        sharks[i]->stopActionByTag(TUTORIAL_ENTRY_TAG);
+        Shark& shark = *sharks[i];
+        shark.stopActionByTag(TUTORIAL_ENTRY_TAG);
         const bool entered = static_cast<int>(i) <= tutorialEntered;
-        sharks[i]->setPosition(tutorialPlace(i) + (entered ? SHARK_ENTRY : engine::Vec2()));
+        engine::Vec2 at = tutorialPlace(i) + (entered ? SHARK_ENTRY : engine::Vec2());
+        const engine::Size size = shark.getBoundingBox().size;
+        at.y = std::min(at.y, hintBottom - HINT_MARGIN - size.height * 0.5f);
+        if (above && std::fabs(above->getPositionY() - at.y) < size.height &&
+            std::fabs(above->getPositionX() - at.x) < size.width)
+            at.x = above->getPositionX() + size.width;
+        shark.setPosition(at);
+        above = &shark;
     }
 }
 

@@ -59,18 +59,31 @@ void TutorialLayer::drawStart() {
 }
 void TutorialLayer::hideStart() {
     removeAllChildren();
+    label = nullptr;
 }
 
-void TutorialLayer::drawCountdown(const std::string& text) {
-    removeAllChildren();
-    SoundHelper::getInstance()->playEffect("sounds/slow.wav");
-    auto label = makeLabel(text, DISPLAY_FONT, COUNTDOWN_FONT_SIZE, COUNTDOWN_COLOR);
+void TutorialLayer::onResize() {
+    Layer::onResize();
+    layout();
+}
+
+void TutorialLayer::layout() {
     if (!label)
         return;
     const engine::Size v = engine::Director::instance().getVisibleSize();
     label->setScale(v.width > NARROW_SCREEN_WIDTH ? WIDE_SCALE : NARROW_SCALE);
     label->setPosition(v.width * 0.5f, v.height * 0.5f);
-    addChild(label);
+}
+
+void TutorialLayer::drawCountdown(const std::string& text) {
+    hideStart();
+    SoundHelper::getInstance()->playEffect("sounds/slow.wav");
+    auto shown = makeLabel(text, DISPLAY_FONT, COUNTDOWN_FONT_SIZE, COUNTDOWN_COLOR);
+    if (!shown)
+        return;
+    label = shown.get();
+    addChild(shown);
+    layout();
 }
 
 }  // namespace com::kolta::deepfin

@@ -22,9 +22,15 @@ public:
     void drawStart();
     // Removes the label on show.
     void hideStart();
+    // Centres the label on show again.
+    void onResize() override;
 
 private:
     void drawCountdown(const std::string& text);
+    // Centres the label on show on the visible area, larger on a screen wider than 640 units.
+    void layout();
+
+    engine::Node* label = nullptr;
 };
 
 }  // namespace com::kolta::deepfin

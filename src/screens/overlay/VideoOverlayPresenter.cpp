@@ -16,6 +16,67 @@ constexpr float BAR_WIDTH = 600;
 constexpr float BAR_HEIGHT = 16;
 const char* const TITLE_FONT = "fonts/GROBOLD.ttf";
 
+// The dark page, with its title, location and progress bar centred on the visible area through every
+// resize.
+class VideoOverlay : public engine::LayerColor {
+public:
+    static engine::Ref<VideoOverlay> create(const std::string& location, float seconds) {
+        return engine::makeInitialized(new VideoOverlay, location, seconds);
+    }
+
+    bool init(const std::string& location, float seconds) {
+        if (!LayerColor::init({0, 0, 0, 220}))
+            return false;
+        if (auto label = engine::Label::createWithTTF("Rewarded video", TITLE_FONT, 48)) {
+            title = label.get();
+            addChild(label);
+        }
+        if (auto label = engine::Label::createWithTTF(location, TITLE_FONT, 24)) {
+            label->setTextColor({200, 200, 200, 255});
+            where = label.get();
+            addChild(label);
+        }
+        if (auto layer = engine::LayerColor::create({80, 80, 80, 255}, BAR_WIDTH, BAR_HEIGHT)) {
+            track = layer.get();
+            addChild(layer);
+        }
+        if (auto layer = engine::LayerColor::create({255, 222, 41, 255}, BAR_WIDTH, BAR_HEIGHT)) {
+            layer->setScaleX(0);
+            layer->runAction(engine::ScaleTo::create(seconds, 1.0f, 1.0f));
+            bar = layer.get();
+            addChild(layer);
+        }
+        layout();
+        return true;
+    }
+
+    void onResize() override {
+        LayerColor::onResize();
+        layout();
+    }
+
+private:
+    void layout() {
+        const engine::Director& director = engine::Director::instance();
+        const engine::Size visible = director.getVisibleSize();
+        setPosition(director.getVisibleOrigin());
+        const engine::Vec2 centre(visible.width * 0.5f, visible.height * 0.5f);
+        if (title)
+            title->setPosition(centre + engine::Vec2(0, 60));
+        if (where)
+            where->setPosition(centre + engine::Vec2(0, 10));
+        const engine::Vec2 barOrigin(centre.x - BAR_WIDTH * 0.5f, centre.y - 50);
+        for (engine::Node* part : {track, bar})
+            if (part)
+                part->setPosition(barOrigin);
+    }
+
+    engine::Label* title = nullptr;
+    engine::Label* where = nullptr;
+    engine::LayerColor* track = nullptr;
+    engine::LayerColor* bar = nullptr;
+};
+
 }  // namespace
 
 void VideoOverlayPresenter::show(const std::string& location, float seconds) {
@@ -24,36 +85,9 @@ void VideoOverlayPresenter::show(const std::string& location, float seconds) {
     engine::Scene* scene = director.getRunningScene();
     if (!scene)
         return;
-    const engine::Size visible = director.getVisibleSize();
-    const engine::Vec2 origin = director.getVisibleOrigin();
-
-    engine::Ref<engine::LayerColor> dim = engine::LayerColor::create({0, 0, 0, 220});
+    auto dim = VideoOverlay::create(location, seconds);
     if (!dim)
         return;
-    dim->setPosition(origin);
-
-    const engine::Vec2 centre(visible.width * 0.5f, visible.height * 0.5f);
-    if (auto title = engine::Label::createWithTTF("Rewarded video", TITLE_FONT, 48)) {
-        title->setPosition(centre + engine::Vec2(0, 60));
-        dim->addChild(title);
-    }
-    if (auto where = engine::Label::createWithTTF(location, TITLE_FONT, 24)) {
-        where->setTextColor({200, 200, 200, 255});
-        where->setPosition(centre + engine::Vec2(0, 10));
-        dim->addChild(where);
-    }
-    const engine::Vec2 barOrigin(centre.x - BAR_WIDTH * 0.5f, centre.y - 50);
-    if (auto track = engine::LayerColor::create({80, 80, 80, 255}, BAR_WIDTH, BAR_HEIGHT)) {
-        track->setPosition(barOrigin);
-        dim->addChild(track);
-    }
-    if (auto bar = engine::LayerColor::create({255, 222, 41, 255}, BAR_WIDTH, BAR_HEIGHT)) {
-        bar->setPosition(barOrigin);
-        bar->setScaleX(0);
-        bar->runAction(engine::ScaleTo::create(seconds, 1.0f, 1.0f));
-        dim->addChild(bar);
-    }
-
     auto swallow = engine::EventListenerTouchOneByOne::create();
     swallow->setSwallowTouches(true);
     swallow->onTouchBegan = [](engine::Touch*) { return true; };

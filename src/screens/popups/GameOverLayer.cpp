@@ -2,6 +2,8 @@
 
 #include "app/SoundHelper.h"
 #include "data/GameData.h"
+#include "data/PlayerSettings.h"
+#include "data/Records.h"
 #include "engine/action/Animate.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr const char* TITLE_FONT = "fonts/GROBOLD.ttf";
 constexpr engine::Color4B TITLE_COLOR{247, 117, 11, 255};
 constexpr engine::Color4B SCORE_OUTLINE_COLOR{12, 52, 96, 255};
+// Between the figures row and the buttons.
+constexpr engine::Vec2 RECORD_LINE_POSITION{320, 190};
 // On the panel; the share menu fans out from here too.
 constexpr engine::Vec2 SHARE_BUTTON_POSITION{470, 90};
 // Kept free above and below the panel on a short screen.
@@ -137,6 +141,24 @@ void GameOverLayer::initPanelTexts() {
     coinIcon->setPosition(370, 250);
     panel->addChild(coinIcon);
     addText(*panel, std::to_string(data->totalCoin), 40, {450, 250}, COIN_LABEL_TAG, COIN_LABEL_TAG);
+    addRecordsLine(*data);
+}
+
+void GameOverLayer::addRecordsLine(const GameData& data) {
+    GameResult game;
+    game.score = data.score;
+    game.sharksSlashed = data.sharksKilled;
+    game.coinsEarned = data.coinsEarned;
+    game.bombsUsed = data.bombsUsed;
+    game.continued = data.continued;
+    game.speedPercent = PlayerSettings::gameSpeedPercent();
+    recordPlace = Records::instance().addGame(game, Records::today());
+    if (recordPlace == 0)
+        return;
+    const std::string text = "NEW RECORD: PLACE " + std::to_string(recordPlace) + " OF " +
+                             std::to_string(Records::BEST_COUNT);
+    if (engine::Label* line = addTitle(*panel, text, 26, RECORD_LINE_POSITION))
+        line->setTag(RECORD_LINE_TAG);
 }
 
 void GameOverLayer::initSwimmingShark() {

@@ -15,6 +15,8 @@
 
 namespace com::kolta::deepfin {
 
+class GameData;
+
 // The popup that ends a game, added by the continue popup to the game layer (tag and z 25). It swallows
 // every touch, plays the menu music and shows on `panel` the score counting up, the best score (counting
 // up, and saved at once, when this game set a new best), the sharks slashed, the coin balance and a
@@ -37,6 +39,8 @@ public:
     static constexpr int TWITTER_ITEM_TAG = 7;
     static constexpr int GOOGLE_ITEM_TAG = 8;
     static constexpr int BONUS_TEXT_TAG = 9;
+    // On the panel: "NEW RECORD: PLACE n OF 10" when the game took a place among the ten best.
+    static constexpr int RECORD_LINE_TAG = 12;
     static constexpr float SCENE_FADE_SECONDS = 0.25f;
     static constexpr float SHARE_FAN_SECONDS = 0.25f;
     static constexpr float COIN_COUNT_INTERVAL = 0.06f;
@@ -66,12 +70,16 @@ public:
     // The counted labels; null when their font is missing.
     engine::Label* getScoreLabel() const { return scoreLabel; }
     engine::Label* getBestLabel() const { return bestLabel; }
+    // The place the game took among the ten best records (1 = best), 0 for none.
+    int getRecordPlace() const { return recordPlace; }
 
 private:
     GameOverLayer();
     // Places the panel, the share menu and the bonus text from the visible size.
     void layout();
     void initPanelTexts();
+    // Adds the finished game to the records and, when it took a place, says so on the panel.
+    void addRecordsLine(const GameData& data);
     void initSwimmingShark();
     void toggleShareMenu();
     void onKeyReleased(engine::KeyCode key);
@@ -82,6 +90,7 @@ private:
     engine::Sprite* panel = nullptr;
     engine::Label* scoreLabel = nullptr;
     engine::Label* bestLabel = nullptr;
+    int recordPlace = 0;
 };
 
 }  // namespace com::kolta::deepfin

@@ -27,9 +27,9 @@ constexpr const char* SHOP_MUSIC = "sounds/shopmusic.wav";
 constexpr float CLOSE_FADE_SECONDS = 0.25f;
 constexpr uint8_t BACK_BACKGROUND_OPACITY = 150;
 constexpr uint8_t GLOW_OPACITY = 180;
-// The document's top row and how far below the document's top edge it is authored.
+// The document's top row: the balance, the title and the close button.
 constexpr const char* SHOP_TOP_ROW[] = {"img_coin_box", "title", "btn_close"};
-constexpr float TOP_ROW_DEPTH = 44.0f;
+constexpr int Z_TOP_ROW = 4;
 
 struct TabLook {
     const char* analyticsLabel;
@@ -116,18 +116,31 @@ void ShopLayer::layout() {
     sceneRoot->setScale(scale);
     sceneRoot->setPosition(origin.x + (visible.width - document.width * scale) / 2,
                            origin.y + (visible.height - document.height * scale) / 2);
-    // On a screen taller than the document the top row goes up to the top edge, as authored at the
+    // On a screen taller than the document the top row goes up to the top edge, as it sits at the
     // design size; the panel and its tabs stay in the middle.
     const float documentTop = (origin.y + visible.height - sceneRoot->getPositionY()) / scale;
-    for (const char* name : SHOP_TOP_ROW)
-        if (engine::Node* part = engine::findByName(sceneRoot, name))
-            part->setPositionY(documentTop - TOP_ROW_DEPTH);
+    if (topRow)
+        topRow->setPositionY(documentTop - document.height);
 }
 
 void ShopLayer::initSceneRoot() {
     engine::Ref<engine::Node> root = engine::loadSceneDocument(SHOP_SCENE_FILE);
     addChild(root, Z_SCENE_ROOT, TAG_SCENE_ROOT);
     sceneRoot = root.get();
+    // The top row moves as one (see layout), under the timeline that bobs the title within it.
+    auto row = engine::Node::create();
+    for (const char* name : SHOP_TOP_ROW) {
+        engine::Ref<engine::Node> part(sceneRoot->getChildByName(name));
+        if (!part)
+            continue;
+        const int z = part->getLocalZOrder();
+        sceneRoot->removeChild(part.get(), false);
+        row->addChild(part, z, name);
+    }
+    if (!row->getChildren().empty()) {
+        topRow = row.get();
+        sceneRoot->addChild(row, Z_TOP_ROW);
+    }
 
     engine::Ref<engine::Timeline> timeline = engine::loadTimeline(SHOP_SCENE_FILE);
     sceneRoot->runAction(timeline);

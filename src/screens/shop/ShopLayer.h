@@ -108,6 +108,8 @@ private:
     void payVideoReward();
     void countVideoCoin();
 
+    // The document's top row, gathered in one node of the document (not owned).
+    engine::Node* topRow = nullptr;
     // Coins already in the balance that the counting label has not shown yet.
     int coinsNotYetShown = 0;
     bool listeningToAds = false;

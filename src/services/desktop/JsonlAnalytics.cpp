@@ -1,20 +1,17 @@
 #include "services/desktop/JsonlAnalytics.h"
 
+#include "engine/base/AppendFile.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/Log.h"
-#include "services/desktop/AppendFile.h"
 
-#include <cstdio>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 namespace com::kolta {
 namespace {
 
-// The file is rotated once it would pass this size (one older file is kept as "<name>.1"), and no record
-// is written while less than RESERVED_FREE_BYTES would stay free on its disk.
+// The file is rotated once it would pass this size (one older file is kept as "<name>.1").
 constexpr size_t MAX_FILE_BYTES = 256 * 1024;
-constexpr size_t RESERVED_FREE_BYTES = 1024 * 1024;
 
 // Writes one record; `fill` adds the members after "type".
 template <typename Fill>
@@ -73,21 +70,12 @@ void JsonlAnalytics::reportOnce(const std::string& problem) {
 void JsonlAnalytics::appendLine(const std::string& line) {
     // Opened per record so that every line is on disk at once and a changed data directory is followed.
     const std::string path = filePath();
-    AppendFile file(path);
-    if (!file.ok()) {
+    engine::AppendFile file(path);
+    if (!file.makeRoomFor(line.size() + 1, MAX_FILE_BYTES)) {
         reportOnce(file.problem());
         return;
     }
-    if (file.size() + line.size() + 1 > MAX_FILE_BYTES) {
-        file.close();
-        std::rename(path.c_str(), (path + ".1").c_str());
-        file = AppendFile(path);
-        if (!file.ok()) {
-            reportOnce(file.problem());
-            return;
-        }
-    }
-    if (file.freeBytes() < RESERVED_FREE_BYTES + line.size() + 1) {
+    if (!file.leavesRoomForProgress(line.size() + 1)) {
         reportOnce("the disk holding " + path + " is nearly full; the space is left to the player's progress");
         return;
     }

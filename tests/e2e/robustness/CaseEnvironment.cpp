@@ -1,8 +1,8 @@
 #include "CaseEnvironment.h"
 
 #include "IdleDataDirectory.h"
-#include "app/startup/AppDelegate.h"
-#include "app/startup/LaunchOptions.h"
+#include "startup/AppDelegate.h"
+#include "startup/LaunchOptions.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "AssetDirectory.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
@@ -49,6 +51,48 @@ TEST_F(SpriteTest, TheCacheSharesTexturesByFile) {
     EXPECT_EQ(TextureCache::instance().getTextureForKey("a.png"), first);
     TextureCache::instance().removeAllTextures();
     EXPECT_EQ(TextureCache::instance().getTextureForKey("a.png"), nullptr);
+}
+
+TEST_F(SpriteTest, ANameAskedForBeforeIsAnsweredWithoutTheDiskUntilTheSearchPathsChange) {
+    const std::string path = assets_.writeGradientPNG("pics/b.png", 2, 2);
+    FileLookup::instance().setSearchPaths({"pics"});
+    Ref<Texture> first = TextureCache::instance().addImage("b.png");
+    ASSERT_NE(first, nullptr);
+    std::filesystem::remove(path);
+    EXPECT_EQ(TextureCache::instance().addImage("b.png"), first);
+    // A new search path list looks again (and the file is gone now).
+    FileLookup::instance().setSearchPaths({"pics"});
+    ScopedLogCapture log;
+    EXPECT_EQ(TextureCache::instance().addImage("b.png"), nullptr);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(SpriteTest, ARemovedTextureIsLoadedAgainByName) {
+    assets_.writeGradientPNG("c.png", 2, 2);
+    Ref<Texture> first = TextureCache::instance().addImage("c.png");
+    TextureCache::instance().removeTextureForKey("c.png");
+    Ref<Texture> second = TextureCache::instance().addImage("c.png");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+}
+
+TEST_F(SpriteTest, ReleasedPixelsOfAFileAreDecodedAgainWhenAskedFor) {
+    assets_.writeGradientPNG("d.png", 3, 2);
+    Ref<Texture> texture = TextureCache::instance().addImage("d.png");
+    ASSERT_NE(texture, nullptr);
+    const uint64_t version = texture->getVersion();
+    texture->releasePixels();
+    EXPECT_TRUE(texture->pixelsReleased());
+    EXPECT_EQ(texture->getWidth(), 3);
+    EXPECT_EQ(texture->pixelAt(2, 1), 0x140A07FFu);
+    EXPECT_FALSE(texture->pixelsReleased());
+    EXPECT_EQ(texture->getPixels().size(), 3u * 2 * 4);
+    EXPECT_EQ(texture->getVersion(), version);
+    // A pixel buffer has no file to decode again: it keeps its pixels.
+    Ref<Texture> buffer = Texture::createWithPixels(1, 1, {1, 2, 3, 4});
+    buffer->releasePixels();
+    EXPECT_FALSE(buffer->pixelsReleased());
+    EXPECT_EQ(buffer->pixelAt(0, 0), 0x01020304u);
 }
 
 class BackendCopy : public TextureBackendData {

@@ -1,4 +1,5 @@
 #include "GameOverFixture.h"
+#include "data/Records.h"
 #include "game/layer/GameLayer.h"
 #include "screens/MenuLayer.h"
 #include "screens/popups/GameOverLayer.h"
@@ -92,6 +93,28 @@ TEST_F(GameOverFixture, ANewBestCountsUpAndIsSavedAtOnce) {
         EXPECT_EQ(popup_->getBestLabel()->getString(), std::to_string(c.best));
         reloadAsNewProcess();
         EXPECT_EQ(data().bestScore, c.best);
+    }
+}
+
+// Each finished game joins the records; a place among the ten best is named on the panel.
+TEST_F(GameOverFixture, AGameThatTakesAPlaceInTheRecordsSaysSo) {
+    struct Case {
+        int score;
+        int place;
+    };
+    const Case cases[] = {{0, 0}, {4, 1}, {9, 1}, {4, 3}};
+    int games = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        openWith(c.score, 0);
+        ++games;
+        EXPECT_EQ(popup_->getRecordPlace(), c.place);
+        auto* line = dynamic_cast<engine::Label*>(popup_->getPanel()->getChildByTag(GameOverLayer::RECORD_LINE_TAG));
+        ASSERT_EQ(line != nullptr, c.place > 0);
+        if (line) {
+            EXPECT_EQ(line->getString(), "NEW RECORD: PLACE " + std::to_string(c.place) + " OF 10");
+        }
+        EXPECT_EQ(com::kolta::deepfin::Records::instance().games(), games);
     }
 }
 

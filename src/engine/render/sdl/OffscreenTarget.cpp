@@ -32,6 +32,7 @@ OffscreenTarget::OffscreenTarget(SDL_Surface* surface, SDL_Renderer* sdlRenderer
       renderer_(std::make_unique<SdlRenderer>(sdlRenderer,
                                               drawing == OffscreenDrawing::FastPaths ? surface : nullptr)) {
     renderer_->setView({0, 0}, 1, surface->h);
+    if (drawing == OffscreenDrawing::Batched) renderer_->batchEveryDraw();
 }
 
 OffscreenTarget::~OffscreenTarget() {
@@ -45,6 +46,7 @@ int OffscreenTarget::height() const { return surface_->h; }
 
 Color4B OffscreenTarget::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
+    renderer_->flush();
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(surface_->pixels) +
                                                       static_cast<size_t>(y) * surface_->pitch);
     const Uint32 argb = row[x];

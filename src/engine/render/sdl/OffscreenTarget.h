@@ -12,8 +12,10 @@ namespace engine {
 
 // How an OffscreenTarget's renderer draws. FastPaths copies screen-aligned pictures and rasterises
 // one-colour triangles straight into the surface (see SdlRenderer), as the game's frames do; SdlOnly
-// leaves every draw to SDL's software renderer, the reference those fast paths are compared against.
-enum class OffscreenDrawing { FastPaths, SdlOnly };
+// leaves every draw to SDL's software renderer, the reference those fast paths are compared against;
+// Batched hands SDL consecutive draws with one texture as one call, as a window's accelerated renderer
+// does.
+enum class OffscreenDrawing { FastPaths, SdlOnly, Batched };
 
 // A software-rendered picture in memory: an SDL_Surface drawn by SDL's software renderer. Needs no
 // display and no SDL video subsystem. Pixel (0, 0) is the top-left corner.
@@ -30,7 +32,8 @@ public:
     int height() const;
     SdlRenderer& renderer() { return *renderer_; }
 
-    // Colour of the pixel in column x, row y (rows counted from the top).
+    // Colour of the pixel in column x, row y (rows counted from the top). This and readPixels hand the
+    // batched draws to SDL first.
     Color4B pixel(int x, int y) const;
     RgbaImage readPixels() const;
     // Writes the pixels as a PNG file (see scene/ImageFile.h).

@@ -78,7 +78,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
-    if (software_ && softwareTarget && softwareTarget->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    batching_ = !software_;
+    // XRGB (a window's surface) has the same layout as ARGB; its alpha byte is not shown.
+    const bool argbLayout = softwareTarget && (softwareTarget->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                                               softwareTarget->format->format == SDL_PIXELFORMAT_RGB888);
+    if (software_ && argbLayout) {
         blitter_ = std::make_unique<SurfaceBlitter>(softwareTarget);
         rasterizer_ = std::make_unique<TriangleRasterizer>(softwareTarget);
     }
@@ -112,6 +116,8 @@ SdlTextureData* SdlRenderer::prepare(const Texture& texture) {
             data->dropUpload();
         }
         if (data->texture) {
+            // Draws waiting in the batch must still see the old pixels.
+            flush();
             SDL_UpdateTexture(data->texture, nullptr, texture.getPixels().data(), texture.getWidth() * 4);
         }
     }
@@ -132,6 +138,9 @@ SDL_Texture* SdlRenderer::uploaded(const Texture& texture, SdlTextureData& data)
     data.height = h;
     SDL_SetTextureBlendMode(data.texture, SDL_BLENDMODE_BLEND);
     SDL_UpdateTexture(data.texture, nullptr, texture.getPixels().data(), w * 4);
+    // The GPU holds the picture now; the software paths read the pixels, so they keep them.
+    if (!software_)
+        const_cast<Texture&>(texture).releasePixels();
     return data.texture;
 }
 
@@ -161,6 +170,10 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
         ++counts_.skipped;
         return;
     }
+    if (batching_) {
+        batch(texture, data, indices, indexCount);
+        return;
+    }
     if (drawAsRectangle(texture, data, indices, vertexCount, indexCount))
         return;
     if (rasterizer_ && rasterize(texture, data, indices, indexCount))
@@ -172,9 +185,34 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
         splitAtCentroids(indices, indexCount);
         SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), static_cast<int>(scratch_.size()),
                            splitIndices_.data(), static_cast<int>(splitIndices_.size()));
+        ++counts_.submitted;
         return;
     }
     SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), vertexCount, indices, indexCount);
+    ++counts_.submitted;
+}
+
+void SdlRenderer::batch(const Texture* texture, SdlTextureData* data, const int* indices, int indexCount) {
+    SDL_Texture* sdlTexture = texture ? uploaded(*texture, *data) : nullptr;
+    if (texture && !sdlTexture)
+        return;
+    if (sdlTexture != batchTexture_)
+        flush();
+    batchTexture_ = sdlTexture;
+    const int base = static_cast<int>(batchVertices_.size());
+    batchVertices_.insert(batchVertices_.end(), scratch_.begin(), scratch_.end());
+    for (int i = 0; i < indexCount; ++i)
+        batchIndices_.push_back(base + indices[i]);
+}
+
+void SdlRenderer::flush() {
+    if (batchIndices_.empty())
+        return;
+    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    ++counts_.submitted;
+    batchVertices_.clear();
+    batchIndices_.clear();
 }
 
 bool SdlRenderer::offOutputOrInvisible() const {
@@ -235,6 +273,7 @@ bool SdlRenderer::drawAsRectangle(const Texture* texture, SdlTextureData* data, 
         SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer_, &destination);
+        ++counts_.submitted;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return true;
     }
@@ -255,6 +294,7 @@ bool SdlRenderer::drawAsRectangle(const Texture* texture, SdlTextureData* data, 
     SDL_SetTextureAlphaMod(uploadedTexture, color.a);
     SDL_RenderCopyExF(renderer_, uploadedTexture, &source, &destination, 0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+    ++counts_.submitted;
     SDL_SetTextureColorMod(uploadedTexture, 255, 255, 255);
     SDL_SetTextureAlphaMod(uploadedTexture, 255);
     SDL_SetTextureBlendMode(uploadedTexture, SDL_BLENDMODE_BLEND);
@@ -355,6 +395,8 @@ void SdlRenderer::splitAtCentroids(const int* indices, int indexCount) {
 }
 
 void SdlRenderer::clear(Color4B color) {
+    batchVertices_.clear();
+    batchIndices_.clear();
     targetOpaque_ = color.a == 255;
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(renderer_);

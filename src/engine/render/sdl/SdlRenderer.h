@@ -28,6 +28,9 @@ class TriangleRasterizer;
 // when its version changes or another renderer drew it last; the upload dies with the texture or with
 // this renderer, whichever goes first. The SDL_Renderer is not owned and must outlive this object.
 //
+// An accelerated renderer gets consecutive draws that share a texture as one SDL_RenderGeometry call
+// (every draw blends over, so the texture alone decides); flush() hands over the last batch.
+//
 // Draws that land wholly outside the output, or are wholly transparent, are skipped. Given the software
 // renderer's target surface, screen-aligned pictures are copied straight into it (see SurfaceBlitter)
 // while the target is known to be opaque, that is after a clear with an opaque colour, and other
@@ -40,6 +43,9 @@ public:
         int skipped = 0;     // off the output or fully transparent
         int direct = 0;      // copied straight into the software target surface
         int rasterized = 0;  // drawn into the software target surface by our own rasteriser
+        int submitted = 0;   // draw calls handed to SDL
+        // Separate drawing operations of the frame: SDL's draw calls and our own copies and rasterisations.
+        int drawOperations() const { return submitted + direct + rasterized; }
     };
 
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -55,6 +61,11 @@ public:
     void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount) override;
     void clear(Color4B color) override;
+    // Hands the batched draws to SDL; call before presenting or reading the frame, and before another
+    // renderer draws the same textures (a texture keeps the upload of the renderer that drew it last).
+    void flush();
+    // Batches every draw as an accelerated renderer does, here on a software one (to compare pixels).
+    void batchEveryDraw() { batching_ = true; }
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     const DrawCounts& counts() const { return counts_; }
@@ -65,6 +76,8 @@ private:
     SdlTextureData* prepare(const Texture& texture);
     // The SDL upload, made on first use; null (after one log line) when SDL refuses.
     SDL_Texture* uploaded(const Texture& texture, SdlTextureData& data);
+    // Adds the triangles in scratch_ to the batch, which is flushed first when its texture differs.
+    void batch(const Texture* texture, SdlTextureData* data, const int* indices, int indexCount);
     bool offOutputOrInvisible() const;
     // Draws a uniformly coloured, screen-aligned rectangle (most sprites, labels and colour layers) with
     // SDL's rectangle copy or fill, which is several times faster than triangles in software and
@@ -92,12 +105,17 @@ private:
     int outputWidth_ = 0;
     int outputHeight_ = 0;
     bool software_ = false;
+    bool batching_ = false;
     std::unique_ptr<SurfaceBlitter> blitter_;
     std::unique_ptr<TriangleRasterizer> rasterizer_;
     bool targetOpaque_ = false;
     DrawCounts counts_;
     std::vector<SDL_Vertex> scratch_;
     std::vector<int> splitIndices_;
+    // Consecutive draws with one texture (all blend over), handed to SDL as one call by flush().
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
 };
 
 }  // namespace engine

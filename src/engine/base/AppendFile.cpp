@@ -1,6 +1,7 @@
-#include "services/desktop/AppendFile.h"
+#include "engine/base/AppendFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,9 +9,15 @@
 #include <unistd.h>
 #include <utility>
 
-namespace com::kolta {
+namespace engine {
 
-AppendFile::AppendFile(const std::string& path) {
+AppendFile::AppendFile(const std::string& path) : path_(path) {
+    open();
+}
+
+void AppendFile::open() {
+    problem_.clear();
+    const std::string& path = path_;
     const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) {
         problem_ = "cannot open " + path + ": " + std::strerror(errno);
@@ -31,16 +38,27 @@ AppendFile::~AppendFile() {
 }
 
 AppendFile::AppendFile(AppendFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), size_(other.size_), problem_(std::move(other.problem_)) {}
+    : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)), size_(other.size_),
+      problem_(std::move(other.problem_)) {}
 
 AppendFile& AppendFile::operator=(AppendFile&& other) noexcept {
     if (this != &other) {
         close();
+        path_ = std::move(other.path_);
         fd_ = std::exchange(other.fd_, -1);
         size_ = other.size_;
         problem_ = std::move(other.problem_);
     }
     return *this;
+}
+
+bool AppendFile::makeRoomFor(size_t recordBytes, size_t maxBytes) {
+    if (size_ == 0 || size_ + recordBytes <= maxBytes)
+        return ok();
+    close();
+    std::rename(path_.c_str(), (path_ + ".1").c_str());
+    open();
+    return ok();
 }
 
 void AppendFile::close() {
@@ -76,4 +94,4 @@ bool AppendFile::append(const std::string& text) {
     return false;
 }
 
-}  // namespace com::kolta
+}  // namespace engine

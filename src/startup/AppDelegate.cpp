@@ -1,10 +1,10 @@
-#include "app/startup/AppDelegate.h"
+#include "startup/AppDelegate.h"
 
 #include "app/AppHelper.h"
 #include "app/LaunchTables.h"
 #include "app/SoundHelper.h"
-#include "app/startup/DisplayFitting.h"
-#include "app/startup/NoticeToast.h"
+#include "startup/DisplayFitting.h"
+#include "startup/NoticeToast.h"
 #include "engine/base/FileWriter.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Application.h"

@@ -1,4 +1,4 @@
-#include "app/startup/CommandLine.h"
+#include "startup/CommandLine.h"
 
 #include "gesture/GeometricRecognizer.h"
 
@@ -75,6 +75,16 @@ const std::map<std::string, FlagSetter>& flags() {
     return table;
 }
 
+// Stores any non-empty value in `field`; refuses an empty one with `problem`.
+ValueReader nonEmptyText(std::string LaunchOptions::*field, const char* problem) {
+    return [field, problem](LaunchOptions& o, const std::string& v) -> std::string {
+        if (v.empty())
+            return problem;
+        o.*field = v;
+        return {};
+    };
+}
+
 const std::map<std::string, ValueReader>& valueOptions() {
     static const std::map<std::string, ValueReader> table = {
         {"--seconds",
@@ -93,13 +103,7 @@ const std::map<std::string, ValueReader>& valueOptions() {
              o.seed = static_cast<uint32_t>(*seed);
              return {};
          }},
-        {"--data-dir",
-         [](LaunchOptions& o, const std::string& v) -> std::string {
-             if (v.empty())
-                 return "expects a directory";
-             o.dataDir = v;
-             return {};
-         }},
+        {"--data-dir", nonEmptyText(&LaunchOptions::dataDir, "expects a directory")},
         {"--screenshot",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              if (!endsWithPng(v))
@@ -107,6 +111,7 @@ const std::map<std::string, ValueReader>& valueOptions() {
              o.screenshotPath = v;
              return {};
          }},
+        {"--frame-stats", nonEmptyText(&LaunchOptions::frameStatsPath, "expects a file name")},
         {"--recognizer",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              const auto method = DollarRecognizer::methodNamed(v);
@@ -193,6 +198,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (!result.options.headless && !result.options.screenshotPath.empty() && !result.options.seconds) {
         return refuse("--screenshot in a window needs --seconds (the frame to save is the last one)");
     }
+    if (result.options.headless && !result.options.frameStatsPath.empty()) {
+        return refuse("--frame-stats measures a window's frames; it cannot be used with --headless");
+    }
     // A replay brings its own seed, and its input would mix with the computer player's.
     if (!result.options.replayPath.empty() && (result.options.autoplay || result.options.seed)) {
         return refuse("--replay plays the recorded game alone; it takes no --autoplay, --autoplay-tour or --seed");
@@ -215,6 +223,8 @@ std::string usageText(const std::string& programName) {
            "  --autoplay           let the game play itself\n"
            "  --autoplay-tour      let the game play a scripted session: two games, home, shop, buy one\n"
            "                       slow bomb, back to the menu\n"
+           "  --frame-stats FILE   write one line per window frame to FILE (interval, main-thread work,\n"
+           "                       draw calls) and print their p50/p95/p99/max at exit\n"
            "  --replay FILE        watch a recorded game (headless: print its summary line); the\n"
            "                       player's data stays untouched\n"
            "  --recognizer NAME    how strokes are matched in this run: cosine (the default) or golden;\n"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/startup/AppDelegate.h"
-#include "app/startup/LaunchOptions.h"
+#include "startup/AppDelegate.h"
+#include "startup/LaunchOptions.h"
 
 #include <optional>
 #include <string>

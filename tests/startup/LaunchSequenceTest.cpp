@@ -1,8 +1,8 @@
 #include "RecordingServices.h"
 #include "ScreenFixture.h"
 #include "app/LaunchTables.h"
-#include "app/startup/AppDelegate.h"
-#include "app/startup/LaunchOptions.h"
+#include "startup/AppDelegate.h"
+#include "startup/LaunchOptions.h"
 #include "game/GameConstants.h"
 #include "engine/base/Log.h"
 

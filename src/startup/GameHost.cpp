@@ -1,7 +1,7 @@
-#include "app/startup/GameHost.h"
+#include "startup/GameHost.h"
 
-#include "app/startup/AppDelegate.h"
-#include "app/startup/ReplayWatch.h"
+#include "startup/AppDelegate.h"
+#include "startup/ReplayWatch.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/DataDirLock.h"
@@ -50,6 +50,7 @@ int runInWindow(AppDelegate& app, const LaunchOptions& options) {
     host.windowWidth = options.windowWidth;
     host.windowHeight = options.windowHeight;
     host.fullscreen = options.fullscreen;
+    host.frameStatsPath = options.frameStatsPath;
     if (options.seconds) {
         // The window host counts presented frames; at least one is shown.
         const int frames = static_cast<int>(std::max(1L, options.frameBudget()));

@@ -1,4 +1,4 @@
-#include "app/startup/ReplayWatch.h"
+#include "startup/ReplayWatch.h"
 
 #include "engine/platform/Director.h"
 #include "replay/ReplayCodec.h"

@@ -1,4 +1,4 @@
-#include "app/startup/CommandLine.h"
+#include "startup/CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.windowHeight, 450);
     EXPECT_TRUE(o.fullscreen);
     EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(parseCommandLine({"--frame-stats", "/tmp/frames.txt"}).options.frameStatsPath, "/tmp/frames.txt");
 }
 
 TEST(CommandLineTest, ReadsAReplayToWatch) {
@@ -98,6 +99,8 @@ TEST(CommandLineTest, RefusesUnknownOptionsAndBadValuesNamingThem) {
         {{"--replay="}, "--replay"},
         {{"--replay", "a.dfreplay", "--autoplay"}, "--autoplay"},
         {{"--replay", "a.dfreplay", "--seed", "3"}, "--seed"},
+        {{"--frame-stats="}, "--frame-stats"},
+        {{"--headless", "--frame-stats", "frames.txt"}, "--headless"},
         // One strict number rule: plain digits (and for seconds one decimal point), within range.
         {{"--seconds", "0x10"}, "0x10"},
         {{"--seconds", " 5"}, " 5"},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/startup/LaunchOptions.h"
+#include "startup/LaunchOptions.h"
 #include "engine/platform/Application.h"
 #include "replay/ReplayPlayer.h"
 

@@ -1,4 +1,4 @@
-#include "app/startup/NoticeToast.h"
+#include "startup/NoticeToast.h"
 
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
@@ -6,6 +6,7 @@
 #include "engine/base/PlayerNotice.h"
 #include "engine/platform/Director.h"
 #include "engine/render/nodes/Label.h"
+#include "engine/render/nodes/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "game/layer/LayerText.h"
 
@@ -15,9 +16,12 @@ namespace {
 constexpr float CHECK_INTERVAL = 0.25f;
 constexpr float SHOWN_SECONDS = 4.0f;
 constexpr float FADE_SECONDS = 0.6f;
-constexpr float FONT_SIZE = 24.0f;
-constexpr float LINE_SPACING = 36.0f;
-constexpr float TOP_MARGIN = 30.0f;
+constexpr float FONT_SIZE = 20.0f;
+constexpr float PADDING = 14.0f;
+constexpr float LINE_SPACING = 44.0f;
+// Below the coin counter and the settings button of the screens.
+constexpr float TOP_MARGIN = 118.0f;
+constexpr engine::Color4B BAR_COLOR{10, 30, 60, 200};
 // Above every layer of every screen.
 constexpr int TOAST_Z = 100000;
 
@@ -31,13 +35,23 @@ void showNotice(const std::string& text, int line) {
     engine::Ref<engine::Label> label = engine::Label::createWithTTF(text, SANS_FONT, FONT_SIZE);
     if (!label)
         return;
+    const engine::Size textSize = label->getContentSize();
+    const engine::Size barSize{textSize.width + 2 * PADDING, textSize.height + PADDING};
+    engine::Ref<engine::LayerColor> bar = engine::LayerColor::create(BAR_COLOR, barSize.width, barSize.height);
+    if (!bar)
+        return;
     const engine::Vec2 origin = director.getVisibleOrigin();
     const engine::Size visible = director.getVisibleSize();
-    label->setPosition({origin.x + visible.width / 2,
-                        origin.y + visible.height - TOP_MARGIN - LINE_SPACING * static_cast<float>(line)});
-    label->enableOutline({0, 0, 0, 255}, 2);
-    label->runAction(engine::Sequence::create({engine::DelayTime::create(SHOWN_SECONDS),
-                                               engine::FadeOut::create(FADE_SECONDS), engine::RemoveSelf::create()}));
+    const float centreY = origin.y + visible.height - TOP_MARGIN - LINE_SPACING * static_cast<float>(line);
+    bar->setPosition({origin.x + (visible.width - barSize.width) / 2, centreY - barSize.height / 2});
+    label->setTextColor({255, 255, 255, 255});
+    label->setPosition({origin.x + visible.width / 2, centreY});
+    // Siblings, not parent and child: a parent's colour would tint the text.
+    for (engine::Node* node : {static_cast<engine::Node*>(bar.get()), static_cast<engine::Node*>(label.get())}) {
+        node->runAction(engine::Sequence::create({engine::DelayTime::create(SHOWN_SECONDS),
+                                                  engine::FadeOut::create(FADE_SECONDS), engine::RemoveSelf::create()}));
+    }
+    scene->addChild(bar, TOAST_Z);
     scene->addChild(label, TOAST_Z);
 }
 

@@ -1,4 +1,4 @@
-#include "app/startup/DisplayFitting.h"
+#include "startup/DisplayFitting.h"
 
 #include "app/AppHelper.h"
 #include "app/LaunchTables.h"

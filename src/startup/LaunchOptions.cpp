@@ -1,4 +1,4 @@
-#include "app/startup/LaunchOptions.h"
+#include "startup/LaunchOptions.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/startup/LaunchOptions.h"
+#include "startup/LaunchOptions.h"
 
 #include <optional>
 #include <string>

@@ -30,6 +30,9 @@ struct LaunchOptions {
     // With autoplay: the scripted tour (two games, home, shop, one slow bomb bought, back to the menu)
     // in place of endless games.
     bool autoplayTour = false;
+    // File that receives one line per presented frame of the window (see engine/platform/FrameStats.h);
+    // empty for none.
+    std::string frameStatsPath;
     // The recognition method for this run (a name DollarRecognizer::methodNamed knows, in its full
     // form); empty keeps the player's stored choice.
     std::string recognizer;

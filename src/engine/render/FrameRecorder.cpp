@@ -1,0 +1,56 @@
+#include "engine/render/FrameRecorder.h"
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+bool sameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const Vertex& p = a[i];
+        const Vertex& q = b[i];
+        if (p.position.x != q.position.x || p.position.y != q.position.y || !(p.color == q.color) ||
+            p.texCoord.x != q.texCoord.x || p.texCoord.y != q.texCoord.y)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void FrameRecorder::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+                                  const int* indices, int indexCount) {
+    if (vertexCount <= 0 || indexCount <= 0) return;
+    draws_.push_back({texture, texture ? texture->getVersion() : 0, static_cast<int>(vertices_.size()), vertexCount,
+                      static_cast<int>(indices_.size()), indexCount});
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    indices_.insert(indices_.end(), indices, indices + indexCount);
+    // A texture the scene still drew is alive now; holding it keeps the pointer valid for the replay.
+    if (texture && (textures_.empty() || textures_.back().get() != texture))
+        textures_.emplace_back(const_cast<Texture*>(texture));
+}
+
+void FrameRecorder::clear(Color4B color) {
+    cleared_ = true;
+    clearColor_ = color;
+    draws_.clear();
+    vertices_.clear();
+    indices_.clear();
+    textures_.clear();
+}
+
+bool FrameRecorder::sameAs(const FrameRecorder& other) const {
+    return cleared_ == other.cleared_ && clearColor_ == other.clearColor_ && draws_ == other.draws_ &&
+           indices_ == other.indices_ && sameVertices(vertices_, other.vertices_);
+}
+
+void FrameRecorder::replay(Renderer& target) const {
+    if (cleared_) target.clear(clearColor_);
+    for (const Draw& draw : draws_) {
+        target.drawTriangles(draw.texture, vertices_.data() + draw.firstVertex, draw.vertexCount,
+                             indices_.data() + draw.firstIndex, draw.indexCount);
+    }
+}
+
+}  // namespace engine
