@@ -10,6 +10,7 @@
 #include "engine/render/nodes/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/MenuItem.h"
+#include "screens/PracticeLayer.h"
 #include "screens/RecordsLayer.h"
 #include "screens/SceneRoutes.h"
 #include "screens/popups/ConfirmPopup.h"
@@ -102,6 +103,7 @@ bool MenuLayer::init() {
     initCoinBox();
     initLogo();
     initShareButtons();
+    initPracticeButton();
     initGameButton();
     initSettings();
     layout();
@@ -185,6 +187,21 @@ void MenuLayer::btnStoreCallback() {
     if (!sceneRoutes().shop)
         return;
     engine::Director::instance().replaceScene(sceneRoutes().shop(), engine::Transition::fade(FADE_SECONDS));
+}
+
+void MenuLayer::initPracticeButton() {
+    auto button = engine::ui::Button::create("btn_practice.png");
+    if (!button)
+        return;
+    button->addClickEventListener([this](engine::ui::Button*) { btnPracticeCallback(); });
+    practiceButton = button.get();
+    addChild(button, Z_BUTTONS);
+}
+
+void MenuLayer::btnPracticeCallback() {
+    GAHelper::logButtonEvent("MenuScene:practice", 0);
+    playButtonSound();
+    engine::Director::instance().replaceScene(PracticeLayer::createScene(), engine::Transition::fade(FADE_SECONDS));
 }
 
 void MenuLayer::btnHighScoreCallback() {

@@ -79,6 +79,8 @@ public:
     void btnPlayCallback();
     void btnStoreCallback();
     void btnHighScoreCallback();
+    // The practice button: the practice screen.
+    void btnPracticeCallback();
     void btnSettingsCallback();
     // The third item the settings button slides out: the settings screen.
     void btnMoreSettingsCallback();
@@ -107,6 +109,7 @@ public:
     engine::Node* getSoundSwitch() const { return soundSwitch; }
     engine::Node* getMusicSwitch() const { return musicSwitch; }
     engine::Node* getMoreSettingsItem() const { return moreSettingsItem; }
+    engine::ui::Button* getPracticeButton() const { return practiceButton; }
 
     float bkgSharkTimer = BKG_SHARK_INTERVAL;
     float bkgLightTimer = BKG_LIGHT_INTERVAL;
@@ -121,6 +124,7 @@ private:
     void initCoinBox();
     void initLogo();
     void initSettings();
+    void initPracticeButton();
 
     // Children of this layer, not owned; each may be null when its picture or font is missing.
     engine::Sprite* background = nullptr;
@@ -129,6 +133,8 @@ private:
     engine::Sprite* logo = nullptr;
     engine::Sprite* logoShark = nullptr;
     std::vector<engine::ui::Button*> shareButtons;
+    // Right of the share row, a little apart from it.
+    engine::ui::Button* practiceButton = nullptr;
     engine::ui::Button* playButton = nullptr;
     engine::ui::Button* storeButton = nullptr;
     engine::ui::Button* scoreButton = nullptr;

@@ -48,6 +48,10 @@ void MenuLayer::layout() {
         button->setPosition(left + size.width / 2, size.height / 2 + BUTTON_MARGIN);
         left += size.width + BUTTON_MARGIN;
     }
+    if (practiceButton) {
+        const engine::Size size = practiceButton->getContentSize();
+        practiceButton->setPosition(left + BUTTON_MARGIN + size.width / 2, size.height / 2 + BUTTON_MARGIN);
+    }
 
     const engine::Size settingsSize = sizeOf(settingsButton);
     const engine::Vec2 settingsPosition(visible.width - settingsSize.width / 2 - BUTTON_MARGIN,

@@ -14,6 +14,7 @@
 #include "engine/platform/sdl/SdlHost.h"
 #include "autoplay/AutoPlayer.h"
 #include "replay/ReplaySession.h"
+#include "screens/TurnDeviceScene.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,6 +36,12 @@ int runHeadless(AppDelegate& app, const LaunchOptions& options) {
     app.initGLContextAttrs();
     if (!app.applicationDidFinishLaunching())
         return 1;
+    // Nobody can turn a headless frame: the computer player would wait under the notice for ever.
+    if (options.autoplay && TurnDeviceScene::shown()) {
+        engine::logError("autoplay: a portrait frame keeps the game paused under the turn-your-device notice; "
+                         "give a landscape --window");
+        return 2;
+    }
     const auto budget = static_cast<uint64_t>(options.frameBudget());
     engine::Director& director = engine::Director::instance();
     while (!director.isEnding() && (!options.seconds || runner.frameCount() < budget))

@@ -37,7 +37,8 @@ void showNotice(const std::string& text, int line) {
         return;
     const engine::Size textSize = label->getContentSize();
     const engine::Size barSize{textSize.width + 2 * PADDING, textSize.height + PADDING};
-    engine::Ref<engine::LayerColor> bar = engine::LayerColor::create(BAR_COLOR, barSize.width, barSize.height);
+    engine::Ref<engine::LayerColor> bar =
+        engine::LayerColor::create(BAR_COLOR, barSize.width, barSize.height);
     if (!bar)
         return;
     const engine::Vec2 origin = director.getVisibleOrigin();
@@ -47,9 +48,11 @@ void showNotice(const std::string& text, int line) {
     label->setTextColor({255, 255, 255, 255});
     label->setPosition({origin.x + visible.width / 2, centreY});
     // Siblings, not parent and child: a parent's colour would tint the text.
-    for (engine::Node* node : {static_cast<engine::Node*>(bar.get()), static_cast<engine::Node*>(label.get())}) {
-        node->runAction(engine::Sequence::create({engine::DelayTime::create(SHOWN_SECONDS),
-                                                  engine::FadeOut::create(FADE_SECONDS), engine::RemoveSelf::create()}));
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(bar.get()), static_cast<engine::Node*>(label.get())}) {
+        node->runAction(
+            engine::Sequence::create({engine::DelayTime::create(SHOWN_SECONDS),
+                                      engine::FadeOut::create(FADE_SECONDS), engine::RemoveSelf::create()}));
     }
     scene->addChild(bar, TOAST_Z);
     scene->addChild(label, TOAST_Z);

@@ -25,13 +25,15 @@ struct GameMoment {
     GameState gameState;
     std::vector<const Shark*> sharks;
     std::vector<float> sharkX;
+    std::vector<float> sharkY;
 
     static GameMoment of(const GameLayer& game) {
         GameMoment moment{GameData::getInstance()->score, game.getSpawnCount(), game.getEnemyTimer(),
-                          game.getGameState(), {}, {}};
+                          game.getGameState(), {}, {}, {}};
         for (const auto& shark : game.getSharks()) {
             moment.sharks.push_back(shark.get());
             moment.sharkX.push_back(shark->getPositionX());
+            moment.sharkY.push_back(shark->getPositionY());
         }
         return moment;
     }
@@ -96,6 +98,23 @@ TEST_F(LiveResizeTest, TheOpenPausePopupStaysOpenAndTheGamePaused) {
         EXPECT_FLOAT_EQ(panel->getPositionY(), visibleArea().maxY());
         stepSeconds(1);
         GameMoment::of(game).expectSameAs(before);
+    }
+}
+
+TEST_F(LiveResizeTest, PopupsOpenedAfterAResizeHaveEveryPart) {
+    for (engine::Size frame : {engine::Size(2560, 1080), engine::Size(1000, 1000)}) {
+        useFrame({1136, 640});
+        engine::Director::instance().resume();  // the last round's pause
+        GameLayer& game = startGame();
+        useFrame(frame);
+        tap(*game.getChildByTag(GameLayer::TAG_BOARD_MENU)->getChildByTag(GameLayer::TAG_PAUSE_BUTTON));
+        stepSeconds(0.7f);
+        const engine::Node* pause = game.getChildByTag(GameLayer::TAG_PAUSE_POPUP);
+        ASSERT_NE(pause, nullptr);
+        // The panel's three buttons and the board's counts are all on screen.
+        EXPECT_EQ(named(screenBoxes(*pause), "item ").size(), 3u);
+        EXPECT_EQ(named(sceneBoxes(), "text \"3\"").size() + named(sceneBoxes(), "text \"2\"").size(), 4u);
+        expectFits(pause);
     }
 }
 
@@ -200,6 +219,10 @@ TEST_P(TurnDeviceTest, TheNoticeCoversThePausedGameAndTurningBackResumesIt) {
     EXPECT_EQ(TurnDeviceScene::shown(), nullptr);
     EXPECT_FALSE(engine::Director::instance().isPaused());
     expectFits();
+    // Back where they swam before the turn.
+    ASSERT_EQ(game.getSharks().size(), before.sharkY.size());
+    for (size_t i = 0; i < before.sharkY.size(); ++i)
+        EXPECT_NEAR(game.getSharks()[i]->getPositionY(), before.sharkY[i], 0.05f);
     stepSeconds(2);
     EXPECT_GT(game.getSpawnCount(), before.spawnCount);
 }

@@ -8,6 +8,9 @@
 #include "game/objects/Player.h"
 #include "screens/MenuLayer.h"
 #include "game/layer/TutorialLayer.h"
+#include "data/Records.h"
+#include "screens/PracticeLayer.h"
+#include "screens/RecordsLayer.h"
 #include "screens/SettingsLayer.h"
 #include "screens/overlay/VideoOverlayPresenter.h"
 #include "screens/SplashLayer.h"
@@ -181,6 +184,22 @@ TEST_P(ScreenLayoutTest, RewardedVideoOverTheShop) {
 
 TEST_P(ScreenLayoutTest, SettingsScreen) {
     show(SettingsLayer::createScene());
+    expectFits();
+}
+
+TEST_P(ScreenLayoutTest, PracticeScreen) {
+    show(PracticeLayer::createScene());
+    expectFits();
+}
+
+TEST_P(ScreenLayoutTest, RecordsScreenWithTenBest) {
+    for (int score = 100; score < 1100; score += 100) {
+        GameResult game;
+        game.score = score;
+        game.sharksSlashed = 123456;
+        Records::instance().addGame(game, "2026-12-24");
+    }
+    show(RecordsLayer::createScene());
     expectFits();
 }
 

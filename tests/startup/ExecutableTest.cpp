@@ -3,6 +3,7 @@
 #include "TextFile.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -51,6 +52,18 @@ TEST_F(ExecutableTest, HeadlessRunOfThreeSecondsShowsTheSplashThenTheMenu) {
     const ProcessResult result = run("--headless --seconds 3 --data-dir " + dataDir());
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(screens(), (std::vector<std::string>{"Splash Screen", "MenuScene"}));
+}
+
+TEST_F(ExecutableTest, HeadlessPortraitShowsTheTurnNoticeAndTheComputerPlayerRefusesToWait) {
+    const std::string png = dir_.file("portrait.png");
+    ProcessResult result = run("--headless --seconds 1 --window 540x960 --screenshot " + png + " --data-dir " + dataDir());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(std::filesystem::exists(png));
+    // Paused under the notice: the splash never moves on to the menu.
+    EXPECT_EQ(screens(), (std::vector<std::string>{"Splash Screen"}));
+    result = run("--headless --autoplay-tour --window 540x960 --data-dir " + dataDir());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("portrait"), std::string::npos) << result.err;
 }
 
 TEST_F(ExecutableTest, BadOptionsExitWithStatusTwoAndSayWhy) {

@@ -28,14 +28,22 @@ std::vector<std::pair<size_t, size_t>> numberSpans(const std::string& text) {
 
 const char* mutationName(Mutation mutation) {
     switch (mutation) {
-        case Mutation::FlipBits: return "flipped bits";
-        case Mutation::Truncate: return "truncated";
-        case Mutation::DeepNesting: return "deep nesting";
-        case Mutation::HugeNumber: return "huge number";
-        case Mutation::WrongType: return "wrong type";
-        case Mutation::InsertOrDelete: return "bytes inserted or deleted";
-        case Mutation::HugeFile: return "huge file";
-        case Mutation::COUNT: break;
+        case Mutation::FlipBits:
+            return "flipped bits";
+        case Mutation::Truncate:
+            return "truncated";
+        case Mutation::DeepNesting:
+            return "deep nesting";
+        case Mutation::HugeNumber:
+            return "huge number";
+        case Mutation::WrongType:
+            return "wrong type";
+        case Mutation::InsertOrDelete:
+            return "bytes inserted or deleted";
+        case Mutation::HugeFile:
+            return "huge file";
+        case Mutation::COUNT:
+            break;
     }
     return "?";
 }
@@ -47,20 +55,29 @@ size_t FileMutator::below(size_t bound) {
 std::string FileMutator::mutate(const std::string& original, Mutation& chosen) {
     // A huge file is costly to make and read, so it is one case in forty.
     const size_t pick = below(40);
-    chosen = pick == 0 ? Mutation::HugeFile : static_cast<Mutation>(pick % static_cast<size_t>(Mutation::HugeFile));
+    chosen = pick == 0 ? Mutation::HugeFile
+                       : static_cast<Mutation>(pick % static_cast<size_t>(Mutation::HugeFile));
     return apply(chosen, original);
 }
 
 std::string FileMutator::apply(Mutation mutation, const std::string& original) {
     switch (mutation) {
-        case Mutation::FlipBits: return flipBits(original);
-        case Mutation::Truncate: return truncate(original);
-        case Mutation::DeepNesting: return deepNesting(original);
-        case Mutation::HugeNumber: return hugeNumber(original);
-        case Mutation::WrongType: return wrongType(original);
-        case Mutation::InsertOrDelete: return insertOrDelete(original);
-        case Mutation::HugeFile: return hugeFile(original);
-        case Mutation::COUNT: break;
+        case Mutation::FlipBits:
+            return flipBits(original);
+        case Mutation::Truncate:
+            return truncate(original);
+        case Mutation::DeepNesting:
+            return deepNesting(original);
+        case Mutation::HugeNumber:
+            return hugeNumber(original);
+        case Mutation::WrongType:
+            return wrongType(original);
+        case Mutation::InsertOrDelete:
+            return insertOrDelete(original);
+        case Mutation::HugeFile:
+            return hugeFile(original);
+        case Mutation::COUNT:
+            break;
     }
     return original;
 }
@@ -98,8 +115,16 @@ std::string FileMutator::deepNesting(const std::string& text) {
 }
 
 std::string FileMutator::hugeNumber(const std::string& text) {
-    static const char* NUMBERS[] = {"2147483647",  "-2147483648", "4294967296", "9223372036854775807",
-                                    "-9223372036854775809", "1e308", "-1e308", "1e999", "-0", "0.0000001e-400",
+    static const char* NUMBERS[] = {"2147483647",
+                                    "-2147483648",
+                                    "4294967296",
+                                    "9223372036854775807",
+                                    "-9223372036854775809",
+                                    "1e308",
+                                    "-1e308",
+                                    "1e999",
+                                    "-0",
+                                    "0.0000001e-400",
                                     "99999999999999999999999999999999999999"};
     const auto spans = numberSpans(text);
     if (spans.empty())
@@ -110,7 +135,8 @@ std::string FileMutator::hugeNumber(const std::string& text) {
 }
 
 std::string FileMutator::wrongType(const std::string& text) {
-    static const char* VALUES[] = {"{}", "[]", "\"text\"", "true", "null", "[[1, 2]]", "{\"a\": [1]}", "-1", "\"\""};
+    static const char* VALUES[] = {"{}",       "[]",           "\"text\"", "true", "null",
+                                   "[[1, 2]]", "{\"a\": [1]}", "-1",       "\"\""};
     const auto spans = numberSpans(text);
     const char* value = VALUES[below(std::size(VALUES))];
     if (!spans.empty() && below(2)) {

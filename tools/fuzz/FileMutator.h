@@ -7,7 +7,16 @@
 namespace deepfin_fuzz {
 
 // Seeded mutations of a well-formed file, the kinds a broken disk, a bad editor or a hostile user make.
-enum class Mutation { FlipBits, Truncate, DeepNesting, HugeNumber, WrongType, InsertOrDelete, HugeFile, COUNT };
+enum class Mutation {
+    FlipBits,
+    Truncate,
+    DeepNesting,
+    HugeNumber,
+    WrongType,
+    InsertOrDelete,
+    HugeFile,
+    COUNT
+};
 
 const char* mutationName(Mutation mutation);
 

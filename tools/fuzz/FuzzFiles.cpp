@@ -8,7 +8,6 @@
 // count out of range), 2 on bad arguments.
 
 #include "FileMutator.h"
-
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
@@ -126,7 +125,8 @@ void templateCase(const std::string& contents, const std::string& dir, long inde
     fs::remove(path);
 }
 
-void sceneCase(const std::string& contents, const std::string& dir, engine::HeadlessRunner& runner, long index) {
+void sceneCase(const std::string& contents, const std::string& dir, engine::HeadlessRunner& runner,
+               long index) {
     // A new name each time: the document cache keeps what it read under the name.
     const std::string path = dir + "/scene-" + std::to_string(index) + ".csb";
     writeFile(path, contents);
@@ -185,14 +185,16 @@ int fuzz(const Options& options) {
     run(templateTally, templates, [&](const std::string& c, long i) { templateCase(c, options.workDir, i); });
     long sceneIndex = 0;
     for (const std::string& scene : scenes)
-        run(sceneTally, scene, [&](const std::string& c, long) { sceneCase(c, options.workDir, runner, sceneIndex++); });
+        run(sceneTally, scene,
+            [&](const std::string& c, long) { sceneCase(c, options.workDir, runner, sceneIndex++); });
     engine::Director::instance().reset();
     engine::setLogSink(nullptr);
     settingsTally.print("settings");
     templateTally.print("templates");
     sceneTally.print("scene documents");
     fs::remove_all(options.workDir);
-    const int broken = settingsTally.brokenPromises + templateTally.brokenPromises + sceneTally.brokenPromises;
+    const int broken =
+        settingsTally.brokenPromises + templateTally.brokenPromises + sceneTally.brokenPromises;
     return broken == 0 ? 0 : 1;
 }
 

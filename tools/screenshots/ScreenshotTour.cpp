@@ -7,6 +7,7 @@
 #include "game/layer/GameLayer.h"
 #include "gesture/StrokeSynthesizer.h"
 #include "screens/MenuLayer.h"
+#include "screens/PracticeLayer.h"
 #include "screens/RecordsLayer.h"
 #include "screens/SettingsLayer.h"
 #include "screens/popups/GameOverLayer.h"
@@ -83,6 +84,35 @@ void settingsScreen(TourDriver& tour) {
         throw TourError("the settings screen has no close button");
     tour.tap(*settings.getCloseButton());
     waitForScreen<MenuLayer>(tour, "the menu after the settings");
+}
+
+// A stroke of `symbol` drawn in the middle of the practice box.
+DollarRecognizer::Path2D practiceStroke(const PracticeLayer& practice, const std::string& symbol, std::mt19937& rng) {
+    const engine::Rect box = practice.drawingBox();
+    StrokeStyle style;
+    style.size = box.size.height * 0.7;
+    style.centre = {box.midX(), box.midY()};
+    return synthesizeStroke(symbol, style, rng);
+}
+
+// The practice screen: a V drawn and kept, then drawn again, so the shot shows the reading and the kept
+// stroke; back with the close button.
+void practiceScreen(TourDriver& tour, std::mt19937& rng) {
+    auto* menu = runningLayer<MenuLayer>(tour);
+    if (!menu || !menu->getPracticeButton())
+        throw TourError("the menu has no practice button");
+    tour.tap(*menu->getPracticeButton());
+    auto& practice = waitForScreen<PracticeLayer>(tour, "the practice screen");
+    tour.beginStroke(practiceStroke(practice, "V", rng), 1);
+    tour.finishStroke();
+    if (!practice.canKeep())
+        throw TourError("the practice stroke cannot be kept");
+    tour.tap(*practice.getKeepButton());
+    tour.beginStroke(practiceStroke(practice, "V", rng), 1);
+    tour.finishStroke();
+    tour.shoot("practice.png");
+    tour.tap(*practice.getCloseButton());
+    waitForScreen<MenuLayer>(tour, "the menu after the practice");
 }
 
 GameLayer& tutorial(TourDriver& tour, std::mt19937& rng) {
@@ -202,6 +232,7 @@ void runScreenshotTour(TourDriver& tour, uint32_t seed) {
     tour.shoot("splash.png");
     menuWithSwitches(tour);
     settingsScreen(tour);
+    practiceScreen(tour, rng);
     GameLayer& game = tutorial(tour, rng);
     busyGame(tour, game, rng);
     pausePopup(tour, game);

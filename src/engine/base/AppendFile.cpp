@@ -18,7 +18,8 @@ AppendFile::AppendFile(const std::string& path) : path_(path) {
 void AppendFile::open() {
     problem_.clear();
     const std::string& path = path_;
-    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) {
         problem_ = "cannot open " + path + ": " + std::strerror(errno);
         return;
@@ -38,7 +39,9 @@ AppendFile::~AppendFile() {
 }
 
 AppendFile::AppendFile(AppendFile&& other) noexcept
-    : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)), size_(other.size_),
+    : path_(std::move(other.path_)),
+      fd_(std::exchange(other.fd_, -1)),
+      size_(other.size_),
       problem_(std::move(other.problem_)) {}
 
 AppendFile& AppendFile::operator=(AppendFile&& other) noexcept {

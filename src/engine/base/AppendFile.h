@@ -25,7 +25,9 @@ public:
     // Bytes free for this user on the file's disk.
     size_t freeBytes() const;
     // Whether `recordBytes` more still leave FREE_BYTES_KEPT_FOR_PROGRESS free.
-    bool leavesRoomForProgress(size_t recordBytes) const { return freeBytes() >= FREE_BYTES_KEPT_FOR_PROGRESS + recordBytes; }
+    bool leavesRoomForProgress(size_t recordBytes) const {
+        return freeBytes() >= FREE_BYTES_KEPT_FOR_PROGRESS + recordBytes;
+    }
     // True for an empty file too.
     bool endsWithNewline() const;
     // Appends `text` in one write; on a short write the file is cut back to its old size.

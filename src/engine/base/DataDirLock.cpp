@@ -19,7 +19,8 @@ DataDirLock lockDataDirectory(const std::string& directory) {
     const int error = errno;
     ::close(fd);
     if (error == EWOULDBLOCK)
-        return {DataDirLock::Status::Busy, "another Deep Fin is already using the data directory " + directory};
+        return {DataDirLock::Status::Busy,
+                "another Deep Fin is already using the data directory " + directory};
     return {DataDirLock::Status::Unavailable, "cannot lock " + path + ": " + std::strerror(error)};
 }
 

@@ -51,8 +51,9 @@ FileRead readRegularFile(const std::string& path, size_t maxBytes) {
     const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
         const int error = errno;
-        return failed(error == ENOENT || error == ENOTDIR ? FileRead::Status::Missing : FileRead::Status::CannotOpen,
-                      std::strerror(error));
+        return failed(
+            error == ENOENT || error == ENOTDIR ? FileRead::Status::Missing : FileRead::Status::CannotOpen,
+            std::strerror(error));
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
@@ -60,8 +61,9 @@ FileRead readRegularFile(const std::string& path, size_t maxBytes) {
     if (!S_ISREG(info.st_mode))
         return failed(FileRead::Status::NotRegular, kindOf(info.st_mode));
     if (static_cast<unsigned long long>(info.st_size) > maxBytes)
-        return failed(FileRead::Status::TooLarge, "holds " + std::to_string(info.st_size) + " bytes, more than the " +
-                                                      std::to_string(maxBytes) + " allowed");
+        return failed(FileRead::Status::TooLarge, "holds " + std::to_string(info.st_size) +
+                                                      " bytes, more than the " + std::to_string(maxBytes) +
+                                                      " allowed");
     FileRead result;
     result.status = FileRead::Status::Read;
     // Read one byte past the limit, so that a file that grew since the fstat is still refused.
@@ -70,7 +72,8 @@ FileRead readRegularFile(const std::string& path, size_t maxBytes) {
     while (true) {
         if (filled == result.contents.size()) {
             if (result.contents.size() > maxBytes)
-                return failed(FileRead::Status::TooLarge, "grew past the " + std::to_string(maxBytes) + " bytes allowed");
+                return failed(FileRead::Status::TooLarge,
+                              "grew past the " + std::to_string(maxBytes) + " bytes allowed");
             result.contents.resize(std::min(maxBytes + 1, result.contents.size() * 2));
         }
         const ssize_t n = ::read(fd.get(), result.contents.data() + filled, result.contents.size() - filled);

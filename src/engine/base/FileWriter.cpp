@@ -50,7 +50,8 @@ bool FileWriter::write(const std::string& directory, const std::string& path, st
     return writeNow(directory, path, contents);
 }
 
-bool FileWriter::writeNow(const std::string& directory, const std::string& path, const std::string& contents) {
+bool FileWriter::writeNow(const std::string& directory, const std::string& path,
+                          const std::string& contents) {
     const std::string error = replaceFileAtomically(directory, path, contents);
     WriteHook hook;
     bool notice = false;

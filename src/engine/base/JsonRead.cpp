@@ -39,10 +39,11 @@ std::string parseJson(const std::string& text, rapidjson::Document& document, in
     if (jsonNestingDepth(text, maxDepth) > maxDepth)
         return "nested deeper than " + std::to_string(maxDepth) + " levels";
     // The iterative parser keeps its own stack on the heap; the depth check above bounds it anyway.
-    document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
+    document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text.data(),
+                                                                                           text.size());
     if (document.HasParseError()) {
-        const std::string reason = std::string(rapidjson::GetParseError_En(document.GetParseError())) + " at offset " +
-                                   std::to_string(document.GetErrorOffset());
+        const std::string reason = std::string(rapidjson::GetParseError_En(document.GetParseError())) +
+                                   " at offset " + std::to_string(document.GetErrorOffset());
         document.SetNull();
         return reason;
     }

@@ -37,7 +37,7 @@ bool processIsGone(const std::string& pidText) {
 
 std::string brokenFileName(const std::string& directory, const std::string& fileName) {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     ::localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
@@ -64,12 +64,15 @@ int removeStaleTemporaryFiles(const std::string& directory, const std::string& f
 }
 
 PlayerFile::PlayerFile(std::string fileName, size_t maxBytes)
-    : fileName_(std::move(fileName)), maxBytes_(maxBytes), logTag_(fs::path(fileName_).stem().string() + ": ") {}
+    : fileName_(std::move(fileName)),
+      maxBytes_(maxBytes),
+      logTag_(fs::path(fileName_).stem().string() + ": ") {}
 
 void PlayerFile::refuse(const std::string& problem) {
     refusal_ = problem;
     logError(logTag_ + path_ + " " + problem + "; it is left as it is and nothing will be saved over it");
-    postPlayerNotice("Saved progress cannot be opened (" + fileName_ + " " + problem + "); this game will not be saved");
+    postPlayerNotice("Saved progress cannot be opened (" + fileName_ + " " + problem +
+                     "); this game will not be saved");
 }
 
 std::optional<std::string> PlayerFile::load() {
@@ -123,7 +126,8 @@ void PlayerFile::setAside(const std::string& reason) {
         refuse(reason + ", and it cannot be moved aside (" + std::strerror(errno) + ")");
         return;
     }
-    logWarning(logTag_ + path_ + " " + reason + "; moved aside to " + asidePath + ", starting from the defaults");
+    logWarning(logTag_ + path_ + " " + reason + "; moved aside to " + asidePath +
+               ", starting from the defaults");
     postPlayerNotice("Saved progress could not be read; it was kept as " + aside);
 }
 

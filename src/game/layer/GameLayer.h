@@ -200,7 +200,8 @@ private:
     void placeDiver();
     void placePearl();
     void placeTutorial();
-    // Moves the live sharks to the same share of the new sea height, so none is left above the screen.
+    // Moves the live sharks (and the torpedoes and explosions) to the same share of the new sea height,
+    // so none is left above the screen.
     void keepSharksInSea(engine::Size before);
     // Where the diver hangs for the visible size: below the HUD, clear of it while he bobs.
     engine::Vec2 diverHomeFor(engine::Size visible) const;

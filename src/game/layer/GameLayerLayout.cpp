@@ -168,6 +168,10 @@ void GameLayer::keepSharksInSea(engine::Size before) {
         const float top = seaTop(shark->getContentSize().height);
         shark->setPositionY(std::min(shark->getPositionY() * stretch, top));
     }
+    // Torpedoes in flight and explosions go along with the sharks they are aimed at or burst on.
+    for (const auto& child : getChildren())
+        if (child->getTag() == TAG_TORPEDO)
+            child->setPositionY(child->getPositionY() * stretch);
 }
 
 }  // namespace com::kolta::deepfin

@@ -9,7 +9,8 @@ namespace deepfin_robustness {
 // The deepfin executable run as a child process with no display, its stdout and stderr going to files.
 class ChildProcess {
 public:
-    ChildProcess(const std::vector<std::string>& arguments, const std::string& outPath, const std::string& errPath);
+    ChildProcess(const std::vector<std::string>& arguments, const std::string& outPath,
+                 const std::string& errPath);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -25,6 +26,7 @@ private:
 };
 
 // Runs the executable to its end and returns its status; its stderr is put in `err` when given.
-int runDeepfin(const std::vector<std::string>& arguments, const std::string& scratchDir, std::string* err = nullptr);
+int runDeepfin(const std::vector<std::string>& arguments, const std::string& scratchDir,
+               std::string* err = nullptr);
 
 }  // namespace deepfin_robustness

@@ -28,7 +28,8 @@ using com::kolta::deepfin::GameData;
 using com::kolta::deepfin::MAX_STORED_COUNT;
 
 std::string nested(int depth, const std::string& inside = "") {
-    return std::string(static_cast<size_t>(depth), '[') + inside + std::string(static_cast<size_t>(depth), ']');
+    return std::string(static_cast<size_t>(depth), '[') + inside +
+           std::string(static_cast<size_t>(depth), ']');
 }
 
 // What the game must leave at settings.json and beside it.
@@ -60,18 +61,22 @@ TEST(HostileFileRobustness, SettingsThatCannotBeUsedAreKeptAndTheGameRunsOn) {
     const std::string trailingComma = R"({"key_total_coin": 9, "key_best_score": 27,})";
     const HostileSettings cases[] = {
         {"one trailing comma", [&](const TempDir& d) { writeSettings(d, trailingComma); }, Kept::MovedAside},
-        {"a million nested arrays", [](const TempDir& d) { writeSettings(d, nested(1000000)); }, Kept::MovedAside},
+        {"a million nested arrays", [](const TempDir& d) { writeSettings(d, nested(1000000)); },
+         Kept::MovedAside},
         {"an unknown key 10,000 deep",
          [](const TempDir& d) { writeSettings(d, R"({"key_total_coin": 55, "x": )" + nested(10000) + "}"); },
          Kept::MovedAside},
         {"more than a megabyte",
          [](const TempDir& d) { writeSettings(d, R"({"pad": ")" + std::string(2 << 20, 'p') + "\"}"); },
          Kept::MovedAside},
-        {"a directory", [](const TempDir& d) { fs::create_directory(d.file("settings.json")); }, Kept::Untouched},
-        {"a FIFO", [](const TempDir& d) { ::mkfifo(d.file("settings.json").c_str(), 0644); }, Kept::Untouched},
-        {"a link to /dev/zero", [](const TempDir& d) { fs::create_symlink("/dev/zero", d.file("settings.json")); },
+        {"a directory", [](const TempDir& d) { fs::create_directory(d.file("settings.json")); },
          Kept::Untouched},
-        {"a dangling link", [](const TempDir& d) { fs::create_symlink(d.file("nowhere"), d.file("settings.json")); },
+        {"a FIFO", [](const TempDir& d) { ::mkfifo(d.file("settings.json").c_str(), 0644); },
+         Kept::Untouched},
+        {"a link to /dev/zero",
+         [](const TempDir& d) { fs::create_symlink("/dev/zero", d.file("settings.json")); }, Kept::Untouched},
+        {"a dangling link",
+         [](const TempDir& d) { fs::create_symlink(d.file("nowhere"), d.file("settings.json")); },
          Kept::Untouched},
         {"a looping link",
          [](const TempDir& d) { fs::create_symlink(d.file("settings.json"), d.file("settings.json")); },
@@ -85,7 +90,8 @@ TEST(HostileFileRobustness, SettingsThatCannotBeUsedAreKeptAndTheGameRunsOn) {
         CaseEnvironment env;
         c.make(env.dataDir());
         const auto type = fs::symlink_status(env.dataDir().file("settings.json")).type();
-        const engine::FileRead before = engine::readRegularFile(env.dataDir().file("settings.json"), 4u << 20);
+        const engine::FileRead before =
+            engine::readRegularFile(env.dataDir().file("settings.json"), 4u << 20);
         engine::Settings::instance().reload();
         launchToMenu(env);
         const std::vector<std::string> problems = env.problemLines();
@@ -150,11 +156,16 @@ TEST(HostileFileRobustness, StoredNumbersOutOfRangeAreClampedAndSumsSaturate) {
         int expected;
     };
     const Sum sums[] = {
-        {MAX_STORED_COUNT, 50, MAX_STORED_COUNT}, {INT_MAX, 1, MAX_STORED_COUNT}, {3, -10, 0},
-        {INT_MIN, INT_MIN, 0},                    {10, 5, 15},                    {0, INT_MAX, MAX_STORED_COUNT},
+        {MAX_STORED_COUNT, 50, MAX_STORED_COUNT},
+        {INT_MAX, 1, MAX_STORED_COUNT},
+        {3, -10, 0},
+        {INT_MIN, INT_MIN, 0},
+        {10, 5, 15},
+        {0, INT_MAX, MAX_STORED_COUNT},
     };
     for (const Sum& s : sums)
-        EXPECT_EQ(com::kolta::deepfin::addToStoredCount(s.value, s.amount), s.expected) << s.value << " + " << s.amount;
+        EXPECT_EQ(com::kolta::deepfin::addToStoredCount(s.value, s.amount), s.expected)
+            << s.value << " + " << s.amount;
 }
 
 TEST(HostileFileRobustness, DeeplyNestedTemplateFilesAreRefusedInOneLine) {

@@ -43,7 +43,8 @@ TEST(ProcessRobustness, ASecondProgramOnTheSameDataDirectoryEndsAtOnceAndTouches
     waitUntilLocked(data, first);
     std::string err;
     EXPECT_EQ(runDeepfin({"--headless", "--seconds", "1", "--data-dir", data}, dir.path(), &err), 3);
-    EXPECT_NE(err.find("another Deep Fin is already using the data directory " + data), std::string::npos) << err;
+    EXPECT_NE(err.find("another Deep Fin is already using the data directory " + data), std::string::npos)
+        << err;
     first.kill();
     first.wait();
     // With the first one gone, the directory is free again.
@@ -74,8 +75,8 @@ TEST(ProcessRobustness, KillsAtRandomMomentsNeverDamageTheSavedProgress) {
     for (int kill = 0; kill < 12; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         {
-            ChildProcess child(longAutoplay(data, kill % 2 ? "--autoplay-tour" : "--autoplay"), dir.file("run.out"),
-                               dir.file("run.err"));
+            ChildProcess child(longAutoplay(data, kill % 2 ? "--autoplay-tour" : "--autoplay"),
+                               dir.file("run.out"), dir.file("run.err"));
             std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
             child.kill();
             child.wait();
@@ -138,7 +139,8 @@ TEST(ProcessRobustness, OnAFullDiskTheAnalyticsLeaveRoomAndFailedSavesAreReporte
         << err;
     EXPECT_TRUE(readStored(data).valid);
     const std::string saved = readTextFile(data + "/settings.json");
-    EXPECT_LE(fs::exists(data + "/analytics.jsonl") ? fs::file_size(data + "/analytics.jsonl") : 0u, 16u * 1024);
+    EXPECT_LE(fs::exists(data + "/analytics.jsonl") ? fs::file_size(data + "/analytics.jsonl") : 0u,
+              16u * 1024);
 
     // Nothing left on the disk: the saves fail, the run says so and exits 1, the old file stays.
     fillUp(dir.file("disk/filler"));

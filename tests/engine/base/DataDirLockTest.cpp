@@ -34,7 +34,8 @@ TEST(DataDirLockTest, ASecondProcessFindsTheDirectoryBusyUntilTheFirstEnds) {
     EXPECT_NE(busy.problem.find(dir.path()), std::string::npos) << busy.problem;
     ::close(release[1]);
     ASSERT_EQ(::waitpid(child, nullptr, 0), child);
-    EXPECT_EQ(lockDataDirectory(dir.path()).status, DataDirLock::Status::Held) << "the kernel dropped the lock";
+    EXPECT_EQ(lockDataDirectory(dir.path()).status, DataDirLock::Status::Held)
+        << "the kernel dropped the lock";
     ::close(ready[0]);
     ::close(ready[1]);
 }

@@ -19,14 +19,37 @@ TEST(FileReadTest, OnlyRegularFilesWithinTheLimitAreReadAndNothingBlocks) {
         Status status;
     };
     const Case cases[] = {
-        {"a small file", [](const TempDir& d) { d.write("f", "abc"); return d.file("f"); }, Status::Read},
-        {"an empty file", [](const TempDir& d) { d.write("f", ""); return d.file("f"); }, Status::Read},
-        {"a file at the limit", [](const TempDir& d) { d.write("f", std::string(64, 'x')); return d.file("f"); },
+        {"a small file",
+         [](const TempDir& d) {
+             d.write("f", "abc");
+             return d.file("f");
+         },
          Status::Read},
-        {"a file past the limit", [](const TempDir& d) { d.write("f", std::string(65, 'x')); return d.file("f"); },
+        {"an empty file",
+         [](const TempDir& d) {
+             d.write("f", "");
+             return d.file("f");
+         },
+         Status::Read},
+        {"a file at the limit",
+         [](const TempDir& d) {
+             d.write("f", std::string(64, 'x'));
+             return d.file("f");
+         },
+         Status::Read},
+        {"a file past the limit",
+         [](const TempDir& d) {
+             d.write("f", std::string(65, 'x'));
+             return d.file("f");
+         },
          Status::TooLarge},
         {"nothing", [](const TempDir& d) { return d.file("missing"); }, Status::Missing},
-        {"a path through a file", [](const TempDir& d) { d.write("f", "x"); return d.file("f/g"); }, Status::Missing},
+        {"a path through a file",
+         [](const TempDir& d) {
+             d.write("f", "x");
+             return d.file("f/g");
+         },
+         Status::Missing},
         {"a directory", [](const TempDir& d) { return d.path(); }, Status::NotRegular},
         {"a FIFO with no writer",
          [](const TempDir& d) {

@@ -28,8 +28,9 @@ TEST(JsonReadTest, DocumentsUpToTheLimitParseAndDeeperOnesAreRefusedWithoutRecur
     const std::string atLimit = std::string(MAX_JSON_DEPTH, '[') + std::string(MAX_JSON_DEPTH, ']');
     EXPECT_EQ(parseJson(atLimit, document), "");
     EXPECT_TRUE(document.IsArray());
-    for (const std::string& deep : {std::string(MAX_JSON_DEPTH + 1, '[') + std::string(MAX_JSON_DEPTH + 1, ']'),
-                                    std::string(1000000, '['), std::string(500000, '{') + "\"a\":"}) {
+    for (const std::string& deep :
+         {std::string(MAX_JSON_DEPTH + 1, '[') + std::string(MAX_JSON_DEPTH + 1, ']'),
+          std::string(1000000, '['), std::string(500000, '{') + "\"a\":"}) {
         EXPECT_EQ(parseJson(deep, document), "nested deeper than 64 levels");
         EXPECT_TRUE(document.IsNull());
     }

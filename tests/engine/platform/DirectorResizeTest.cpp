@@ -61,6 +61,17 @@ TEST(DirectorResizeTest, ANewFrameSizeRunsTheHandlerThenTellsEveryShownScenePare
     EXPECT_EQ(director.getFrameSize(), Size(2272, 1080));
 }
 
+TEST(DirectorResizeTest, DuringATransitionBothScenesArePlacedAgain) {
+    Log log;
+    HeadlessRunner runner;
+    runner.run(sceneWithProbe("old", &log));
+    Director::instance().replaceScene(sceneWithProbe("new", &log), Transition::fade(0.5f));
+    runner.step(2);
+    ASSERT_TRUE(Director::instance().isInTransition());
+    runner.resize({1024, 768});
+    EXPECT_EQ(log, (Log{"new:852", "new/child:852", "old:852", "old/child:852"}));
+}
+
 TEST(DirectorResizeTest, TheSameSizeOrAnEmptyOneChangesNothing) {
     Log log;
     HeadlessRunner runner({1136, 640});

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 const char* const SHOTS[] = {
     "splash.png",         "menu_switches_open.png",
-    "settings.png",       "tutorial_step.png",
+    "settings.png",       "practice.png",       "tutorial_step.png",
     "item_board_cooldown.png",
     "game_busy.png",      "pause.png",
     "continue_offer.png", "game_over_share_open.png",

@@ -155,9 +155,17 @@ def draw_sliders(svg, cx, cy, r):
     parts = []
     for i, knob in enumerate((-0.35, 0.4, -0.05)):
         y = cy + (i - 1) * r * 0.62
-        parts += bold_stroke(f"M{cx - r * 0.8:.1f},{y:.1f} L{cx + r * 0.8:.1f},{y:.1f}", pal.WHITE, r * 0.16, RIM)
+        parts.append(bold_stroke(f"M{cx - r * 0.8:.1f},{y:.1f} L{cx + r * 0.8:.1f},{y:.1f}", pal.WHITE, r * 0.16, RIM))
         parts.append(circle(cx + knob * r, y, r * 0.2, fill=pal.WHITE, stroke=RIM, width=r * 0.09))
     return group(parts)
+
+
+def draw_practice_stroke(svg, cx, cy, r):
+    """A drawn stroke with the dot where it starts: the practice screen."""
+    d = (f"M{cx - r * 0.75:.1f},{cy - r * 0.45:.1f} L{cx - r * 0.25:.1f},{cy + r * 0.5:.1f} "
+         f"L{cx + r * 0.2:.1f},{cy - r * 0.3:.1f} L{cx + r * 0.75:.1f},{cy + r * 0.5:.1f}")
+    return group([bold_stroke(d, pal.WHITE, r * 0.2, RIM),
+                  circle(cx - r * 0.75, cy - r * 0.45, r * 0.2, fill=pal.BUTTON["orange"], stroke=RIM, width=r * 0.08)])
 
 
 def draw_letter(content):
@@ -449,6 +457,7 @@ def pictures():
     out["btn_twitter_symbol.png"] = icon_picture(56, draw_letter("t"))
     out["btn_google_symbol.png"] = icon_picture(56, draw_letter("g+"))
     out["btn_setting.png"] = round_button(90, pal.BUTTON["blue"]).add(draw_gear(None, 45, 43, 28))
+    out["btn_practice.png"] = round_button(90, pal.BUTTON["purple"]).add(draw_practice_stroke(None, 45, 43, 28))
     out["btn_sound_on.png"] = round_button(90, pal.BUTTON["teal"])
     out["btn_sound_off.png"] = round_button(90, pal.BUTTON["grey"]).add(
         path("M22,22 L68,66", stroke=RIM, width=12), path("M22,22 L68,66", stroke=pal.BUTTON["red"], width=6))
