@@ -63,7 +63,6 @@ private:
     AutoplayStats stats;
     std::optional<Tour> tour;
     engine::Ref<GameLayer> game;
-    int finishedSpawns = 0;
     bool scoreRecorded = false;
     bool continuedThisGame = false;
     float gameOverWait = 0;

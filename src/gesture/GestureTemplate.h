@@ -9,7 +9,7 @@ namespace DollarRecognizer {
 
 // A named point path. Inside the recognizer the points are normalized; read from the template file
 // they are the raw integer coordinates. Copies are deep.
-class GestureTemplate : public com::kolta::JsonSerializable {
+class GestureTemplate final : public com::kolta::JsonSerializable {
 public:
     std::string name;
     Path2D points;

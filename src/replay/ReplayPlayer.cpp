@@ -64,8 +64,35 @@ bool ReplayPlayer::touchDispatched(engine::TouchPhase, int, engine::Vec2) {
     return handingIn_;
 }
 
-bool ReplayPlayer::keyDispatched(engine::KeyCode, bool) {
-    return handingIn_;
+bool ReplayPlayer::keyDispatched(engine::KeyCode key, bool pressed) {
+    if (handingIn_)
+        return true;
+    if (pressed)
+        steer(key);
+    return false;
+}
+
+void ReplayPlayer::steer(engine::KeyCode key) {
+    engine::Director& director = engine::Director::instance();
+    switch (key) {
+        case engine::KeyCode::Space:
+            if (director.isAnimating())
+                director.stopAnimation();
+            else
+                director.startAnimation();
+            break;
+        case engine::KeyCode::Digit1:
+            director.setFramesPerStep(1);
+            break;
+        case engine::KeyCode::Digit2:
+            director.setFramesPerStep(2);
+            break;
+        case engine::KeyCode::Digit4:
+            director.setFramesPerStep(4);
+            break;
+        default:
+            break;
+    }
 }
 
 int64_t ReplayPlayer::recordedFrame() const {
@@ -154,6 +181,7 @@ void ReplayPlayer::stopObserving() {
     director.getScheduler().unscheduleUpdate(this);
     director.getEventDispatcher().setInputObserver(nullptr);
     director.setFrameStartHook(nullptr);
+    director.setFramesPerStep(1);
 }
 
 }  // namespace com::kolta::deepfin

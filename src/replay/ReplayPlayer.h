@@ -14,7 +14,9 @@ namespace com::kolta::deepfin {
 // dispatcher, the application or the Director at its frame and in its place in the frame, so the game
 // cannot tell it from a player. The viewer's own touches and keys are held back. The watch ends where
 // the recording ended (the next game asked for, the game scene left, or the last recorded frame) and
-// `finished` receives what the game achieved. Main thread only.
+// `finished` receives what the game achieved. The viewer steers the watch with keys: Space pauses and
+// goes on, 1, 2 and 4 play at that many times the speed (frames stay 1/60 s, so the game is the same).
+// Main thread only.
 class ReplayPlayer : public engine::RefCounted, public engine::InputObserver {
 public:
     using Finished = std::function<void(const GameSummary& played)>;
@@ -39,6 +41,7 @@ public:
 private:
     void frameStarting();
     void update(float dt);
+    void steer(engine::KeyCode key);
     // Hands in the recorded input of frame `frame` that came between frames or (inFrame) during it,
     // and any earlier input not yet handed in.
     void handIn(int64_t frame, bool inFrame);

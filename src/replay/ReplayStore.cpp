@@ -1,6 +1,7 @@
 #include "replay/ReplayStore.h"
 
 #include "engine/base/AtomicWrite.h"
+#include "engine/base/FileWriter.h"
 #include "engine/base/Log.h"
 #include "replay/ReplayCodec.h"
 
@@ -64,6 +65,11 @@ ReplayStore::~ReplayStore() {
 
 void ReplayStore::save(const Replay& replay) {
     Job job{encodeReplay(replay), replay.summary.score};
+    // Where the saves are written at once (no writer thread, as in the browser), so are the replays.
+    if (!engine::FileWriter::instance().background()) {
+        write(job);
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         queue_.push_back(std::move(job));

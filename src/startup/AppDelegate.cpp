@@ -2,6 +2,7 @@
 
 #include "app/AppHelper.h"
 #include "app/LaunchTables.h"
+#include "app/PictureSets.h"
 #include "app/SoundHelper.h"
 #include "startup/DisplayFitting.h"
 #include "startup/NoticeToast.h"
@@ -82,6 +83,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The design resolution is fitted now and again on every resize, by the same code.
     installDisplayFitting();
     AppHelper::setDesignResolutionDirectories(launchResourceDirectoryTable());
+    choosePictureSet();
 
     GAHelper::init();
     GAHelper::startSession();

@@ -81,6 +81,11 @@ void LayoutFixture::tap(const engine::Node& node) {
     runner.step();
 }
 
+void LayoutFixture::openPausePopup(GameLayer& game) {
+    tap(*game.getChildByTag(GameLayer::TAG_BOARD_MENU)->getChildByTag(GameLayer::TAG_PAUSE_BUTTON));
+    runner.stepSeconds(0.7f);
+}
+
 std::vector<ScreenBox> LayoutFixture::sceneBoxes() const {
     std::vector<ScreenBox> boxes;
     for (const engine::Node* root : {static_cast<const engine::Node*>(runner.runningScene()),

@@ -38,6 +38,8 @@ protected:
     com::kolta::deepfin::GameLayer& startGame(bool withTutorial = false);
     void stepSeconds(float seconds) { runner.stepSeconds(seconds); }
     void tap(const engine::Node& node);
+    // Taps the game's pause button and waits until the panel has slid in and the engine paused.
+    void openPausePopup(com::kolta::deepfin::GameLayer& game);
 
     // Checks the running scene (and the overlay) as the player sees it: every drawn part inside the
     // visible area, no two buttons of `pressables` (the whole scene when null) overlapping, and no edge

@@ -83,8 +83,7 @@ TEST_F(LiveResizeTest, MidGameTheGameGoesOnAndFits) {
 TEST_F(LiveResizeTest, TheOpenPausePopupStaysOpenAndTheGamePaused) {
     useFrame({1136, 640});
     GameLayer& game = startGame();
-    tap(*game.getChildByTag(GameLayer::TAG_BOARD_MENU)->getChildByTag(GameLayer::TAG_PAUSE_BUTTON));
-    stepSeconds(0.7f);
+    openPausePopup(game);
     ASSERT_TRUE(engine::Director::instance().isPaused());
     const GameMoment before = GameMoment::of(game);
     for (engine::Size frame : {engine::Size(2220, 1080), engine::Size(1024, 768)}) {
@@ -107,8 +106,7 @@ TEST_F(LiveResizeTest, PopupsOpenedAfterAResizeHaveEveryPart) {
         engine::Director::instance().resume();  // the last round's pause
         GameLayer& game = startGame();
         useFrame(frame);
-        tap(*game.getChildByTag(GameLayer::TAG_BOARD_MENU)->getChildByTag(GameLayer::TAG_PAUSE_BUTTON));
-        stepSeconds(0.7f);
+        openPausePopup(game);
         const engine::Node* pause = game.getChildByTag(GameLayer::TAG_PAUSE_POPUP);
         ASSERT_NE(pause, nullptr);
         // The panel's three buttons and the board's counts are all on screen.
@@ -229,11 +227,32 @@ TEST_P(TurnDeviceTest, TheNoticeCoversThePausedGameAndTurningBackResumesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Portrait, TurnDeviceTest, testing::ValuesIn(PORTRAIT_SHAPES), shapeName);
 
+TEST_F(LiveResizeTest, AbsurdWindowsBreakNothingAndTheScreensComeBack) {
+    useFrame({1136, 640});
+    GameLayer& game = startGame();
+    stepSeconds(3);
+    const GameMoment before = GameMoment::of(game);
+    for (engine::Size frame : {engine::Size(1, 1), engine::Size(4000, 10), engine::Size(10, 4000), engine::Size(16384, 16384)}) {
+        useFrame(frame);
+        runner.step();
+    }
+    useFrame({1136, 640});
+    expectFits();
+    EXPECT_EQ(GameMoment::of(game).sharks, before.sharks);
+    // Every shark is still in the sea, under the HUD.
+    for (const auto& shark : game.getSharks()) {
+        const engine::Rect box = shark->getBoundingBox();
+        EXPECT_GE(box.minY(), 0);
+        EXPECT_LE(box.maxY(), visibleArea().maxY() - 90);
+    }
+    stepSeconds(1);
+    EXPECT_EQ(game.getGameState(), GameState::Running);
+}
+
 TEST_F(LiveResizeTest, TurningBackKeepsAPausedGamePaused) {
     useFrame({1136, 640});
     GameLayer& game = startGame();
-    tap(*game.getChildByTag(GameLayer::TAG_BOARD_MENU)->getChildByTag(GameLayer::TAG_PAUSE_BUTTON));
-    stepSeconds(0.7f);
+    openPausePopup(game);
     useFrame({640, 1136});
     ASSERT_NE(TurnDeviceScene::shown(), nullptr);
     useFrame({1136, 640});

@@ -10,6 +10,7 @@
 #include "game/layer/TutorialLayer.h"
 #include "data/Records.h"
 #include "screens/PracticeLayer.h"
+#include "screens/PracticeLayer.h"
 #include "screens/RecordsLayer.h"
 #include "screens/SettingsLayer.h"
 #include "screens/overlay/VideoOverlayPresenter.h"
@@ -111,8 +112,7 @@ TEST_P(ScreenLayoutTest, TutorialOfTheFirstGame) {
 
 TEST_P(ScreenLayoutTest, PausePopup) {
     GameLayer& game = startGame();
-    tap(*game.getChildByTag(GameLayer::TAG_BOARD_MENU)->getChildByTag(GameLayer::TAG_PAUSE_BUTTON));
-    stepSeconds(0.7f);
+    openPausePopup(game);
     const engine::Node* popup = game.getChildByTag(GameLayer::TAG_PAUSE_POPUP);
     ASSERT_NE(popup, nullptr);
     expectFits(popup);

@@ -125,11 +125,24 @@ TEST_F(ReplayRoundTripTest, AResizeABackgroundTripAndTheBackKeyPlayBackExactly) 
     startWatching(*replay, [&](const GameSummary&) { watched = stateNow(); });
     watcher.step(60);
     watcher.tap({200, 300});
+    watcher.backKey();
+    // The viewer's keys steer the watch: four frames per frame of real time, a pause and on again.
+    auto press = [](engine::KeyCode key) {
+        engine::Director::instance().getEventDispatcher().dispatchKey(key, true);
+        engine::Director::instance().getEventDispatcher().dispatchKey(key, false);
+    };
+    press(engine::KeyCode::Digit4);
+    EXPECT_EQ(engine::Director::instance().getFramesPerStep(), 4);
+    press(engine::KeyCode::Space);
+    EXPECT_FALSE(engine::Director::instance().isAnimating());
+    press(engine::KeyCode::Space);
+    EXPECT_TRUE(engine::Director::instance().isAnimating());
     ASSERT_TRUE(watcher.stepUntil([&] { return watched.has_value(); }, 2000));
     EXPECT_EQ(watched->summary, recorded.summary);
     EXPECT_EQ(watched->sharkPlaces, recorded.sharkPlaces);
     EXPECT_EQ(watched->journal, recorded.journal);
     EXPECT_EQ(engine::Director::instance().getFrameSize().width, 1024);
+    EXPECT_EQ(engine::Director::instance().getFramesPerStep(), 1);
 }
 
 }  // namespace

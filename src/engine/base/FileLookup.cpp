@@ -51,6 +51,41 @@ void FileLookup::setSearchPaths(std::vector<std::string> paths) {
     ++generation_;
 }
 
+void FileLookup::setDirectoryScale(const std::string& directory, float scale) {
+    directoryScales_[directory] = scale;
+    ++generation_;
+}
+
+void FileLookup::setScaleLimit(float limit) {
+    scaleLimit_ = limit;
+    ++generation_;
+}
+
+float FileLookup::scaleOfDirectory(const std::string& directory) const {
+    const auto it = directoryScales_.find(directory);
+    return it == directoryScales_.end() ? 1.0f : it->second;
+}
+
+std::vector<std::string> FileLookup::activeDirectories() const {
+    std::vector<std::string> dirs;
+    const fs::path root(root_);
+    for (const std::string& dir : searchPaths_) {
+        // operator/ keeps an absolute search path as it is and roots a relative one.
+        if (scaleOfDirectory(dir) <= scaleLimit_)
+            dirs.push_back((root / fs::path(dir)).string());
+    }
+    return dirs;
+}
+
+float FileLookup::scaleOfPath(const std::string& path) const {
+    const fs::path parent = fs::path(path).parent_path();
+    for (const auto& [directory, scale] : directoryScales_) {
+        if (parent == fs::path(root_) / fs::path(directory))
+            return scale;
+    }
+    return 1.0f;
+}
+
 std::string FileLookup::fullPath(const std::string& name) const {
     if (name.empty())
         return {};
@@ -58,14 +93,12 @@ std::string FileLookup::fullPath(const std::string& name) const {
     if (asked.is_absolute())
         return isRegularFile(asked) ? name : std::string();
 
-    const fs::path root(root_);
-    for (const std::string& dir : searchPaths_) {
-        // operator/ keeps an absolute search path as it is and roots a relative one.
-        const fs::path candidate = root / fs::path(dir) / asked;
+    for (const std::string& dir : activeDirectories()) {
+        const fs::path candidate = fs::path(dir) / asked;
         if (isRegularFile(candidate))
             return candidate.string();
     }
-    const fs::path inRoot = root / asked;
+    const fs::path inRoot = fs::path(root_) / asked;
     return isRegularFile(inRoot) ? inRoot.string() : std::string();
 }
 
@@ -86,14 +119,11 @@ std::optional<std::vector<uint8_t>> FileLookup::readBytes(const std::string& nam
 
 std::vector<std::string> FileLookup::namesWithExtension(const std::string& extension) const {
     std::set<std::string> names;
-    const fs::path root(root_);
-    std::vector<fs::path> dirs;
-    for (const std::string& dir : searchPaths_)
-        dirs.push_back(root / fs::path(dir));
-    dirs.push_back(root);
-    for (const fs::path& dir : dirs) {
+    std::vector<std::string> dirs = activeDirectories();
+    dirs.push_back(root_);
+    for (const std::string& dir : dirs) {
         std::error_code error;
-        for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+        for (fs::directory_iterator it(fs::path(dir), error), end; !error && it != end; it.increment(error)) {
             const std::string name = it->path().filename().string();
             if (it->is_regular_file(error) && name.size() > extension.size() && name.ends_with(extension))
                 names.insert(name);

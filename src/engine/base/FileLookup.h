@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,9 +20,19 @@ public:
     const std::string& resourceRoot() const { return root_; }
     void setSearchPaths(std::vector<std::string> paths);
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
-    // Changes whenever the root or the search paths do, so that caches of looked-up names can tell
+    // Changes whenever the root, the search paths or the directory scales and limit do, so that caches of looked-up names can tell
     // when their answers may be stale.
     uint64_t generation() const { return generation_; }
+
+    // Pictures drawn for denser screens live in directories of their own. A directory's scale is how many
+    // pixels of its pictures make one design unit (1 unless set here). Lookups skip the search paths whose
+    // scale is above the limit (1 until set), so a screen that shows about one pixel per unit loads the
+    // lighter pictures and a denser one finds the sharper copies first.
+    void setDirectoryScale(const std::string& directory, float scale);
+    void setScaleLimit(float limit);
+    float scaleLimit() const { return scaleLimit_; }
+    // The scale of the directory a path found by fullPath lies in; 1 outside every scaled directory.
+    float scaleOfPath(const std::string& path) const;
 
     // Path of the first existing regular file for `name`; empty when there is none.
     std::string fullPath(const std::string& name) const;
@@ -30,7 +41,7 @@ public:
     // MAX_ASSET_FILE_BYTES (which logs one line).
     std::optional<std::string> readText(const std::string& name) const;
     std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
-    // The names of the regular files directly inside the search paths and the root whose names end
+    // The names of the regular files directly inside the search paths (within the scale limit) and the root whose names end
     // in `extension` (e.g. ".png"), each once, sorted; a name found in several places is one asset.
     std::vector<std::string> namesWithExtension(const std::string& extension) const;
 
@@ -40,6 +51,12 @@ private:
     std::string root_;
     std::vector<std::string> searchPaths_;
     uint64_t generation_ = 0;
+    std::map<std::string, float> directoryScales_;
+    float scaleLimit_ = 1;
+
+    float scaleOfDirectory(const std::string& directory) const;
+    // The search paths lookups visit now (those within the scale limit), rooted.
+    std::vector<std::string> activeDirectories() const;
 };
 
 }  // namespace engine

@@ -179,6 +179,7 @@ void Director::reset() {
     animationInterval_ = 1.0 / 60.0;
     totalFrames_ = 0;
     frameStartHook_ = nullptr;
+    framesPerStep_ = 1;
 }
 
 }  // namespace engine

@@ -56,6 +56,10 @@ public:
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
+    // Frames the window loop steps for each frame of real time (1; 2 or 4 to watch a replay faster). The
+    // dt of each frame stays the animation interval, so the game plays exactly as at 1.
+    void setFramesPerStep(int frames) { framesPerStep_ = frames > 0 ? frames : 1; }
+    int getFramesPerStep() const { return framesPerStep_; }
     // Seconds per frame the host loop aims for (and the dt it feeds to stepFrame).
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
@@ -134,6 +138,7 @@ private:
     std::unique_ptr<SceneTransition> transition_;
 
     std::function<void()> frameStartHook_;
+    int framesPerStep_ = 1;
     bool steppingFrame_ = false;
     bool paused_ = false;
     bool ending_ = false;

@@ -21,9 +21,10 @@ FramePlacement placeFrame(const SpriteFrame& frame) {
     const float texH = static_cast<float>(texture.getHeight());
 
     FramePlacement placement;
-    placement.quad = Rect(Vec2((original.width - rect.size.width) * 0.5f + frame.getOffset().x,
-                               (original.height - rect.size.height) * 0.5f + frame.getOffset().y),
-                          rect.size);
+    const Size shown(rect.size.width / frame.getScale(), rect.size.height / frame.getScale());
+    placement.quad = Rect(Vec2((original.width - shown.width) * 0.5f + frame.getOffset().x,
+                               (original.height - shown.height) * 0.5f + frame.getOffset().y),
+                          shown);
     const float u0 = rect.origin.x / texW;
     const float v0 = rect.origin.y / texH;
     if (frame.isRotated()) {

@@ -19,11 +19,13 @@ bool SpriteFrame::init(Ref<Texture> texture, Rect rect, bool rotated, Vec2 offse
         logError("SpriteFrame: no texture");
         return false;
     }
+    const float scale = texture->getScale();
     texture_ = std::move(texture);
     rect_ = rect;
     rotated_ = rotated;
-    offset_ = offset;
-    originalSize_ = originalSize.width > 0 && originalSize.height > 0 ? originalSize : rect.size;
+    offset_ = Vec2(offset.x / scale, offset.y / scale);
+    const Size pixels = originalSize.width > 0 && originalSize.height > 0 ? originalSize : rect.size;
+    originalSize_ = Size(pixels.width / scale, pixels.height / scale);
     return true;
 }
 

@@ -10,7 +10,8 @@ namespace engine {
 // `rect`: texture pixels, origin at the top-left, size as the picture appears (unrotated). A rotated
 // frame is stored turned 90 degrees clockwise, so it covers rect.size.height x rect.size.width pixels.
 // `originalSize`: the untrimmed picture's size; `offset`: from the centre of the original picture to
-// the centre of the stored part (y up).
+// the centre of the stored part (y up). Both are given in texture pixels and read back in design units:
+// divided by the texture's scale, so a double-density picture shows at the size of its plain copy.
 class SpriteFrame : public RefCounted {
 public:
     static Ref<SpriteFrame> create(Ref<Texture> texture, Rect rect, bool rotated = false, Vec2 offset = {},
@@ -21,6 +22,8 @@ public:
 
     Texture* getTexture() const { return texture_.get(); }
     Rect getRect() const { return rect_; }
+    // Texture pixels per design unit.
+    float getScale() const { return texture_->getScale(); }
     bool isRotated() const { return rotated_; }
     Vec2 getOffset() const { return offset_; }
     Size getOriginalSize() const { return originalSize_; }

@@ -31,7 +31,10 @@ Ref<Texture> Texture::createFromFile(const std::string& name) {
         return nullptr;
     }
     Ref<Texture> texture = createWithPixels(image->width, image->height, std::move(image->pixels));
-    if (texture) texture->path_ = path;
+    if (texture) {
+        texture->path_ = path;
+        texture->scale_ = FileLookup::instance().scaleOfPath(path);
+    }
     return texture;
 }
 

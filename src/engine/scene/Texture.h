@@ -22,7 +22,7 @@ public:
 class Texture : public RefCounted {
 public:
     // Decodes an image file found through FileLookup; null plus one log line naming the file when it is
-    // missing or cannot be decoded.
+    // missing or cannot be decoded. Its scale is that of the directory it was found in.
     static Ref<Texture> createFromFile(const std::string& name);
     // `rgba` must hold width * height * 4 bytes; null plus a log line otherwise.
     static Ref<Texture> createWithPixels(int width, int height, std::vector<uint8_t> rgba);
@@ -32,6 +32,8 @@ public:
     int getHeight() const { return height_; }
     // The size in pixels.
     Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    // Pixels per design unit: 2 for a picture of the double-density set, else 1.
+    float getScale() const { return scale_; }
     // The pixels; decoded from the file again when releasePixels() dropped them.
     const std::vector<uint8_t>& getPixels() const;
     // One pixel (x right, y down) as 0xRRGGBBAA; 0 outside the texture.
@@ -61,6 +63,7 @@ private:
     mutable std::vector<uint8_t> pixels_;
     mutable bool released_ = false;
     uint64_t version_ = 0;
+    float scale_ = 1;
     std::string path_;
     std::unique_ptr<TextureBackendData> backendData_;
 };

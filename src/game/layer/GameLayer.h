@@ -200,15 +200,18 @@ private:
     void placeDiver();
     void placePearl();
     void placeTutorial();
-    // Moves the live sharks (and the torpedoes and explosions) to the same share of the new sea height,
-    // so none is left above the screen.
+    // Moves the live sharks (and the torpedoes and explosions) to the same share of the new sea band
+    // between the floor and the HUD, so none is left outside the sea.
     void keepSharksInSea(engine::Size before);
     // Where the diver hangs for the visible size: below the HUD, clear of it while he bobs.
     engine::Vec2 diverHomeFor(engine::Size visible) const;
     // Puts the diver at his home and starts his bob afresh.
     void settleDiver();
-    // The bottom edge of the HUD (the coin box, with the score beside it).
+    // The bottom edge of the HUD (the coin box, with the score beside it), now and for a visible size.
     float hudBottom() const;
+    float hudBottomFor(engine::Size visible) const;
+    // The top of the sea floor picture: sharks swim above it.
+    float seaFloor() const;
     // The highest y the centre of a shark `sharkHeight` tall may take: under the HUD.
     float seaTop(float sharkHeight) const;
 

@@ -113,8 +113,13 @@ void GameLayer::placeBarriers() {
                    FAR_WALL_CONTACT_TEST_MASK);
 }
 
+float GameLayer::hudBottomFor(engine::Size visible) const {
+    // The coin box stands one box height below the top edge, centred there (see placeHud).
+    return visible.height - coinBox->getContentSize().height * 1.5f;
+}
+
 float GameLayer::hudBottom() const {
-    return coinBox->getPositionY() - coinBox->getContentSize().height * 0.5f;
+    return hudBottomFor(visibleSize());
 }
 
 engine::Vec2 GameLayer::diverHomeFor(engine::Size visible) const {
@@ -159,19 +164,32 @@ float GameLayer::seaTop(float sharkHeight) const {
     return hudBottom() - sharkHeight * 0.5f;
 }
 
+float GameLayer::seaFloor() const {
+    auto* front = getChildByTag(TAG_FRONT_BACKGROUND);
+    return front ? front->getContentSize().height : 0;
+}
+
 void GameLayer::keepSharksInSea(engine::Size before) {
     // The tutorial's sharks have their places in the tutorial document.
     if (tutorialNode || before.height <= 0)
         return;
-    const float stretch = visibleSize().height / before.height;
-    for (const auto& shark : sharks) {
-        const float top = seaTop(shark->getContentSize().height);
-        shark->setPositionY(std::min(shark->getPositionY() * stretch, top));
-    }
+    // Each swimmer keeps its share of the band between the floor and the HUD, so it is in the sea
+    // after any resize, however odd the shapes in between.
+    const float floor = seaFloor();
+    const engine::Size now = visibleSize();
+    auto keepShare = [this, floor, before, now](engine::Node& swimmer) {
+        const float half = swimmer.getContentSize().height * 0.5f;
+        const float oldBand = hudBottomFor(before) - half - floor;
+        const float newBand = std::max(0.0f, hudBottomFor(now) - half - floor);
+        const float share = oldBand > 0 ? std::clamp((swimmer.getPositionY() - floor) / oldBand, 0.0f, 1.0f) : 0.5f;
+        swimmer.setPositionY(floor + share * newBand);
+    };
+    for (const auto& shark : sharks)
+        keepShare(*shark);
     // Torpedoes in flight and explosions go along with the sharks they are aimed at or burst on.
     for (const auto& child : getChildren())
         if (child->getTag() == TAG_TORPEDO)
-            child->setPositionY(child->getPositionY() * stretch);
+            keepShare(*child);
 }
 
 }  // namespace com::kolta::deepfin

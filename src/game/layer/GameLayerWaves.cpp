@@ -49,8 +49,7 @@ void GameLayer::randomNextEnemy() {
     const SharkKind kind = sharkKind(spawnCount);
     auto symbols = nextSymbols(spawnCount, kind);
     const engine::Size v = engine::Director::instance().getVisibleSize();
-    auto* front = getChildByTag(TAG_FRONT_BACKGROUND);
-    const float floor = front ? front->getContentSize().height : 0;
+    const float floor = seaFloor();
     const float rise = static_cast<float>(gameRandom().below(static_cast<long>(v.height / 2)));
     auto shark = Shark::create(std::move(symbols), kind);
     if (shark) {

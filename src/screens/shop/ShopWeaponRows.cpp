@@ -30,7 +30,7 @@ void ShopLayer::selectWeaponTab() {
             if (!button)
                 continue;
             button->setTag(index);
-            onClick(button, [this, handler](engine::ui::Button* sender) { (this->*handler)(sender); });
+            onClick(button, [this, callback = handler](engine::ui::Button* sender) { (this->*callback)(sender); });
         }
     }
 }

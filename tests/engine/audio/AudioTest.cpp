@@ -1,9 +1,11 @@
 #include "engine/audio/Audio.h"
+#include "engine/base/FileLookup.h"
 #include "engine/base/Log.h"
 #include "TempDir.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -146,6 +148,27 @@ TEST_F(DeviceAudioTest, DeviceReportsMissingAndBrokenFilesOnce) {
     EXPECT_EQ(capture.lines().size(), 3u);
     EXPECT_EQ(countContaining(capture.lines(), "sounds/no-such.wav"), 1);
     EXPECT_EQ(countContaining(capture.lines(), "deepfin-broken-sound.wav"), 1);
+}
+
+// The web build ships only the Ogg Vorbis copies: a ".wav" name with no WAV beside it plays NAME.ogg.
+TEST_F(DeviceAudioTest, WavNamesPlayTheOggCopyWhenTheWavIsAbsent) {
+    const TempDir root;
+    std::filesystem::create_directories(root.file("sounds"));
+    for (const char* name : {"sounds/button.ogg", "sounds/menumusic.ogg"})
+        std::filesystem::copy_file(FileLookup::instance().fullPath(name), root.file(name));
+    const std::string realRoot = FileLookup::instance().resourceRoot();
+    FileLookup::instance().setResourceRoot(root.path());
+    ScopedLogCapture capture;
+    Audio& audio = openWithDriver("dummy");
+    ASSERT_FALSE(audio.isSilent());
+    const int effect = audio.playEffect(EFFECT);
+    audio.playMusic(MUSIC, true);
+    const bool musicPlays = audio.isMusicPlaying();
+    audio.stopMusic();
+    FileLookup::instance().setResourceRoot(realRoot);
+    EXPECT_NE(effect, Audio::NO_EFFECT);
+    EXPECT_TRUE(musicPlays);
+    EXPECT_TRUE(capture.lines().empty());
 }
 
 }  // namespace

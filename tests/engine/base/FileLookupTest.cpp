@@ -77,6 +77,25 @@ TEST_F(FileLookupTest, NamesWithAnExtensionAreListedOnceFromEveryPlace) {
     EXPECT_EQ(lookup().namesWithExtension(".wav"), std::vector<std::string>{});
 }
 
+// "hd" as a double-density directory: lookups reach it only once the scale limit allows two pixels per unit.
+TEST_F(FileLookupTest, DenserDirectoriesAreSkippedUntilTheScaleLimitAllowsThem) {
+    lookup().setDirectoryScale("hd", 2);
+    struct Case {
+        float limit;
+        std::string contents;
+        float scale;
+    };
+    for (const Case& c : {Case{1, "sd a", 1}, Case{2, "hd a", 2}}) {
+        lookup().setScaleLimit(c.limit);
+        const std::string path = lookup().fullPath("a.txt");
+        EXPECT_EQ(lookup().readText("a.txt").value_or(""), c.contents) << c.limit;
+        EXPECT_EQ(lookup().scaleOfPath(path), c.scale) << c.limit;
+    }
+    lookup().setScaleLimit(1);
+    EXPECT_EQ(lookup().readText("sounds/c.wav").value_or(""), "root c");
+    lookup().setDirectoryScale("hd", 1);
+}
+
 TEST_F(FileLookupTest, AbsoluteNamesAreUsedAsTheyAre) {
     EXPECT_EQ(lookup().fullPath(root_.file("sd/b.txt")), root_.file("sd/b.txt"));
     EXPECT_EQ(lookup().fullPath(root_.file("nope.txt")), "");

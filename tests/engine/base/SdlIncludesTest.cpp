@@ -23,7 +23,7 @@ bool includesSdl(const std::string& line) {
 
 bool insideBackendFolder(const std::filesystem::path& file) {
     for (const auto& part : file.parent_path()) {
-        if (part == "sdl")
+        if (part == "sdl" || part == "web")
             return true;
     }
     return false;
@@ -68,8 +68,8 @@ TEST(SdlIncludesTest, RecognisesIncludeLinesOfSdlHeaders) {
         EXPECT_EQ(includesSdl(c.line), c.sdl) << c.line;
 }
 
-// Only backend files (a folder named sdl on their path) include SDL headers, so the rest of the code
-// builds against the engine's own interfaces.
+// Only backend files (a folder named sdl, or web for the browser host on SDL, on their path) include SDL
+// headers, so the rest of the code builds against the engine's own interfaces.
 TEST(SdlIncludesTest, OnlyBackendFilesIncludeSdlHeaders) {
     const std::vector<std::string> offenders = filesIncludingSdl(DEEPFIN_SOURCE_DIR, true);
     EXPECT_TRUE(offenders.empty()) << ::testing::PrintToString(offenders);

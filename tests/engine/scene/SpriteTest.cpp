@@ -33,6 +33,35 @@ TEST_F(SpriteTest, LoadsAPictureFileWithoutADisplay) {
     EXPECT_EQ(texture->pixelAt(0, 0), 0x000007FFu);
 }
 
+// A picture of the double-density set has twice the pixels and shows at the size of its plain copy.
+TEST_F(SpriteTest, APictureFromADoubleDensityDirectoryShowsAtItsPlainSize) {
+    assets_.writeGradientPNG("plain/fish.png", 4, 2);
+    assets_.writeGradientPNG("double/fish.png", 8, 4);
+    FileLookup& lookup = FileLookup::instance();
+    lookup.setSearchPaths({"double", "plain"});
+    lookup.setDirectoryScale("double", 2);
+    struct Case {
+        float limit;
+        int textureWidth;
+    };
+    for (const Case& c : {Case{1, 4}, Case{2, 8}}) {
+        lookup.setScaleLimit(c.limit);
+        TextureCache::instance().removeAllTextures();
+        Ref<Sprite> sprite = Sprite::create("fish.png");
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getTexture()->getWidth(), c.textureWidth);
+        EXPECT_EQ(sprite->getContentSize(), Size(4, 2)) << c.limit;
+        QuadRecorder recorder;
+        sprite->visit(recorder, AffineTransform::identity(), DrawState{255, {255, 255, 255}});
+        ASSERT_EQ(recorder.quads.size(), 1u);
+        EXPECT_EQ(recorder.quads[0].vertices[0].position, Vec2(-2, -1)) << c.limit;
+        EXPECT_EQ(recorder.quads[0].vertices[2].position, Vec2(2, 1)) << c.limit;
+        EXPECT_EQ(recorder.quads[0].vertices[2].texCoord, Vec2(1, 0)) << c.limit;
+    }
+    lookup.setScaleLimit(1);
+    lookup.setDirectoryScale("double", 1);
+}
+
 TEST_F(SpriteTest, MissingOrBrokenFilesGiveNullAndOneLogLineNamingThem) {
     assets_.writeText("broken.png", "not a picture");
     for (const std::string name : {"absent.png", "broken.png"}) {

@@ -1,9 +1,10 @@
-"""Entry point: builds every picture family, the coin sprite sheet and its plist."""
+"""Entry point: builds every picture family (plain and double density), the coin sprite sheet and its plist,
+and the web app's icons."""
 
 import os
 import sys
 
-from . import diver, effects, render, seabed, sharks, sheet, symbols, ui
+from . import app_icons, diver, effects, render, seabed, sharks, sheet, symbols, ui
 
 
 FAMILIES = (sharks, diver, seabed, effects, symbols, ui)
@@ -21,8 +22,12 @@ def all_pictures():
 
 def main(repo_root):
     resources = os.path.join(repo_root, "resources")
-    render.render_all(all_pictures(), os.path.join(resources, "iphonehd"))
+    pictures = all_pictures()
+    render.render_all(pictures, os.path.join(resources, "iphonehd"))
+    # The same pictures at twice the pixels, for screens that show two or more pixels per design unit.
+    render.render_all(pictures, os.path.join(resources, "iphone6plus"), zoom=2)
     sheet.build(resources)
+    app_icons.build(os.path.join(repo_root, "web", "shell", "icons"))
     return 0
 
 

@@ -6,8 +6,9 @@ import subprocess
 import tempfile
 
 
-def render_all(pictures, out_dir, workers=8):
-    """Render {file name: Svg} into out_dir; removes PNGs there that no family produces."""
+def render_all(pictures, out_dir, workers=8, zoom=1):
+    """Render {file name: Svg} into out_dir, `zoom` pixels per picture unit (2 for the double-density
+    set); removes PNGs there that no family produces."""
     os.makedirs(out_dir, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix="deepfin_art_") as work:
         jobs = []
@@ -15,7 +16,7 @@ def render_all(pictures, out_dir, workers=8):
             source = os.path.join(work, name[:-4] + ".svg")
             with open(source, "w", encoding="utf-8") as f:
                 f.write(picture.text())
-            jobs.append((source, os.path.join(out_dir, name)))
+            jobs.append((source, os.path.join(out_dir, name), zoom))
         with concurrent.futures.ThreadPoolExecutor(workers) as pool:
             for result in pool.map(lambda job: _convert(*job), jobs):
                 result.check_returncode()
@@ -32,5 +33,6 @@ def render_one(picture, target):
         _convert(source, target).check_returncode()
 
 
-def _convert(source, target):
-    return subprocess.run(["rsvg-convert", "--format=png", "-o", target, source], capture_output=True)
+def _convert(source, target, zoom=1):
+    return subprocess.run(["rsvg-convert", "--format=png", f"--zoom={zoom}", "-o", target, source],
+                          capture_output=True)

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+
+class Application;
+
+// The browser host. Opens the page's canvas (#canvas) at the page's CSS size and device pixel ratio with
+// SDL's GLES2 renderer (WebGL), launches `app`, and hands the loop to the browser: one turn per animation
+// frame steps the Director's fixed interval for the time that has passed (clamped after a stall), turns
+// SDL input into engine events (SdlInput) and draws when a step was made. A resize or rotation of the
+// page resizes the canvas and the Director's frame size.
+//
+// Every completed save (FileWriter) writes the data directory back to IndexedDB.
+//
+// The page's visibility drives the life cycle, at once from the browser's event (no frame runs while
+// the page is hidden): hidden calls applicationDidEnterBackground, stops the animation, flushes the
+// settings and writes the data directory back to IndexedDB; visible calls
+// applicationWillEnterForeground and starts it again. Leaving the page (pagehide) flushes and writes
+// back as well.
+//
+// Returns 0 once the loop runs (main then returns; the page keeps the game running), 1 when the
+// canvas cannot be opened or the launch fails (one log line each). `app` must live as long as the page.
+int startWebHost(Application& app);
+
+}  // namespace engine

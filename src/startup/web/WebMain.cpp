@@ -1,0 +1,39 @@
+// The deepfin executable of the web build. The page passes the options of its address (?autoplay&seed=3)
+// as the command line; the game then runs in the browser's frame loop with its data in IndexedDB.
+#include "startup/AppDelegate.h"
+#include "startup/CommandLine.h"
+#include "startup/GameProbe.h"
+#include "startup/LaunchOptions.h"
+#include "engine/base/DataDir.h"
+#include "engine/base/Log.h"
+#include "engine/platform/web/WebHost.h"
+#include "engine/platform/web/WebStorage.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <string>
+
+int main(int argc, char** argv) {
+    using namespace com::kolta::deepfin;
+    const CommandLine commandLine = parseCommandLine({argv + std::min(argc, 1), argv + argc});
+    if (commandLine.action != CommandLine::Action::Run) {
+        engine::logError("web: the page's options are refused: " + commandLine.error);
+        return 2;
+    }
+    LaunchOptions options = commandLine.options;
+    options.dataDir = engine::WEB_DATA_DIRECTORY;
+    setLaunchOptions(options);
+    engine::setVerbose(options.verbose);
+    engine::setDataDirectory(options.dataDir);
+    // The application lives as long as the page.
+    return engine::startWebHost(*new AppDelegate);
+}
+
+// The page's window.deepfin.state(): what a player sees, as JSON (see GameProbe.h). The text stays valid
+// until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* deepfin_probe() {
+    static std::string state;
+    state = com::kolta::deepfin::probeGameState();
+    return state.c_str();
+}

@@ -1,0 +1,147 @@
+// The browser test of the web build (scripts/test runs it after scripts/web --no-serve): headless
+// Chromium at a phone's 844 x 390 CSS pixels and pixel ratio 3, and at 1280 x 720 and ratio 1, each with
+// a fresh profile. It loads the page, taps through to the game, draws the tutorial's V, M and W with
+// touch events and checks that each shark loses its symbol, fires a bomb once the game runs, turns the
+// device to portrait and back, then reloads (the phone also closes the tab and comes back offline) and
+// checks that coins, bombs, best score and the tutorial flag survived. Any console error fails it.
+import { launchBrowser, openPage, serveSite, sleep, startGame, stroke, tap, toPage, waitForState } from "./browser.mjs";
+
+const ONLY = process.env.DEEPFIN_BROWSER_DEVICE;
+const DEVICES = [
+  { name: "phone 844x390 @3", width: 844, height: 390, ratio: 3, touch: true, offlineVisit: true },
+  { name: "tablet 1280x720 @1", width: 1280, height: 720, ratio: 1, touch: true, offlineVisit: false },
+];
+
+// The tutorial's symbols as a player draws them (unit box, y up).
+const SYMBOLS = {
+  V: [[0, 1], [0.5, 0], [1, 1]],
+  M: [[0, 0], [0.25, 1], [0.5, 0.25], [0.75, 1], [1, 0]],
+  W: [[0, 1], [0.25, 0], [0.5, 0.75], [0.75, 0], [1, 1]],
+};
+
+// DEEPFIN_BROWSER_SHOTS=DIR keeps a screenshot of each stage, for looking at the page as a player would.
+async function shoot(page, device, stage) {
+  const dir = process.env.DEEPFIN_BROWSER_SHOTS;
+  if (dir) await page.screenshot({ path: `${dir}/${device.name.split(" ")[0]}-${stage}.png` });
+}
+
+function check(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+// The symbol's path, 220 design units wide, centred right of the diver, as page points every few units.
+function symbolStroke(state, ratio, symbol) {
+  const [cx, cy, size] = [760, 330, 220];
+  const waypoints = SYMBOLS[symbol].map(([u, v]) => [cx + (u - 0.5) * size, cy + (v - 0.5) * size]);
+  const points = [];
+  for (let i = 0; i + 1 < waypoints.length; ++i) {
+    const [a, b] = [waypoints[i], waypoints[i + 1]];
+    for (let t = 0; t < 8; ++t) points.push([a[0] + (b[0] - a[0]) * t / 8, a[1] + (b[1] - a[1]) * t / 8]);
+  }
+  points.push(waypoints[waypoints.length - 1]);
+  return points.map((point) => toPage(state, ratio, point));
+}
+
+async function playTutorial(page, device) {
+  const menu = await waitForState(page, (s) => s.screen === "menu", "the menu");
+  await shoot(page, device, "menu");
+  await tap(page, toPage(menu, device.ratio, menu.play));
+  await waitForState(page, (s) => s.screen === "game" && s.game.sharks.length === 3, "the tutorial's sharks");
+  const order = ["V", "M", "W"];
+  for (let step = 0; step < order.length; ++step) {
+    const state = await waitForState(page, (s) => s.screen === "game" && s.game.tutorialStep === step,
+                                     `tutorial step ${step}`);
+    check(state.game.sharks[step].symbols.join() === order[step], `shark ${step} shows ${order[step]}`);
+    await sleep(1100);  // the shark swims in for a second
+    if (step === 0) await shoot(page, device, "tutorial");
+    await stroke(page, symbolStroke(state, device.ratio, order[step]));
+    await waitForState(page, (s) => s.game && s.game.sharks.length > step && s.game.sharks[step].symbols.length === 0,
+                       `the ${order[step]} shark losing its symbol`, 5000);
+  }
+  await waitForState(page, (s) => s.game && s.game.tutorialDone && s.game.state === "running", "the game starting", 15000);
+}
+
+async function fireBomb(page, device) {
+  const state = await waitForState(page, (s) => s.game && s.game.sharks.length > 0, "a shark to aim at", 15000);
+  const before = state.player.bombs[0];
+  await tap(page, toPage(state, device.ratio, state.game.bombButtons[0]));
+  await waitForState(page, (s) => s.player.bombs[0] === before - 1, "the slow bomb's stock going down", 5000);
+  await shoot(page, device, "game");
+}
+
+async function turnDevice(page, device) {
+  const portrait = { width: device.height, height: device.width, deviceScaleFactor: device.ratio,
+                     isMobile: device.touch, hasTouch: device.touch, isLandscape: false };
+  await page.setViewport(portrait);
+  await waitForState(page, (s) => s.frame[0] === device.height * device.ratio && s.frame[1] === device.width * device.ratio,
+                     "the portrait frame", 5000);
+  await sleep(500);
+  await shoot(page, device, "portrait");
+  await page.setViewport({ ...portrait, width: device.width, height: device.height, isLandscape: true });
+  await waitForState(page, (s) => s.frame[0] === device.width * device.ratio && s.frame[1] === device.height * device.ratio,
+                     "the landscape frame again", 5000);
+}
+
+async function savedPlayer(page) {
+  const state = await waitForState(page, (s) => s.screen === "menu", "the menu after loading");
+  return state.player;
+}
+
+function samePlayer(expected, found, when) {
+  for (const key of ["coins", "best", "tutorialSeen"]) {
+    check(found[key] === expected[key], `${key} after ${when}: ${found[key]}, expected ${expected[key]}`);
+  }
+  check(found.bombs.join() === expected.bombs.join(), `bombs after ${when}: ${found.bombs}, expected ${expected.bombs}`);
+}
+
+async function runDevice(browser, url, device) {
+  const problems = [];
+  let page = await openPage(browser, device, problems);
+  await page.goto(url);
+  await startGame(page);
+  await playTutorial(page, device);
+  await fireBomb(page, device);
+  await turnDevice(page, device);
+  const expected = (await waitForState(page, () => true, "the state")).player;
+  check(expected.tutorialSeen, "the tutorial flag is set once the tutorial ran");
+  // Let the last save reach IndexedDB, as it does within a frame or two.
+  await sleep(500);
+
+  await page.reload();
+  await startGame(page);
+  samePlayer(expected, await savedPlayer(page), "a reload");
+
+  if (device.offlineVisit) {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+    await page.close();
+    page = await openPage(browser, device, problems);
+    await page.setOfflineMode(true);
+    await page.goto(url);
+    await startGame(page);
+    samePlayer(expected, await savedPlayer(page), "closing the tab and coming back offline");
+  }
+  await page.close();
+  check(problems.length === 0, problems.join("\n"));
+}
+
+const site = await serveSite();
+let failed = false;
+try {
+  for (const device of DEVICES.filter((d) => !ONLY || d.name.startsWith(ONLY))) {
+    const browser = await launchBrowser();
+    const started = Date.now();
+    try {
+      await runDevice(browser, site.url, device);
+      console.log(`browser test: ${device.name}: passed (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (error) {
+      failed = true;
+      console.error(`browser test: ${device.name}: FAILED: ${error.message}`);
+    } finally {
+      await browser.close();
+    }
+  }
+} finally {
+  site.stop();
+}
+process.exit(failed ? 1 : 0);
