@@ -3,15 +3,24 @@
 #include "data/GameData.h"
 #include "data/PlayerSettings.h"
 #include "engine/base/Settings.h"
-#include "engine/base/AtomicWrite.h"
+#include "engine/base/DurableFile.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/FileRead.h"
 #include "engine/base/Log.h"
 #include "game/layer/GameLayer.h"
 #include "gesture/GestureRecognizer.h"
 
+#include <utility>
+
 namespace com::kolta::deepfin {
 namespace {
+
+// The stored members of the player data and where a replay keeps each.
+const std::pair<int GameData::*, int ReplayPlayerData::*> STORED_COUNTS[] = {
+    {&GameData::totalCoin, &ReplayPlayerData::totalCoin},   {&GameData::bestScore, &ReplayPlayerData::bestScore},
+    {&GameData::slowCount, &ReplayPlayerData::slowCount},   {&GameData::iceCount, &ReplayPlayerData::iceCount},
+    {&GameData::toxicCount, &ReplayPlayerData::toxicCount}, {&GameData::electricCount, &ReplayPlayerData::electricCount},
+};
 
 std::string personalTemplatePath() {
     return engine::dataDirectory() + "/" + PERSONAL_TEMPLATE_FILE;
@@ -28,12 +37,8 @@ std::string personalTemplateText() {
 ReplayPlayerData currentPlayerData() {
     const GameData& game = *GameData::getInstance();
     ReplayPlayerData data;
-    data.totalCoin = game.totalCoin;
-    data.bestScore = game.bestScore;
-    data.slowCount = game.slowCount;
-    data.iceCount = game.iceCount;
-    data.toxicCount = game.toxicCount;
-    data.electricCount = game.electricCount;
+    for (const auto& [stored, kept] : STORED_COUNTS)
+        data.*kept = game.*stored;
     data.tutorialSeen = engine::Settings::instance().getBool(GameLayer::TUTORIAL_SEEN_KEY, false);
     data.gameSpeedPercent = PlayerSettings::gameSpeedPercent();
     data.highContrastSymbols = PlayerSettings::highContrastSymbols();
@@ -45,12 +50,8 @@ ReplayPlayerData currentPlayerData() {
 
 void applyPlayerData(const ReplayPlayerData& data) {
     GameData& game = *GameData::getInstance();
-    game.totalCoin = data.totalCoin;
-    game.bestScore = data.bestScore;
-    game.slowCount = data.slowCount;
-    game.iceCount = data.iceCount;
-    game.toxicCount = data.toxicCount;
-    game.electricCount = data.electricCount;
+    for (const auto& [stored, kept] : STORED_COUNTS)
+        game.*stored = data.*kept;
     engine::Settings::instance().setBool(GameLayer::TUTORIAL_SEEN_KEY, data.tutorialSeen);
     game.save();
     PlayerSettings::setGameSpeedPercent(data.gameSpeedPercent);

@@ -1,6 +1,6 @@
 #include "replay/ReplayStore.h"
 
-#include "engine/base/AtomicWrite.h"
+#include "engine/base/DurableFile.h"
 #include "engine/base/FileWriter.h"
 #include "engine/base/Log.h"
 #include "replay/ReplayCodec.h"

@@ -1,6 +1,5 @@
 #include "engine/base/Settings.h"
 
-#include "engine/base/AtomicWrite.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/PlayerFile.h"
 #include "engine/base/JsonRead.h"
