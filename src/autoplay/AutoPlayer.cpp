@@ -146,7 +146,7 @@ void AutoPlayer::pressPlayOnTheMenu(engine::Scene& scene, float dt) {
 void AutoPlayer::noticeGame(GameLayer* next) {
     if (game)
         finishGame();
-    game = next;
+    game = engine::Ref<GameLayer>(next);
     stroke.clear();
     if (!game)
         return;

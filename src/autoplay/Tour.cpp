@@ -68,7 +68,7 @@ void Tour::pressedOnGameOver() {
 bool Tour::arrive(engine::Node* next) {
     if (screen.get() == next)
         return false;
-    screen = next;
+    screen = engine::Ref<engine::Node>(next);
     return true;
 }
 

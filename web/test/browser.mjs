@@ -129,9 +129,11 @@ export async function tap(page, point) {
   await stroke(page, [point, point]);
 }
 
-// The page's first tap (the cover that unlocks audio) once the game has loaded.
+// The page's first tap (the cover) once the game has loaded; it must leave the game's audio running.
 export async function startGame(page) {
   await page.waitForFunction(() => window.deepfin && window.deepfin.ready, { timeout: 120000 });
   await tap(page, { x: 20, y: 20 });
   await page.waitForFunction(() => window.deepfin.started, { timeout: 10000 });
+  await page.waitForFunction(() => window.Module.SDL2 && window.Module.SDL2.audioContext &&
+                             window.Module.SDL2.audioContext.state === "running", { timeout: 10000 });
 }

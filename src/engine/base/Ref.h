@@ -25,13 +25,15 @@ private:
     mutable int refs_ = 0;
 };
 
-// Owning handle on a RefCounted object. Copying shares ownership; a null Ref owns nothing.
+// Owning handle on a RefCounted object. Copying shares ownership; a null Ref owns nothing. A raw
+// pointer becomes an owner only through an explicit Ref<T>(p), so every place that takes ownership of a
+// pointer says so.
 template <typename T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* p) : p_(p) {
+    explicit Ref(T* p) : p_(p) {
         if (p_) p_->retain();
     }
     Ref(const Ref& o) : Ref(o.p_) {}

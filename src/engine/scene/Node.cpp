@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -70,6 +71,8 @@ void Node::insertChild(Ref<Node> child, int localZOrder) {
     }
     if (child->parent_ || child.get() == this) {
         logError("Node::addChild: the child already has a parent");
+        // A programmer error, not bad data: a debug build stops here; a release build logs and goes on.
+        assert(!"Node::addChild: a child with a parent, or the node itself");
         return;
     }
     child->parent_ = this;

@@ -46,7 +46,7 @@ bool Menu::onTouchBegan(const Touch& touch) {
     if (!enabled_ || touched_ || !isShownOnScreen(*this)) return false;
     MenuItem* item = itemAt(touch.location);
     if (!item) return false;
-    touched_ = item;
+    touched_ = Ref<MenuItem>(item);
     touchId_ = touch.id;
     item->selected();
     return true;

@@ -101,12 +101,12 @@ TEST_F(PhysicsTest, RotationFollowsTheSimulationOnlyWhenEnabled) {
 
 TEST_F(PhysicsTest, BodiesLeaveTheWorldWithTheirNodeAndKeepTheirState) {
     Node* node = addBox({100, 100}, {20, 20}, true, 7, 0);
-    Ref<PhysicsBody> body = node->getPhysicsBody();
+    Ref<PhysicsBody> body(node->getPhysicsBody());
     body->setVelocity({60, 0});
     step(10);
     EXPECT_EQ(world_->getBodies().size(), 1u);
 
-    Ref<Node> kept = node;
+    Ref<Node> kept(node);
     node->removeFromParent();
     EXPECT_TRUE(world_->getBodies().empty());
     EXPECT_FALSE(body->isInWorld());
@@ -129,7 +129,7 @@ TEST_F(PhysicsTest, BodiesOutliveTheirSceneAndWorldSafely) {
     Ref<Node> node = Node::create();
     node->setPhysicsBody(PhysicsBody::createBox({20, 20}));
     scene_->addChild(node);
-    Ref<PhysicsBody> body = node->getPhysicsBody();
+    Ref<PhysicsBody> body(node->getPhysicsBody());
     EXPECT_EQ(body->getWorld(), world_);
     scene_.reset();
     world_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/render/nodes/Label.h"
 
 #include "OffscreenFixture.h"
+#include "engine/base/FileLookup.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -54,6 +55,20 @@ TEST_F(LabelTest, DrawsInsideItsContentRectangleAroundTheAnchor) {
         }
     }
     EXPECT_GT(inside, 300);
+}
+
+// On a dense screen (the double-density picture set in use) text is rendered at two pixels per unit and
+// keeps about its plain size.
+TEST_F(LabelTest, TextFollowsTheDensityOfThePictureSet) {
+    auto plain = Label::createWithTTF("SCORE: 10", "fonts/GROBOLD.ttf", 30);
+    FileLookup::instance().setScaleLimit(2);
+    auto dense = Label::createWithTTF("SCORE: 10", "fonts/GROBOLD.ttf", 30);
+    FileLookup::instance().setScaleLimit(1);
+    ASSERT_TRUE(plain && dense);
+    EXPECT_NEAR(dense->getTexture()->getWidth(), 2 * plain->getTexture()->getWidth(), 4);
+    EXPECT_NEAR(dense->getTexture()->getHeight(), 2 * plain->getTexture()->getHeight(), 4);
+    EXPECT_NEAR(dense->getContentSize().width, plain->getContentSize().width, 2);
+    EXPECT_NEAR(dense->getContentSize().height, plain->getContentSize().height, 2);
 }
 
 TEST(LabelFont, MissingFontLogsOneLineNamingItAndCreatesNothing) {

@@ -1,6 +1,9 @@
 #include "engine/render/nodes/Label.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/base/FileLookup.h"
 
 #include "engine/render/nodes/DrawHelpers.h"
 
@@ -25,13 +28,31 @@ bool Label::init(const std::string& text, const std::string& fontFile, float siz
     return render();
 }
 
+namespace {
+
+// The style at `density` pixels per design unit.
+TextStyle atDensity(TextStyle style, int density) {
+    style.fontSize *= density;
+    style.outlineWidth *= density;
+    style.shadowOffsetX *= density;
+    style.shadowOffsetY *= density;
+    style.boxWidth *= density;
+    style.boxHeight *= density;
+    return style;
+}
+
+}  // namespace
+
 bool Label::render() {
-    auto image = rasterizeText(text_, style_);
+    // Text is rendered at the density of the picture set in use (FileLookup's scale limit), so it stays as
+    // sharp as the pictures beside it on a dense screen.
+    const int density = std::max(1, static_cast<int>(std::lround(FileLookup::instance().scaleLimit())));
+    auto image = rasterizeText(text_, atDensity(style_, density));
     if (!image) return false;
     ++renderCount_;
     const int w = image->width;
     const int h = image->height;
-    setContentSize(Size(static_cast<float>(w), static_cast<float>(h)));
+    setContentSize(Size(static_cast<float>(w) / density, static_cast<float>(h) / density));
     if (w == 0 || h == 0) {
         texture_ = nullptr;
     } else if (texture_) {

@@ -9,7 +9,8 @@
 namespace engine {
 
 // Text in a TrueType font, drawn from a picture that is rendered again only when the text or its
-// style changes (never per frame). Content size: the rendered picture (one design unit per pixel), or
+// style changes (never per frame), at the density of the picture set in use (FileLookup::scaleLimit:
+// two pixels per design unit on a dense screen). Content size: the rendered picture in design units, or
 // `dimensions` when given. Anchor point: the centre. setColor tints the whole label (outline and
 // shadow too); setTextColor changes the fill alone.
 class Label : public Node {
