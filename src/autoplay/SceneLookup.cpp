@@ -22,8 +22,7 @@ bool shownOnScreen(const engine::Node* node) {
 engine::Node* findPicture(engine::Node* root, const std::string& picture) {
     for (const auto& child : root->getChildren()) {
         auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
-        if (sprite && sprite->getTexture() &&
-            std::filesystem::path(sprite->getTexture()->getPath()).filename() == picture)
+        if (sprite && sprite->getPictureName() == picture)
             return sprite;
         if (auto* found = findPicture(child.get(), picture))
             return found;

@@ -60,7 +60,7 @@ void SplashLayer::loadResources() {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
     // Every picture is decoded here, behind the splash, rather than at its first use during play
     // (a hitch, and memory that keeps growing through the first games).
-    engine::TextureCache::instance().preloadSearchPathImages();
+    engine::SpriteFrameCache::instance().preloadSearchPathPictures();
     GameData::getInstance()->load();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/DataDirLock.h"
 #include "engine/base/FileWriter.h"
 #include "engine/base/Log.h"
+#include "engine/base/PlayerFile.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/HeadlessRunner.h"
@@ -85,6 +86,7 @@ bool claimDataDirectory() {
     }
     if (lock.status == engine::DataDirLock::Status::Unavailable)
         engine::logWarning(lock.problem + "; running without the lock");
+    engine::removeStaleTemporaryFiles(directory);
     if (const std::string problem = engine::openLogFile(directory + "/" + LOG_FILE_NAME); !problem.empty())
         engine::logWarning("log: " + problem + "; logging to stderr only");
     return true;

@@ -19,8 +19,8 @@ namespace {
 
 std::string pictureOf(const engine::Node& node) {
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node))
-        if (sprite->getTexture())
-            return std::filesystem::path(sprite->getTexture()->getPath()).filename().string();
+        if (std::string picture = sprite->getPictureName(); !picture.empty())
+            return picture;
     for (const auto& child : node.getChildren())
         if (std::string picture = pictureOf(*child); !picture.empty())
             return picture;

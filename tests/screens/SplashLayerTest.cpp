@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "ScreenFixture.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 #include "screens/MenuLayer.h"
 #include "screens/SplashLayer.h"
@@ -15,8 +18,15 @@ TEST_F(SplashLayerTest, LoadsTheSheetAndThePlayerDataWhenBuilt) {
     runner.run(SplashLayer::createScene());
 
     EXPECT_TRUE(engine::SpriteFrameCache::instance().getSpriteFrameByName("coin_animation_1.png"));
-    // Pictures of later screens are decoded behind the splash, not at their first use.
-    for (const char* picture : {"bg_front_3.png", "ani_shark_4_attack_4.png", "img_bg_over.png"})
+    // Pictures of later screens are decoded behind the splash, not at their first use: most as frames of
+    // the sheets the asset build packs, the large ones as pictures of their own.
+    for (const char* picture : {"symbol_v.png", "ani_shark_4_attack_4.png", "img_home.png"}) {
+        auto frame = engine::SpriteFrameCache::instance().getSpriteFrameByName(picture);
+        ASSERT_TRUE(frame) << picture;
+        EXPECT_EQ(std::filesystem::path(frame->getTexture()->getPath()).filename().string().rfind("sheet_", 0), 0u)
+            << picture;
+    }
+    for (const char* picture : {"bg_front_3.png", "img_bg_over.png"})
         EXPECT_TRUE(engine::TextureCache::instance().getTextureForKey(picture)) << picture;
     EXPECT_EQ(GameData::getInstance()->totalCoin, 100);
     EXPECT_EQ(journal, std::vector<std::string>{"screen Splash Screen"});

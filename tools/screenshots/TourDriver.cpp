@@ -34,8 +34,7 @@ engine::Node& TourDriver::scene() const {
 engine::Node* TourDriver::findPicture(engine::Node& root, const std::string& picture) const {
     for (const auto& child : root.getChildren()) {
         auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
-        if (sprite && sprite->getTexture() &&
-            std::filesystem::path(sprite->getTexture()->getPath()).filename() == picture)
+        if (sprite && sprite->getPictureName() == picture)
             return sprite;
         if (engine::Node* found = findPicture(*child, picture))
             return found;

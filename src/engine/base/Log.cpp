@@ -37,8 +37,10 @@ void writeByDefault(LogLevel level, const std::string& message) {
     DefaultWriter& writer = defaultWriter();
     if (level == LogLevel::Debug && !writer.verbose)
         return;
+    // Floods come from bad input, which warns; the program's own INFO and DEBUG lines (every stroke with
+    // --verbose) all pass.
     std::string summary;
-    const bool shown = writer.repeats.admit(message, summary);
+    const bool shown = level < LogLevel::Warning || writer.repeats.admit(message, summary);
     if (shown)
         writeLine(level, message);
     if (!summary.empty())

@@ -11,7 +11,7 @@ enum class LogLevel { Debug, Info, Warning, Error };
 
 // Receives every log line. The default writes "[deepfin] LEVEL message" to stderr and, once
 // openLogFile() succeeded, to the log file; it leaves out DEBUG lines unless setVerbose(true), and
-// passes only the first few of a flood of alike lines, then a count (RepeatedLineFilter).
+// passes only the first few of a flood of alike warnings or errors, then a count (RepeatedLineFilter).
 using LogSink = std::function<void(LogLevel, const std::string&)>;
 
 // One line per call, from any thread (the sink runs under a lock). Messages are plain text without a

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <signal.h>
 #include <sys/stat.h>
+#include <string_view>
 #include <system_error>
 
 namespace engine {
@@ -49,12 +50,14 @@ std::string brokenFileName(const std::string& directory, const std::string& file
 }
 
 int removeStaleTemporaryFiles(const std::string& directory, const std::string& fileName) {
-    const std::string prefix = fileName + ".tmp.";
+    constexpr std::string_view MARK = ".tmp.";
     int removed = 0;
     std::error_code error;
     for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (!name.starts_with(prefix) || !processIsGone(name.substr(prefix.size())))
+        const auto at = name.rfind(MARK);
+        if (at == std::string::npos || at == 0 || (!fileName.empty() && name.compare(0, at, fileName) != 0) ||
+            name.size() - at - MARK.size() == 0 || !processIsGone(name.substr(at + MARK.size())))
             continue;
         std::error_code ignored;
         if (fs::remove(it->path(), ignored))

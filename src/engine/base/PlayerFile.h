@@ -55,7 +55,8 @@ private:
 // in `directory` is moved to.
 std::string brokenFileName(const std::string& directory, const std::string& fileName);
 
-// Removes the "<fileName>.tmp.<pid>" files in `directory` whose process is gone; returns how many.
-int removeStaleTemporaryFiles(const std::string& directory, const std::string& fileName);
+// Removes the "<fileName>.tmp.<pid>" files in `directory` whose process is gone (of every file when
+// `fileName` is empty: the start of a run clears what runs killed mid-save left); returns how many.
+int removeStaleTemporaryFiles(const std::string& directory, const std::string& fileName = "");
 
 }  // namespace engine

@@ -37,8 +37,8 @@ bool Sprite::init() {
 }
 
 bool Sprite::initWithFile(const std::string& file) {
-    Ref<Texture> texture = TextureCache::instance().addImage(file);
-    return texture && initWithSpriteFrame(SpriteFrame::createWithTexture(texture));
+    Ref<SpriteFrame> frame = SpriteFrameCache::instance().pictureFrame(file);
+    return frame && initWithSpriteFrame(std::move(frame));
 }
 
 bool Sprite::initWithSpriteFrame(Ref<SpriteFrame> frame) {

@@ -32,6 +32,8 @@ public:
     // Shows the whole texture.
     void setTexture(Ref<Texture> texture);
     Texture* getTexture() const { return frame_ ? frame_->getTexture() : nullptr; }
+    // The name of the picture shown (see SpriteFrame::getName); empty when none.
+    std::string getPictureName() const { return frame_ ? frame_->getName() : std::string(); }
 
     void draw(Renderer& renderer, const AffineTransform& world, const DrawState& state) override;
 

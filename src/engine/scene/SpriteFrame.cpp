@@ -1,5 +1,7 @@
 #include "engine/scene/SpriteFrame.h"
 
+#include <filesystem>
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -11,7 +13,10 @@ Ref<SpriteFrame> SpriteFrame::create(Ref<Texture> texture, Rect rect, bool rotat
 Ref<SpriteFrame> SpriteFrame::createWithTexture(Ref<Texture> texture) {
     if (!texture) return nullptr;
     const Size size = texture->getContentSize();
-    return create(std::move(texture), Rect({0, 0}, size));
+    const std::string name = std::filesystem::path(texture->getPath()).filename().string();
+    Ref<SpriteFrame> frame = create(std::move(texture), Rect({0, 0}, size));
+    if (frame) frame->setName(name);
+    return frame;
 }
 
 bool SpriteFrame::init(Ref<Texture> texture, Rect rect, bool rotated, Vec2 offset, Size originalSize) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Texture.h"
@@ -27,6 +29,10 @@ public:
     bool isRotated() const { return rotated_; }
     Vec2 getOffset() const { return offset_; }
     Size getOriginalSize() const { return originalSize_; }
+    // The picture's name: its frame name in a sprite sheet, or the file name of a whole-texture frame;
+    // empty for pixel buffers. It names the picture whichever texture holds it.
+    const std::string& getName() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
 
 private:
     Ref<Texture> texture_;
@@ -34,6 +40,7 @@ private:
     bool rotated_ = false;
     Vec2 offset_;
     Size originalSize_;
+    std::string name_;
 };
 
 }  // namespace engine

@@ -43,9 +43,29 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     Ref<Texture> texture = sheetTexture(plist, sheet->textureFileName);
     if (!texture) return false;
     for (const SpriteSheetFrame& f : sheet->frames) {
-        frames_[f.name] = SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.sourceSize);
+        Ref<SpriteFrame> frame = SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.sourceSize);
+        if (frame) frame->setName(f.name);
+        frames_[f.name] = frame;
     }
     return true;
+}
+
+Ref<SpriteFrame> SpriteFrameCache::pictureFrame(const std::string& name) const {
+    if (Ref<SpriteFrame> frame = getSpriteFrameByName(name)) return frame;
+    return SpriteFrame::createWithTexture(TextureCache::instance().addImage(name));
+}
+
+size_t SpriteFrameCache::preloadSearchPathPictures() {
+    const FileLookup& lookup = FileLookup::instance();
+    for (const std::string& plist : lookup.namesWithExtension(".plist")) {
+        if (plist.starts_with(SHEET_PREFIX)) addSpriteFramesWithFile(plist);
+    }
+    size_t singles = 0;
+    for (const std::string& picture : lookup.namesWithExtension(".png")) {
+        if (picture.starts_with(SHEET_PREFIX) || frames_.count(picture)) continue;
+        singles += TextureCache::instance().addImage(picture) ? 1 : 0;
+    }
+    return singles;
 }
 
 void SpriteFrameCache::addSpriteFrame(Ref<SpriteFrame> frame, const std::string& name) {

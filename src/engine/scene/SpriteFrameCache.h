@@ -19,6 +19,14 @@ public:
     // the same names are replaced.
     bool addSpriteFramesWithFile(const std::string& plist);
     void addSpriteFrame(Ref<SpriteFrame> frame, const std::string& name);
+    // The frame of the picture `name`: a sheet frame of that name, else the whole texture of the image
+    // file (see TextureCache::addImage); null when neither exists.
+    Ref<SpriteFrame> pictureFrame(const std::string& name) const;
+    // Loads every sprite sheet of the search paths (SHEET_PREFIX*.plist, written by the asset build),
+    // then decodes every other ".png" there that no sheet holds, so that no picture is first decoded in
+    // the middle of play; returns how many single pictures it loaded.
+    size_t preloadSearchPathPictures();
+    static constexpr const char* SHEET_PREFIX = "sheet_";
     // Null when unknown (no log: callers decide whether that is an error).
     Ref<SpriteFrame> getSpriteFrameByName(const std::string& name) const;
     void removeSpriteFrameByName(const std::string& name);

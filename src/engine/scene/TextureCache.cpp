@@ -34,12 +34,6 @@ void TextureCache::forgetNamesOf(const Texture* texture) {
         it = it->second.texture.get() == texture ? byName_.erase(it) : std::next(it);
 }
 
-size_t TextureCache::preloadSearchPathImages() {
-    for (const std::string& name : FileLookup::instance().namesWithExtension(".png"))
-        addImage(name);
-    return textures_.size();
-}
-
 Ref<Texture> TextureCache::getTextureForKey(const std::string& name) const {
     auto it = textures_.find(FileLookup::instance().fullPath(name));
     return it == textures_.end() ? nullptr : it->second;

@@ -17,9 +17,6 @@ public:
     // line naming the file when it is missing or broken (nothing is cached then). A name asked for
     // before is answered from memory, without looking at the disk, until the search paths change.
     Ref<Texture> addImage(const std::string& name);
-    // Loads every ".png" the search paths and the resource root hold, so that no picture is first
-    // decoded in the middle of play; returns how many are cached afterwards.
-    size_t preloadSearchPathImages();
     // Null when `name` was never loaded.
     Ref<Texture> getTextureForKey(const std::string& name) const;
     void removeTextureForKey(const std::string& name);

@@ -64,6 +64,25 @@ TEST(LogTest, DebugLinesReachStderrOnlyWhenVerbose) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[deepfin] DEBUG stroke recognised as O\n");
 }
 
+TEST(LogTest, TheDefaultWriterHoldsBackFloodsOfWarningsButNoDebugLine) {
+    setVerbose(true);
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 20; ++i) {
+        logDebug("stroke recognised as V");
+        logWarning("template " + std::to_string(i) + " of a flood test is broken");
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    setVerbose(false);
+    int debug = 0;
+    int warnings = 0;
+    for (const std::string& line : splitLines(err)) {
+        debug += line == "[deepfin] DEBUG stroke recognised as V";
+        warnings += line.starts_with("[deepfin] WARNING template ");
+    }
+    EXPECT_EQ(debug, 20);
+    EXPECT_EQ(warnings, RepeatedLineFilter::FIRST_LINES);
+}
+
 TEST(LogTest, AFloodOfAlikeLinesShowsTheFirstFewThenCounts) {
     RepeatedLineFilter filter;
     std::vector<std::string> shown;

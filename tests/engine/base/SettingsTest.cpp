@@ -5,6 +5,7 @@
 #include "engine/base/DataDir.h"
 #include "engine/base/FileRead.h"
 #include "engine/base/Log.h"
+#include "engine/base/PlayerFile.h"
 #include "engine/base/Settings.h"
 
 #include <filesystem>
@@ -186,6 +187,35 @@ TEST_F(SettingsTest, FilesThatCannotBeOpenedAreNeverReplaced) {
     }
 }
 
+// A file its user may not read (mode 000) is never replaced, though the directory lets him replace it.
+// Root reads every file, so the child that loads it runs as the unprivileged user "nobody" when the
+// test runs as root.
+TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverReplaced) {
+    const std::string original = R"({"key_total_coin": 777, "key_best_score": 555})";
+    dir_.write("settings.json", original);
+    std::filesystem::permissions(dir_.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(dir_.file("settings.json"), std::filesystem::perms::none);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t NOBODY = 65534;
+        if (::geteuid() == 0 && (::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0))
+            ::_exit(10);
+        ScopedLogCapture quiet;
+        settings().reload();
+        const bool defaults = settings().getInt("key_total_coin", 1) == 1;
+        settings().setInt("key_total_coin", 12);
+        const bool refused = !settings().flush();
+        ::_exit(defaults && refused ? 0 : 11);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: cannot become nobody, 11: the file was read or replaced";
+    std::filesystem::permissions(dir_.file("settings.json"), std::filesystem::perms::owner_read);
+    EXPECT_EQ(readTextFile(dir_.file("settings.json")), original);
+}
+
 TEST_F(SettingsTest, ALinkedFileIsReadAndWrittenThroughToItsTarget) {
     TempDir elsewhere;
     elsewhere.write("real.json", R"({"key_total_coin": 77})");
@@ -214,6 +244,14 @@ TEST_F(SettingsTest, StaleTemporaryFilesOfDeadProcessesAreRemovedAtLoad) {
     settings().reload();
     EXPECT_FALSE(std::filesystem::exists(dir_.file(stale)));
     EXPECT_TRUE(std::filesystem::exists(dir_.file(live))) << "a live process may still rename it";
+    // At the start of a run, those of every file go.
+    const std::string staleRecords = "records.json.tmp." + std::to_string(child);
+    dir_.write(staleRecords, "{");
+    dir_.write("notes.tmp.txt", "kept: no process id");
+    EXPECT_EQ(removeStaleTemporaryFiles(dir_.path()), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir_.file(staleRecords)));
+    EXPECT_TRUE(std::filesystem::exists(dir_.file("notes.tmp.txt")));
+    EXPECT_TRUE(std::filesystem::exists(dir_.file(live)));
 }
 
 TEST_F(SettingsTest, AValueOfTheWrongTypeGivesThatKeysDefaultAndOneLogLine) {

@@ -1,5 +1,6 @@
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
 
 #include <algorithm>
@@ -152,6 +153,50 @@ TEST(DirectCopyTest, DrawsWhollyOffTheOutputOrTransparentAreSkippedAndPartlyVisi
                 changed += channelDifference(target->pixel(x, y), background) > 2;
         }
         EXPECT_EQ(changed > 0, !c.skipped) << c.where.what;
+    }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A sheet holding the test picture to the right of another picture: a frame of it copied straight into
+// the target (mirrored, scaled, faded) gives the pixels of the picture on its own.
+TEST(DirectCopySheetTest, AFrameOfASheetCopiesAsItsOwnPicture) {
+    const Ref<Texture> alone = testPicture(24, 20);
+    std::vector<uint8_t> sheetPixels(static_cast<size_t>(40) * 20 * 4, 90);
+    for (int y = 0; y < 20; ++y) {
+        std::copy_n(alone->getPixels().begin() + static_cast<ptrdiff_t>(y) * 24 * 4, 24 * 4,
+                    sheetPixels.begin() + (static_cast<ptrdiff_t>(y) * 40 + 16) * 4);
+    }
+    const Ref<Texture> sheet = Texture::createWithPixels(40, 20, std::move(sheetPixels));
+    struct Case {
+        bool flip;
+        float scale;
+        uint8_t opacity;
+    };
+    for (const Case& c : {Case{false, 1, 255}, Case{true, 1, 255}, Case{true, 2, 255}, Case{false, 1.5f, 150}}) {
+        std::unique_ptr<OffscreenTarget> targets[2] = {OffscreenTarget::create(SIZE, SIZE),
+                                                       OffscreenTarget::create(SIZE, SIZE)};
+        const Ref<Sprite> sprites[2] = {Sprite::createWithTexture(alone),
+                                        Sprite::createWithSpriteFrame(SpriteFrame::create(sheet, Rect(16, 0, 24, 20)))};
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(targets[i] && sprites[i]);
+            sprites[i]->setPosition(50, 50);
+            sprites[i]->setScale(c.scale);
+            sprites[i]->setFlippedX(c.flip);
+            sprites[i]->setOpacity(c.opacity);
+            targets[i]->renderer().clear({10, 30, 50, 255});
+            sprites[i]->visit(targets[i]->renderer(), AffineTransform::identity(), DrawState{});
+            EXPECT_EQ(targets[i]->renderer().counts().direct, 1);
+        }
+        int differing = 0;
+        for (int y = 0; y < SIZE; ++y) {
+            for (int x = 0; x < SIZE; ++x) differing += !(targets[0]->pixel(x, y) == targets[1]->pixel(x, y));
+        }
+        EXPECT_EQ(differing, 0) << c.flip << " " << c.scale;
     }
 }
 

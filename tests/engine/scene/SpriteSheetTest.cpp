@@ -5,6 +5,7 @@
 
 #include "AssetDirectory.h"
 #include "engine/action/Animate.h"
+#include "engine/base/FileLookup.h"
 #include "engine/base/Log.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/scene/Sprite.h"
@@ -63,6 +64,30 @@ TEST_F(SpriteSheetTest, LoadsFramesWithTheirGeometry) {
     EXPECT_EQ(turned->getOriginalSize(), Size(10, 5));
     EXPECT_EQ(plain->getTexture(), turned->getTexture());
     EXPECT_EQ(plain->getTexture()->getWidth(), 16);
+}
+
+TEST_F(SpriteSheetTest, PreloadingTakesTheSheetsAndPicturesByFileNameComeFromThem) {
+    assets_.writeGradientPNG("pics/sheet_play.png", 16, 8);
+    assets_.writeText("pics/sheet_play.plist",
+                      sheetPlist(frameEntry("fish_1.png", "{{4,2},{4,2}}", false, "{0,0}", "{4,2}"), "sheet_play.png"));
+    // The single pictures stay beside their sheet; only those no sheet holds are decoded on their own.
+    assets_.writeGradientPNG("pics/fish_1.png", 4, 2);
+    assets_.writeGradientPNG("pics/single.png", 2, 2);
+    FileLookup::instance().setSearchPaths({"pics"});
+
+    EXPECT_EQ(SpriteFrameCache::instance().preloadSearchPathPictures(), 1u);
+    EXPECT_TRUE(TextureCache::instance().getTextureForKey("single.png"));
+    EXPECT_FALSE(TextureCache::instance().getTextureForKey("fish_1.png"));
+
+    Ref<Sprite> fromSheet = Sprite::create("fish_1.png");
+    ASSERT_NE(fromSheet, nullptr);
+    EXPECT_EQ(fromSheet->getTexture()->getWidth(), 16);
+    EXPECT_EQ(fromSheet->getContentSize(), Size(4, 2));
+    EXPECT_EQ(fromSheet->getPictureName(), "fish_1.png");
+    Ref<Sprite> single = Sprite::create("single.png");
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->getPictureName(), "single.png");
+    EXPECT_EQ(Sprite::createWithTexture(Texture::createWithPixels(1, 1, {1, 2, 3, 4}))->getPictureName(), "");
 }
 
 TEST_F(SpriteSheetTest, SpritesFromFrameNames) {

@@ -16,9 +16,7 @@ using com::kolta::deepfin::gameRandom;
 
 std::string pictureName(engine::Node* node) {
     auto* sprite = dynamic_cast<engine::Sprite*>(node);
-    if (!sprite || !sprite->getTexture())
-        return {};
-    return std::filesystem::path(sprite->getTexture()->getPath()).filename().string();
+    return sprite ? sprite->getPictureName() : std::string();
 }
 
 TEST_F(GameLayerTest, TheThreeBackgroundPicturesShareOneNumber) {

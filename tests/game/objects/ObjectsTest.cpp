@@ -26,10 +26,7 @@ void ObjectsTest::TearDown() {
 }
 
 std::string pictureOf(const engine::Sprite& sprite) {
-    const auto* texture = sprite.getTexture();
-    if (!texture)
-        return {};
-    return std::filesystem::path(texture->getPath()).filename().string();
+    return sprite.getPictureName();
 }
 
 }  // namespace deepfin_test

@@ -1,10 +1,11 @@
 """Entry point: builds every picture family (plain and double density), the coin sprite sheet and its plist,
-and the web app's icons."""
+and the web app's icons, then packs each density folder's pictures into the sheets the game draws from
+(atlas.py)."""
 
 import os
 import sys
 
-from . import app_icons, diver, effects, render, seabed, sharks, sheet, symbols, ui
+from . import app_icons, atlas, diver, effects, render, seabed, sharks, sheet, symbols, ui
 
 
 FAMILIES = (sharks, diver, seabed, effects, symbols, ui)
@@ -28,6 +29,7 @@ def main(repo_root):
     render.render_all(pictures, os.path.join(resources, "iphone6plus"), zoom=2)
     sheet.build(resources)
     app_icons.build(os.path.join(repo_root, "web", "shell", "icons"))
+    atlas.pack_all(resources)
     return 0
 
 

@@ -67,6 +67,13 @@ public:
     int width = 0;
     int height = 0;
     std::unique_ptr<SurfacePicture> picture;
+    // Copies of the parts of a sprite sheet that were copied straight to the target, each its own picture
+    // (its own opacity, mirrors and prescaled copies), as a picture of its own file would be.
+    struct Region {
+        int x, y, w, h;
+        std::unique_ptr<SurfacePicture> picture;
+    };
+    std::vector<Region> regions;
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : SdlRenderer(renderer, nullptr) {}
@@ -112,6 +119,7 @@ SdlTextureData* SdlRenderer::prepare(const Texture& texture) {
         data->version = texture.getVersion();
         data->opaque = allOpaque(texture.getPixels());
         data->picture.reset();
+        data->regions.clear();
         if (data->texture && (data->width != texture.getWidth() || data->height != texture.getHeight())) {
             data->dropUpload();
         }
@@ -310,6 +318,31 @@ SurfacePicture* SdlRenderer::picture(const Texture& texture, SdlTextureData& dat
     return data.picture->valid() ? data.picture.get() : nullptr;
 }
 
+SurfacePicture* SdlRenderer::regionPicture(const Texture& texture, SdlTextureData& data, const SDL_Rect& part) {
+    if (part.x == 0 && part.y == 0 && part.w == texture.getWidth() && part.h == texture.getHeight())
+        return picture(texture, data);
+    for (const SdlTextureData::Region& region : data.regions) {
+        if (region.x == part.x && region.y == part.y && region.w == part.w && region.h == part.h)
+            return region.picture->valid() ? region.picture.get() : nullptr;
+    }
+    const SDL_Rect inside{std::max(part.x, 0), std::max(part.y, 0),
+                          std::min(part.x + part.w, texture.getWidth()) - std::max(part.x, 0),
+                          std::min(part.y + part.h, texture.getHeight()) - std::max(part.y, 0)};
+    if (inside.x != part.x || inside.y != part.y || inside.w != part.w || inside.h != part.h)
+        return nullptr;
+    const std::vector<uint8_t>& pixels = texture.getPixels();
+    std::vector<uint8_t> rgba;
+    rgba.reserve(static_cast<size_t>(part.w) * part.h * 4);
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        const auto row = pixels.begin() + (static_cast<ptrdiff_t>(y) * texture.getWidth() + part.x) * 4;
+        rgba.insert(rgba.end(), row, row + static_cast<ptrdiff_t>(part.w) * 4);
+    }
+    const bool opaque = allOpaque(rgba);
+    data.regions.push_back({part.x, part.y, part.w, part.h,
+                            std::make_unique<SurfacePicture>(part.w, part.h, rgba, opaque, SDL_PIXELFORMAT_ARGB8888)});
+    return data.regions.back().picture->valid() ? data.regions.back().picture.get() : nullptr;
+}
+
 bool SdlRenderer::rasterize(const Texture* texture, SdlTextureData* data, const int* indices,
                             int indexCount) {
     const int vertexCount = static_cast<int>(scratch_.size());
@@ -341,8 +374,11 @@ bool SdlRenderer::rasterize(const Texture* texture, SdlTextureData* data, const 
 
 bool SdlRenderer::copyToSurface(const Texture& texture, SdlTextureData& data, const SDL_Rect& source,
                                 const SDL_FRect& destination, const SDL_Color& color, int flip) {
-    if (!picture(texture, data))
+    SurfacePicture* surfaces = regionPicture(texture, data, source);
+    if (!surfaces)
         return false;
+    const bool whole = surfaces == data.picture.get();
+    const SDL_Rect from = whole ? source : SDL_Rect{0, 0, source.w, source.h};
     // A pixel is covered when its centre lies inside the rectangle (left and top edges included), as
     // for triangles.
     const int left = firstPixelFrom(destination.x), top = firstPixelFrom(destination.y);
@@ -352,7 +388,7 @@ bool SdlRenderer::copyToSurface(const Texture& texture, SdlTextureData& data, co
         return true;
     // Earlier draws may still wait in the software renderer's queue.
     SDL_RenderFlush(renderer_);
-    if (!blitter_->copy(*data.picture, source, target, color, flip))
+    if (!blitter_->copy(*surfaces, from, target, color, flip))
         return false;
     ++counts_.direct;
     return true;

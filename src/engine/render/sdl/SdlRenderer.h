@@ -86,6 +86,10 @@ private:
                          int indexCount);
     // The picture's surface copies for the software target; null when SDL could not make them.
     SurfacePicture* picture(const Texture& texture, SdlTextureData& data);
+    // The surface copies of `part` of the texture: the whole picture's, or (for a frame of a sprite sheet)
+    // those of a picture made of that part alone; null when SDL could not make them or `part` strays
+    // outside the texture.
+    SurfacePicture* regionPicture(const Texture& texture, SdlTextureData& data, const SDL_Rect& part);
     // Draws the triangles in scratch_ into the software target; false when they need SDL (a textured
     // draw with more than one vertex colour, or an index outside the vertices).
     bool rasterize(const Texture* texture, SdlTextureData* data, const int* indices, int indexCount);
