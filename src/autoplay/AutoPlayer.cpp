@@ -8,6 +8,8 @@
 #include "game/GameConstants.h"
 #include "game/objects/Treasure.h"
 #include "gesture/StrokeSynthesizer.h"
+#include "screens/MenuLayer.h"
+#include "screens/popups/GameOverLayer.h"
 #include "screens/popups/HelpPopupLayer.h"
 
 namespace com::kolta::deepfin {
@@ -131,7 +133,9 @@ void AutoPlayer::update(float dt) {
 
 // On the main menu (the only screen with the play button) the player looks for a moment, then plays.
 void AutoPlayer::pressPlayOnTheMenu(engine::Scene& scene, float dt) {
-    auto* play = findPicture(&scene, MENU_PLAY_PICTURE);
+    auto* menu =
+        scene.getChildren().empty() ? nullptr : dynamic_cast<MenuLayer*>(scene.getChildren().front().get());
+    engine::Node* play = menu ? menu->getPlayButton() : nullptr;
     if (!play || !shownOnScreen(play)) {
         menuWait = GAME_OVER_READING_TIME;
         return;
@@ -187,8 +191,11 @@ bool AutoPlayer::handlePopups(GameLayer& layer, float dt) {
         if (gameOverWait > 0)
             return true;
         gameOverWait = RETRY_INTERVAL;
-        if (auto* icon = findPicture(over, tour ? tour->gameOverIcon() : REPLAY_ICON)) {
-            tap(tapPoint(*icon->getParent()));
+        auto* popup = dynamic_cast<GameOverLayer*>(over);
+        engine::Node* button =
+            !popup ? nullptr : tour && tour->leavesForHome() ? popup->getHomeButton() : popup->getReplayButton();
+        if (button) {
+            tap(tapPoint(*button));
             if (tour)
                 tour->pressedOnGameOver();
         }

@@ -7,12 +7,11 @@
 
 namespace com::kolta::deepfin {
 
-// How the autoplay player finds what to touch in the running scene, as a player's eye would.
+// How the autoplay player finds what to touch in the running scene. Screens name the buttons it presses
+// (MenuLayer::getPlayButton, GameLayer::bombButton, ...); these helpers place and check a touch.
 
-// The pictures of the menu's play button and of the game-over popup's replay and home icons.
+// The picture of the menu's play button, for a probe that knows no screen type.
 inline constexpr const char* MENU_PLAY_PICTURE = "btn_play_on.png";
-inline constexpr const char* REPLAY_ICON = "img_replay.png";
-inline constexpr const char* HOME_ICON = "img_home.png";
 
 // The centre of the node's box in world (design) units, where a finger taps it.
 engine::Vec2 tapPoint(const engine::Node& node);

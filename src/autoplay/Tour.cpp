@@ -54,8 +54,8 @@ void Tour::gameOver() {
     enter("game_over");
 }
 
-const char* Tour::gameOverIcon() const {
-    return gamesOver >= GAMES_BEFORE_HOME ? HOME_ICON : REPLAY_ICON;
+bool Tour::leavesForHome() const {
+    return gamesOver >= GAMES_BEFORE_HOME;
 }
 
 void Tour::pressedOnGameOver() {
@@ -106,9 +106,9 @@ void Tour::press(engine::Node* button, const char* step) {
 
 void Tour::onMenu(MenuLayer& menu) {
     if (gamesStarted == 0)
-        press(findPicture(&menu, MENU_PLAY_PICTURE), "play");
+        press(menu.getPlayButton(), "play");
     else if (!shopVisited)
-        press(findPicture(&menu, "btn_shop_on.png"), "store");
+        press(menu.getStoreButton(), "store");
 }
 
 void Tour::onShop(ShopLayer& shop) {

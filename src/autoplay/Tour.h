@@ -32,8 +32,8 @@ public:
     // (once per game).
     void gameStarted();
     void gameOver();
-    // The icon of the game-over button to press: replay after the first game, home after later ones.
-    const char* gameOverIcon() const;
+    // Which game-over button to press: replay after the first game, home after later ones.
+    bool leavesForHome() const;
     // The AutoPlayer pressed that button.
     void pressedOnGameOver();
 

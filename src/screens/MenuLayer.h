@@ -110,6 +110,8 @@ public:
     engine::Node* getMusicSwitch() const { return musicSwitch; }
     engine::Node* getMoreSettingsItem() const { return moreSettingsItem; }
     engine::ui::Button* getPracticeButton() const { return practiceButton; }
+    engine::ui::Button* getPlayButton() const { return playButton; }
+    engine::ui::Button* getStoreButton() const { return storeButton; }
 
     float bkgSharkTimer = BKG_SHARK_INTERVAL;
     float bkgLightTimer = BKG_LIGHT_INTERVAL;

@@ -4,7 +4,9 @@
 #include "WavFormat.h"
 #include "engine/base/FileLookup.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace com::kolta::deepfin::assettest {
@@ -28,6 +30,21 @@ TEST(SoundFilesTest, EveryWavIs16BitPcmAt44100Hz) {
         EXPECT_EQ(format->bitsPerSample, BITS_PER_SAMPLE) << name;
         EXPECT_EQ(format->sampleRate, SAMPLE_RATE) << name;
         EXPECT_GT(format->dataBytes, 0u) << name;
+    }
+}
+
+// Every WAV has its Ogg Vorbis copy (tools/sound/encode), which the web build ships in its place.
+TEST(SoundFilesTest, EveryWavHasAnOggVorbisCopy) {
+    const auto sounds = resourceFilesWithExtension(".wav");
+    ASSERT_FALSE(sounds.empty());
+    for (const auto& file : sounds) {
+        std::filesystem::path ogg = file;
+        ogg.replace_extension(".ogg");
+        const auto bytes = engine::FileLookup::instance().readBytes(ogg.string());
+        ASSERT_TRUE(bytes.has_value()) << resourceName(ogg) << " is missing";
+        const std::string head(bytes->begin(), bytes->begin() + std::min<size_t>(bytes->size(), 64));
+        EXPECT_EQ(head.rfind("OggS", 0), 0u) << resourceName(ogg) << " is not an Ogg stream";
+        EXPECT_NE(head.find("vorbis"), std::string::npos) << resourceName(ogg) << " holds no Vorbis audio";
     }
 }
 

@@ -185,6 +185,7 @@ void GameOverLayer::initGameButtons() {
             SoundHelper::getInstance()->playEffect("sounds/button.wav");
             leaveFor(MenuLayer::createScene());
         });
+        homeButton = home.get();
         panel->addChild(home);
     }
     if (auto replay = iconButton("btn_play_on.png", 0.7f, "img_replay.png", 1.55f)) {
@@ -193,6 +194,7 @@ void GameOverLayer::initGameButtons() {
             SoundHelper::getInstance()->playEffect("sounds/button.wav");
             leaveFor(GameLayer::createScene());
         });
+        replayButton = replay.get();
         panel->addChild(replay);
     }
     if (auto share = iconButton("btn_facebook_on.png", 1.5f, "img_share.png", 0.7f)) {

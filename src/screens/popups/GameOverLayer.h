@@ -67,6 +67,9 @@ public:
     void btnTwitterCallback(engine::MenuItem*) { shareOnTwitter(); }
 
     engine::Sprite* getPanel() const { return panel; }
+    // The buttons back to the menu and to a new game; null without their pictures.
+    engine::Node* getHomeButton() const { return homeButton; }
+    engine::Node* getReplayButton() const { return replayButton; }
     // The counted labels; null when their font is missing.
     engine::Label* getScoreLabel() const { return scoreLabel; }
     engine::Label* getBestLabel() const { return bestLabel; }
@@ -88,6 +91,8 @@ private:
 
     // Children (and grandchildren) of the popup, not owned.
     engine::Sprite* panel = nullptr;
+    engine::Node* homeButton = nullptr;
+    engine::Node* replayButton = nullptr;
     engine::Label* scoreLabel = nullptr;
     engine::Label* bestLabel = nullptr;
     int recordPlace = 0;
