@@ -1,7 +1,5 @@
 #include "gesture/GestureRecognizer.h"
 
-#include "engine/base/DataDir.h"
-#include "engine/base/DurableFile.h"
 #include "engine/base/FileLookup.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
@@ -9,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <new>
 
 namespace com::kolta {
@@ -21,7 +18,7 @@ GestureRecognizer* GestureRecognizer::getInstance() {
     static GestureRecognizer* instance = [] {
         auto* created = new (std::nothrow) GestureRecognizer();
         if (created != nullptr) {
-            created->usePersonalTemplateFile(engine::dataDirectory() + "/" + PERSONAL_TEMPLATE_FILE);
+            created->usePersonalTemplates();
             created->useStoredMethod();
         }
         return created;
@@ -93,16 +90,14 @@ void GestureRecognizer::useStoredMethod() {
     }
 }
 
-void GestureRecognizer::usePersonalTemplateFile(const std::string& path) {
-    personalFile_ = path;
+void GestureRecognizer::usePersonalTemplates() {
+    personalFile_.emplace(PERSONAL_TEMPLATE_FILE);
     personal_.clear();
-    std::error_code error;
-    if (std::filesystem::exists(path, error)) {
-        const std::optional<std::string> text = engine::FileLookup::instance().readText(path);
-        if (text) {
-            personal_ = DollarRecognizer::parseTemplateFile(*text, path);
-        } else {
-            engine::logError("Gesture template file could not be read: " + path);
+    if (const std::optional<std::string> text = personalFile_->load()) {
+        std::string problem;
+        personal_ = DollarRecognizer::parseTemplateFile(*text, personalFile_->path(), &problem);
+        if (!problem.empty()) {
+            personalFile_->setAside(problem);
         }
     }
     rebuild();
@@ -155,18 +150,8 @@ void GestureRecognizer::rebuild() {
     recognizer.activateTemplates(activeNames_);
 }
 
-bool GestureRecognizer::savePersonalTemplates() const {
-    if (personalFile_.empty()) {
-        return true;
-    }
-    const std::string directory = std::filesystem::path(personalFile_).parent_path().string();
-    const std::string error = engine::replaceFileAtomically(
-        directory.empty() ? "." : directory, personalFile_, DollarRecognizer::templateFileText(personal_));
-    if (!error.empty()) {
-        engine::logError("personal gesture templates not saved: " + error);
-        return false;
-    }
-    return true;
+bool GestureRecognizer::savePersonalTemplates() {
+    return !personalFile_ || personalFile_->save(DollarRecognizer::templateFileText(personal_));
 }
 
 Path2D fromRightHandEnd(Path2D points) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/base/PlayerFile.h"
 #include "gesture/GeometricRecognizer.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,14 +63,15 @@ public:
     // Uses the stored choice; none stored keeps the current method, an unknown one logs one line.
     void useStoredMethod();
 
-    // Reads the player's templates from `path` (missing: none, silently; broken: none, one log line)
-    // and saves every later change there. Replaces personal templates held so far.
-    void usePersonalTemplateFile(const std::string& path);
+    // Reads the player's templates from PERSONAL_TEMPLATE_FILE in the current data directory by the
+    // rules of engine::PlayerFile (missing: none, silently; broken: moved aside with one log line and
+    // none used) and saves every later change there. Replaces personal templates held so far. Without
+    // this call personal templates live in memory only.
+    void usePersonalTemplates();
     // Adds the stroke (scene coordinates) as a template of `symbol`, stored as recognize sees a
     // stroke: from its right-hand end, coordinates rounded to integers. Returns false without change
     // when `symbol` is not in GESTURE_TEMPLATES or the stroke has fewer than two distinct points;
-    // false after logging one line when it could not be saved (it is still used until the process
-    // ends). Active at once when `symbol` is active.
+    // false when it could not be saved (PlayerFile logs why; it is still used until the process ends). Active at once when `symbol` is active.
     bool addPersonalTemplate(const std::string& symbol, DollarRecognizer::Path2D stroke);
     // The player's templates of `symbol`, oldest first, as stored.
     std::vector<DollarRecognizer::Path2D> personalTemplates(const std::string& symbol) const;
@@ -77,14 +80,14 @@ public:
 
 private:
     void rebuild();
-    bool savePersonalTemplates() const;
+    bool savePersonalTemplates();
 
     DollarRecognizer::CosineSettings cosine_;
     DollarRecognizer::GeometricRecognizer recognizer;
     std::vector<DollarRecognizer::GestureTemplate> shipped_;
     std::vector<DollarRecognizer::GestureTemplate> personal_;
     std::vector<std::string> activeNames_;
-    std::string personalFile_;
+    std::optional<engine::PlayerFile> personalFile_;
     std::string method_ = DEFAULT_RECOGNITION_METHOD;
 };
 

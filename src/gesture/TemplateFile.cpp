@@ -10,15 +10,29 @@
 
 namespace DollarRecognizer {
 
-std::vector<GestureTemplate> parseTemplateFile(const std::string& text, const std::string& source) {
+namespace {
+
+// A whole-file problem: to the caller when it asked, else to the log.
+void reportFileProblem(const std::string& problem, const std::string& source, std::string* fileProblem) {
+    if (fileProblem != nullptr) {
+        *fileProblem = problem;
+    } else {
+        engine::logError("Gesture template file " + source + " " + problem);
+    }
+}
+
+}  // namespace
+
+std::vector<GestureTemplate> parseTemplateFile(const std::string& text, const std::string& source,
+                                               std::string* fileProblem) {
     std::vector<GestureTemplate> templates;
     rapidjson::Document document;
     if (const std::string problem = engine::parseJson(text, document); !problem.empty()) {
-        engine::logError("Gesture template file " + source + " is not valid JSON: " + problem);
+        reportFileProblem("is not valid JSON: " + problem, source, fileProblem);
         return templates;
     }
     if (!document.IsObject()) {
-        engine::logError("Gesture template file " + source + " has no object at its root; no templates loaded");
+        reportFileProblem("has no object at its root; no templates loaded", source, fileProblem);
         return templates;
     }
     const auto templatesMember = document.FindMember("templates");
@@ -26,8 +40,7 @@ std::vector<GestureTemplate> parseTemplateFile(const std::string& text, const st
         return templates;
     }
     if (!templatesMember->value.IsArray()) {
-        engine::logError("Gesture template file " + source +
-                         ": \"templates\" is not an array; no templates loaded");
+        reportFileProblem("has a \"templates\" that is not an array; no templates loaded", source, fileProblem);
         return templates;
     }
     int index = 0;

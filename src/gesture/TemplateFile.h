@@ -14,7 +14,9 @@ namespace DollarRecognizer {
 // a root that is not an object or a "templates" that is not an array logs one line and gives
 // nothing; a template that is malformed or has fewer than two distinct points logs one line and is
 // skipped. No "templates" member gives nothing, silently. `source` names the file in the log lines.
-std::vector<GestureTemplate> parseTemplateFile(const std::string& text, const std::string& source);
+// With `fileProblem`, what makes the whole file unusable is stored there instead of logged.
+std::vector<GestureTemplate> parseTemplateFile(const std::string& text, const std::string& source,
+                                               std::string* fileProblem = nullptr);
 
 // The file text holding `templates` in order, one template a line, coordinates rounded to integers.
 std::string templateFileText(const std::vector<GestureTemplate>& templates);

@@ -1,7 +1,6 @@
 #include "screens/PracticeLayer.h"
 
 #include "app/SoundHelper.h"
-#include "engine/base/DataDir.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/platform/Director.h"
 #include "engine/render/nodes/DrawNode.h"
@@ -97,7 +96,7 @@ bool PracticeLayer::init() {
     GestureRecognizer* recognizer = GestureRecognizer::getInstance();
     if (recognizer) {
         // The file is the truth: the data directory may have changed since the recognizer was made.
-        recognizer->usePersonalTemplateFile(engine::dataDirectory() + "/" + PERSONAL_TEMPLATE_FILE);
+        recognizer->usePersonalTemplates();
         recognizer->activateTemplates(GESTURE_TEMPLATES);
     }
 

@@ -25,16 +25,21 @@ std::string readAll(const std::string& path) {
     return text.str();
 }
 
+// Each test keeps the player's files in a data directory of its own.
 class PersonalTemplates : public testing::Test {
 protected:
+    void SetUp() override { engine::setDataDirectory(dir_.path()); }
+    void TearDown() override { engine::setDataDirectory(other_.path()); }
+
     GestureRecognizer shipped() {
         GestureRecognizer recognizer(DEEPFIN_GESTURE_TEMPLATE_FILE);
-        recognizer.usePersonalTemplateFile(file_);
+        recognizer.usePersonalTemplates();
         recognizer.activateTemplates(com::kolta::GESTURE_TEMPLATES);
         return recognizer;
     }
 
     TempDir dir_;
+    TempDir other_;
     std::string file_ = dir_.file(com::kolta::PERSONAL_TEMPLATE_FILE);
 };
 
@@ -105,26 +110,39 @@ TEST_F(PersonalTemplates, AFullSymbolDropsItsOldestStroke) {
     EXPECT_EQ(kept.back()[1].y, 100.0 + com::kolta::MAX_PERSONAL_TEMPLATES_PER_SYMBOL);
 }
 
-TEST_F(PersonalTemplates, ABrokenFileIsIgnoredWithOneLineAndReplacedByTheNextSave) {
-    for (const char* text : {"{\"templates\": [", "[1, 2]", "{\"templates\": 3}"}) {
+std::size_t filesInDirectory(const std::string& directory) {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(PersonalTemplates, ABrokenFileIsMovedAsideWithOneLineAndTheNextSaveStartsANewOne) {
+    const char* const texts[] = {"{\"templates\": [", "[1, 2]", "{\"templates\": 3}"};
+    std::size_t keptAside = 0;
+    for (const char* text : texts) {
         SCOPED_TRACE(text);
         ASSERT_TRUE(dir_.write(com::kolta::PERSONAL_TEMPLATE_FILE, text));
         engine::ScopedLogCapture log;
         GestureRecognizer recognizer = shipped();
         EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_FALSE(std::filesystem::exists(file_));
+        EXPECT_EQ(filesInDirectory(dir_.path()), ++keptAside);
         EXPECT_EQ(recognizer.recognize({{0, 300}, {60, 200}, {120, 300}}).name, "V");
         ASSERT_TRUE(recognizer.addPersonalTemplate("V", ODD_STROKE));
         EXPECT_EQ(DollarRecognizer::parseTemplateFile(readAll(file_), file_).size(), 1u);
+        std::filesystem::remove(file_);
     }
 }
 
-TEST_F(PersonalTemplates, AFailedSaveIsReportedAndTheStrokeStillCounts) {
-    GestureRecognizer recognizer(DEEPFIN_GESTURE_TEMPLATE_FILE);
-    recognizer.usePersonalTemplateFile(dir_.file("missing-folder/personal.json"));
-    recognizer.activateTemplates(com::kolta::GESTURE_TEMPLATES);
+TEST_F(PersonalTemplates, AFileThatCannotBeReplacedIsLeftAloneAndTheStrokeStillCounts) {
+    std::filesystem::create_directory(file_);
     engine::ScopedLogCapture log;
-    EXPECT_FALSE(recognizer.addPersonalTemplate("V", ODD_STROKE));
+    GestureRecognizer recognizer = shipped();
     EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_FALSE(recognizer.addPersonalTemplate("V", ODD_STROKE));
+    EXPECT_TRUE(std::filesystem::is_directory(file_));
     EXPECT_EQ(recognizer.recognize(ODD_STROKE).name, "V");
 }
 

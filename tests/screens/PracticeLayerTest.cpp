@@ -1,6 +1,5 @@
 #include "MenuFixture.h"
 #include "data/GameData.h"
-#include "engine/base/DataDir.h"
 #include "gesture/GestureRecognizer.h"
 #include "gesture/StrokeSynthesizer.h"
 #include "screens/PracticeLayer.h"
@@ -83,8 +82,7 @@ TEST_F(PracticeLayerTest, KeptStrokesStayForTheNextLaunchUntilCleared) {
     practice->btnKeepCallback();
 
     // A new launch reads the player's file again.
-    GestureRecognizer::getInstance()->usePersonalTemplateFile(engine::dataDirectory() + "/" +
-                                                              com::kolta::PERSONAL_TEMPLATE_FILE);
+    GestureRecognizer::getInstance()->usePersonalTemplates();
     EXPECT_EQ(kept("M"), 3u);
     EXPECT_EQ(kept("V"), 1u);
     openPractice();

@@ -33,7 +33,8 @@ public:
     // When the next frame should be presented (or, for a frame that draws nothing, when the loop should
     // look again: with vsync, VSYNC_MARGIN before the refresh that follows the last present).
     double presentDeadline() const { return deadline_; }
-    // The frame ended at `now`: presented when `drew`, else nothing changed on screen.
+    // The frame ended at `now` (without vsync: when it was handed to the present; with vsync: when the
+    // present returned): presented when `drew`, else nothing changed on screen.
     void frameEnded(double now, bool drew);
     // The loop stood still (a background window) until `now`: no steps for that time, a fresh cadence.
     void restart(double now);

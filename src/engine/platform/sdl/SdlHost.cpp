@@ -305,6 +305,7 @@ int SdlHost::run(Application& app) {
         const bool lastFrame = quitAt > 0 && host.steppedFrames >= quitAt;
         if (lastFrame || pacer.checkingVsync()) host.redraw = true;
         const bool drew = host.drawChangedFrame();
+        double handedOver = 0;
         const double workEnd = secondsNow();
         if (!drew) {
             // Nothing changed on screen: wait for input or the next frame's time.
@@ -313,6 +314,7 @@ int SdlHost::run(Application& app) {
         } else {
             if (lastFrame && host.options.screenshotAfterFrames > 0) host.saveScreenshot();
             if (pacer.sleepsBeforePresent()) sleepUntil(pacer.presentDeadline());
+            handedOver = secondsNow();
             host.present();
             host.recordFrame(workEnd);
         }
@@ -320,7 +322,9 @@ int SdlHost::run(Application& app) {
             host.lastPresent = 0;
             if (host.frameStats) host.frameStats->addUnchanged();
         }
-        pacer.frameEnded(secondsNow(), drew);
+        // Without vsync the cadence counts from when the frame was handed over (a window surface's
+        // present may itself take several milliseconds); with vsync, from when the present returned.
+        pacer.frameEnded(drew && pacer.sleepsBeforePresent() ? handedOver : secondsNow(), drew);
         if (lastFrame) {
             SDL_Event closing{};
             closing.type = SDL_QUIT;
