@@ -68,7 +68,7 @@ void applyPlayerData(const ReplayPlayerData& data) {
             !problem.empty())
             engine::logWarning("replay: the player's own templates are not used: " + problem);
     }
-    recognizer->usePersonalTemplateFile(path);
+    recognizer->usePersonalTemplates();
 }
 
 }  // namespace com::kolta::deepfin
