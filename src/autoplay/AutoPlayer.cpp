@@ -106,9 +106,7 @@ AutoplayStats AutoPlayer::summary() const {
 
 void AutoPlayer::update(float dt) {
     auto* scene = engine::Director::instance().getRunningScene();
-    GameLayer* current = nullptr;
-    if (scene && !scene->getChildren().empty())
-        current = dynamic_cast<GameLayer*>(scene->getChildren().front().get());
+    GameLayer* current = GameLayer::inScene(scene);
     if (current != game.get())
         noticeGame(current);
     if (!game) {

@@ -62,6 +62,10 @@ void GameData::resetTemporaryData() {
     coinsEarned = 0;
     bombsUsed = 0;
     continued = false;
+    strokes = 0;
+    continues = 0;
+    pearlRewards = 0;
+    bombsUsedByKind = {};
 }
 
 bool GameData::submitScore(int finalScore) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace com::kolta::deepfin {
 
 // The most coins, points or bombs the game stores or counts: far beyond any real game, and far enough
@@ -39,6 +41,12 @@ public:
     int coinsEarned = 0;
     int bombsUsed = 0;
     bool continued = false;
+    // Strokes the game read in the stroke area, scuba rescues paid for, pearl rewards brought back and
+    // bombs fired of each kind (slow, ice, toxic, electric).
+    int strokes = 0;
+    int continues = 0;
+    int pearlRewards = 0;
+    std::array<int, 4> bombsUsedByKind{};
     // Stored.
     int bestScore = 0;
     int totalCoin = 0;

@@ -235,6 +235,9 @@ void MenuLayer::onEnterTransitionDidFinish() {
 
 void MenuLayer::onExitTransitionDidStart() {
     stopListeningToServices();
+    // The ambience stops spawning while the menu fades out, so a game that starts meanwhile draws its
+    // random numbers alone and plays the same however long the menu was shown.
+    unscheduleUpdate();
     Layer::onExitTransitionDidStart();
 }
 

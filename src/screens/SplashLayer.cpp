@@ -37,11 +37,7 @@ bool SplashLayer::init() {
         addChild(picture);
     }
     layout();
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
-    // Every picture is decoded here, behind the splash, rather than at its first use during play
-    // (a hitch, and memory that keeps growing through the first games).
-    engine::SpriteFrameCache::instance().preloadSearchPathPictures();
-    GameData::getInstance()->load();
+    loadResources();
     runAction(engine::Sequence::create({engine::CallFunc::create([] {
         engine::Director::instance().replaceScene(MenuLayer::createScene(),
                                                   engine::Transition::fade(FADE_TO_MENU_SECONDS));
@@ -58,6 +54,14 @@ void SplashLayer::onResize() {
 void SplashLayer::layout() {
     if (background)
         fillVisibleArea(*background);
+}
+
+void SplashLayer::loadResources() {
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
+    // Every picture is decoded here, behind the splash, rather than at its first use during play
+    // (a hitch, and memory that keeps growing through the first games).
+    engine::SpriteFrameCache::instance().preloadSearchPathPictures();
+    GameData::getInstance()->load();
 }
 
 }  // namespace com::kolta::deepfin

@@ -16,6 +16,11 @@ public:
     static engine::Ref<SplashLayer> create();
 
     bool init() override;
+
+    // What the splash loads before any other screen can show: the sprite sheet, every picture on the
+    // search paths and the player data. A replay being watched starts the game without the splash.
+    static void loadResources();
+
     void onResize() override;
 
 private:

@@ -9,11 +9,13 @@
 #include "engine/base/FileWriter.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Application.h"
+#include "engine/base/DataDir.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
 #include "autoplay/AutoPlayer.h"
 #include "game/layer/GameLayer.h"
 #include "gesture/GestureRecognizer.h"
+#include "replay/ReplaySession.h"
 #include "screens/SceneRoutes.h"
 #include "screens/SplashLayer.h"
 #include "screens/overlay/VideoOverlayPresenter.h"
@@ -89,16 +91,29 @@ bool AppDelegate::applicationDidFinishLaunching() {
     const uint32_t seed = seedGameRandom();
     if (!launchOptions().recognizer.empty())
         GestureRecognizer::getInstance()->setMethod(launchOptions().recognizer);
+    installSceneRoutes();
+    if (replayToWatch) {
+        SplashLayer::loadResources();
+        startWatching(std::move(*replayToWatch), std::move(onReplayWatched));
+        replayToWatch.reset();
+        return true;
+    }
+    startRecording(seed, engine::dataDirectory());
     if (launchOptions().autoplay)
         startAutoplay(seed, launchOptions().autoplayTour ? AutoplayMode::Tour : AutoplayMode::Endless);
-
-    installSceneRoutes();
     director.runWithScene(SplashLayer::createScene());
     startNoticeToasts();
     return true;
 }
 
+void AppDelegate::watchReplay(Replay replay, ReplayPlayer::Finished finished) {
+    replayToWatch = std::move(replay);
+    onReplayWatched = std::move(finished);
+}
+
 void AppDelegate::applicationDidEnterBackground() {
+    if (!lifecycleReachesGame(ReplayEvent::Kind::Background))
+        return;
     engine::Director::instance().getEventDispatcher().dispatchCustomEvent(engine::EVENT_DID_ENTER_BACKGROUND);
     engine::Director::instance().stopAnimation();
     SoundHelper::getInstance()->pauseBackgroundMusic();
@@ -108,6 +123,8 @@ void AppDelegate::applicationDidEnterBackground() {
 }
 
 void AppDelegate::applicationWillEnterForeground() {
+    if (!lifecycleReachesGame(ReplayEvent::Kind::Foreground))
+        return;
     engine::Director::instance().startAnimation();
     SoundHelper::getInstance()->resumeBackgroundMusic();
 }

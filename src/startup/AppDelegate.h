@@ -2,11 +2,15 @@
 
 #include "startup/LaunchOptions.h"
 #include "engine/platform/Application.h"
+#include "replay/ReplayPlayer.h"
+
+#include <optional>
 
 namespace com::kolta::deepfin {
 
 // The game's application object: the host calls it when launching has finished and when the game goes
-// to the background or comes back. Reads the seed from launchOptions().
+// to the background or comes back. Reads the seed from launchOptions(). Every game is recorded as a
+// replay into the data directory, unless the launch watches one.
 class AppDelegate : public engine::Application {
 public:
     // Asks for 8-bit colour and alpha, a 24-bit depth and an 8-bit stencil buffer.
@@ -23,6 +27,14 @@ public:
     // Initialises the social profile kit with the app secret and the Twitter and Google provider keys
     // read from the secrets configuration. The values are never logged.
     void initSocialProfile();
+
+    // Launches into a watch of `replay` in place of the splash and the menu (no game is recorded);
+    // `finished` receives what the game achieved. Call before the launch.
+    void watchReplay(Replay replay, ReplayPlayer::Finished finished);
+
+private:
+    std::optional<Replay> replayToWatch;
+    ReplayPlayer::Finished onReplayWatched;
 };
 
 }  // namespace com::kolta::deepfin

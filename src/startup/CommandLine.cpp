@@ -120,6 +120,13 @@ const std::map<std::string, ValueReader>& valueOptions() {
              o.recognizer = *method;
              return {};
          }},
+        {"--replay",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             if (v.empty())
+                 return "expects a replay file";
+             o.replayPath = v;
+             return {};
+         }},
         {"--window",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              const auto size = parseWindowSize(v);
@@ -194,6 +201,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (result.options.headless && !result.options.frameStatsPath.empty()) {
         return refuse("--frame-stats measures a window's frames; it cannot be used with --headless");
     }
+    // A replay brings its own seed, and its input would mix with the computer player's.
+    if (!result.options.replayPath.empty() && (result.options.autoplay || result.options.seed)) {
+        return refuse("--replay plays the recorded game alone; it takes no --autoplay, --autoplay-tour or --seed");
+    }
     return result;
 }
 
@@ -214,6 +225,8 @@ std::string usageText(const std::string& programName) {
            "                       slow bomb, back to the menu\n"
            "  --frame-stats FILE   write one line per window frame to FILE (interval, main-thread work,\n"
            "                       draw calls) and print their p50/p95/p99/max at exit\n"
+           "  --replay FILE        watch a recorded game (headless: print its summary line); the\n"
+           "                       player's data stays untouched\n"
            "  --recognizer NAME    how strokes are matched in this run: cosine (the default) or golden;\n"
            "                       without it the player's choice in the settings holds\n"
            "  --verbose            also log DEBUG lines (e.g. every recognized stroke)\n"

@@ -1,6 +1,7 @@
 #include "startup/GameHost.h"
 
 #include "startup/AppDelegate.h"
+#include "startup/ReplayWatch.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/DataDirLock.h"
@@ -13,10 +14,12 @@
 #include "engine/platform/sdl/OffscreenHost.h"
 #include "engine/platform/sdl/SdlHost.h"
 #include "autoplay/AutoPlayer.h"
+#include "replay/ReplaySession.h"
 #include "screens/TurnDeviceScene.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace com::kolta::deepfin {
 namespace {
@@ -44,6 +47,7 @@ int runHeadless(AppDelegate& app, const LaunchOptions& options) {
     engine::Director& director = engine::Director::instance();
     while (!director.isEnding() && (!options.seconds || runner.frameCount() < budget))
         runner.step();
+    endReplays();
     const bool screenshotSaved = options.screenshotPath.empty() || engine::saveRunningSceneAsPNG(options.screenshotPath);
     engine::Settings::instance().flush();
     return screenshotSaved ? 0 : 1;
@@ -64,7 +68,9 @@ int runInWindow(AppDelegate& app, const LaunchOptions& options) {
             host.screenshotPath = options.screenshotPath;
         }
     }
-    return engine::SdlHost(host).run(app);
+    const int status = engine::SdlHost(host).run(app);
+    endReplays();
+    return status;
 }
 
 }  // namespace
@@ -86,7 +92,11 @@ bool claimDataDirectory() {
     return true;
 }
 
-int runGame(const LaunchOptions& options) {
+int runGame(const LaunchOptions& requested) {
+    std::optional<ReplayWatch> watch;
+    if (!requested.replayPath.empty() && !watch.emplace().prepare(requested))
+        return 2;
+    const LaunchOptions& options = watch ? watch->options() : requested;
     setLaunchOptions(options);
     engine::setVerbose(options.verbose);
     if (!options.dataDir.empty())
@@ -96,6 +106,8 @@ int runGame(const LaunchOptions& options) {
     // Saves go to the writer thread, so the game never waits for the disk.
     engine::FileWriter::instance().setBackground(true);
     AppDelegate app;
+    if (watch)
+        watch->handTo(app);
     int status = options.headless ? runHeadless(app, options) : runInWindow(app, options);
     engine::FileWriter::instance().stop();
     if (const int failed = engine::FileWriter::instance().failedWrites(); failed > 0) {
@@ -104,6 +116,8 @@ int runGame(const LaunchOptions& options) {
     }
     if (options.autoplay)
         std::printf("%s\n", autoplaySummaryLine().c_str());
+    if (watch)
+        status = watch->finish(status);
     engine::Audio::instance().shutdown();
     engine::finishLog();
     return status;

@@ -36,6 +36,8 @@ struct LaunchOptions {
     // The recognition method for this run (a name DollarRecognizer::methodNamed knows, in its full
     // form); empty keeps the player's stored choice.
     std::string recognizer;
+    // A replay file to watch in place of playing; empty for none.
+    std::string replayPath;
 
     // Whole 1/60 s frames covering `seconds` (rounded to the nearest frame); 0 when unset.
     long frameBudget() const;

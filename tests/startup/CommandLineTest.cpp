@@ -26,6 +26,13 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(parseCommandLine({"--frame-stats", "/tmp/frames.txt"}).options.frameStatsPath, "/tmp/frames.txt");
 }
 
+TEST(CommandLineTest, ReadsAReplayToWatch) {
+    const CommandLine line = parseCommandLine({"--headless", "--replay", "/tmp/best game.dfreplay", "--seconds=9"});
+    ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
+    EXPECT_EQ(line.options.replayPath, "/tmp/best game.dfreplay");
+    EXPECT_EQ(line.options.seconds, 9.0);
+}
+
 TEST(CommandLineTest, NoArgumentsOpenTheDefaultWindowUntilTheGameEnds) {
     const CommandLine line = parseCommandLine({});
     ASSERT_EQ(line.action, CommandLine::Action::Run);
@@ -88,6 +95,10 @@ TEST(CommandLineTest, RefusesUnknownOptionsAndBadValuesNamingThem) {
         {{"--headless=yes"}, "--headless"},
         {{"--autoplay-tour=1"}, "--autoplay-tour"},
         {{"--screenshot", "menu.png"}, "--seconds"},
+        {{"--replay"}, "--replay"},
+        {{"--replay="}, "--replay"},
+        {{"--replay", "a.dfreplay", "--autoplay"}, "--autoplay"},
+        {{"--replay", "a.dfreplay", "--seed", "3"}, "--seed"},
         {{"--frame-stats="}, "--frame-stats"},
         {{"--headless", "--frame-stats", "frames.txt"}, "--headless"},
         // One strict number rule: plain digits (and for seconds one decimal point), within range.

@@ -74,6 +74,7 @@ void EventDispatcher::removeAllEventListeners() {
 void EventDispatcher::reset() {
     removeAllEventListeners();
     touches_.clear();
+    observer_ = nullptr;
     inputEnabled_ = true;
 }
 
@@ -139,6 +140,7 @@ bool EventDispatcher::canHear(const EventListener& listener) const {
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
+    if (observer_ && !observer_->touchDispatched(phase, id, location)) return;
     if (!inputEnabled_) return;
     Touch touch;
     if (phase == TouchPhase::Began) {
@@ -185,6 +187,7 @@ void EventDispatcher::deliverTouch(TouchPhase phase, Touch& touch) {
 }
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
+    if (observer_ && !observer_->keyDispatched(key, pressed)) return;
     if (!inputEnabled_) return;
     for (auto& listener : ordered(EventListener::Type::Keyboard)) {
         auto& l = static_cast<EventListenerKeyboard&>(*listener);

@@ -9,6 +9,7 @@
 #include "engine/event/EventListener.h"
 #include "engine/event/EventListenerCustom.h"
 #include "engine/event/EventListenerKeyboard.h"
+#include "engine/event/InputObserver.h"
 #include "engine/event/Touch.h"
 
 namespace engine {
@@ -42,7 +43,8 @@ public:
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(const Node* node);
     void removeAllEventListeners();
-    // Removes every listener, forgets the touches in progress and turns input back on.
+    // Removes every listener and the input observer, forgets the touches in progress and turns input
+    // back on.
     void reset();
 
     // Custom events. The returned listener is owned by the dispatcher (fixed priority 1).
@@ -53,6 +55,9 @@ public:
     // Input from the host, in design coordinates. Moved/ended/cancelled of an unknown touch id are ignored.
     void dispatchTouch(TouchPhase phase, int id, Vec2 location);
     void dispatchKey(KeyCode key, bool pressed);
+    // The one observer of that input (not owned; null for none). It hears each call first and may hold
+    // it back.
+    void setInputObserver(InputObserver* observer) { observer_ = observer; }
 
     // Off while the scene runner plays a transition. Turning input off cancels the touches in progress.
     void setInputEnabled(bool enabled);
@@ -73,6 +78,7 @@ private:
     std::vector<Ref<EventListener>> listeners_;
     std::map<int, Touch> touches_;
     Node* sceneRoot_ = nullptr;
+    InputObserver* observer_ = nullptr;
     bool inputEnabled_ = true;
     unsigned long nextRegistration_ = 0;
 };

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-enum class KeyCode { Back, Other };
+// Back is Escape or the Android back key; Space and the digits steer a watched replay.
+enum class KeyCode { Back, Space, Digit1, Digit2, Digit4, Other };
 
 // Hears key presses and releases (the back key is Escape or Android back on the host).
 class EventListenerKeyboard : public EventListener {

@@ -73,7 +73,15 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
     resolution_.setDesignSize({width, height}, policy);
 }
 
+Transition Director::getTransition() const { return transition_ ? transition_->description() : Transition{}; }
+
 void Director::stepFrame(float dt) {
+    // Called through a copy, since the hook may replace or clear itself.
+    if (frameStartHook_) {
+        const std::function<void()> hook = frameStartHook_;
+        hook();
+    }
+    steppingFrame_ = true;
     ++totalFrames_;
     // The pause is read once: a callback that pauses the engine lets the rest of this frame finish,
     // so an action started together with the pause timer still gets its last step.
@@ -87,6 +95,7 @@ void Director::stepFrame(float dt) {
     // waited for a resume could never be ended by the player.
     if (transition_ && transition_->advance(dt)) finishTransition();
     if (pendingScene_) startSceneChange();
+    steppingFrame_ = false;
 }
 
 void Director::stepPhysics(float dt) {
@@ -169,6 +178,8 @@ void Director::reset() {
     animating_ = true;
     animationInterval_ = 1.0 / 60.0;
     totalFrames_ = 0;
+    frameStartHook_ = nullptr;
+    framesPerStep_ = 1;
 }
 
 }  // namespace engine

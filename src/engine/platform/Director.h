@@ -38,6 +38,8 @@ public:
     // The scene being shown; during a transition the incoming one.
     Scene* getRunningScene() const { return runningScene_.get(); }
     bool isInTransition() const { return transition_ != nullptr; }
+    // The scene change in progress (kind, duration, colour); a None transition when there is none.
+    Transition getTransition() const;
 
     // Engine-wide pause: schedules, per-frame updates, actions and physics stop; drawing, input and a
     // scene change (its transition clock) go on, so the scenes stand still while a transition runs its
@@ -54,6 +56,10 @@ public:
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
+    // Frames the window loop steps for each frame of real time (1; 2 or 4 to watch a replay faster). The
+    // dt of each frame stays the animation interval, so the game plays exactly as at 1.
+    void setFramesPerStep(int frames) { framesPerStep_ = frames > 0 ? frames : 1; }
+    int getFramesPerStep() const { return framesPerStep_; }
     // Seconds per frame the host loop aims for (and the dt it feeds to stepFrame).
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
@@ -91,13 +97,19 @@ public:
     // times the running scene's time scale); then (paused or not) the transition clock, then the pending scene change. The frame is counted first, so callbacks of
     // frame N read getTotalFrames() == N.
     void stepFrame(float dt);
+    // True while stepFrame runs (input dispatched then comes from inside the frame, e.g. a computer
+    // player's per-frame update, not from the host between frames).
+    bool isSteppingFrame() const { return steppingFrame_; }
+    // Runs at the start of every stepFrame, before the frame is counted and whether or not the engine is
+    // paused: the point between two frames where a replay hands in the host's input. Empty for none.
+    void setFrameStartHook(std::function<void()> hook) { frameStartHook_ = std::move(hook); }
     // Draws the running scene (both scenes during a transition), then the overlay.
     void drawFrame(Renderer& renderer);
     uint64_t getTotalFrames() const { return totalFrames_; }
 
     // Ends and drops every scene and the overlay, every schedule, action and listener, forgets the
-    // resize handler and restores the defaults (not paused, not ending, animating, 1136x640 frame and
-    // design size) so that tests start clean.
+    // resize handler and the frame start hook and restores the defaults (not paused, not ending,
+    // animating, 1136x640 frame and design size) so that tests start clean.
     void reset();
 
 private:
@@ -125,6 +137,9 @@ private:
     Transition pendingTransition_;
     std::unique_ptr<SceneTransition> transition_;
 
+    std::function<void()> frameStartHook_;
+    int framesPerStep_ = 1;
+    bool steppingFrame_ = false;
     bool paused_ = false;
     bool ending_ = false;
     bool animating_ = true;

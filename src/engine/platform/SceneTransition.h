@@ -18,6 +18,7 @@ public:
     // 0 at the start, 1 at the end.
     float progress() const;
 
+    const Transition& description() const { return transition_; }
     Scene* outgoing() const { return outgoing_.get(); }
     Scene* incoming() const { return incoming_.get(); }
     // Hands over the old scene so the Director can end it.

@@ -41,6 +41,11 @@ std::shared_ptr<GamePopups>& installedPopups() {
     return popups;
 }
 
+std::function<void()>& gameStartingHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 int bodyTag(engine::PhysicsBody* body) {
     return body ? body->getTag() : -1;
 }
@@ -48,6 +53,8 @@ int bodyTag(engine::PhysicsBody* body) {
 }  // namespace
 
 engine::Ref<engine::Scene> GameLayer::createScene() {
+    if (const auto& starting = gameStartingHook())
+        starting();
     auto scene = engine::Scene::createWithPhysics();
     auto layer = create();
     if (!scene || !layer)
@@ -61,6 +68,16 @@ engine::Ref<engine::Scene> GameLayer::createScene() {
 
 engine::Ref<GameLayer> GameLayer::create() {
     return engine::makeInitialized(new GameLayer);
+}
+
+GameLayer* GameLayer::inScene(engine::Scene* scene) {
+    if (!scene || scene->getChildren().empty())
+        return nullptr;
+    return dynamic_cast<GameLayer*>(scene->getChildren().front().get());
+}
+
+void GameLayer::setGameStarting(std::function<void()> hook) {
+    gameStartingHook() = std::move(hook);
 }
 
 void GameLayer::setPopups(std::shared_ptr<GamePopups> popups) {
@@ -157,10 +174,10 @@ void GameLayer::loadGameForStart() {
     laidOutFor = engine::Director::instance().getVisibleSize();
 
     auto& settings = engine::Settings::instance();
-    tutorialDone = settings.getBool("tut", false);
+    tutorialDone = settings.getBool(TUTORIAL_SEEN_KEY, false);
     if (!tutorialDone) {
         startTutorial();
-        settings.setBool("tut", true);
+        settings.setBool(TUTORIAL_SEEN_KEY, true);
         settings.flush();
     }
 }
@@ -389,6 +406,7 @@ void GameLayer::resumeGame() {
     auto* data = GameData::getInstance();
     data->totalCoin -= CONTINUE_PRICE;
     data->continued = true;
+    data->continues += 1;
     data->save();
     showCoinBalance();
 }

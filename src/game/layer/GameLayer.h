@@ -15,6 +15,7 @@
 #include "game/objects/Shark.h"
 #include "gesture/Point2D.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,8 @@ public:
     static constexpr int TAG_GAME_OVER_POPUP = 25;
     static constexpr int TAG_TORPEDO = 26;
     static constexpr const char* TUTORIAL_NODE_NAME = "tagTutorial";
+    // Settings key: true once the first game has shown the tutorial.
+    static constexpr const char* TUTORIAL_SEEN_KEY = "tut";
     // Drawing order of the coin box, the coin count, a flying coin and the coin pack; of the score
     // caption and value.
     static constexpr int COIN_Z = 17;
@@ -71,6 +74,13 @@ public:
     // A physics scene holding a new game layer; null when the layer cannot be built.
     static engine::Ref<engine::Scene> createScene();
     static engine::Ref<GameLayer> create();
+    // The game layer of a scene made by createScene (its first child); null for any other scene.
+    static GameLayer* inScene(engine::Scene* scene);
+
+    // Runs at the start of every createScene, before the new game draws a random number or resets the
+    // per-game counters: the program seeds the game's random draws there, and the replay recorder ends
+    // the previous recording and begins the next. Empty for none.
+    static void setGameStarting(std::function<void()> hook);
 
     // The popups every later game opens; the program installs them once at start-up. Null leaves the
     // pause button and the shark at the diver without a popup (one log line each time).

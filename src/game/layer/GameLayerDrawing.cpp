@@ -1,4 +1,5 @@
 #include "app/SoundHelper.h"
+#include "data/GameData.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -73,6 +74,7 @@ void GameLayer::onTouchEnded(engine::Touch* touch) {
 
 void GameLayer::checkGestures(const DollarRecognizer::Path2D& points) {
     lastRecognizedSymbol = GestureRecognizer::getInstance()->recognize(points).name;
+    GameData::getInstance()->strokes += 1;
     const std::string& name = lastRecognizedSymbol;
     engine::logf(engine::LogLevel::Debug, "result letter = %s", name.c_str());
     // A slash may end a shark's life but never removes it from the list here.

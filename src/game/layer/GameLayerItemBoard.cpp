@@ -161,6 +161,7 @@ void GameLayer::launchBomb(BombKind kind, engine::Node* button) {
         item->setEnabled(false);
     count -= 1;
     GameData::getInstance()->bombsUsed += 1;
+    GameData::getInstance()->bombsUsedByKind[bombIndex(kind)] += 1;
     GameData::getInstance()->save();
     if (button)
         setLabelText(button->getChildByTag(slot.labelTag), std::to_string(count));
@@ -224,6 +225,7 @@ void GameLayer::getItemBonus() {
     // The reward is credited and saved as it is granted, so leaving the game while the pack is still
     // flying or counting loses nothing; the pictures and the label only show it arriving.
     auto* data = GameData::getInstance();
+    data->pearlRewards += 1;
     if (bomb) {
         bombCount(BOMB_CATALOGUE[reward].kind) = addToStoredCount(bombCount(BOMB_CATALOGUE[reward].kind), 1);
     } else {

@@ -141,6 +141,10 @@ void HelpPopupLayer::decline() {
 void HelpPopupLayer::refuse() {
     setEnableTouch(false);
     setVisible(false);
+    // The hidden popup stays until the scene ends; its light would go on drawing from the game's random
+    // source behind the game-over panel and into the next game's first frames.
+    if (auto* light = getChildByTag(LIGHT_TAG))
+        light->stopAllActions();
     openGameOver();
 }
 

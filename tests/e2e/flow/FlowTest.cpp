@@ -96,7 +96,8 @@ TEST_F(AutoplayRunTest, TenMinutesPlaySeveralGamesWithStrokesRecognisedAsMeant) 
 // The second launch starts from what the first saved: its menu shows the first's coins, a short run
 // leaves the settings as they were, and a game below the first's best keeps that best.
 TEST_F(RelaunchTest, ASecondLaunchCarriesOnFromTheFirstsCoinsBombsAndBest) {
-    ASSERT_EQ(launch(TOUR).status, 0);
+    // A first launch whose best (51, its first game) the second launch's games stay below.
+    ASSERT_EQ(launch("--autoplay --seed 3 --seconds 120").status, 0);
     const rapidjson::Document first = settings();
     ASSERT_TRUE(first.IsObject());
     const int coins = first["key_total_coin"].GetInt();

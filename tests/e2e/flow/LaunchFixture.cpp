@@ -31,18 +31,18 @@ std::vector<std::string> Launch::logLines(const std::string& level) const {
     return found;
 }
 
-Launch LaunchFixture::launch(const std::string& arguments) {
+Launch LaunchFixture::launchIn(const std::string& dataDir, const std::string& arguments) {
     const std::string stem = dir.file("launch" + std::to_string(++launches));
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u DEEPFIN_DATA_DIR " +
                                 std::string(DEEPFIN_EXECUTABLE) + " --headless --data-dir " +
-                                dir.file("data") + " " + arguments + " >" + stem + ".out 2>" + stem + ".err";
+                                dir.file(dataDir) + " " + arguments + " >" + stem + ".out 2>" + stem + ".err";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readTextFile(stem + ".out"), readTextFile(stem + ".err")};
 }
 
-std::vector<std::string> LaunchFixture::analyticsTrail() const {
+std::vector<std::string> LaunchFixture::analyticsTrail(const std::string& dataDir) const {
     std::vector<std::string> trail;
-    for (const std::string& line : splitLines(readTextFile(dir.file("data/analytics.jsonl")))) {
+    for (const std::string& line : splitLines(readTextFile(dir.file(dataDir + "/analytics.jsonl")))) {
         rapidjson::Document record;
         record.Parse(line.c_str());
         if (!record.IsObject())

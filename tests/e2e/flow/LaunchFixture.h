@@ -33,9 +33,13 @@ struct Launch {
 class LaunchFixture : public testing::Test {
 protected:
     // `arguments` go to the shell after --headless and --data-dir.
-    Launch launch(const std::string& arguments);
+    Launch launch(const std::string& arguments) { return launchIn("data", arguments); }
+    // The same on the data directory `dataDir` (a name inside the test's folder).
+    Launch launchIn(const std::string& dataDir, const std::string& arguments);
     // The analytics record in order: each screen's name and each button event's label.
-    std::vector<std::string> analyticsTrail() const;
+    std::vector<std::string> analyticsTrail(const std::string& dataDir = "data") const;
+    // A path inside the test's folder.
+    std::string file(const std::string& relative) const { return dir.file(relative); }
     // settings.json, parsed (not an object when it is missing or broken).
     rapidjson::Document settings() const;
     // Where a file of the shared data directory is.

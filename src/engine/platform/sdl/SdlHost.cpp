@@ -297,7 +297,7 @@ int SdlHost::run(Application& app) {
         if (!wasAnimating) pacer.restart(now);
         wasAnimating = true;
         host.workStart = now;
-        int steps = pacer.stepsDue(now);
+        int steps = pacer.stepsDue(now) * director.getFramesPerStep();
         const long quitAt = host.options.quitAfterFrames;
         if (quitAt > 0) steps = static_cast<int>(std::min<long>(steps, quitAt - host.steppedFrames));
         for (int i = 0; i < steps; ++i) director.stepFrame(static_cast<float>(director.getAnimationInterval()));

@@ -14,8 +14,15 @@ EventDispatcher& dispatcher() { return Director::instance().getEventDispatcher()
 Vec2 pixelToDesign(float x, float y) { return Director::instance().convertFramePointToDesign({x, y}); }
 
 KeyCode keyCodeOf(const SDL_KeyboardEvent& key) {
-    const SDL_Keycode code = key.keysym.sym;
-    return code == SDLK_ESCAPE || code == SDLK_AC_BACK ? KeyCode::Back : KeyCode::Other;
+    switch (key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return KeyCode::Back;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_1: return KeyCode::Digit1;
+        case SDLK_2: return KeyCode::Digit2;
+        case SDLK_4: return KeyCode::Digit4;
+        default: return KeyCode::Other;
+    }
 }
 
 }  // namespace

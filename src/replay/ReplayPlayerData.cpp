@@ -1,0 +1,74 @@
+#include "replay/ReplayPlayerData.h"
+
+#include "data/GameData.h"
+#include "data/PlayerSettings.h"
+#include "engine/base/Settings.h"
+#include "engine/base/DurableFile.h"
+#include "engine/base/DataDir.h"
+#include "engine/base/FileRead.h"
+#include "engine/base/Log.h"
+#include "game/layer/GameLayer.h"
+#include "gesture/GestureRecognizer.h"
+
+#include <utility>
+
+namespace com::kolta::deepfin {
+namespace {
+
+// The stored members of the player data and where a replay keeps each.
+const std::pair<int GameData::*, int ReplayPlayerData::*> STORED_COUNTS[] = {
+    {&GameData::totalCoin, &ReplayPlayerData::totalCoin},   {&GameData::bestScore, &ReplayPlayerData::bestScore},
+    {&GameData::slowCount, &ReplayPlayerData::slowCount},   {&GameData::iceCount, &ReplayPlayerData::iceCount},
+    {&GameData::toxicCount, &ReplayPlayerData::toxicCount}, {&GameData::electricCount, &ReplayPlayerData::electricCount},
+};
+
+std::string personalTemplatePath() {
+    return engine::dataDirectory() + "/" + PERSONAL_TEMPLATE_FILE;
+}
+
+// The player's own templates as stored; empty when there are none or the file is not usable.
+std::string personalTemplateText() {
+    engine::FileRead read = engine::readRegularFile(personalTemplatePath(), engine::MAX_DATA_FILE_BYTES);
+    return read.ok() ? std::move(read.contents) : std::string();
+}
+
+}  // namespace
+
+ReplayPlayerData currentPlayerData() {
+    const GameData& game = *GameData::getInstance();
+    ReplayPlayerData data;
+    for (const auto& [stored, kept] : STORED_COUNTS)
+        data.*kept = game.*stored;
+    data.tutorialSeen = engine::Settings::instance().getBool(GameLayer::TUTORIAL_SEEN_KEY, false);
+    data.gameSpeedPercent = PlayerSettings::gameSpeedPercent();
+    data.highContrastSymbols = PlayerSettings::highContrastSymbols();
+    if (auto* recognizer = GestureRecognizer::getInstance())
+        data.recognitionMethod = recognizer->method();
+    data.personalTemplates = personalTemplateText();
+    return data;
+}
+
+void applyPlayerData(const ReplayPlayerData& data) {
+    GameData& game = *GameData::getInstance();
+    for (const auto& [stored, kept] : STORED_COUNTS)
+        game.*stored = data.*kept;
+    engine::Settings::instance().setBool(GameLayer::TUTORIAL_SEEN_KEY, data.tutorialSeen);
+    game.save();
+    PlayerSettings::setGameSpeedPercent(data.gameSpeedPercent);
+    PlayerSettings::setHighContrastSymbols(data.highContrastSymbols);
+    auto* recognizer = GestureRecognizer::getInstance();
+    if (!recognizer)
+        return;
+    if (!data.recognitionMethod.empty() && !recognizer->setMethod(data.recognitionMethod))
+        engine::logWarning("replay: unknown recognition method '" + data.recognitionMethod + "'");
+    const std::string path = personalTemplatePath();
+    if (!data.personalTemplates.empty()) {
+        if (const std::string problem = engine::replaceFileAtomically(engine::dataDirectory(), path,
+                                                                      data.personalTemplates);
+            !problem.empty())
+            engine::logWarning("replay: the player's own templates are not used: " + problem);
+    }
+    recognizer->usePersonalTemplates();
+}
+
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "replay/Replay.h"
+#include "replay/ReplayPlayer.h"
+#include "replay/ReplayStore.h"
+
+#include <cstdint>
+#include <string>
+
+namespace com::kolta::deepfin {
+
+// The version recordings carry; a replay of another version is not played.
+const char* buildVersion();
+
+// How this run uses replays: the program records every game, or watches one; tests may do neither.
+// Main thread only.
+//
+// Recording: each game draws from a seed of its own (the seeds follow from `launchSeed`, so a seeded
+// run repeats), and its replay goes to the store of `dataDirectory` when it ends.
+void startRecording(uint32_t launchSeed, const std::string& dataDirectory);
+// Watching: plays `replay` (see ReplayPlayer); call instead of running the first scene.
+void startWatching(Replay replay, ReplayPlayer::Finished finished);
+// The application calls this first when it goes to the background or comes back (Kind::Background,
+// Kind::Foreground): it records the call, and answers whether the game should hear it. While watching,
+// the host's own calls only stop and start the frames (the watch pauses); the recorded ones reach the game.
+bool lifecycleReachesGame(ReplayEvent::Kind kind);
+// Ends the recording in progress, waits until every replay is on disk, and stops watching.
+void endReplays();
+// The store of the recording run (the records screen's "watch" finds the last and the best game there);
+// null when not recording.
+ReplayStore* replayStore();
+
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,149 @@
+// A game recorded and played back in-process through the real session, with what only a window gives:
+// a stroke, a resize, a trip to the background (which opens the pause popup) and the back key.
+#include "ScreenFixture.h"
+#include "TempDir.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scene.h"
+#include "game/layer/GameLayer.h"
+#include "replay/ReplayCodec.h"
+#include "replay/ReplaySession.h"
+#include "screens/popups/PopupFactory.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+namespace com::kolta::deepfin {
+namespace {
+
+// The application's part in a trip to the background, as the game's own application does it.
+class StandInApplication : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {
+        if (!lifecycleReachesGame(ReplayEvent::Kind::Background))
+            return;
+        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(engine::EVENT_DID_ENTER_BACKGROUND);
+        engine::Director::instance().stopAnimation();
+    }
+    void applicationWillEnterForeground() override {
+        if (lifecycleReachesGame(ReplayEvent::Kind::Foreground))
+            engine::Director::instance().startAnimation();
+    }
+};
+
+// What a game shows of itself at one moment.
+struct GameState {
+    GameSummary summary;
+    std::vector<float> sharkPlaces;
+    bool pausePopupOpen = false;
+    std::vector<std::string> journal;
+
+    bool operator==(const GameState&) const = default;
+};
+
+class ReplayRoundTripTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        engine::Settings::instance().setBool(GameLayer::TUTORIAL_SEEN_KEY, true);
+        GameLayer::setPopups(std::make_shared<PopupFactory>());
+    }
+    void TearDown() override {
+        endReplays();
+        GameLayer::setPopups(nullptr);
+        ScreenFixture::TearDown();
+    }
+
+    GameState stateNow() const {
+        GameState state;
+        GameLayer* game = GameLayer::inScene(engine::Director::instance().getRunningScene());
+        if (!game)
+            return state;
+        state.summary = summarizeGame(*game);
+        for (const auto& shark : game->getSharks())
+            state.sharkPlaces.push_back(shark->getPositionX());
+        state.pausePopupOpen = game->pausePopup() != nullptr;
+        state.journal = journal;
+        return state;
+    }
+
+    // A zigzag from right to left across the stroke area, one point per frame.
+    void drawStroke() {
+        runner.touchBegan(0, {900, 400});
+        for (int i = 1; i <= 12; ++i) {
+            runner.step();
+            runner.touchMoved(0, {900.0f - 30.0f * static_cast<float>(i), i % 2 ? 300.0f : 400.0f});
+        }
+        runner.touchEnded(0, {540, 400});
+    }
+
+    StandInApplication app;
+};
+
+TEST_F(ReplayRoundTripTest, AResizeABackgroundTripAndTheBackKeyPlayBackExactly) {
+    startRecording(11, engine::dataDirectory());
+    runner.run(engine::Scene::create());
+    journal.clear();
+    engine::Director::instance().replaceScene(GameLayer::createScene(), engine::Transition::fade(0.25f));
+    runner.step(100);
+    drawStroke();
+    runner.step(40);
+    engine::Director::instance().setFrameSize({1024, 768});
+    runner.step(40);
+    app.applicationDidEnterBackground();
+    runner.step(5);
+    app.applicationWillEnterForeground();
+    runner.step(30);
+    ASSERT_TRUE(stateNow().pausePopupOpen);
+    runner.backKey();
+    runner.step(300);
+    const GameState recorded = stateNow();
+    EXPECT_FALSE(recorded.pausePopupOpen);
+    EXPECT_GE(recorded.summary.sharksSpawned, 3);
+    endReplays();
+
+    std::string error;
+    const auto replay = readReplayFile(engine::dataDirectory() + "/replays/game-1.dfreplay", error);
+    ASSERT_TRUE(replay) << error;
+    std::vector<ReplayEvent::Kind> kinds;
+    for (const ReplayEvent& event : replay->events)
+        if (event.kind >= ReplayEvent::Kind::KeyPressed)
+            kinds.push_back(event.kind);
+    EXPECT_EQ(kinds, (std::vector<ReplayEvent::Kind>{ReplayEvent::Kind::FrameSize, ReplayEvent::Kind::Background,
+                                                      ReplayEvent::Kind::Foreground, ReplayEvent::Kind::KeyPressed,
+                                                      ReplayEvent::Kind::KeyReleased}));
+
+    // The watch plays on a fresh engine and a data directory of its own; the viewer's touches are
+    // held back.
+    engine::HeadlessRunner watcher;
+    TempDir watchDir;
+    engine::setDataDirectory(watchDir.path());
+    engine::Settings::instance().reload();
+    journal.clear();
+    std::optional<GameState> watched;
+    startWatching(*replay, [&](const GameSummary&) { watched = stateNow(); });
+    watcher.step(60);
+    watcher.tap({200, 300});
+    watcher.backKey();
+    // The viewer's keys steer the watch: four frames per frame of real time, a pause and on again.
+    auto press = [](engine::KeyCode key) {
+        engine::Director::instance().getEventDispatcher().dispatchKey(key, true);
+        engine::Director::instance().getEventDispatcher().dispatchKey(key, false);
+    };
+    press(engine::KeyCode::Digit4);
+    EXPECT_EQ(engine::Director::instance().getFramesPerStep(), 4);
+    press(engine::KeyCode::Space);
+    EXPECT_FALSE(engine::Director::instance().isAnimating());
+    press(engine::KeyCode::Space);
+    EXPECT_TRUE(engine::Director::instance().isAnimating());
+    ASSERT_TRUE(watcher.stepUntil([&] { return watched.has_value(); }, 2000));
+    EXPECT_EQ(watched->summary, recorded.summary);
+    EXPECT_EQ(watched->sharkPlaces, recorded.sharkPlaces);
+    EXPECT_EQ(watched->journal, recorded.journal);
+    EXPECT_EQ(engine::Director::instance().getFrameSize().width, 1024);
+    EXPECT_EQ(engine::Director::instance().getFramesPerStep(), 1);
+}
+
+}  // namespace
+}  // namespace com::kolta::deepfin
