@@ -3,7 +3,6 @@
 // 16.7 ms frame budget.
 
 #include "BenchGameSession.h"
-
 #include "engine/platform/Director.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,6 @@
 // with the data directory in memory (the game's own work) and on disk (plus this disk's sync time).
 
 #include "BenchGameSession.h"
-
 #include "autoplay/AutoPlayer.h"
 
 #include <benchmark/benchmark.h>

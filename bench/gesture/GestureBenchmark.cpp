@@ -78,8 +78,10 @@ void goldenLanes(const Path2D& c, const Point2D& centre, const LaneGroup<L>& g, 
             const __m128d dx = _mm_set1_pd(c[i].x - centre.x);
             const __m128d dy = _mm_set1_pd(c[i].y - centre.y);
             for (int v = 0; v < V; ++v) {
-                const __m128d rx = _mm_add_pd(_mm_sub_pd(_mm_mul_pd(dx, cosT[v]), _mm_mul_pd(dy, sinT[v])), cx);
-                const __m128d ry = _mm_add_pd(_mm_add_pd(_mm_mul_pd(dx, sinT[v]), _mm_mul_pd(dy, cosT[v])), cy);
+                const __m128d rx =
+                    _mm_add_pd(_mm_sub_pd(_mm_mul_pd(dx, cosT[v]), _mm_mul_pd(dy, sinT[v])), cx);
+                const __m128d ry =
+                    _mm_add_pd(_mm_add_pd(_mm_mul_pd(dx, sinT[v]), _mm_mul_pd(dy, cosT[v])), cy);
                 const __m128d ex = _mm_sub_pd(_mm_loadu_pd(&g.x[i * L + 2 * v]), rx);
                 const __m128d ey = _mm_sub_pd(_mm_loadu_pd(&g.y[i * L + 2 * v]), ry);
                 sum[v] = _mm_add_pd(sum[v], _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(ex, ex), _mm_mul_pd(ey, ey))));
@@ -126,8 +128,8 @@ void goldenLanes(const Path2D& c, const Point2D& centre, const LaneGroup<L>& g, 
 
 // GeometricRecognizer::cosineAtBestAngle for L templates at once.
 template <int L>
-void cosineLanes(const std::vector<double>& s, const LaneGroup<L>& g, double maxTurn, double cosMax, double sinMax,
-                 double* best) {
+void cosineLanes(const std::vector<double>& s, const LaneGroup<L>& g, double maxTurn, double cosMax,
+                 double sinMax, double* best) {
     constexpr int V = L / 2;
     __m128d a[V], b[V];
     for (int v = 0; v < V; ++v) {
@@ -219,7 +221,8 @@ Workload& workload() {
 #if defined(__SSE2__)
 
 template <int L>
-const std::vector<LaneGroup<L>>& laneGroups(const std::vector<LaneGroup<2>>& two, const std::vector<LaneGroup<4>>& four) {
+const std::vector<LaneGroup<L>>& laneGroups(const std::vector<LaneGroup<2>>& two,
+                                            const std::vector<LaneGroup<4>>& four) {
     if constexpr (L == 2) {
         return two;
     } else {
@@ -314,7 +317,9 @@ void BM_MethodsAndFloors(benchmark::State& state) {
         next = (next + 1) % w.strokes.size();
     }
     const double n = static_cast<double>(state.iterations());
-    const auto us = [n](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count() / n; };
+    const auto us = [n](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / n;
+    };
     state.counters["golden_us"] = us(golden);
     state.counters["golden_floor_us"] = us(goldenFloorTime);
     state.counters["golden_ratio"] = us(golden) / us(goldenFloorTime);

@@ -193,8 +193,9 @@ bool AutoPlayer::handlePopups(GameLayer& layer, float dt) {
             return true;
         gameOverWait = RETRY_INTERVAL;
         auto* popup = dynamic_cast<GameOverLayer*>(over);
-        engine::Node* button =
-            !popup ? nullptr : tour && tour->leavesForHome() ? popup->getHomeButton() : popup->getReplayButton();
+        engine::Node* button = !popup                          ? nullptr
+                               : tour && tour->leavesForHome() ? popup->getHomeButton()
+                                                               : popup->getReplayButton();
         if (button) {
             tap(tapPoint(*button));
             if (tour)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "autoplay/AutoplayStats.h"
+#include "autoplay/Tour.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/event/Touch.h"
-#include "autoplay/AutoplayStats.h"
-#include "autoplay/Tour.h"
 #include "game/layer/GameLayer.h"
 #include "gesture/Point2D.h"
 

@@ -1,11 +1,11 @@
 #include "autoplay/Tour.h"
 
+#include "autoplay/SceneLookup.h"
 #include "data/GameData.h"
 #include "engine/render/nodes/Label.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "autoplay/SceneLookup.h"
 #include "gesture/StrokeSynthesizer.h"
 #include "screens/MenuLayer.h"
 #include "screens/PracticeLayer.h"

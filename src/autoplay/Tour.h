@@ -1,11 +1,11 @@
 #pragma once
 
+#include "autoplay/AutoplayStats.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/event/Touch.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "autoplay/AutoplayStats.h"
 
 #include <cstdint>
 #include <functional>

@@ -113,8 +113,9 @@ int Records::addGame(const GameResult& game, const std::string& date) {
 
     int place = 0;
     if (game.score > 0) {
-        const auto at = std::upper_bound(best_.begin(), best_.end(), game.score,
-                                         [](int score, const RecordEntry& entry) { return score > entry.score; });
+        const auto at =
+            std::upper_bound(best_.begin(), best_.end(), game.score,
+                             [](int score, const RecordEntry& entry) { return score > entry.score; });
         if (static_cast<size_t>(at - best_.begin()) < BEST_COUNT) {
             place = static_cast<int>(at - best_.begin()) + 1;
             best_.insert(at, RecordEntry{clamped(game.score), date.substr(0, MAX_DATE_LENGTH),

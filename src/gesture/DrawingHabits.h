@@ -33,12 +33,12 @@ const SymbolVariant* randomVariant(const std::string& symbol, std::mt19937& rng)
 // Habits that reshape any symbol, in fractions of the symbol's box. All zero (and widthScale 1)
 // draws the variant as the plain synthesizer does.
 struct StrokeHabits {
-    double landingHook = 0.0;  // length of a small hook where the finger lands
-    double liftFlick = 0.0;    // length of a flick where the finger lifts
-    double cornerCut = 0.0;    // corners rounded off by this share of the shorter side (else 3-20 %)
-    double italicShear = 0.0;  // x moves right by this times y: a slant to the right
-    double lopsidedness = 0.0; // how far each waypoint may stray, beyond the usual unevenness
-    double widthScale = 1.0;   // the box's width against its height, relative to the definition
+    double landingHook = 0.0;   // length of a small hook where the finger lands
+    double liftFlick = 0.0;     // length of a flick where the finger lifts
+    double cornerCut = 0.0;     // corners rounded off by this share of the shorter side (else 3-20 %)
+    double italicShear = 0.0;   // x moves right by this times y: a slant to the right
+    double lopsidedness = 0.0;  // how far each waypoint may stray, beyond the usual unevenness
+    double widthScale = 1.0;    // the box's width against its height, relative to the definition
 };
 
 // How likely each habit is and how strong it gets, for drawing random habit-varied strokes.

@@ -93,7 +93,8 @@ public:
     // scaled to length 1 (NaN entries for a path of zero length, width or height).
     std::vector<double> cosineVector(Path2D points) const;
     // The greatest cosine similarity of two such vectors over turns within +-maxRotation of `points`.
-    double cosineAtBestAngle(const std::vector<double>& points, const std::vector<double>& templateVector) const;
+    double cosineAtBestAngle(const std::vector<double>& points,
+                             const std::vector<double>& templateVector) const;
 
     static constexpr double HALF_DIAGONAL = 176.7766952966369;
     static constexpr double ANGLE_RANGE = 15.0;

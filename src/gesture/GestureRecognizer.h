@@ -71,7 +71,8 @@ public:
     // Adds the stroke (scene coordinates) as a template of `symbol`, stored as recognize sees a
     // stroke: from its right-hand end, coordinates rounded to integers. Returns false without change
     // when `symbol` is not in GESTURE_TEMPLATES or the stroke has fewer than two distinct points;
-    // false when it could not be saved (PlayerFile logs why; it is still used until the process ends). Active at once when `symbol` is active.
+    // false when it could not be saved (PlayerFile logs why; it is still used until the process ends). Active
+    // at once when `symbol` is active.
     bool addPersonalTemplate(const std::string& symbol, DollarRecognizer::Path2D stroke);
     // The player's templates of `symbol`, oldest first, as stored.
     std::vector<DollarRecognizer::Path2D> personalTemplates(const std::string& symbol) const;

@@ -35,11 +35,14 @@ std::vector<LabelledStroke> strokeSet(unsigned firstSeed, int strokesPerSymbol, 
 }  // namespace
 
 std::vector<LabelledStroke> synthesizeStrokeSet(unsigned firstSeed, int strokesPerSymbol) {
-    return strokeSet(firstSeed, strokesPerSymbol, [](const std::string& symbol, const StrokeStyle& style,
-                                                     std::mt19937& rng) { return synthesizeStroke(symbol, style, rng); });
+    return strokeSet(firstSeed, strokesPerSymbol,
+                     [](const std::string& symbol, const StrokeStyle& style, std::mt19937& rng) {
+                         return synthesizeStroke(symbol, style, rng);
+                     });
 }
 
-std::vector<LabelledStroke> synthesizeHabitStrokeSet(unsigned firstSeed, int strokesPerSymbol, const HabitMix& mix) {
+std::vector<LabelledStroke> synthesizeHabitStrokeSet(unsigned firstSeed, int strokesPerSymbol,
+                                                     const HabitMix& mix) {
     return strokeSet(firstSeed, strokesPerSymbol,
                      [&mix](const std::string& symbol, const StrokeStyle& style, std::mt19937& rng) {
                          const SymbolVariant* variant = randomVariant(symbol, rng);

@@ -20,6 +20,7 @@ std::vector<LabelledStroke> synthesizeStrokeSet(unsigned firstSeed, int strokesP
 
 // The same with drawing habits: each stroke draws a variant of its symbol by the variants' shares
 // and its habits from `mix`, on top of the random style above.
-std::vector<LabelledStroke> synthesizeHabitStrokeSet(unsigned firstSeed, int strokesPerSymbol, const HabitMix& mix);
+std::vector<LabelledStroke> synthesizeHabitStrokeSet(unsigned firstSeed, int strokesPerSymbol,
+                                                     const HabitMix& mix);
 
 }  // namespace com::kolta

@@ -103,7 +103,8 @@ Path2D roundedPolyline(const Path2D& waypoints, double cornerCut, std::mt19937& 
         const Point2D& before = waypoints[k - 1];
         const Point2D& corner = waypoints[k];
         const Point2D& after = waypoints[k + 1];
-        const double share = cornerCut > 0.0 ? uniform(rng, 0.8 * cornerCut, cornerCut) : uniform(rng, 0.03, 0.2);
+        const double share =
+            cornerCut > 0.0 ? uniform(rng, 0.8 * cornerCut, cornerCut) : uniform(rng, 0.03, 0.2);
         const double cut = share * std::min(distance(before, corner), distance(corner, after));
         const Point2D arcStart = lerp(corner, before, cut / distance(before, corner));
         const Point2D arcEnd = lerp(corner, after, cut / distance(corner, after));
@@ -279,8 +280,8 @@ Path2D synthesizeStroke(const std::string& symbolName, const StrokeStyle& style,
     if (shape == nullptr) {
         return {};
     }
-    return synthesizeStroke(SymbolVariant{shape->name, "as defined", shape->path, shape->smooth, {}, 1.0}, style,
-                            StrokeHabits{}, rng);
+    return synthesizeStroke(SymbolVariant{shape->name, "as defined", shape->path, shape->smooth, {}, 1.0},
+                            style, StrokeHabits{}, rng);
 }
 
 Path2D synthesizeStroke(const SymbolVariant& variant, const StrokeStyle& style, const StrokeHabits& habits,

@@ -40,7 +40,8 @@ std::vector<GestureTemplate> parseTemplateFile(const std::string& text, const st
         return templates;
     }
     if (!templatesMember->value.IsArray()) {
-        reportFileProblem("has a \"templates\" that is not an array; no templates loaded", source, fileProblem);
+        reportFileProblem("has a \"templates\" that is not an array; no templates loaded", source,
+                          fileProblem);
         return templates;
     }
     int index = 0;
@@ -74,7 +75,8 @@ std::string templateFileText(const std::vector<GestureTemplate>& templates) {
         const Path2D& points = templates[t].points;
         for (std::size_t k = 0; k < points.size(); ++k) {
             text += k ? ", [" : "[";
-            text += std::to_string(std::lround(points[k].x)) + ", " + std::to_string(std::lround(points[k].y)) + "]";
+            text += std::to_string(std::lround(points[k].x)) + ", " +
+                    std::to_string(std::lround(points[k].y)) + "]";
         }
         text += t + 1 == templates.size() ? "]}\n" : "]},\n";
     }

@@ -59,7 +59,8 @@ std::vector<GestureTemplate> habitTemplates(const SymbolVariant* leftOut) {
             }
             for (std::size_t r = 0; r < std::size(RECORDINGS); ++r) {
                 for (int k = 0; k < samples; ++k) {
-                    const auto seed = static_cast<unsigned>(TEMPLATE_SEED_BASE + s * 1000 + v * 100 + r * 10 + k);
+                    const auto seed =
+                        static_cast<unsigned>(TEMPLATE_SEED_BASE + s * 1000 + v * 100 + r * 10 + k);
                     all.emplace_back(shapes[s].name, recordedSample(*variants[v], RECORDINGS[r], seed));
                 }
             }

@@ -15,11 +15,12 @@ int GameSummary::bombsUsed() const {
 std::string GameSummary::toJson() const {
     const auto& used = bombsUsedByKind;
     std::ostringstream out;
-    out << "{\"score\":" << score << ",\"sharks_slashed\":" << sharksSlashed << ",\"sharks_spawned\":"
-        << sharksSpawned << ",\"strokes\":" << strokes << ",\"continues\":" << continues
-        << ",\"bombs_used\":" << bombsUsed() << ",\"pearl_rewards\":" << pearlRewards
-        << ",\"coins_collected\":" << coinsCollected << ",\"bombs_used_by_kind\":{\"slow\":" << used[0]
-        << ",\"ice\":" << used[1] << ",\"toxic\":" << used[2] << ",\"electric\":" << used[3] << "}}";
+    out << "{\"score\":" << score << ",\"sharks_slashed\":" << sharksSlashed
+        << ",\"sharks_spawned\":" << sharksSpawned << ",\"strokes\":" << strokes
+        << ",\"continues\":" << continues << ",\"bombs_used\":" << bombsUsed()
+        << ",\"pearl_rewards\":" << pearlRewards << ",\"coins_collected\":" << coinsCollected
+        << ",\"bombs_used_by_kind\":{\"slow\":" << used[0] << ",\"ice\":" << used[1]
+        << ",\"toxic\":" << used[2] << ",\"electric\":" << used[3] << "}}";
     return out.str();
 }
 

@@ -175,7 +175,8 @@ void writePlayerData(Writer& out, const ReplayPlayerData& d) {
 
 ReplayPlayerData readPlayerData(Reader& in) {
     ReplayPlayerData d;
-    for (int* value : {&d.totalCoin, &d.bestScore, &d.slowCount, &d.iceCount, &d.toxicCount, &d.electricCount})
+    for (int* value :
+         {&d.totalCoin, &d.bestScore, &d.slowCount, &d.iceCount, &d.toxicCount, &d.electricCount})
         *value = in.i32();
     d.tutorialSeen = in.u8() != 0;
     d.gameSpeedPercent = in.i32();

@@ -2,11 +2,11 @@
 
 #include "data/GameData.h"
 #include "data/PlayerSettings.h"
-#include "engine/base/Settings.h"
-#include "engine/base/DurableFile.h"
 #include "engine/base/DataDir.h"
+#include "engine/base/DurableFile.h"
 #include "engine/base/FileRead.h"
 #include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "game/layer/GameLayer.h"
 #include "gesture/GestureRecognizer.h"
 
@@ -17,9 +17,12 @@ namespace {
 
 // The stored members of the player data and where a replay keeps each.
 const std::pair<int GameData::*, int ReplayPlayerData::*> STORED_COUNTS[] = {
-    {&GameData::totalCoin, &ReplayPlayerData::totalCoin},   {&GameData::bestScore, &ReplayPlayerData::bestScore},
-    {&GameData::slowCount, &ReplayPlayerData::slowCount},   {&GameData::iceCount, &ReplayPlayerData::iceCount},
-    {&GameData::toxicCount, &ReplayPlayerData::toxicCount}, {&GameData::electricCount, &ReplayPlayerData::electricCount},
+    {&GameData::totalCoin, &ReplayPlayerData::totalCoin},
+    {&GameData::bestScore, &ReplayPlayerData::bestScore},
+    {&GameData::slowCount, &ReplayPlayerData::slowCount},
+    {&GameData::iceCount, &ReplayPlayerData::iceCount},
+    {&GameData::toxicCount, &ReplayPlayerData::toxicCount},
+    {&GameData::electricCount, &ReplayPlayerData::electricCount},
 };
 
 std::string personalTemplatePath() {
@@ -63,8 +66,8 @@ void applyPlayerData(const ReplayPlayerData& data) {
         engine::logWarning("replay: unknown recognition method '" + data.recognitionMethod + "'");
     const std::string path = personalTemplatePath();
     if (!data.personalTemplates.empty()) {
-        if (const std::string problem = engine::replaceFileAtomically(engine::dataDirectory(), path,
-                                                                      data.personalTemplates);
+        if (const std::string problem =
+                engine::replaceFileAtomically(engine::dataDirectory(), path, data.personalTemplates);
             !problem.empty())
             engine::logWarning("replay: the player's own templates are not used: " + problem);
     }

@@ -61,7 +61,8 @@ void ReplayRecorder::finish() {
         return;
     if (entered()) {
         const GameLayer* game = GameLayer::inScene(game_.get());
-        replay_->endFrame = static_cast<uint32_t>(engine::Director::instance().getTotalFrames() - entryFrame_);
+        replay_->endFrame =
+            static_cast<uint32_t>(engine::Director::instance().getTotalFrames() - entryFrame_);
         if (game)
             replay_->summary = summarizeGame(*game);
         Replay done = std::move(*replay_);

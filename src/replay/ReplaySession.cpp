@@ -18,7 +18,8 @@ struct Recording {
     engine::RandomSource seeds;
 
     Recording(uint32_t launchSeed, const std::string& dataDirectory)
-        : store(dataDirectory), recorder(buildVersion(), [this](Replay replay) { store.save(replay); }),
+        : store(dataDirectory),
+          recorder(buildVersion(), [this](Replay replay) { store.save(replay); }),
           seeds(launchSeed) {}
 };
 

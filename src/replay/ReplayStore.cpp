@@ -28,7 +28,8 @@ std::optional<int> gameNumber(const std::string& name) {
         name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
         return std::nullopt;
     const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - extension.size());
-    if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     return std::stoi(digits);
 }
@@ -121,12 +122,14 @@ void ReplayStore::write(const Job& job) {
     if (!prepared_)
         prepareFolder();
     const std::string path = gamePath(folder_, nextNumber_++);
-    if (const std::string problem = engine::replaceFileAtomically(folder_, path, job.bytes); !problem.empty()) {
+    if (const std::string problem = engine::replaceFileAtomically(folder_, path, job.bytes);
+        !problem.empty()) {
         engine::logWarning("replays: the game is not kept: " + problem);
         return;
     }
     if (!bestScore_ || job.score > *bestScore_) {
-        if (const std::string problem = engine::replaceFileAtomically(folder_, folder_ + "/" + BEST_GAME_FILE, job.bytes);
+        if (const std::string problem =
+                engine::replaceFileAtomically(folder_, folder_ + "/" + BEST_GAME_FILE, job.bytes);
             problem.empty())
             bestScore_ = job.score;
         else

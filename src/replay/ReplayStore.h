@@ -14,10 +14,11 @@ namespace com::kolta::deepfin {
 // The replays folder: the last KEPT_GAMES games as "game-<n>.dfreplay" (n counts up) and the best game
 // as "best.dfreplay". save() encodes on the caller's thread and, while the player's saves go to a writer
 // thread (engine::FileWriter in the background), hands the file to a writer thread of the store's own
-// (else it writes at once, as the saves are), which writes it durably (a temporary file beside it, synced, renamed over the name,
-// the folder synced), so a kill at any moment leaves whole files only; it then removes the games past
-// the last KEPT_GAMES and, when the game scored more than the best one kept, writes it as the best too.
-// Temporary files a killed writer left are removed before the first write. A failed write logs one line.
+// (else it writes at once, as the saves are), which writes it durably (a temporary file beside it, synced,
+// renamed over the name, the folder synced), so a kill at any moment leaves whole files only; it then removes
+// the games past the last KEPT_GAMES and, when the game scored more than the best one kept, writes it as the
+// best too. Temporary files a killed writer left are removed before the first write. A failed write logs one
+// line.
 class ReplayStore {
 public:
     static constexpr int KEPT_GAMES = 20;

@@ -39,14 +39,15 @@ bool ChoiceRow::init(const std::string& captionText, const std::vector<std::stri
     menu = optionMenu.get();
     addChild(optionMenu);
     for (size_t i = 0; i < optionTexts.size(); ++i) {
-        auto item = captionItem("btn_wide_grey.png", optionTexts[i],
-                                [this, i](engine::MenuItem*) {
-                                    SoundHelper::getInstance()->playEffect("sounds/button.wav");
-                                    showChosen(i);
-                                    if (onChoose)
-                                        onChoose(i);
-                                },
-                                OPTION_FONT_SIZE);
+        auto item = captionItem(
+            "btn_wide_grey.png", optionTexts[i],
+            [this, i](engine::MenuItem*) {
+                SoundHelper::getInstance()->playEffect("sounds/button.wav");
+                showChosen(i);
+                if (onChoose)
+                    onChoose(i);
+            },
+            OPTION_FONT_SIZE);
         if (!item)
             continue;
         Option option{item.get(), nullptr};

@@ -13,8 +13,8 @@
 #include "screens/PracticeLayer.h"
 #include "screens/RecordsLayer.h"
 #include "screens/SceneRoutes.h"
-#include "screens/popups/ConfirmPopup.h"
 #include "screens/ScreenLayout.h"
+#include "screens/popups/ConfirmPopup.h"
 #include "services/GAHelper.h"
 #include "services/GameServices.h"
 
@@ -161,10 +161,12 @@ void MenuLayer::initLogo() {
 void MenuLayer::initGameButton() {
     playButton = addGameButton(*this, {"btn_play_on.png", "btn_play_symbol_on.png", "btn_play_symbol_off.png",
                                        TAG_PLAY_SYMBOL, true, &MenuLayer::btnPlayCallback});
-    storeButton = addGameButton(*this, {"btn_shop_on.png", "btn_shop_symbol_on.png", "btn_shop_symbol_off.png",
-                                        TAG_STORE_SYMBOL, true, &MenuLayer::btnStoreCallback});
-    scoreButton = addGameButton(*this, {"btn_score_on.png", "btn_score_symbol_on.png", "btn_score_symbol_off.png",
-                                        TAG_HIGHSCORE_SYMBOL, false, &MenuLayer::btnHighScoreCallback});
+    storeButton =
+        addGameButton(*this, {"btn_shop_on.png", "btn_shop_symbol_on.png", "btn_shop_symbol_off.png",
+                              TAG_STORE_SYMBOL, true, &MenuLayer::btnStoreCallback});
+    scoreButton =
+        addGameButton(*this, {"btn_score_on.png", "btn_score_symbol_on.png", "btn_score_symbol_off.png",
+                              TAG_HIGHSCORE_SYMBOL, false, &MenuLayer::btnHighScoreCallback});
 }
 
 void MenuLayer::onResize() {
@@ -201,7 +203,8 @@ void MenuLayer::initPracticeButton() {
 void MenuLayer::btnPracticeCallback() {
     GAHelper::logButtonEvent("MenuScene:practice", 0);
     playButtonSound();
-    engine::Director::instance().replaceScene(PracticeLayer::createScene(), engine::Transition::fade(FADE_SECONDS));
+    engine::Director::instance().replaceScene(PracticeLayer::createScene(),
+                                              engine::Transition::fade(FADE_SECONDS));
 }
 
 void MenuLayer::btnHighScoreCallback() {
@@ -211,7 +214,8 @@ void MenuLayer::btnHighScoreCallback() {
         services->showLeaderBoard(LEADERBOARD_ID_HIGHSCORE);
         return;
     }
-    engine::Director::instance().replaceScene(RecordsLayer::createScene(), engine::Transition::fade(FADE_SECONDS));
+    engine::Director::instance().replaceScene(RecordsLayer::createScene(),
+                                              engine::Transition::fade(FADE_SECONDS));
 }
 
 void MenuLayer::onKeyReleased(engine::KeyCode key) {

@@ -8,7 +8,6 @@
 #include "screens/MenuLayer.h"
 #include "screens/ScreenLayout.h"
 
-
 namespace com::kolta::deepfin {
 namespace {
 

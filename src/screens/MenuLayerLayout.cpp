@@ -67,22 +67,23 @@ void MenuLayer::layout() {
     const float room = visible.height - settingsSize.height - 3 * BUTTON_MARGIN - SETTINGS_GAP;
     const float scale = stackHeight > 0 ? std::clamp(room / stackHeight, 0.5f, 1.0f) : 1.0f;
     const engine::Size play = playFull * scale;
-    const engine::Vec2 playPosition(visible.width - play.width / 2 - BUTTON_MARGIN, play.height / 2 + BUTTON_MARGIN);
+    const engine::Vec2 playPosition(visible.width - play.width / 2 - BUTTON_MARGIN,
+                                    play.height / 2 + BUTTON_MARGIN);
     if (playButton) {
         playButton->setScale(scale);
         playButton->setPosition(playPosition);
     }
     if (storeButton) {
         storeButton->setScale(scale);
-        storeButton->setPosition(playPosition.x - play.width / 2 - BUTTON_MARGIN -
-                                     storeButton->getContentSize().width * scale / 2,
-                                 playPosition.y + play.height / 6);
+        storeButton->setPosition(
+            playPosition.x - play.width / 2 - BUTTON_MARGIN - storeButton->getContentSize().width * scale / 2,
+            playPosition.y + play.height / 6);
     }
     if (scoreButton) {
         scoreButton->setScale(scale);
-        scoreButton->setPosition(playPosition.x - play.width / 6, playPosition.y + play.height / 2 +
-                                                                      scoreButton->getContentSize().height * scale / 2 +
-                                                                      BUTTON_MARGIN);
+        scoreButton->setPosition(playPosition.x - play.width / 6,
+                                 playPosition.y + play.height / 2 +
+                                     scoreButton->getContentSize().height * scale / 2 + BUTTON_MARGIN);
     }
 }
 

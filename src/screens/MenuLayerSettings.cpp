@@ -140,7 +140,8 @@ void MenuLayer::btnSettingsCallback() {
 void MenuLayer::btnMoreSettingsCallback() {
     GAHelper::logButtonEvent("MenuScene:moreSettings", 0);
     SoundHelper::getInstance()->playEffect("sounds/button.wav");
-    engine::Director::instance().replaceScene(SettingsLayer::createScene(), engine::Transition::fade(FADE_SECONDS));
+    engine::Director::instance().replaceScene(SettingsLayer::createScene(),
+                                              engine::Transition::fade(FADE_SECONDS));
 }
 
 void MenuLayer::btnSoundCallback(engine::Node*) {

@@ -51,7 +51,8 @@ engine::Ref<engine::Sprite> symbolPicture(const std::string& symbol) {
 }
 
 // Draws `path` scaled to fit a square of `size` whose lower-left corner is `corner`.
-void drawFitted(engine::DrawNode& node, const DollarRecognizer::Path2D& path, engine::Vec2 corner, float size) {
+void drawFitted(engine::DrawNode& node, const DollarRecognizer::Path2D& path, engine::Vec2 corner,
+                float size) {
     if (path.size() < 2)
         return;
     double minX = path[0].x, maxX = path[0].x, minY = path[0].y, maxY = path[0].y;

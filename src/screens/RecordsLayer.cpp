@@ -92,8 +92,8 @@ std::vector<std::string> RecordsLayer::bestLines() const {
     std::vector<std::string> lines;
     for (size_t i = 0; i < best.size(); ++i) {
         const RecordEntry& entry = best[i];
-        lines.push_back(std::to_string(i + 1) + ".  " + std::to_string(entry.score) + "   " + entry.date + "   " +
-                        std::to_string(entry.speedPercent) + " %");
+        lines.push_back(std::to_string(i + 1) + ".  " + std::to_string(entry.score) + "   " + entry.date +
+                        "   " + std::to_string(entry.speedPercent) + " %");
     }
     return lines;
 }

@@ -73,7 +73,8 @@ bool SettingsLayer::init() {
 }
 
 void SettingsLayer::addRow(Row row, const char* caption, std::vector<std::string> options, size_t chosen) {
-    auto node = ChoiceRow::create(caption, options, chosen, [this, row](size_t option) { choose(row, option); });
+    auto node =
+        ChoiceRow::create(caption, options, chosen, [this, row](size_t option) { choose(row, option); });
     if (!node)
         return;
     rows[row] = node.get();

@@ -13,9 +13,9 @@ class ChoiceRow;
 // The settings screen (analytics "Settings Screen"), opened from the menu's settings button: sound and
 // music on or off (as the menu's switches), the game speed (PlayerSettings::GAME_SPEEDS: sharks,
 // spawns and every timer of a game scale together), the way strokes are matched (the game's default
-// method or the golden search, GestureRecognizer::chooseMethod) and the high-contrast look of the symbols. Each
-// choice is stored at once and reported as "Settings Screen:<row> <option>". The close button and
-// the back key lead back to the menu.
+// method or the golden search, GestureRecognizer::chooseMethod) and the high-contrast look of the symbols.
+// Each choice is stored at once and reported as "Settings Screen:<row> <option>". The close button and the
+// back key lead back to the menu.
 class SettingsLayer : public SubScreenLayer {
 public:
     enum Row { ROW_SOUND, ROW_MUSIC, ROW_SPEED, ROW_MATCHING, ROW_CONTRAST, ROW_COUNT };

@@ -75,7 +75,8 @@ void SubScreenLayer::layout() {
         title->setPosition(visible.width / 2, visible.height - TITLE_BAND / 2);
     if (closeButton) {
         const engine::Size size = closeButton->getContentSize();
-        closeButton->setPosition(visible.width - size.width / 2 - MARGIN, visible.height - size.height / 2 - MARGIN);
+        closeButton->setPosition(visible.width - size.width / 2 - MARGIN,
+                                 visible.height - size.height / 2 - MARGIN);
     }
     const engine::Size panelSize = panel->getContentSize();
     const float room = visible.height - TITLE_BAND - MARGIN;
@@ -86,7 +87,8 @@ void SubScreenLayer::layout() {
 
 void SubScreenLayer::btnCloseCallback() {
     logButton("Close");
-    engine::Director::instance().replaceScene(MenuLayer::createScene(), engine::Transition::fade(FADE_SECONDS));
+    engine::Director::instance().replaceScene(MenuLayer::createScene(),
+                                              engine::Transition::fade(FADE_SECONDS));
 }
 
 void SubScreenLayer::logButton(const std::string& label) const {

@@ -43,7 +43,9 @@ void turningArrow(engine::DrawNode& node) {
     constexpr int STEPS = 16;
     constexpr float FROM = 100.0f * std::numbers::pi_v<float> / 180.0f;
     constexpr float TO = 10.0f * std::numbers::pi_v<float> / 180.0f;
-    auto at = [](float angle) { return CENTRE + engine::Vec2(std::cos(angle), std::sin(angle)) * ARROW_RADIUS; };
+    auto at = [](float angle) {
+        return CENTRE + engine::Vec2(std::cos(angle), std::sin(angle)) * ARROW_RADIUS;
+    };
     for (int i = 0; i < STEPS; ++i) {
         const float a = FROM + (TO - FROM) * static_cast<float>(i) / STEPS;
         const float b = FROM + (TO - FROM) * static_cast<float>(i + 1) / STEPS;
@@ -68,9 +70,10 @@ bool TurnDeviceScene::init() {
     addChild(page);
 
     auto drawing = engine::DrawNode::create();
-    outline(*drawing, {-PHONE_WIDTH / 2, -PHONE_HEIGHT / 2}, {PHONE_WIDTH / 2, PHONE_HEIGHT / 2}, PHONE_COLOR);
-    outline(*drawing, {-PHONE_WIDTH / 2 + 14, -PHONE_HEIGHT / 2 + 34}, {PHONE_WIDTH / 2 - 14, PHONE_HEIGHT / 2 - 22},
+    outline(*drawing, {-PHONE_WIDTH / 2, -PHONE_HEIGHT / 2}, {PHONE_WIDTH / 2, PHONE_HEIGHT / 2},
             PHONE_COLOR);
+    outline(*drawing, {-PHONE_WIDTH / 2 + 14, -PHONE_HEIGHT / 2 + 34},
+            {PHONE_WIDTH / 2 - 14, PHONE_HEIGHT / 2 - 22}, PHONE_COLOR);
     drawing->drawDot(CENTRE + engine::Vec2(0, -PHONE_HEIGHT / 2 + 17), 8, PHONE_COLOR);
     turningArrow(*drawing);
     drawing->setContentSize({CENTRE.x * 2, CENTRE.y * 2});

@@ -4,15 +4,13 @@
 #include "app/LaunchTables.h"
 #include "app/PictureSets.h"
 #include "app/SoundHelper.h"
-#include "startup/DisplayFitting.h"
-#include "startup/NoticeToast.h"
+#include "autoplay/AutoPlayer.h"
+#include "engine/base/DataDir.h"
 #include "engine/base/FileWriter.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Application.h"
-#include "engine/base/DataDir.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
-#include "autoplay/AutoPlayer.h"
 #include "game/layer/GameLayer.h"
 #include "gesture/GestureRecognizer.h"
 #include "replay/ReplaySession.h"
@@ -27,6 +25,8 @@
 #include "services/SocialKit.h"
 #include "services/SocialSecrets.h"
 #include "services/desktop/AdOverlayPresenter.h"
+#include "startup/DisplayFitting.h"
+#include "startup/NoticeToast.h"
 
 #include <ctime>
 #include <memory>

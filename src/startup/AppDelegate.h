@@ -1,8 +1,8 @@
 #pragma once
 
-#include "startup/LaunchOptions.h"
 #include "engine/platform/Application.h"
 #include "replay/ReplayPlayer.h"
+#include "startup/LaunchOptions.h"
 
 #include <optional>
 

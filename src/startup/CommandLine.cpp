@@ -91,7 +91,8 @@ const std::map<std::string, ValueReader>& valueOptions() {
          [](LaunchOptions& o, const std::string& v) -> std::string {
              const auto seconds = parseSeconds(v);
              if (!seconds)
-                 return "expects a number of seconds from 0 to 10000000 (digits, optionally with a decimal point)";
+                 return "expects a number of seconds from 0 to 10000000 (digits, optionally with a decimal "
+                        "point)";
              o.seconds = seconds;
              return {};
          }},
@@ -203,7 +204,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     }
     // A replay brings its own seed, and its input would mix with the computer player's.
     if (!result.options.replayPath.empty() && (result.options.autoplay || result.options.seed)) {
-        return refuse("--replay plays the recorded game alone; it takes no --autoplay, --autoplay-tour or --seed");
+        return refuse(
+            "--replay plays the recorded game alone; it takes no --autoplay, --autoplay-tour or --seed");
     }
     return result;
 }

@@ -1,7 +1,6 @@
 #include "startup/GameHost.h"
 
-#include "startup/AppDelegate.h"
-#include "startup/ReplayWatch.h"
+#include "autoplay/AutoPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/DataDirLock.h"
@@ -13,9 +12,10 @@
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/platform/sdl/OffscreenHost.h"
 #include "engine/platform/sdl/SdlHost.h"
-#include "autoplay/AutoPlayer.h"
 #include "replay/ReplaySession.h"
 #include "screens/TurnDeviceScene.h"
+#include "startup/AppDelegate.h"
+#include "startup/ReplayWatch.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -39,8 +39,9 @@ int runHeadless(AppDelegate& app, const LaunchOptions& options) {
         return 1;
     // Nobody can turn a headless frame: the computer player would wait under the notice for ever.
     if (options.autoplay && TurnDeviceScene::shown()) {
-        engine::logError("autoplay: a portrait frame keeps the game paused under the turn-your-device notice; "
-                         "give a landscape --window");
+        engine::logError(
+            "autoplay: a portrait frame keeps the game paused under the turn-your-device notice; "
+            "give a landscape --window");
         return 2;
     }
     const auto budget = static_cast<uint64_t>(options.frameBudget());
@@ -48,7 +49,8 @@ int runHeadless(AppDelegate& app, const LaunchOptions& options) {
     while (!director.isEnding() && (!options.seconds || runner.frameCount() < budget))
         runner.step();
     endReplays();
-    const bool screenshotSaved = options.screenshotPath.empty() || engine::saveRunningSceneAsPNG(options.screenshotPath);
+    const bool screenshotSaved =
+        options.screenshotPath.empty() || engine::saveRunningSceneAsPNG(options.screenshotPath);
     engine::Settings::instance().flush();
     return screenshotSaved ? 0 : 1;
 }
@@ -111,7 +113,8 @@ int runGame(const LaunchOptions& requested) {
     int status = options.headless ? runHeadless(app, options) : runInWindow(app, options);
     engine::FileWriter::instance().stop();
     if (const int failed = engine::FileWriter::instance().failedWrites(); failed > 0) {
-        engine::logError(std::to_string(failed) + " save(s) of the player's progress failed this run (see above)");
+        engine::logError(std::to_string(failed) +
+                         " save(s) of the player's progress failed this run (see above)");
         status = status == 0 ? 1 : status;
     }
     if (options.autoplay)

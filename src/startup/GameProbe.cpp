@@ -107,7 +107,8 @@ std::string probeGameState() {
     out.Uint64(director.getTotalFrames());
 
     engine::Scene* scene = director.getRunningScene();
-    engine::Node* play = scene && !director.isInTransition() ? findPicture(scene, MENU_PLAY_PICTURE) : nullptr;
+    engine::Node* play =
+        scene && !director.isInTransition() ? findPicture(scene, MENU_PLAY_PICTURE) : nullptr;
     const GameLayer* game = runningGame(scene);
     out.Key("screen");
     out.String(game ? "game" : play && shownOnScreen(play) ? "menu" : "other");

@@ -11,7 +11,8 @@ namespace com::kolta::deepfin {
 //   "frames": engine frames stepped so far;
 //   "screen": "menu" while the menu's play button is shown, "game" in a game, else "other";
 //   "play": [x, y] the play button's centre in design units (menu only);
-//   "game": {"state" ("running" or "frozen"), "tutorialDone", "tutorialStep", "score", "sharks": [{"x", "y", "symbols", "dead"}],
+//   "game": {"state" ("running" or "frozen"), "tutorialDone", "tutorialStep", "score", "sharks": [{"x", "y",
+//   "symbols", "dead"}],
 //     "bombButtons": [[x, y] of the slow, ice, toxic and electric buttons]} with each live shark's centre
 //     and the symbols it still shows (game only);
 //   "player": {"coins", "best", "bombs": [slow, ice, toxic, electric], "tutorialSeen"}.

@@ -2,7 +2,6 @@
 #include "app/Fraction.h"
 
 #include <gtest/gtest.h>
-
 #include <type_traits>
 
 namespace com::kolta {

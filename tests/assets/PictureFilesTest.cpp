@@ -2,9 +2,9 @@
 #include "LaunchSearchPaths.h"
 #include "engine/scene/Texture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <algorithm>
 
 namespace com::kolta::deepfin::assettest {
 namespace {

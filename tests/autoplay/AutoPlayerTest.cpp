@@ -1,5 +1,6 @@
 #include "IdleDataDirectory.h"
 #include "TempDir.h"
+#include "autoplay/AutoPlayer.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
@@ -9,7 +10,6 @@
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/GameConstants.h"
-#include "autoplay/AutoPlayer.h"
 #include "game/layer/GameLayer.h"
 #include "screens/popups/PopupFactory.h"
 

@@ -164,7 +164,8 @@ TEST_F(RecordsTest, KillsWhileSavingNeverDamageTheFile) {
             for (;;)
                 addScore(1 + round);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(200, 20000)(rng)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(200, 20000)(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);

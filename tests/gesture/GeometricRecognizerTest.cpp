@@ -1,6 +1,5 @@
-#include "gesture/GeometricRecognizer.h"
-
 #include "engine/base/Log.h"
+#include "gesture/GeometricRecognizer.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -179,8 +178,9 @@ TEST(RecognitionMethods, NamesAndShortFormsSelectAMethod) {
     const struct {
         const char* name;
         const char* method;  // null: unknown
-    } cases[] = {{"goldenSearch", "goldenSearch"}, {"golden", "goldenSearch"}, {"boundedCosine", "boundedCosine"},
-                 {"cosine", "boundedCosine"},      {"Cosine", nullptr},        {"", nullptr}};
+    } cases[] = {
+        {"goldenSearch", "goldenSearch"}, {"golden", "goldenSearch"}, {"boundedCosine", "boundedCosine"},
+        {"cosine", "boundedCosine"},      {"Cosine", nullptr},        {"", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto method = DollarRecognizer::methodNamed(c.name);
@@ -243,7 +243,8 @@ TEST(BoundedCosine, TurnsBeyondTheBoundCostScore) {
 TEST(BoundedCosine, ClosedFormEqualsTheBestOfAFineSearchOverTheBound) {
     GeometricRecognizer recognizer;
     const double bound = recognizer.getCosineSettings().maxRotation;
-    const Path2D shapes[] = {V_SHAPE, CARET_SHAPE, {{0, 0}, {100, 30}, {20, 90}, {80, 100}}, {{0, 100}, {100, 0}}};
+    const Path2D shapes[] = {
+        V_SHAPE, CARET_SHAPE, {{0, 0}, {100, 30}, {20, 90}, {80, 100}}, {{0, 100}, {100, 0}}};
     for (const Path2D& stroke : shapes) {
         for (const Path2D& templatePath : shapes) {
             for (const double turn : {-0.6, -0.15, 0.0, 0.1, 0.4}) {

@@ -130,12 +130,14 @@ TEST(DrawingHabits, AHookAndAFlickAddTicksAtTheEnds) {
     const auto& backslash = *com::kolta::variantsOf("Backslash").front();
     std::mt19937 plainRng(3), tickRng(3);
     const Path2D plain = com::kolta::synthesizeStroke(backslash, style, {}, plainRng);
-    const Path2D ticked = com::kolta::synthesizeStroke(backslash, style, {0.1, 0.1, 0.0, 0.0, 0.0, 1.0}, tickRng);
+    const Path2D ticked =
+        com::kolta::synthesizeStroke(backslash, style, {0.1, 0.1, 0.0, 0.0, 0.0, 1.0}, tickRng);
     // The stroke's ends leave the line its middle runs along: by jitter only without ticks.
     const auto offLine = [](const Path2D& stroke, const DollarRecognizer::Point2D& p) {
         const auto& a = stroke[stroke.size() / 4];
         const auto& b = stroke[3 * stroke.size() / 4];
-        return std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / std::hypot(b.x - a.x, b.y - a.y);
+        return std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) /
+               std::hypot(b.x - a.x, b.y - a.y);
     };
     EXPECT_LT(offLine(plain, plain.front()), 4.0);
     EXPECT_LT(offLine(plain, plain.back()), 4.0);

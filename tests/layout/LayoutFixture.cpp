@@ -1,6 +1,5 @@
 #include "LayoutFixture.h"
 
-#include "startup/DisplayFitting.h"
 #include "engine/platform/sdl/OffscreenHost.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/objects/Coin.h"
@@ -9,6 +8,7 @@
 #include "screens/SceneRoutes.h"
 #include "screens/popups/PopupFactory.h"
 #include "screens/shop/ShopLayer.h"
+#include "startup/DisplayFitting.h"
 
 #include <algorithm>
 #include <memory>
@@ -19,8 +19,8 @@ using com::kolta::deepfin::GameLayer;
 using com::kolta::deepfin::MenuLayer;
 
 const Shape LANDSCAPE_SHAPES[8] = {
-    {"ipad_4_3", {1024, 768}},  {"square", {1000, 1000}},  {"phone_16_9", {1136, 640}},
-    {"hd_16_9", {1920, 1080}},  {"phone_18_5_9", {2220, 1080}}, {"phone_20_9", {2400, 1080}},
+    {"ipad_4_3", {1024, 768}},   {"square", {1000, 1000}},       {"phone_16_9", {1136, 640}},
+    {"hd_16_9", {1920, 1080}},   {"phone_18_5_9", {2220, 1080}}, {"phone_20_9", {2400, 1080}},
     {"wide_21_9", {2560, 1080}}, {"small_5_3", {800, 480}},
 };
 
@@ -36,8 +36,8 @@ bool isMover(const engine::Node& node) {
     const auto* parent = dynamic_cast<const GameLayer*>(node.getParent());
     if (parent) {
         const int tag = node.getTag();
-        return tag == GameLayer::TAG_BKG_SHARK || tag == GameLayer::TAG_BUBBLE || tag == GameLayer::TAG_SHARK ||
-               tag == GameLayer::TAG_TORPEDO || (tag >= 19 && tag <= 22) ||
+        return tag == GameLayer::TAG_BKG_SHARK || tag == GameLayer::TAG_BUBBLE ||
+               tag == GameLayer::TAG_SHARK || tag == GameLayer::TAG_TORPEDO || (tag >= 19 && tag <= 22) ||
                dynamic_cast<const com::kolta::deepfin::Coin*>(&node);
     }
     if (dynamic_cast<const MenuLayer*>(node.getParent()))
@@ -88,17 +88,19 @@ void LayoutFixture::openPausePopup(GameLayer& game) {
 
 std::vector<ScreenBox> LayoutFixture::sceneBoxes() const {
     std::vector<ScreenBox> boxes;
-    for (const engine::Node* root : {static_cast<const engine::Node*>(runner.runningScene()),
-                                     static_cast<const engine::Node*>(engine::Director::instance().getOverlayScene())}) {
+    for (const engine::Node* root :
+         {static_cast<const engine::Node*>(runner.runningScene()),
+          static_cast<const engine::Node*>(engine::Director::instance().getOverlayScene())}) {
         if (!root)
             continue;
         auto more = screenBoxes(*root, isMover);
         boxes.insert(boxes.end(), more.begin(), more.end());
     }
     // The diver's cable runs up out of the sea to the boat.
-    boxes.erase(std::remove_if(boxes.begin(), boxes.end(),
-                               [](const ScreenBox& b) { return b.name.find("ani_cable") != std::string::npos; }),
-                boxes.end());
+    boxes.erase(
+        std::remove_if(boxes.begin(), boxes.end(),
+                       [](const ScreenBox& b) { return b.name.find("ani_cable") != std::string::npos; }),
+        boxes.end());
     return boxes;
 }
 

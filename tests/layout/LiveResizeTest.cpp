@@ -28,8 +28,13 @@ struct GameMoment {
     std::vector<float> sharkY;
 
     static GameMoment of(const GameLayer& game) {
-        GameMoment moment{GameData::getInstance()->score, game.getSpawnCount(), game.getEnemyTimer(),
-                          game.getGameState(), {}, {}, {}};
+        GameMoment moment{GameData::getInstance()->score,
+                          game.getSpawnCount(),
+                          game.getEnemyTimer(),
+                          game.getGameState(),
+                          {},
+                          {},
+                          {}};
         for (const auto& shark : game.getSharks()) {
             moment.sharks.push_back(shark.get());
             moment.sharkX.push_back(shark->getPositionX());
@@ -52,18 +57,18 @@ struct Resize {
     engine::Size to;
 };
 const Resize RESIZES[] = {
-    {{1136, 640}, {2560, 1080}},  // to 21:9: the sea gets shorter
-    {{2560, 1080}, {1000, 1000}}, // to square: much taller
-    {{1000, 1000}, {800, 480}},   // back to a small phone
-    {{1920, 1080}, {1024, 768}},  // fullscreen left for a 4:3 window
+    {{1136, 640}, {2560, 1080}},   // to 21:9: the sea gets shorter
+    {{2560, 1080}, {1000, 1000}},  // to square: much taller
+    {{1000, 1000}, {800, 480}},    // back to a small phone
+    {{1920, 1080}, {1024, 768}},   // fullscreen left for a 4:3 window
 };
 
 class LiveResizeTest : public LayoutFixture {};
 
 TEST_F(LiveResizeTest, MidGameTheGameGoesOnAndFits) {
     for (const Resize& r : RESIZES) {
-        SCOPED_TRACE(testing::Message() << r.from.width << "x" << r.from.height << " to " << r.to.width << "x"
-                                        << r.to.height);
+        SCOPED_TRACE(testing::Message()
+                     << r.from.width << "x" << r.from.height << " to " << r.to.width << "x" << r.to.height);
         useFrame(r.from);
         GameLayer& game = startGame();
         stepSeconds(4);  // sharks at 1.5 s and 3 s; the next at 4.5 s
@@ -190,8 +195,10 @@ TEST_F(LiveResizeTest, TheTutorialSharkStandsAtItsNewPlace) {
 // Portrait: the notice covers the paused game; turning back resumes it where it stood.
 class TurnDeviceTest : public LayoutFixture, public testing::WithParamInterface<Shape> {};
 
-const Shape PORTRAIT_SHAPES[] = {
-    {"phone_9_18_5", {1080, 2220}}, {"ipad_3_4", {768, 1024}}, {"small_3_5", {480, 800}}, {"barely", {999, 1000}}};
+const Shape PORTRAIT_SHAPES[] = {{"phone_9_18_5", {1080, 2220}},
+                                 {"ipad_3_4", {768, 1024}},
+                                 {"small_3_5", {480, 800}},
+                                 {"barely", {999, 1000}}};
 
 TEST_P(TurnDeviceTest, TheNoticeCoversThePausedGameAndTurningBackResumesIt) {
     useFrame({2220, 1080});
@@ -232,7 +239,8 @@ TEST_F(LiveResizeTest, AbsurdWindowsBreakNothingAndTheScreensComeBack) {
     GameLayer& game = startGame();
     stepSeconds(3);
     const GameMoment before = GameMoment::of(game);
-    for (engine::Size frame : {engine::Size(1, 1), engine::Size(4000, 10), engine::Size(10, 4000), engine::Size(16384, 16384)}) {
+    for (engine::Size frame :
+         {engine::Size(1, 1), engine::Size(4000, 10), engine::Size(10, 4000), engine::Size(16384, 16384)}) {
         useFrame(frame);
         runner.step();
     }

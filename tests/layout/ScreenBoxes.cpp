@@ -33,7 +33,7 @@ std::string nameOf(const engine::Node& node) {
         return "text \"" + label->getString() + "\"";
     std::string kind = dynamic_cast<const engine::ui::Button*>(&node) ? "button "
                        : dynamic_cast<const engine::MenuItem*>(&node) ? "item "
-                                                                       : "";
+                                                                      : "";
     std::string name = pictureOf(node);
     if (name.empty())
         name = node.getName().empty() ? "drawing" : node.getName();
@@ -117,7 +117,8 @@ void expectInside(const std::vector<ScreenBox>& boxes, const engine::Rect& area,
     for (const ScreenBox& b : boxes) {
         const bool inside = b.box.minX() >= area.minX() - slack && b.box.minY() >= area.minY() - slack &&
                             b.box.maxX() <= area.maxX() + slack && b.box.maxY() <= area.maxY() + slack;
-        EXPECT_TRUE(inside) << b.name << " " << describe(b.box) << " leaves the visible area " << describe(area);
+        EXPECT_TRUE(inside) << b.name << " " << describe(b.box) << " leaves the visible area "
+                            << describe(area);
     }
 }
 

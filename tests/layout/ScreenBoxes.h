@@ -37,7 +37,8 @@ void expectInside(const std::vector<ScreenBox>& boxes, const engine::Rect& area,
 // Fails for every pair of interactive boxes that overlap by more than `slack` units each way.
 void expectNoPressableOverlap(const std::vector<ScreenBox>& boxes, float slack = 1.0f);
 // Fails for every pair of one box from `lower` and one from `upper` that overlap.
-void expectApart(const std::vector<ScreenBox>& lower, const std::vector<ScreenBox>& upper, float slack = 1.0f);
+void expectApart(const std::vector<ScreenBox>& lower, const std::vector<ScreenBox>& upper,
+                 float slack = 1.0f);
 
 // The boxes whose name contains `part`.
 std::vector<ScreenBox> named(const std::vector<ScreenBox>& boxes, const std::string& part);

@@ -1,25 +1,24 @@
 // Every screen and popup, built at every landscape shape, fits the visible area with its buttons apart.
 #include "LayoutFixture.h"
-
-#include <tuple>
+#include "data/Records.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
+#include "game/layer/TutorialLayer.h"
 #include "game/objects/Player.h"
 #include "screens/MenuLayer.h"
-#include "game/layer/TutorialLayer.h"
-#include "data/Records.h"
-#include "screens/PracticeLayer.h"
 #include "screens/PracticeLayer.h"
 #include "screens/RecordsLayer.h"
 #include "screens/SettingsLayer.h"
-#include "screens/overlay/VideoOverlayPresenter.h"
 #include "screens/SplashLayer.h"
+#include "screens/overlay/VideoOverlayPresenter.h"
 #include "screens/popups/ConfirmPopup.h"
 #include "screens/popups/GameOverLayer.h"
 #include "screens/popups/HelpPopupLayer.h"
 #include "screens/popups/PausePopupLayer.h"
 #include "screens/shop/ShopLayer.h"
+
+#include <tuple>
 
 namespace layout_test {
 namespace {

@@ -1,7 +1,6 @@
-#include "replay/ReplayCodec.h"
-
 #include "ReplayFixtures.h"
 #include "TempDir.h"
+#include "replay/ReplayCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -75,10 +74,8 @@ TEST(ReplayCodecTest, RefusalsSayWhatIsWrong) {
         std::string bytes;
         std::string reason;
     } cases[] = {
-        {"", "not a Deep Fin replay"},
-        {"{\"settings\": true}", "not a Deep Fin replay"},
-        {otherFormat, "replay format 9"},
-        {bytes.substr(0, bytes.size() - 1), "damaged or cut short"},
+        {"", "not a Deep Fin replay"},         {"{\"settings\": true}", "not a Deep Fin replay"},
+        {otherFormat, "replay format 9"},      {bytes.substr(0, bytes.size() - 1), "damaged or cut short"},
         {bytes + "x", "damaged or cut short"},
     };
     for (const auto& c : cases) {

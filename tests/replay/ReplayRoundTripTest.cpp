@@ -23,7 +23,8 @@ public:
     void applicationDidEnterBackground() override {
         if (!lifecycleReachesGame(ReplayEvent::Kind::Background))
             return;
-        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(engine::EVENT_DID_ENTER_BACKGROUND);
+        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
+            engine::EVENT_DID_ENTER_BACKGROUND);
         engine::Director::instance().stopAnimation();
     }
     void applicationWillEnterForeground() override {
@@ -110,9 +111,10 @@ TEST_F(ReplayRoundTripTest, AResizeABackgroundTripAndTheBackKeyPlayBackExactly) 
     for (const ReplayEvent& event : replay->events)
         if (event.kind >= ReplayEvent::Kind::KeyPressed)
             kinds.push_back(event.kind);
-    EXPECT_EQ(kinds, (std::vector<ReplayEvent::Kind>{ReplayEvent::Kind::FrameSize, ReplayEvent::Kind::Background,
-                                                      ReplayEvent::Kind::Foreground, ReplayEvent::Kind::KeyPressed,
-                                                      ReplayEvent::Kind::KeyReleased}));
+    EXPECT_EQ(kinds,
+              (std::vector<ReplayEvent::Kind>{ReplayEvent::Kind::FrameSize, ReplayEvent::Kind::Background,
+                                              ReplayEvent::Kind::Foreground, ReplayEvent::Kind::KeyPressed,
+                                              ReplayEvent::Kind::KeyReleased}));
 
     // The watch plays on a fresh engine and a data directory of its own; the viewer's touches are
     // held back.

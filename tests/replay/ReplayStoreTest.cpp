@@ -1,9 +1,8 @@
-#include "replay/ReplayStore.h"
-
 #include "ReplayFixtures.h"
 #include "ReplayWriterChild.h"
 #include "TempDir.h"
 #include "replay/ReplayCodec.h"
+#include "replay/ReplayStore.h"
 
 #include <chrono>
 #include <csignal>

@@ -113,8 +113,9 @@ TEST_F(MenuShareTest, AShareButtonOfAServiceThatIsOffSaysSo) {
     engine::takePlayerNotices();
     tapOn(shareButton(MenuLayer::TAG_TWITTER_SYMBOL));
     tapOn(shareButton(MenuLayer::TAG_GOOGLE_SYMBOL));
-    EXPECT_EQ(engine::takePlayerNotices(), (std::vector<std::string>{"Twitter sharing is not available here",
-                                                                      "Google+ sharing is not available here"}));
+    EXPECT_EQ(engine::takePlayerNotices(),
+              (std::vector<std::string>{"Twitter sharing is not available here",
+                                        "Google+ sharing is not available here"}));
     runner.step(2);
     EXPECT_EQ(GameData::getInstance()->totalCoin, 100);
     EXPECT_TRUE(journalHas("event ui_action button_click MenuScene:twitter 0"));

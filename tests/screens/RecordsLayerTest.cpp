@@ -43,8 +43,8 @@ TEST_F(RecordsLayerTest, TheTrophyOpensTheRecordsWithTheTenBestAndTheLifetimeFig
     RecordsLayer* records = runningRecords();
     ASSERT_NE(records, nullptr);
     EXPECT_TRUE(journalHas("screen Records Screen"));
-    EXPECT_EQ(records->bestLines(), (std::vector<std::string>{"1.  30   2026-12-20   70 %",
-                                                               "2.  12   2026-12-22   100 %"}));
+    EXPECT_EQ(records->bestLines(),
+              (std::vector<std::string>{"1.  30   2026-12-20   70 %", "2.  12   2026-12-22   100 %"}));
     EXPECT_EQ(records->figureLines(),
               (std::vector<std::string>{"Games: 3", "Sharks slashed: 42", "Coins earned: 9", "Bombs used: 6",
                                         "Games in a row", "without a continue: 2"}));

@@ -1,9 +1,9 @@
 #include "MenuFixture.h"
 #include "app/SoundHelper.h"
 #include "data/PlayerSettings.h"
+#include "gesture/GestureRecognizer.h"
 #include "screens/ChoiceRow.h"
 #include "screens/SettingsLayer.h"
-#include "gesture/GestureRecognizer.h"
 
 #include <functional>
 
@@ -47,7 +47,8 @@ TEST_F(SettingsLayerTest, EveryChoiceIsStoredAtOnceAndShownNextTime) {
         std::function<bool()> stored;
     };
     const Case cases[] = {
-        {SettingsLayer::ROW_SOUND, 1, "Sound Off", [] { return !SoundHelper::getInstance()->isSoundEnabled(); }},
+        {SettingsLayer::ROW_SOUND, 1, "Sound Off",
+         [] { return !SoundHelper::getInstance()->isSoundEnabled(); }},
         {SettingsLayer::ROW_MUSIC, 1, "Music Off",
          [] { return !SoundHelper::getInstance()->isBackgroundMusicEnabled(); }},
         {SettingsLayer::ROW_SPEED, 2, "Speed 70", [] { return PlayerSettings::gameSpeedPercent() == 70; }},
@@ -62,14 +63,16 @@ TEST_F(SettingsLayerTest, EveryChoiceIsStoredAtOnceAndShownNextTime) {
              return engine::Settings::instance().getString(com::kolta::RECOGNIZER_SETTING_KEY, "") ==
                     com::kolta::DEFAULT_RECOGNITION_METHOD;
          }},
-        {SettingsLayer::ROW_MUSIC, 0, "Music On", [] { return SoundHelper::getInstance()->isBackgroundMusicEnabled(); }},
+        {SettingsLayer::ROW_MUSIC, 0, "Music On",
+         [] { return SoundHelper::getInstance()->isBackgroundMusicEnabled(); }},
     };
     openSettings();
     EXPECT_TRUE(journalHas("screen Settings Screen"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
         choose(c.row, c.option);
-        EXPECT_TRUE(journalHas(std::string("event ui_action button_click Settings Screen:") + c.event + " 0"));
+        EXPECT_TRUE(
+            journalHas(std::string("event ui_action button_click Settings Screen:") + c.event + " 0"));
         engine::Settings::instance().reload();
         EXPECT_TRUE(c.stored());
         openSettings();

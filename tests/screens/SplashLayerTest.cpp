@@ -1,10 +1,10 @@
-#include <filesystem>
-
 #include "ScreenFixture.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 #include "screens/MenuLayer.h"
 #include "screens/SplashLayer.h"
+
+#include <filesystem>
 
 namespace com::kolta::deepfin {
 namespace {
@@ -23,7 +23,8 @@ TEST_F(SplashLayerTest, LoadsTheSheetAndThePlayerDataWhenBuilt) {
     for (const char* picture : {"symbol_v.png", "ani_shark_4_attack_4.png", "img_home.png"}) {
         auto frame = engine::SpriteFrameCache::instance().getSpriteFrameByName(picture);
         ASSERT_TRUE(frame) << picture;
-        EXPECT_EQ(std::filesystem::path(frame->getTexture()->getPath()).filename().string().rfind("sheet_", 0), 0u)
+        EXPECT_EQ(
+            std::filesystem::path(frame->getTexture()->getPath()).filename().string().rfind("sheet_", 0), 0u)
             << picture;
     }
     for (const char* picture : {"bg_front_3.png", "img_bg_over.png"})

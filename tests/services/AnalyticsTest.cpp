@@ -1,9 +1,8 @@
 #include "ServiceFixture.h"
+#include "engine/base/Log.h"
 #include "services/GAHelper.h"
 #include "services/GameServices.h"
 #include "services/desktop/JsonlAnalytics.h"
-
-#include "engine/base/Log.h"
 
 #include <filesystem>
 #include <fstream>

@@ -23,11 +23,13 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.windowHeight, 450);
     EXPECT_TRUE(o.fullscreen);
     EXPECT_TRUE(o.autoplay);
-    EXPECT_EQ(parseCommandLine({"--frame-stats", "/tmp/frames.txt"}).options.frameStatsPath, "/tmp/frames.txt");
+    EXPECT_EQ(parseCommandLine({"--frame-stats", "/tmp/frames.txt"}).options.frameStatsPath,
+              "/tmp/frames.txt");
 }
 
 TEST(CommandLineTest, ReadsAReplayToWatch) {
-    const CommandLine line = parseCommandLine({"--headless", "--replay", "/tmp/best game.dfreplay", "--seconds=9"});
+    const CommandLine line =
+        parseCommandLine({"--headless", "--replay", "/tmp/best game.dfreplay", "--seconds=9"});
     ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
     EXPECT_EQ(line.options.replayPath, "/tmp/best game.dfreplay");
     EXPECT_EQ(line.options.seconds, 9.0);
@@ -136,7 +138,9 @@ TEST(CommandLineTest, NumbersAtTheEdgesOfTheRulesAreTaken) {
         double seconds;
     };
     const Case cases[] = {
-        {{"--seconds", "0"}, 0}, {{"--seconds", "10000000"}, 10000000}, {{"--seconds", "007.50"}, 7.5},
+        {{"--seconds", "0"}, 0},
+        {{"--seconds", "10000000"}, 10000000},
+        {{"--seconds", "007.50"}, 7.5},
         {{"--seconds=1.25"}, 1.25},
     };
     for (const Case& c : cases) {

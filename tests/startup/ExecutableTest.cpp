@@ -56,7 +56,8 @@ TEST_F(ExecutableTest, HeadlessRunOfThreeSecondsShowsTheSplashThenTheMenu) {
 
 TEST_F(ExecutableTest, HeadlessPortraitShowsTheTurnNoticeAndTheComputerPlayerRefusesToWait) {
     const std::string png = dir_.file("portrait.png");
-    ProcessResult result = run("--headless --seconds 1 --window 540x960 --screenshot " + png + " --data-dir " + dataDir());
+    ProcessResult result =
+        run("--headless --seconds 1 --window 540x960 --screenshot " + png + " --data-dir " + dataDir());
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(std::filesystem::exists(png));
     // Paused under the notice: the splash never moves on to the menu.
@@ -78,8 +79,8 @@ TEST_F(ExecutableTest, BadOptionsExitWithStatusTwoAndSayWhy) {
 }
 
 TEST_F(ExecutableTest, AScreenshotThatCannotBeWrittenEndsWithStatusOne) {
-    const ProcessResult result = run("--headless --seconds 0.1 --screenshot " + dir_.file("no/such/dir/menu.png") +
-                                     " --data-dir " + dataDir());
+    const ProcessResult result = run("--headless --seconds 0.1 --screenshot " +
+                                     dir_.file("no/such/dir/menu.png") + " --data-dir " + dataDir());
     EXPECT_EQ(result.status, 1) << result.err;
 }
 

@@ -1,11 +1,10 @@
 #include "RecordingServices.h"
 #include "ScreenFixture.h"
 #include "app/LaunchTables.h"
+#include "engine/base/Log.h"
+#include "game/GameConstants.h"
 #include "startup/AppDelegate.h"
 #include "startup/LaunchOptions.h"
-#include "game/GameConstants.h"
-#include "engine/base/Log.h"
-
 
 namespace com::kolta::deepfin {
 namespace {

@@ -1,12 +1,12 @@
 #include "ScreenFixture.h"
 #include "TextFile.h"
-#include "startup/AppDelegate.h"
-#include "startup/NoticeToast.h"
 #include "engine/base/FileWriter.h"
 #include "engine/base/PlayerNotice.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Director.h"
 #include "engine/render/nodes/Label.h"
+#include "startup/AppDelegate.h"
+#include "startup/NoticeToast.h"
 
 #include <gtest/gtest.h>
 

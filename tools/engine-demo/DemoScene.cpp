@@ -1,8 +1,5 @@
 #include "DemoScene.h"
 
-#include <cmath>
-#include <string>
-
 #include "engine/action/CompositeActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/base/FileLookup.h"
@@ -16,6 +13,9 @@
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
+
+#include <cmath>
+#include <string>
 
 namespace engine {
 namespace {
@@ -34,19 +34,22 @@ void addSeabed(Scene& scene, Size visible) {
 void addSharks(Scene& scene) {
     for (int i = 0; i < 12; ++i) {
         Ref<Sprite> shark = Sprite::create("ani_shark_" + std::to_string(i % 4 + 1) + "_1.png");
-        if (!shark) continue;
+        if (!shark)
+            continue;
         shark->setPosition(150 + (i % 6) * 160, 180 + (i / 6) * 200);
         shark->setScale(0.6f);
         shark->setFlippedX(i % 2 == 1);
         shark->setRotation(i % 3 == 0 ? 0 : (i % 3 == 1 ? 15 : -15));
-        if (i % 4 == 2) shark->setColor({120, 255, 120});
-        if (i % 5 == 4) shark->setOpacity(140);
+        if (i % 4 == 2)
+            shark->setColor({120, 255, 120});
+        if (i % 5 == 4)
+            shark->setOpacity(140);
         if (Ref<Sprite> symbol = Sprite::create("btn_face_symbol.png")) {
             symbol->setPosition(shark->getContentSize().width / 2, shark->getContentSize().height);
             shark->addChild(symbol);
         }
-        shark->runAction(RepeatForever::create(Sequence::create(
-            {MoveBy::create(1.5f, {-40, 0}), MoveBy::create(1.5f, {40, 0})})));
+        shark->runAction(RepeatForever::create(
+            Sequence::create({MoveBy::create(1.5f, {-40, 0}), MoveBy::create(1.5f, {40, 0})})));
         scene.addChild(shark, 5);
     }
 }
@@ -78,7 +81,8 @@ void addLabels(Scene& scene, Size visible) {
         scene.addChild(score, 20);
         int value = 0;
         Label* raw = score.get();
-        score->schedule([raw, value](float) mutable { raw->setString(std::to_string(++value)); }, 0.5f, "count");
+        score->schedule([raw, value](float) mutable { raw->setString(std::to_string(++value)); }, 0.5f,
+                        "count");
     }
 }
 
@@ -93,9 +97,11 @@ void addWidgets(Scene& scene, Size visible) {
                                       [](MenuItem*) { logInfo("demo: play pressed"); });
     auto sound = MenuItemToggle::createWithCallback(
         [](MenuItem* sender) {
-            logInfo("demo: toggle state " + std::to_string(static_cast<MenuItemToggle*>(sender)->getSelectedIndex()));
+            logInfo("demo: toggle state " +
+                    std::to_string(static_cast<MenuItemToggle*>(sender)->getSelectedIndex()));
         },
-        {MenuItemImage::create("btn_score_on.png", "", nullptr), MenuItemImage::create("btn_score_off.png", "", nullptr)});
+        {MenuItemImage::create("btn_score_on.png", "", nullptr),
+         MenuItemImage::create("btn_score_off.png", "", nullptr)});
     if (play && sound) {
         play->setPosition(-380, -220);
         sound->setPosition(-250, -220);

@@ -1,17 +1,17 @@
 // The engine demo: opens the window with the demo scene, or renders it offscreen.
 //   engine-demo [--screenshot FILE.png] [--screenshot-frame N] [--quit-after N]
 //   engine-demo --offscreen FILE.png [--frames N]   (no display needed)
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
-
 #include "DemoScene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/sdl/OffscreenHost.h"
 #include "engine/platform/sdl/SdlHost.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -34,7 +34,8 @@ int renderOffscreen(const std::string& path, int frames) {
     director.setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FixedWidth);
     director.runWithScene(engine::createDemoScene());
     auto target = engine::OffscreenTarget::create(1136, 640);
-    if (!target) return 1;
+    if (!target)
+        return 1;
     double drawSeconds = 0;
     for (int i = 0; i < frames; ++i) {
         director.stepFrame(1.0f / 60);
@@ -42,7 +43,8 @@ int renderOffscreen(const std::string& path, int frames) {
         engine::drawRunningScene(*target);
         drawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    std::printf("demo: %d offscreen frames, %.3f ms per frame\n", frames, frames > 0 ? drawSeconds * 1000 / frames : 0);
+    std::printf("demo: %d offscreen frames, %.3f ms per frame\n", frames,
+                frames > 0 ? drawSeconds * 1000 / frames : 0);
     return target->savePNG(path) ? 0 : 1;
 }
 
@@ -56,14 +58,21 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const char* value = argv[i + 1];
-        if (flag == "--screenshot") options.screenshotPath = value;
-        if (flag == "--screenshot-frame") options.screenshotAfterFrames = std::atoi(value);
-        if (flag == "--quit-after") options.quitAfterFrames = std::atoi(value);
-        if (flag == "--offscreen") offscreen = value;
-        if (flag == "--frames") frames = std::atoi(value);
+        if (flag == "--screenshot")
+            options.screenshotPath = value;
+        if (flag == "--screenshot-frame")
+            options.screenshotAfterFrames = std::atoi(value);
+        if (flag == "--quit-after")
+            options.quitAfterFrames = std::atoi(value);
+        if (flag == "--offscreen")
+            offscreen = value;
+        if (flag == "--frames")
+            frames = std::atoi(value);
     }
-    if (!offscreen.empty()) return renderOffscreen(offscreen, frames);
-    if (!options.screenshotPath.empty() && options.screenshotAfterFrames == 0) options.screenshotAfterFrames = 60;
+    if (!offscreen.empty())
+        return renderOffscreen(offscreen, frames);
+    if (!options.screenshotPath.empty() && options.screenshotAfterFrames == 0)
+        options.screenshotAfterFrames = 60;
     DemoApplication app;
     engine::SdlHost host(options);
     return host.run(app);

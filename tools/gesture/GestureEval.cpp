@@ -76,7 +76,8 @@ Options parseOptions(int argc, char** argv) {
         } else if (arg == "--method" && i + 1 < argc) {
             const auto method = DollarRecognizer::methodNamed(argv[++i]);
             if (!method) {
-                throw InputError(std::string("unknown method '") + argv[i] + "'; try boundedCosine or goldenSearch");
+                throw InputError(std::string("unknown method '") + argv[i] +
+                                 "'; try boundedCosine or goldenSearch");
             }
             options.method = *method;
         } else if (arg == "--symbols" && i + 1 < argc) {
@@ -190,9 +191,7 @@ int run(const Options& options) {
         names.push_back(result.name);
     }
     if (options.confusion) {
-        std::fputs(
-            com::kolta::ConfusionTable(input.labels, names, options.symbols).format().c_str(),
-            stdout);
+        std::fputs(com::kolta::ConfusionTable(input.labels, names, options.symbols).format().c_str(), stdout);
     }
     return 0;
 }

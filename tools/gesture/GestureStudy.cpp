@@ -66,15 +66,30 @@ const std::vector<SymbolVariant>& nonSymbols() {
     static const std::vector<SymbolVariant> shapes = {
         {"C", "", {{0.9, 0.85}, {0.5, 1}, {0.1, 0.7}, {0.1, 0.3}, {0.5, 0}, {0.9, 0.15}}, true, {}, 1},
         {"L", "", {{0, 1}, {0, 0}, {0.8, 0}}, false, {}, 1},
-        {"S", "", {{0.9, 0.9}, {0.5, 1}, {0.1, 0.75}, {0.5, 0.5}, {0.9, 0.25}, {0.5, 0}, {0.1, 0.1}}, true, {}, 1},
+        {"S",
+         "",
+         {{0.9, 0.9}, {0.5, 1}, {0.1, 0.75}, {0.5, 0.5}, {0.9, 0.25}, {0.5, 0}, {0.1, 0.1}},
+         true,
+         {},
+         1},
         {"U", "", {{0, 1}, {0.05, 0.2}, {0.5, 0}, {0.95, 0.2}, {1, 1}}, true, {}, 1},
         {"N", "", {{0, 0}, {0, 1}, {1, 0}, {1, 1}}, false, {}, 1},
-        {"O", "", {{0.5, 1}, {0.1, 0.7}, {0.1, 0.3}, {0.5, 0}, {0.9, 0.3}, {0.9, 0.7}, {0.5, 1}}, true, {}, 1},
+        {"O",
+         "",
+         {{0.5, 1}, {0.1, 0.7}, {0.1, 0.3}, {0.5, 0}, {0.9, 0.3}, {0.9, 0.7}, {0.5, 1}},
+         true,
+         {},
+         1},
         {"e", "", {{0.1, 0.5}, {0.9, 0.55}, {0.6, 1}, {0.1, 0.6}, {0.3, 0.05}, {0.9, 0.15}}, true, {}, 1},
         {"X", "", {{0, 1}, {1, 0}, {1, 1}, {0, 0}}, false, {}, 1},
         {"1", "", {{0.2, 0.8}, {0.6, 1}, {0.6, 0}}, false, {}, 1},
         {"2", "", {{0.1, 0.75}, {0.5, 1}, {0.9, 0.75}, {0, 0}, {1, 0}}, true, {3}, 1},
-        {"3", "", {{0.1, 0.9}, {0.6, 1}, {0.85, 0.75}, {0.4, 0.5}, {0.9, 0.25}, {0.6, 0}, {0.1, 0.1}}, true, {3}, 1},
+        {"3",
+         "",
+         {{0.1, 0.9}, {0.6, 1}, {0.85, 0.75}, {0.4, 0.5}, {0.9, 0.25}, {0.6, 0}, {0.1, 0.1}},
+         true,
+         {3},
+         1},
         {"4", "", {{0.7, 0}, {0.7, 1}, {0, 0.3}, {1, 0.3}}, false, {}, 1},
         {"7", "", {{0, 1}, {1, 1}, {0.35, 0}}, false, {}, 1},
         {"/", "", {{0, 0}, {1, 1}}, false, {}, 1},
@@ -102,8 +117,9 @@ std::vector<LabelledStroke> nonSymbolStrokes(int perShape) {
         for (int k = 0; k < perShape; ++k) {
             std::mt19937 rng(seed++);
             const auto style = randomStyle(rng);
-            strokes.push_back({shape.symbol, com::kolta::synthesizeStroke(
-                                                 shape, style, com::kolta::randomHabits(HabitMix{}, rng), rng)});
+            strokes.push_back(
+                {shape.symbol,
+                 com::kolta::synthesizeStroke(shape, style, com::kolta::randomHabits(HabitMix{}, rng), rng)});
         }
     }
     for (int k = 0; k < 3 * perShape; ++k) {
@@ -172,7 +188,8 @@ void printAccuracyPerSymbol(const std::string& templates, const std::vector<Labe
         std::printf(" %9s", symbol.c_str());
     }
     std::printf(" %9s\n", "all");
-    for (const char* method : {DollarRecognizer::METHOD_BOUNDED_COSINE, DollarRecognizer::METHOD_GOLDEN_SEARCH}) {
+    for (const char* method :
+         {DollarRecognizer::METHOD_BOUNDED_COSINE, DollarRecognizer::METHOD_GOLDEN_SEARCH}) {
         auto recognizer = makeRecognizer(templates, method);
         const com::kolta::ConfusionTable table(labelsOf(set), recognizeAll(recognizer, set).names,
                                                com::kolta::GESTURE_TEMPLATES);
@@ -213,7 +230,8 @@ void printSweep(const std::string& templates, const std::vector<LabelledStroke>&
 
 double quantile(std::vector<double> values, double q) {
     std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1))];
+    return values.empty() ? 0.0
+                          : values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1))];
 }
 
 void printScores(const std::string& templates, const std::vector<LabelledStroke>& symbols) {
@@ -222,11 +240,14 @@ void printScores(const std::string& templates, const std::vector<LabelledStroke>
     const std::vector<LabelledStroke> others = nonSymbolStrokes(50);
     const Scored otherResults = recognizeAll(recognizer, others);
 
-    std::printf("\nscore distribution (%s): quantiles of the winning score\n", com::kolta::DEFAULT_RECOGNITION_METHOD);
-    std::printf("%-26s %6s %6s %6s %6s %6s %6s %6s\n", "strokes", "n", "p1", "p5", "p25", "p50", "p75", "p95");
+    std::printf("\nscore distribution (%s): quantiles of the winning score\n",
+                com::kolta::DEFAULT_RECOGNITION_METHOD);
+    std::printf("%-26s %6s %6s %6s %6s %6s %6s %6s\n", "strokes", "n", "p1", "p5", "p25", "p50", "p75",
+                "p95");
     const auto row = [](const char* what, const std::vector<double>& s) {
         std::printf("%-26s %6zu %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f\n", what, s.size(), quantile(s, 0.01),
-                    quantile(s, 0.05), quantile(s, 0.25), quantile(s, 0.5), quantile(s, 0.75), quantile(s, 0.95));
+                    quantile(s, 0.05), quantile(s, 0.25), quantile(s, 0.5), quantile(s, 0.75),
+                    quantile(s, 0.95));
     };
     row("symbols, everyday mix", symbolResults.scores);
     row("non-symbols, all", otherResults.scores);
@@ -241,14 +262,16 @@ void printScores(const std::string& templates, const std::vector<LabelledStroke>
         const double threshold = quantile(symbolResults.scores, q);
         const auto above = std::count_if(otherResults.scores.begin(), otherResults.scores.end(),
                                          [&](double s) { return s >= threshold; });
-        std::printf("a threshold at the symbols' p%.0f (%.3f) would keep %.1f%% of the non-symbols\n", 100 * q,
-                    threshold, 100.0 * static_cast<double>(above) / static_cast<double>(others.size()));
+        std::printf("a threshold at the symbols' p%.0f (%.3f) would keep %.1f%% of the non-symbols\n",
+                    100 * q, threshold,
+                    100.0 * static_cast<double>(above) / static_cast<double>(others.size()));
     }
 }
 
 void printLeaveOneOut() {
-    std::printf("\neach way of drawing left out of the templates in turn: accuracy on %d strokes drawn that way\n",
-                LEFT_OUT_STROKES);
+    std::printf(
+        "\neach way of drawing left out of the templates in turn: accuracy on %d strokes drawn that way\n",
+        LEFT_OUT_STROKES);
     std::printf("%-10s %-28s %14s %14s\n", "symbol", "way", "boundedCosine", "goldenSearch");
     unsigned seed = LEFT_OUT_SEED;
     for (const SymbolVariant& variant : com::kolta::symbolVariants()) {
@@ -261,7 +284,8 @@ void printLeaveOneOut() {
         }
         const auto templates = com::kolta::habitTemplates(&variant);
         std::printf("%-10s %-28s", variant.symbol.c_str(), variant.habit.c_str());
-        for (const char* method : {DollarRecognizer::METHOD_BOUNDED_COSINE, DollarRecognizer::METHOD_GOLDEN_SEARCH}) {
+        for (const char* method :
+             {DollarRecognizer::METHOD_BOUNDED_COSINE, DollarRecognizer::METHOD_GOLDEN_SEARCH}) {
             com::kolta::GestureRecognizer recognizer(templates);
             recognizer.setMethod(method);
             recognizer.activateTemplates(com::kolta::GESTURE_TEMPLATES);
@@ -277,9 +301,10 @@ void printLeaveOneOut() {
 
 // A writer keeps one way of drawing each symbol: the same variant and habits, stroke after stroke.
 void printPersonal(const std::string& templates) {
-    std::printf("\n%d simulated writers (sloppy habits kept per symbol), %d test strokes per symbol each\n", WRITERS,
-                WRITER_TEST_STROKES);
-    for (const char* method : {DollarRecognizer::METHOD_BOUNDED_COSINE, DollarRecognizer::METHOD_GOLDEN_SEARCH}) {
+    std::printf("\n%d simulated writers (sloppy habits kept per symbol), %d test strokes per symbol each\n",
+                WRITERS, WRITER_TEST_STROKES);
+    for (const char* method :
+         {DollarRecognizer::METHOD_BOUNDED_COSINE, DollarRecognizer::METHOD_GOLDEN_SEARCH}) {
         int total = 0, shippedRight = 0, personalRight = 0;
         std::map<std::string, std::pair<int, int>> perSymbol;
         for (int w = 0; w < WRITERS; ++w) {
@@ -341,7 +366,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--leave-out") {
             leaveOut = true;
         } else {
-            std::fputs("usage: gesture-study [--templates FILE] [--per-symbol K] [--sweep] [--leave-out]\n", stderr);
+            std::fputs("usage: gesture-study [--templates FILE] [--per-symbol K] [--sweep] [--leave-out]\n",
+                       stderr);
             return 2;
         }
     }

@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
         ++i;
     }
     const auto strokes =
-        habits ? com::kolta::synthesizeHabitStrokeSet(static_cast<unsigned>(seed), static_cast<int>(perSymbol),
-                                                      com::kolta::HabitMix{})
+        habits ? com::kolta::synthesizeHabitStrokeSet(static_cast<unsigned>(seed),
+                                                      static_cast<int>(perSymbol), com::kolta::HabitMix{})
                : com::kolta::synthesizeStrokeSet(static_cast<unsigned>(seed), static_cast<int>(perSymbol));
     std::fputs("{\"strokes\": [\n", stdout);
     for (std::size_t s = 0; s < strokes.size(); ++s) {

@@ -87,7 +87,8 @@ void settingsScreen(TourDriver& tour) {
 }
 
 // A stroke of `symbol` drawn in the middle of the practice box.
-DollarRecognizer::Path2D practiceStroke(const PracticeLayer& practice, const std::string& symbol, std::mt19937& rng) {
+DollarRecognizer::Path2D practiceStroke(const PracticeLayer& practice, const std::string& symbol,
+                                        std::mt19937& rng) {
     const engine::Rect box = practice.drawingBox();
     StrokeStyle style;
     style.size = box.size.height * 0.7;
@@ -170,8 +171,7 @@ void pausePopup(TourDriver& tour, GameLayer& game) {
         throw TourError("the pause popup did not open");
     tour.shoot("pause.png");
     tour.tap(tour.picture(*popup, "btn_play_symbol_on.png"));
-    tour.waitUntil([&game] { return !game.pausePopup(); }, SCENE_CHANGE_LIMIT,
-                   "the pause popup to close");
+    tour.waitUntil([&game] { return !game.pausePopup(); }, SCENE_CHANGE_LIMIT, "the pause popup to close");
 }
 
 // The diver is left alone until a shark reaches him.
@@ -191,8 +191,8 @@ void continueOffer(TourDriver& tour, GameLayer& game) {
 }
 
 void gameOverWithShareMenu(TourDriver& tour, GameLayer& game) {
-    tour.waitUntil([&game] { return game.gameOverPopup() != nullptr; },
-                   GAME_OVER_LIMIT, "the game-over popup");
+    tour.waitUntil([&game] { return game.gameOverPopup() != nullptr; }, GAME_OVER_LIMIT,
+                   "the game-over popup");
     tour.wait(SCORE_COUNT_SECONDS);
     engine::Node& popup = *game.gameOverPopup();
     tour.tap(tour.picture(popup, "img_share.png"));

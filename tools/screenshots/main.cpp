@@ -6,13 +6,13 @@
 // stderr), 2 on bad arguments.
 
 #include "ScreenshotTour.h"
-#include "startup/AppDelegate.h"
-#include "startup/CommandLine.h"
-#include "startup/LaunchOptions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "startup/AppDelegate.h"
+#include "startup/CommandLine.h"
+#include "startup/LaunchOptions.h"
 
 #include <cstdlib>
 #include <filesystem>

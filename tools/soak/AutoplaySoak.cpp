@@ -5,14 +5,13 @@
 // summary as JSON. Exit status 0 after the run, 2 on bad arguments, 1 when the game cannot start.
 
 #include "ResidentMemory.h"
-
-#include "startup/AppDelegate.h"
-#include "startup/LaunchOptions.h"
+#include "autoplay/AutoPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "autoplay/AutoPlayer.h"
+#include "startup/AppDelegate.h"
+#include "startup/LaunchOptions.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,9 +4,13 @@
 
 namespace engine {
 
-void Action::startWithTarget(Node* target) { target_ = target; }
+void Action::startWithTarget(Node* target) {
+    target_ = target;
+}
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+}
 
 void FiniteTimeAction::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -20,7 +24,8 @@ bool FiniteTimeAction::initWithDuration(float duration) {
 }
 
 float FiniteTimeAction::advance(float dt) {
-    if (done_) return dt;
+    if (done_)
+        return dt;
     elapsed_ += dt;
     done_ = elapsed_ + TIME_EPSILON >= duration_;
     update(done_ ? 1.0f : std::clamp(elapsed_ / duration_, 0.0f, 1.0f));

@@ -1,9 +1,9 @@
 #include "engine/action/ActionManager.h"
 
-#include <algorithm>
-
 #include "engine/scene/Node.h"
 #include "engine/schedule/KeepAlive.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -11,7 +11,8 @@ ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() = default;
 
 void ActionManager::addAction(Ref<Action> action, Node* target) {
-    if (!action || !target) return;
+    if (!action || !target)
+        return;
     removeAction(action.get());
     action->startWithTarget(target);
     auto entry = std::make_shared<Entry>();
@@ -31,13 +32,16 @@ void ActionManager::removeWhere(Predicate predicate) {
             removed.push_back(entry);
         }
     }
-    if (removed.empty()) return;
+    if (removed.empty())
+        return;
     std::erase_if(entries_, [](const EntryPtr& e) { return e->removed; });
-    for (auto& entry : removed) entry->action->stop();
+    for (auto& entry : removed)
+        entry->action->stop();
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (!action) return;
+    if (!action)
+        return;
     removeWhere([action](const Entry& e) { return e.action.get() == action; });
 }
 
@@ -45,7 +49,8 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
     bool first = true;
     removeWhere([&](const Entry& e) {
         const bool match = first && e.target == target && e.action->getTag() == tag;
-        if (match) first = false;
+        if (match)
+            first = false;
         return match;
     });
 }
@@ -62,24 +67,33 @@ void ActionManager::removeAllActions() {
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     for (auto& e : entries_) {
-        if (!e->removed && e->target == target && e->action->getTag() == tag) return e->action.get();
+        if (!e->removed && e->target == target && e->action->getTag() == tag)
+            return e->action.get();
     }
     return nullptr;
 }
 
 size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [target](const EntryPtr& e) { return !e->removed && e->target == target; }));
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [target](const EntryPtr& e) {
+        return !e->removed && e->target == target;
+    }));
 }
 
-void ActionManager::pauseTarget(const Node* target) { paused_.insert(target); }
-void ActionManager::resumeTarget(const Node* target) { paused_.erase(target); }
-bool ActionManager::isTargetPaused(const Node* target) const { return paused_.count(target) != 0; }
+void ActionManager::pauseTarget(const Node* target) {
+    paused_.insert(target);
+}
+void ActionManager::resumeTarget(const Node* target) {
+    paused_.erase(target);
+}
+bool ActionManager::isTargetPaused(const Node* target) const {
+    return paused_.count(target) != 0;
+}
 
 void ActionManager::update(float dt) {
     const std::vector<EntryPtr> snapshot = entries_;
     for (const EntryPtr& entry : snapshot) {
-        if (entry->removed || isTargetPaused(entry->target)) continue;
+        if (entry->removed || isTargetPaused(entry->target))
+            continue;
         KeepAlive keep(entry->target);
         entry->action->step(dt);
         if (!entry->removed && entry->action->isDone()) {

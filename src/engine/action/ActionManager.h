@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/action/Action.h"
+
 #include <memory>
 #include <unordered_set>
 #include <vector>
-
-#include "engine/action/Action.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #include "engine/action/Animate.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -21,7 +21,8 @@ Ref<Animation> Animation::createFromFiles(const std::vector<std::string>& names,
         if (!frame) {
             // TextureCache logs the missing file by name.
             Ref<Texture> texture = TextureCache::instance().addImage(name);
-            if (!texture) return nullptr;
+            if (!texture)
+                return nullptr;
             frame = SpriteFrame::createWithTexture(texture);
         }
         frames.push_back(std::move(frame));
@@ -39,7 +40,9 @@ bool Animation::init(std::vector<Ref<SpriteFrame>> frames, float delayPerFrame) 
     return true;
 }
 
-Ref<Animate> Animate::create(Ref<Animation> animation) { return makeInitialized(new Animate, std::move(animation)); }
+Ref<Animate> Animate::create(Ref<Animation> animation) {
+    return makeInitialized(new Animate, std::move(animation));
+}
 
 bool Animate::init(Ref<Animation> animation) {
     if (!animation) {
@@ -57,7 +60,8 @@ void Animate::startWithTarget(Node* target) {
 
 void Animate::update(float progress) {
     auto* sprite = dynamic_cast<Sprite*>(target_);
-    if (!sprite) return;
+    if (!sprite)
+        return;
     const auto& frames = animation_->getFrames();
     const int last = static_cast<int>(frames.size()) - 1;
     // Counted from the elapsed time, not the progress, so frame changes land on exact frames.
@@ -65,7 +69,8 @@ void Animate::update(float progress) {
     const int index = progress >= 1.0f || delay <= 0
                           ? last
                           : std::min(last, static_cast<int>(std::floor((elapsed_ + TIME_EPSILON) / delay)));
-    if (index == shownFrame_) return;
+    if (index == shownFrame_)
+        return;
     shownFrame_ = index;
     sprite->setSpriteFrame(frames[static_cast<size_t>(index)]);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/action/Action.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/SpriteFrame.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/action/CompositeActions.h"
 
-#include <algorithm>
-
 #include "engine/base/Log.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -10,7 +10,8 @@ namespace {
 
 bool allPresent(const std::vector<Ref<FiniteTimeAction>>& actions, const char* owner) {
     const bool ok = std::all_of(actions.begin(), actions.end(), [](const auto& a) { return bool(a); });
-    if (!ok) logError(std::string(owner) + ": null action in the list");
+    if (!ok)
+        logError(std::string(owner) + ": null action in the list");
     return ok;
 }
 
@@ -21,10 +22,12 @@ Ref<Sequence> Sequence::create(std::vector<Ref<FiniteTimeAction>> actions) {
 }
 
 bool Sequence::init(std::vector<Ref<FiniteTimeAction>> actions) {
-    if (!allPresent(actions, "Sequence")) return false;
+    if (!allPresent(actions, "Sequence"))
+        return false;
     actions_ = std::move(actions);
     float total = 0;
-    for (auto& a : actions_) total += a->getDuration();
+    for (auto& a : actions_)
+        total += a->getDuration();
     return initWithDuration(total);
 }
 
@@ -35,13 +38,15 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-    if (currentStarted_ && current_ < actions_.size()) actions_[current_]->stop();
+    if (currentStarted_ && current_ < actions_.size())
+        actions_[current_]->stop();
     currentStarted_ = false;
     FiniteTimeAction::stop();
 }
 
 float Sequence::advance(float dt) {
-    if (done_) return dt;
+    if (done_)
+        return dt;
     elapsed_ += dt;
     float time = dt;
     while (current_ < actions_.size()) {
@@ -52,8 +57,10 @@ float Sequence::advance(float dt) {
         }
         time = part.advance(time);
         // A part may have stopped this sequence (its target was cleaned up); stop quietly.
-        if (!target_) return 0;
-        if (!part.isDone()) return 0;
+        if (!target_)
+            return 0;
+        if (!part.isDone())
+            return 0;
         part.stop();
         currentStarted_ = false;
         ++current_;
@@ -67,34 +74,41 @@ Ref<Spawn> Spawn::create(std::vector<Ref<FiniteTimeAction>> actions) {
 }
 
 bool Spawn::init(std::vector<Ref<FiniteTimeAction>> actions) {
-    if (!allPresent(actions, "Spawn")) return false;
+    if (!allPresent(actions, "Spawn"))
+        return false;
     actions_ = std::move(actions);
     float longest = 0;
-    for (auto& a : actions_) longest = std::max(longest, a->getDuration());
+    for (auto& a : actions_)
+        longest = std::max(longest, a->getDuration());
     return initWithDuration(longest);
 }
 
 void Spawn::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
-    for (auto& a : actions_) a->startWithTarget(target);
+    for (auto& a : actions_)
+        a->startWithTarget(target);
 }
 
 void Spawn::stop() {
     for (auto& a : actions_) {
-        if (a->getTarget()) a->stop();
+        if (a->getTarget())
+            a->stop();
     }
     FiniteTimeAction::stop();
 }
 
 float Spawn::advance(float dt) {
-    if (done_) return dt;
+    if (done_)
+        return dt;
     elapsed_ += dt;
     bool allDone = true;
     for (auto& a : actions_) {
         if (!a->isDone()) {
             a->advance(dt);
-            if (!target_) return 0;
-            if (a->isDone()) a->stop();
+            if (!target_)
+                return 0;
+            if (a->isDone())
+                a->stop();
         }
         allDone = allDone && a->isDone();
     }
@@ -123,20 +137,25 @@ void Repeat::startWithTarget(Node* target) {
 }
 
 void Repeat::stop() {
-    if (inner_->getTarget()) inner_->stop();
+    if (inner_->getTarget())
+        inner_->stop();
     FiniteTimeAction::stop();
 }
 
 float Repeat::advance(float dt) {
-    if (done_) return dt;
+    if (done_)
+        return dt;
     elapsed_ += dt;
     float time = dt;
     while (completed_ < times_) {
         time = inner_->advance(time);
-        if (!target_) return 0;
-        if (!inner_->isDone()) return 0;
+        if (!target_)
+            return 0;
+        if (!inner_->isDone())
+            return 0;
         inner_->stop();
-        if (++completed_ < times_) inner_->startWithTarget(target_);
+        if (++completed_ < times_)
+            inner_->startWithTarget(target_);
     }
     done_ = true;
     return time;
@@ -161,7 +180,8 @@ void RepeatForever::startWithTarget(Node* target) {
 }
 
 void RepeatForever::stop() {
-    if (inner_->getTarget()) inner_->stop();
+    if (inner_->getTarget())
+        inner_->stop();
     Action::stop();
 }
 
@@ -169,11 +189,13 @@ void RepeatForever::step(float dt) {
     float time = dt;
     for (;;) {
         time = inner_->advance(time);
-        if (!target_ || !inner_->isDone()) return;
+        if (!target_ || !inner_->isDone())
+            return;
         inner_->stop();
         inner_->startWithTarget(target_);
         // Without a duration the loop would never consume the frame.
-        if (inner_->getDuration() <= TIME_EPSILON) return;
+        if (inner_->getDuration() <= TIME_EPSILON)
+            return;
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/action/Action.h"
+
+#include <vector>
 
 namespace engine {
 

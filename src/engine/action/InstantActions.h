@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/action/Action.h"
+
+#include <functional>
 
 namespace engine {
 

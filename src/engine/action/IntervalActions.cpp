@@ -1,27 +1,33 @@
 #include "engine/action/IntervalActions.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/action/ProgressTarget.h"
 #include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
 
 // Lands exactly on `b` at the end: a + (b - a) * 1 can be off by a rounding step.
-float lerp(float a, float b, float t) { return t >= 1.0f ? b : a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+    return t >= 1.0f ? b : a + (b - a) * t;
+}
 
 uint8_t lerpChannel(uint8_t a, uint8_t b, float t) {
     return static_cast<uint8_t>(std::lround(lerp(static_cast<float>(a), static_cast<float>(b), t)));
 }
 
-uint8_t addClamped(uint8_t channel, int16_t delta) { return static_cast<uint8_t>(std::clamp(channel + delta, 0, 255)); }
+uint8_t addClamped(uint8_t channel, int16_t delta) {
+    return static_cast<uint8_t>(std::clamp(channel + delta, 0, 255));
+}
 
 }  // namespace
 
-Ref<MoveTo> MoveTo::create(float duration, Vec2 position) { return makeInitialized(new MoveTo, duration, position); }
+Ref<MoveTo> MoveTo::create(float duration, Vec2 position) {
+    return makeInitialized(new MoveTo, duration, position);
+}
 
 bool MoveTo::init(float duration, Vec2 position) {
     end_ = position;
@@ -34,10 +40,13 @@ void MoveTo::startWithTarget(Node* target) {
 }
 
 void MoveTo::update(float progress) {
-    if (target_) target_->setPosition(lerp(start_.x, end_.x, progress), lerp(start_.y, end_.y, progress));
+    if (target_)
+        target_->setPosition(lerp(start_.x, end_.x, progress), lerp(start_.y, end_.y, progress));
 }
 
-Ref<MoveBy> MoveBy::create(float duration, Vec2 delta) { return makeInitialized(new MoveBy, duration, delta); }
+Ref<MoveBy> MoveBy::create(float duration, Vec2 delta) {
+    return makeInitialized(new MoveBy, duration, delta);
+}
 
 bool MoveBy::init(float duration, Vec2 delta) {
     delta_ = delta;
@@ -49,7 +58,9 @@ void MoveBy::startWithTarget(Node* target) {
     end_ = start_ + delta_;
 }
 
-Ref<ScaleTo> ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+Ref<ScaleTo> ScaleTo::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 Ref<ScaleTo> ScaleTo::create(float duration, float scaleX, float scaleY) {
     return makeInitialized(new ScaleTo, duration, scaleX, scaleY);
@@ -66,7 +77,8 @@ void ScaleTo::startWithTarget(Node* target) {
 }
 
 void ScaleTo::update(float progress) {
-    if (target_) target_->setScale(lerp(start_.x, end_.x, progress), lerp(start_.y, end_.y, progress));
+    if (target_)
+        target_->setScale(lerp(start_.x, end_.x, progress), lerp(start_.y, end_.y, progress));
 }
 
 Ref<RotateBy> RotateBy::create(float duration, float degrees) {
@@ -84,7 +96,8 @@ void RotateBy::startWithTarget(Node* target) {
 }
 
 void RotateBy::update(float progress) {
-    if (target_) target_->setRotation(start_ + delta_ * progress);
+    if (target_)
+        target_->setRotation(start_ + delta_ * progress);
 }
 
 Ref<RotateTo> RotateTo::create(float duration, float degrees) {
@@ -111,7 +124,9 @@ void RotateTo::startWithTarget(Node* target) {
     delta_ = std::fmod(std::fmod(end_ - start_, 360.0f) + 540.0f, 360.0f) - 180.0f;
 }
 
-Ref<FadeTo> FadeTo::create(float duration, uint8_t opacity) { return makeInitialized(new FadeTo, duration, opacity); }
+Ref<FadeTo> FadeTo::create(float duration, uint8_t opacity) {
+    return makeInitialized(new FadeTo, duration, opacity);
+}
 
 bool FadeTo::init(float duration, uint8_t opacity) {
     end_ = opacity;
@@ -124,12 +139,17 @@ void FadeTo::startWithTarget(Node* target) {
 }
 
 void FadeTo::update(float progress) {
-    if (target_) target_->setOpacity(lerpChannel(start_, end_, progress));
+    if (target_)
+        target_->setOpacity(lerpChannel(start_, end_, progress));
 }
 
-Ref<FadeIn> FadeIn::create(float duration) { return makeInitialized(new FadeIn, duration, uint8_t{255}); }
+Ref<FadeIn> FadeIn::create(float duration) {
+    return makeInitialized(new FadeIn, duration, uint8_t{255});
+}
 
-Ref<FadeOut> FadeOut::create(float duration) { return makeInitialized(new FadeOut, duration, uint8_t{0}); }
+Ref<FadeOut> FadeOut::create(float duration) {
+    return makeInitialized(new FadeOut, duration, uint8_t{0});
+}
 
 Ref<TintTo> TintTo::create(float duration, uint8_t r, uint8_t g, uint8_t b) {
     return makeInitialized(new TintTo, duration, Color3B{r, g, b});
@@ -168,7 +188,9 @@ void TintBy::startWithTarget(Node* target) {
     end_ = {addClamped(start_.r, dr_), addClamped(start_.g, dg_), addClamped(start_.b, db_)};
 }
 
-Ref<DelayTime> DelayTime::create(float duration) { return makeInitialized(new DelayTime, duration); }
+Ref<DelayTime> DelayTime::create(float duration) {
+    return makeInitialized(new DelayTime, duration);
+}
 
 Ref<ProgressFromTo> ProgressFromTo::create(float duration, float fromPercent, float toPercent) {
     return makeInitialized(new ProgressFromTo, duration, fromPercent, toPercent);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/action/Action.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+
+#include <cstdint>
 
 namespace engine {
 

@@ -19,7 +19,9 @@ struct Color4B {
 
 // a × b / 255 rounded to the nearest value: how opacities and colours combine down the tree and with
 // tints.
-constexpr uint8_t multiplyChannel(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+constexpr uint8_t multiplyChannel(uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>((a * b + 127) / 255);
+}
 constexpr Color3B multiplyColor(Color3B a, Color3B b) {
     return {multiplyChannel(a.r, b.r), multiplyChannel(a.g, b.g), multiplyChannel(a.b, b.b)};
 }

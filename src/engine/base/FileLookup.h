@@ -20,8 +20,8 @@ public:
     const std::string& resourceRoot() const { return root_; }
     void setSearchPaths(std::vector<std::string> paths);
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
-    // Changes whenever the root, the search paths or the directory scales and limit do, so that caches of looked-up names can tell
-    // when their answers may be stale.
+    // Changes whenever the root, the search paths or the directory scales and limit do, so that caches of
+    // looked-up names can tell when their answers may be stale.
     uint64_t generation() const { return generation_; }
 
     // Pictures drawn for denser screens live in directories of their own. A directory's scale is how many
@@ -41,8 +41,9 @@ public:
     // MAX_ASSET_FILE_BYTES (which logs one line).
     std::optional<std::string> readText(const std::string& name) const;
     std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
-    // The names of the regular files directly inside the search paths (within the scale limit) and the root whose names end
-    // in `extension` (e.g. ".png"), each once, sorted; a name found in several places is one asset.
+    // The names of the regular files directly inside the search paths (within the scale limit) and the root
+    // whose names end in `extension` (e.g. ".png"), each once, sorted; a name found in several places is one
+    // asset.
     std::vector<std::string> namesWithExtension(const std::string& extension) const;
 
 private:

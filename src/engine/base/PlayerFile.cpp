@@ -13,8 +13,8 @@
 #include <ctime>
 #include <filesystem>
 #include <signal.h>
-#include <sys/stat.h>
 #include <string_view>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace engine {

@@ -17,7 +17,8 @@ public:
 
     void retain() const { ++refs_; }
     void release() const {
-        if (--refs_ == 0) delete this;
+        if (--refs_ == 0)
+            delete this;
     }
     int referenceCount() const { return refs_; }
 
@@ -34,7 +35,8 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     explicit Ref(T* p) : p_(p) {
-        if (p_) p_->retain();
+        if (p_)
+            p_->retain();
     }
     Ref(const Ref& o) : Ref(o.p_) {}
     Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
@@ -43,7 +45,8 @@ public:
     template <typename U>
     Ref(Ref<U>&& o) noexcept : p_(static_cast<T*>(o.detach())) {}
     ~Ref() {
-        if (p_) p_->release();
+        if (p_)
+            p_->release();
     }
 
     Ref& operator=(Ref o) noexcept {
@@ -79,7 +82,8 @@ Ref<T> makeRef(Args&&... args) {
 template <typename T, typename... InitArgs>
 Ref<T> makeInitialized(T* raw, InitArgs&&... initArgs) {
     Ref<T> r(raw);
-    if (!r->init(std::forward<InitArgs>(initArgs)...)) return nullptr;
+    if (!r->init(std::forward<InitArgs>(initArgs)...))
+        return nullptr;
     return r;
 }
 

@@ -1,9 +1,9 @@
 #include "engine/base/Settings.h"
 
 #include "engine/base/DataDir.h"
-#include "engine/base/PlayerFile.h"
 #include "engine/base/JsonRead.h"
 #include "engine/base/Log.h"
+#include "engine/base/PlayerFile.h"
 
 #include <optional>
 #include <rapidjson/document.h>

@@ -26,15 +26,18 @@ int childSlot(const Node& parent, const Node& child) {
 }  // namespace
 
 std::vector<int> drawOrderKey(const Node& node, const Node* root) {
-    if (!root) return {};
+    if (!root)
+        return {};
     // Built leaf first, reversed at the end: the root's slot for the path comes first.
     std::vector<int> key{ownSlot(node)};
     const Node* at = &node;
     for (; at != root; at = at->getParent()) {
-        if (!at->isVisible() || !at->getParent()) return {};
+        if (!at->isVisible() || !at->getParent())
+            return {};
         key.push_back(childSlot(*at->getParent(), *at));
     }
-    if (!root->isVisible()) return {};
+    if (!root->isVisible())
+        return {};
     std::reverse(key.begin(), key.end());
     return key;
 }

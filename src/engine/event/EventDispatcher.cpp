@@ -1,12 +1,12 @@
 #include "engine/event/EventDispatcher.h"
 
-#include <algorithm>
-
 #include "engine/base/Log.h"
 #include "engine/event/DrawOrder.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/scene/Node.h"
 #include "engine/schedule/KeepAlive.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -14,7 +14,8 @@ namespace {
 
 bool visibleInTree(const Node* node) {
     for (; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
+        if (!node->isVisible())
+            return false;
     }
     return true;
 }
@@ -37,7 +38,8 @@ void EventDispatcher::addEventListenerWithFixedPriority(Ref<EventListener> liste
 }
 
 void EventDispatcher::add(Ref<EventListener> listener, Node* node, int priority) {
-    if (!listener) return;
+    if (!listener)
+        return;
     if (listener->registered_) {
         logError("EventDispatcher: listener is already registered");
         return;
@@ -53,7 +55,8 @@ template <typename Predicate>
 void EventDispatcher::removeWhere(Predicate predicate) {
     // The flag stops a dispatch in progress from calling the listener; its snapshot keeps it alive.
     for (auto& l : listeners_) {
-        if (predicate(*l)) l->registered_ = false;
+        if (predicate(*l))
+            l->registered_ = false;
     }
     std::erase_if(listeners_, [](const Ref<EventListener>& l) { return !l->registered_; });
 }
@@ -63,7 +66,8 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 }
 
 void EventDispatcher::removeEventListenersForTarget(const Node* node) {
-    if (!node) return;
+    if (!node)
+        return;
     removeWhere([node](const EventListener& l) { return l.node_ == node; });
 }
 
@@ -87,7 +91,8 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
 
 void EventDispatcher::removeCustomEventListeners(const std::string& name) {
     removeWhere([&name](const EventListener& l) {
-        return l.getType() == EventListener::Type::Custom && static_cast<const EventListenerCustom&>(l).name_ == name;
+        return l.getType() == EventListener::Type::Custom &&
+               static_cast<const EventListenerCustom&>(l).name_ == name;
     });
 }
 
@@ -95,7 +100,8 @@ void EventDispatcher::dispatchCustomEvent(const std::string& name, void* userDat
     EventCustom event{name, userData};
     for (auto& listener : ordered(EventListener::Type::Custom)) {
         auto& custom = static_cast<EventListenerCustom&>(*listener);
-        if (custom.name_ != name || !canHear(custom) || !custom.callback_) continue;
+        if (custom.name_ != name || !canHear(custom) || !custom.callback_)
+            continue;
         KeepAlive keep(custom.node_);
         custom.callback_(event);
     }
@@ -111,7 +117,8 @@ std::vector<Ref<EventListener>> EventDispatcher::ordered(EventListener::Type typ
     };
     std::vector<Ranked> ranked;
     for (auto& l : listeners_) {
-        if (l->getType() != type) continue;
+        if (l->getType() != type)
+            continue;
         if (l->node_) {
             ranked.push_back({l, 1, drawOrderKey(*l->node_, sceneRoot_)});
         } else {
@@ -119,29 +126,37 @@ std::vector<Ref<EventListener>> EventDispatcher::ordered(EventListener::Type typ
         }
     }
     std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-        if (a.group != b.group) return a.group < b.group;
-        if (a.drawKey != b.drawKey) return a.drawKey > b.drawKey;  // drawn later hears first
+        if (a.group != b.group)
+            return a.group < b.group;
+        if (a.drawKey != b.drawKey)
+            return a.drawKey > b.drawKey;  // drawn later hears first
         if (a.listener->fixedPriority_ != b.listener->fixedPriority_)
             return a.listener->fixedPriority_ < b.listener->fixedPriority_;
         return a.listener->registrationOrder_ < b.listener->registrationOrder_;
     });
     std::vector<Ref<EventListener>> result;
     result.reserve(ranked.size());
-    for (auto& r : ranked) result.push_back(std::move(r.listener));
+    for (auto& r : ranked)
+        result.push_back(std::move(r.listener));
     return result;
 }
 
 bool EventDispatcher::canHear(const EventListener& listener) const {
-    if (!listener.registered_ || !listener.enabled_) return false;
+    if (!listener.registered_ || !listener.enabled_)
+        return false;
     const Node* node = listener.node_;
-    if (!node) return true;
-    if (!node->isRunning() || node->isPaused()) return false;
+    if (!node)
+        return true;
+    if (!node->isRunning() || node->isPaused())
+        return false;
     return listener.getType() != EventListener::Type::TouchOneByOne || visibleInTree(node);
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
-    if (observer_ && !observer_->touchDispatched(phase, id, location)) return;
-    if (!inputEnabled_) return;
+    if (observer_ && !observer_->touchDispatched(phase, id, location))
+        return;
+    if (!inputEnabled_)
+        return;
     Touch touch;
     if (phase == TouchPhase::Began) {
         // A finger that begins again without having ended (an end lost when the window lost focus)
@@ -155,11 +170,13 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
         touches_[id] = touch;
     } else {
         auto it = touches_.find(id);
-        if (it == touches_.end()) return;
+        if (it == touches_.end())
+            return;
         it->second.previousLocation = it->second.location;
         it->second.location = location;
         touch = it->second;
-        if (phase != TouchPhase::Moved) touches_.erase(it);
+        if (phase != TouchPhase::Moved)
+            touches_.erase(it);
     }
     deliverTouch(phase, touch);
 }
@@ -168,45 +185,60 @@ void EventDispatcher::deliverTouch(TouchPhase phase, Touch& touch) {
     for (auto& listener : ordered(EventListener::Type::TouchOneByOne)) {
         auto& l = static_cast<EventListenerTouchOneByOne&>(*listener);
         if (phase == TouchPhase::Began) {
-            if (!canHear(l) || !l.onTouchBegan) continue;
+            if (!canHear(l) || !l.onTouchBegan)
+                continue;
             KeepAlive keep(l.node_);
-            if (!l.onTouchBegan(&touch)) continue;
+            if (!l.onTouchBegan(&touch))
+                continue;
             l.claimedTouches_.insert(touch.id);
-            if (l.swallowTouches_) break;
+            if (l.swallowTouches_)
+                break;
             continue;
         }
-        if (l.claimedTouches_.count(touch.id) == 0) continue;
-        if (phase != TouchPhase::Moved) l.claimedTouches_.erase(touch.id);
-        if (!canHear(l)) continue;
+        if (l.claimedTouches_.count(touch.id) == 0)
+            continue;
+        if (phase != TouchPhase::Moved)
+            l.claimedTouches_.erase(touch.id);
+        if (!canHear(l))
+            continue;
         KeepAlive keep(l.node_);
         const auto& callback = phase == TouchPhase::Moved   ? l.onTouchMoved
                                : phase == TouchPhase::Ended ? l.onTouchEnded
                                                             : l.onTouchCancelled;
-        if (callback) callback(&touch);
+        if (callback)
+            callback(&touch);
     }
 }
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
-    if (observer_ && !observer_->keyDispatched(key, pressed)) return;
-    if (!inputEnabled_) return;
+    if (observer_ && !observer_->keyDispatched(key, pressed))
+        return;
+    if (!inputEnabled_)
+        return;
     for (auto& listener : ordered(EventListener::Type::Keyboard)) {
         auto& l = static_cast<EventListenerKeyboard&>(*listener);
-        if (!canHear(l)) continue;
-        if (l.isSwallowKeys() && !(l.getSceneGraphNode() && visibleInTree(l.getSceneGraphNode()))) continue;
+        if (!canHear(l))
+            continue;
+        if (l.isSwallowKeys() && !(l.getSceneGraphNode() && visibleInTree(l.getSceneGraphNode())))
+            continue;
         KeepAlive keep(l.getSceneGraphNode());
         const auto& callback = pressed ? l.onKeyPressed : l.onKeyReleased;
-        if (callback) callback(key);
-        if (l.isSwallowKeys()) break;
+        if (callback)
+            callback(key);
+        if (l.isSwallowKeys())
+            break;
     }
 }
 
 void EventDispatcher::setInputEnabled(bool enabled) {
-    if (inputEnabled_ == enabled) return;
+    if (inputEnabled_ == enabled)
+        return;
     if (!enabled) {
         // Claimers hear a cancel so that nothing waits forever for an end that input-off swallowed.
         const auto active = std::move(touches_);
         touches_.clear();
-        for (auto [id, touch] : active) deliverTouch(TouchPhase::Cancelled, touch);
+        for (auto [id, touch] : active)
+            deliverTouch(TouchPhase::Cancelled, touch);
     }
     inputEnabled_ = enabled;
 }

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <functional>
-#include <map>
-#include <string>
-#include <vector>
-
 #include "engine/base/Ref.h"
 #include "engine/event/EventListener.h"
 #include "engine/event/EventListenerCustom.h"
 #include "engine/event/EventListenerKeyboard.h"
 #include "engine/event/InputObserver.h"
 #include "engine/event/Touch.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -48,7 +48,8 @@ public:
     void reset();
 
     // Custom events. The returned listener is owned by the dispatcher (fixed priority 1).
-    EventListenerCustom* addCustomEventListener(const std::string& name, std::function<void(EventCustom&)> fn);
+    EventListenerCustom* addCustomEventListener(const std::string& name,
+                                                std::function<void(EventCustom&)> fn);
     void removeCustomEventListeners(const std::string& name);
     void dispatchCustomEvent(const std::string& name, void* userData = nullptr);
 

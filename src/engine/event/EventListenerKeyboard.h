@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/event/EventListener.h"
+
+#include <functional>
 
 namespace engine {
 

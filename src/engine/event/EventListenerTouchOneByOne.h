@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <set>
-
 #include "engine/event/EventListener.h"
 #include "engine/event/Touch.h"
+
+#include <functional>
+#include <set>
 
 namespace engine {
 

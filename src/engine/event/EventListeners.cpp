@@ -8,18 +8,22 @@ Ref<EventListenerTouchOneByOne> EventListenerTouchOneByOne::create() {
     return makeInitialized(new EventListenerTouchOneByOne);
 }
 
-Ref<EventListenerKeyboard> EventListenerKeyboard::create() { return makeInitialized(new EventListenerKeyboard); }
+Ref<EventListenerKeyboard> EventListenerKeyboard::create() {
+    return makeInitialized(new EventListenerKeyboard);
+}
 
 Ref<EventListenerKeyboard> EventListenerKeyboard::createBackKeyHandler(std::function<void()> action) {
     Ref<EventListenerKeyboard> listener = create();
     listener->setSwallowKeys(true);
     listener->onKeyReleased = [action = std::move(action)](KeyCode key) {
-        if (key == KeyCode::Back && action) action();
+        if (key == KeyCode::Back && action)
+            action();
     };
     return listener;
 }
 
-Ref<EventListenerCustom> EventListenerCustom::create(const std::string& name, std::function<void(EventCustom&)> fn) {
+Ref<EventListenerCustom> EventListenerCustom::create(const std::string& name,
+                                                     std::function<void(EventCustom&)> fn) {
     return makeInitialized(new EventListenerCustom, name, std::move(fn));
 }
 

@@ -9,16 +9,25 @@ GLContextAttrs contextAttrs;
 
 }  // namespace
 
-Application::Application() { currentApplication = this; }
-
-Application::~Application() {
-    if (currentApplication == this) currentApplication = nullptr;
+Application::Application() {
+    currentApplication = this;
 }
 
-Application* Application::getInstance() { return currentApplication; }
+Application::~Application() {
+    if (currentApplication == this)
+        currentApplication = nullptr;
+}
 
-void Application::setGLContextAttrs(const GLContextAttrs& attrs) { contextAttrs = attrs; }
+Application* Application::getInstance() {
+    return currentApplication;
+}
 
-GLContextAttrs Application::getGLContextAttrs() { return contextAttrs; }
+void Application::setGLContextAttrs(const GLContextAttrs& attrs) {
+    contextAttrs = attrs;
+}
+
+GLContextAttrs Application::getGLContextAttrs() {
+    return contextAttrs;
+}
 
 }  // namespace engine

@@ -27,7 +27,9 @@ void Director::runWithScene(Ref<Scene> scene) {
     enterAtOnce(std::move(scene));
 }
 
-void Director::replaceScene(Ref<Scene> scene) { replaceScene(std::move(scene), Transition{}); }
+void Director::replaceScene(Ref<Scene> scene) {
+    replaceScene(std::move(scene), Transition{});
+}
 
 void Director::replaceScene(Ref<Scene> scene, const Transition& transition) {
     if (!scene) {
@@ -43,16 +45,20 @@ void Director::replaceScene(Ref<Scene> scene, const Transition& transition) {
 }
 
 void Director::setFrameSize(Size pixels) {
-    if (pixels.width <= 0 || pixels.height <= 0) return;
+    if (pixels.width <= 0 || pixels.height <= 0)
+        return;
     const Size before = resolution_.getFrameSize();
-    if (before.width == pixels.width && before.height == pixels.height) return;
+    if (before.width == pixels.width && before.height == pixels.height)
+        return;
     resolution_.setFrameSize(pixels);
-    if (resizeHandler_) resizeHandler_();
+    if (resizeHandler_)
+        resizeHandler_();
     // Kept alive: a screen's re-layout may replace the scene or clear the overlay.
-    const Ref<Scene> shown[] = {overlayScene_, runningScene_, transition_ ? Ref<Scene>(transition_->outgoing()) : nullptr,
-                                pendingScene_};
+    const Ref<Scene> shown[] = {overlayScene_, runningScene_,
+                                transition_ ? Ref<Scene>(transition_->outgoing()) : nullptr, pendingScene_};
     for (const Ref<Scene>& scene : shown) {
-        if (scene) scene->onResize();
+        if (scene)
+            scene->onResize();
     }
 }
 
@@ -67,13 +73,17 @@ void Director::setOverlayScene(Ref<Scene> scene) {
     updateInputEnabled();
 }
 
-void Director::updateInputEnabled() { eventDispatcher_.setInputEnabled(!transition_ && !overlayScene_); }
+void Director::updateInputEnabled() {
+    eventDispatcher_.setInputEnabled(!transition_ && !overlayScene_);
+}
 
 void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     resolution_.setDesignSize({width, height}, policy);
 }
 
-Transition Director::getTransition() const { return transition_ ? transition_->description() : Transition{}; }
+Transition Director::getTransition() const {
+    return transition_ ? transition_->description() : Transition{};
+}
 
 void Director::stepFrame(float dt) {
     // Called through a copy, since the hook may replace or clear itself.
@@ -93,14 +103,17 @@ void Director::stepFrame(float dt) {
     }
     // The scene change runs on through a pause: input is off during a transition, so a transition that
     // waited for a resume could never be ended by the player.
-    if (transition_ && transition_->advance(dt)) finishTransition();
-    if (pendingScene_) startSceneChange();
+    if (transition_ && transition_->advance(dt))
+        finishTransition();
+    if (pendingScene_)
+        startSceneChange();
     steppingFrame_ = false;
 }
 
 void Director::stepPhysics(float dt) {
     for (Scene* scene : {transition_ ? transition_->outgoing() : nullptr, runningScene_.get()}) {
-        if (scene && scene->getPhysicsWorld()) scene->getPhysicsWorld()->step(dt);
+        if (scene && scene->getPhysicsWorld())
+            scene->getPhysicsWorld()->step(dt);
     }
 }
 
@@ -111,11 +124,13 @@ void Director::drawFrame(Renderer& renderer) {
     } else if (runningScene_) {
         runningScene_->visit(renderer, AffineTransform::identity(), DrawState{});
     }
-    if (overlayScene_) overlayScene_->visit(renderer, AffineTransform::identity(), DrawState{});
+    if (overlayScene_)
+        overlayScene_->visit(renderer, AffineTransform::identity(), DrawState{});
 }
 
 void Director::startSceneChange() {
-    if (transition_) finishTransition();
+    if (transition_)
+        finishTransition();
     Ref<Scene> incoming = std::move(pendingScene_);
     const Transition transition = pendingTransition_;
     pendingTransition_ = Transition{};
@@ -139,7 +154,8 @@ void Director::finishTransition() {
     transition_.reset();
     endScene(std::move(outgoing));
     updateInputEnabled();
-    if (runningScene_) runningScene_->onEnterTransitionDidFinish();
+    if (runningScene_)
+        runningScene_->onEnterTransitionDidFinish();
 }
 
 void Director::enterAtOnce(Ref<Scene> scene) {
@@ -149,8 +165,10 @@ void Director::enterAtOnce(Ref<Scene> scene) {
 }
 
 void Director::endScene(Ref<Scene> scene) {
-    if (!scene) return;
-    if (scene->isRunning()) scene->onExit();
+    if (!scene)
+        return;
+    if (scene->isRunning())
+        scene->onExit();
     scene->cleanup();
 }
 
@@ -164,7 +182,8 @@ void Director::reset() {
     endScene(std::move(overlayScene_));
     pendingScene_.reset();
     pendingTransition_ = Transition{};
-    if (transition_) endScene(transition_->releaseOutgoing());
+    if (transition_)
+        endScene(transition_->releaseOutgoing());
     transition_.reset();
     Ref<Scene> running = std::move(runningScene_);
     setRunningScene(nullptr);

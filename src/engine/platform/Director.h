@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-
 #include "engine/action/ActionManager.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -13,6 +9,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/schedule/Scheduler.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace engine {
 
@@ -87,15 +87,17 @@ public:
     Vec2 getVisibleOrigin() const { return resolution_.getVisibleOrigin(); }
     // Frame pixels per design unit.
     float getFrameScale() const { return resolution_.getScale(); }
-    Vec2 convertFramePointToDesign(Vec2 pixelTopLeft) const { return resolution_.framePointToDesign(pixelTopLeft); }
+    Vec2 convertFramePointToDesign(Vec2 pixelTopLeft) const {
+        return resolution_.framePointToDesign(pixelTopLeft);
+    }
 
     Scheduler& getScheduler() { return scheduler_; }
     ActionManager& getActionManager() { return actionManager_; }
     EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
 
     // One frame of `dt` seconds: unless paused, schedules, then actions, then physics (each with dt
-    // times the running scene's time scale); then (paused or not) the transition clock, then the pending scene change. The frame is counted first, so callbacks of
-    // frame N read getTotalFrames() == N.
+    // times the running scene's time scale); then (paused or not) the transition clock, then the pending
+    // scene change. The frame is counted first, so callbacks of frame N read getTotalFrames() == N.
     void stepFrame(float dt);
     // True while stepFrame runs (input dispatched then comes from inside the frame, e.g. a computer
     // player's per-frame update, not from the host between frames).

@@ -15,7 +15,8 @@ int FramePacer::stepsDue(double now) {
     steps = std::clamp<long long>(steps, 0, MAX_STEPS);
     // Honoured vsync runs near the game's rate (a faster display fails the check), so a present that
     // returned early is still one refresh: the frame after it takes a step.
-    if (vsync_ && lastPresent_ >= 0 && steps == 0) steps = 1;
+    if (vsync_ && lastPresent_ >= 0 && steps == 0)
+        steps = 1;
     pending_ -= static_cast<double>(steps) * period_;
     // Frames that come within a quarter period of whole steps take exactly those steps, and only half of a
     // larger remainder is carried, so the display's jitter never settles into frames with no step between
@@ -30,10 +31,12 @@ int FramePacer::stepsDue(double now) {
 void FramePacer::frameEnded(double now, bool drew) {
     const double previousDeadline = deadline_;
     deadline_ += period_;
-    if (now - previousDeadline > period_ / 2) deadline_ = now + period_;
+    if (now - previousDeadline > period_ / 2)
+        deadline_ = now + period_;
     // With vsync the display sets the phase: a frame that draws nothing waits until shortly before the
     // next refresh after the last present.
-    if (vsync_ && drew) deadline_ = now + period_ - VSYNC_MARGIN;
+    if (vsync_ && drew)
+        deadline_ = now + period_ - VSYNC_MARGIN;
     // Only presents that follow a present show how long the display makes the loop wait; a hitch (two
     // periods or more) says nothing about it.
     const bool followsPresent = drew && lastPresent_ >= 0;
@@ -42,7 +45,8 @@ void FramePacer::frameEnded(double now, bool drew) {
         if (static_cast<int>(presentIntervals_.size()) == VSYNC_CHECK_FRAMES) {
             std::nth_element(presentIntervals_.begin(), presentIntervals_.begin() + VSYNC_CHECK_FRAMES / 2,
                              presentIntervals_.end());
-            if (presentIntervals_[VSYNC_CHECK_FRAMES / 2] < 0.75 * period_) vsync_ = false;
+            if (presentIntervals_[VSYNC_CHECK_FRAMES / 2] < 0.75 * period_)
+                vsync_ = false;
             presentIntervals_.clear();
             checked_ = true;
         }

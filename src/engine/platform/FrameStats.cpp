@@ -1,9 +1,9 @@
 #include "engine/platform/FrameStats.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -15,15 +15,16 @@ double nearestRank(const std::vector<double>& sorted, double fraction) {
 
 std::string line(const char* what, const FrameStats::Summary& s, const char* unit) {
     char text[200];
-    std::snprintf(text, sizeof text, "%-11s p50 %.2f  p95 %.2f  p99 %.2f  max %.2f %s (%d frames)", what, s.p50,
-                  s.p95, s.p99, s.max, unit, s.frames);
+    std::snprintf(text, sizeof text, "%-11s p50 %.2f  p95 %.2f  p99 %.2f  max %.2f %s (%d frames)", what,
+                  s.p50, s.p95, s.p99, s.max, unit, s.frames);
     return text;
 }
 
 }  // namespace
 
 bool FrameStats::open(const std::string& path) {
-    if (file_) std::fclose(file_);
+    if (file_)
+        std::fclose(file_);
     file_ = std::fopen(path.c_str(), "w");
     if (!file_) {
         logError("frame stats: cannot write " + path);
@@ -34,19 +35,22 @@ bool FrameStats::open(const std::string& path) {
 }
 
 FrameStats::~FrameStats() {
-    if (file_) std::fclose(file_);
+    if (file_)
+        std::fclose(file_);
 }
 
 void FrameStats::add(double intervalMs, double workMs, int drawCalls) {
     intervals_.push_back(intervalMs);
     work_.push_back(workMs);
     drawCalls_.push_back(drawCalls);
-    if (file_) std::fprintf(file_, "%.3f %.3f %d\n", intervalMs, workMs, drawCalls);
+    if (file_)
+        std::fprintf(file_, "%.3f %.3f %d\n", intervalMs, workMs, drawCalls);
 }
 
 FrameStats::Summary FrameStats::summarise(std::vector<double> values) {
     Summary summary;
-    if (values.empty()) return summary;
+    if (values.empty())
+        return summary;
     std::sort(values.begin(), values.end());
     summary.frames = static_cast<int>(values.size());
     summary.p50 = nearestRank(values, 0.50);

@@ -31,7 +31,8 @@ public:
     Summary intervals() const { return summarise(intervals_); }
     Summary work() const { return summarise(work_); }
     Summary drawCalls() const { return summarise(drawCalls_); }
-    // Three lines: interval, work and draw calls, each with its p50/p95/p99/max; then the unchanged frames and the start-up time.
+    // Three lines: interval, work and draw calls, each with its p50/p95/p99/max; then the unchanged frames
+    // and the start-up time.
     std::string report() const;
 
     // The nearest-rank percentiles of `values` (any order); all zero when empty.

@@ -1,15 +1,17 @@
 #include "engine/platform/HeadlessRunner.h"
 
-#include <cmath>
-
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
+
+#include <cmath>
 
 namespace engine {
 
 namespace {
 
-EventDispatcher& dispatcher() { return Director::instance().getEventDispatcher(); }
+EventDispatcher& dispatcher() {
+    return Director::instance().getEventDispatcher();
+}
 
 }  // namespace
 
@@ -21,9 +23,13 @@ HeadlessRunner::HeadlessRunner(Size frame) {
     director.setAnimationInterval(FRAME_TIME);
 }
 
-HeadlessRunner::~HeadlessRunner() { Director::instance().reset(); }
+HeadlessRunner::~HeadlessRunner() {
+    Director::instance().reset();
+}
 
-void HeadlessRunner::run(Ref<Scene> scene) { Director::instance().runWithScene(std::move(scene)); }
+void HeadlessRunner::run(Ref<Scene> scene) {
+    Director::instance().runWithScene(std::move(scene));
+}
 
 void HeadlessRunner::step(int frames, float dt) {
     Director& director = Director::instance();
@@ -34,16 +40,27 @@ void HeadlessRunner::step(int frames, float dt) {
 }
 
 bool HeadlessRunner::stepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames && !done(); ++i) step();
+    for (int i = 0; i < maxFrames && !done(); ++i)
+        step();
     return done();
 }
 
-void HeadlessRunner::stepSeconds(float seconds) { step(static_cast<int>(std::lround(seconds / FRAME_TIME))); }
+void HeadlessRunner::stepSeconds(float seconds) {
+    step(static_cast<int>(std::lround(seconds / FRAME_TIME)));
+}
 
-void HeadlessRunner::touchBegan(int id, Vec2 p) { dispatcher().dispatchTouch(TouchPhase::Began, id, p); }
-void HeadlessRunner::touchMoved(int id, Vec2 p) { dispatcher().dispatchTouch(TouchPhase::Moved, id, p); }
-void HeadlessRunner::touchEnded(int id, Vec2 p) { dispatcher().dispatchTouch(TouchPhase::Ended, id, p); }
-void HeadlessRunner::touchCancelled(int id, Vec2 p) { dispatcher().dispatchTouch(TouchPhase::Cancelled, id, p); }
+void HeadlessRunner::touchBegan(int id, Vec2 p) {
+    dispatcher().dispatchTouch(TouchPhase::Began, id, p);
+}
+void HeadlessRunner::touchMoved(int id, Vec2 p) {
+    dispatcher().dispatchTouch(TouchPhase::Moved, id, p);
+}
+void HeadlessRunner::touchEnded(int id, Vec2 p) {
+    dispatcher().dispatchTouch(TouchPhase::Ended, id, p);
+}
+void HeadlessRunner::touchCancelled(int id, Vec2 p) {
+    dispatcher().dispatchTouch(TouchPhase::Cancelled, id, p);
+}
 
 void HeadlessRunner::tap(Vec2 p, int id) {
     touchBegan(id, p);
@@ -55,10 +72,16 @@ void HeadlessRunner::backKey() {
     dispatcher().dispatchKey(KeyCode::Back, false);
 }
 
-void HeadlessRunner::resize(Size frame) { Director::instance().setFrameSize(frame); }
+void HeadlessRunner::resize(Size frame) {
+    Director::instance().setFrameSize(frame);
+}
 
-void HeadlessRunner::draw(Renderer& renderer) { Director::instance().drawFrame(renderer); }
+void HeadlessRunner::draw(Renderer& renderer) {
+    Director::instance().drawFrame(renderer);
+}
 
-Scene* HeadlessRunner::runningScene() const { return Director::instance().getRunningScene(); }
+Scene* HeadlessRunner::runningScene() const {
+    return Director::instance().getRunningScene();
+}
 
 }  // namespace engine

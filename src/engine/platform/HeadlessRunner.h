@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+
+#include <cstdint>
+#include <functional>
 
 namespace engine {
 

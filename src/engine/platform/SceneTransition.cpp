@@ -1,15 +1,16 @@
 #include "engine/platform/SceneTransition.h"
 
-#include <algorithm>
-
 #include "engine/base/FrameTiming.h"
+
+#include <algorithm>
 
 namespace engine {
 
 namespace {
 
 void drawScene(Scene* scene, Renderer& renderer, Vec2 offset) {
-    if (!scene) return;
+    if (!scene)
+        return;
     AffineTransform shift;
     shift.tx = offset.x;
     shift.ty = offset.y;
@@ -17,7 +18,8 @@ void drawScene(Scene* scene, Renderer& renderer, Vec2 offset) {
 }
 
 void drawOverlay(Renderer& renderer, Size visibleSize, Color3B color, float alpha) {
-    const Color4B c{color.r, color.g, color.b, static_cast<uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f)};
+    const Color4B c{color.r, color.g, color.b,
+                    static_cast<uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f)};
     const Vertex quad[] = {{{0, 0}, c, {}},
                            {{visibleSize.width, 0}, c, {}},
                            {{visibleSize.width, visibleSize.height}, c, {}},

@@ -11,7 +11,8 @@ namespace engine {
 struct Transition {
     enum Kind {
         None,
-        // The old scene fades to `color` during the first half, the new one fades in from it during the second.
+        // The old scene fades to `color` during the first half, the new one fades in from it during the
+        // second.
         Fade,
         // The new scene slides down from above the screen and pushes the old one out at the bottom.
         SlideInFromTop,
@@ -21,7 +22,9 @@ struct Transition {
     float duration = 0;
     Color3B color = Color3B::black();
 
-    static Transition fade(float duration, Color3B color = Color3B::black()) { return {Fade, duration, color}; }
+    static Transition fade(float duration, Color3B color = Color3B::black()) {
+        return {Fade, duration, color};
+    }
     static Transition slideInFromTop(float duration) { return {SlideInFromTop, duration, Color3B::black()}; }
 };
 

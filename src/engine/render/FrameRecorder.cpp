@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 bool sameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (size_t i = 0; i < a.size(); ++i) {
         const Vertex& p = a[i];
         const Vertex& q = b[i];
@@ -21,9 +22,10 @@ bool sameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
 
 void FrameRecorder::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                                   const int* indices, int indexCount) {
-    if (vertexCount <= 0 || indexCount <= 0) return;
-    draws_.push_back({texture, texture ? texture->getVersion() : 0, static_cast<int>(vertices_.size()), vertexCount,
-                      static_cast<int>(indices_.size()), indexCount});
+    if (vertexCount <= 0 || indexCount <= 0)
+        return;
+    draws_.push_back({texture, texture ? texture->getVersion() : 0, static_cast<int>(vertices_.size()),
+                      vertexCount, static_cast<int>(indices_.size()), indexCount});
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     indices_.insert(indices_.end(), indices, indices + indexCount);
     // A texture the scene still drew is alive now; holding it keeps the pointer valid for the replay.
@@ -46,7 +48,8 @@ bool FrameRecorder::sameAs(const FrameRecorder& other) const {
 }
 
 void FrameRecorder::replay(Renderer& target) const {
-    if (cleared_) target.clear(clearColor_);
+    if (cleared_)
+        target.clear(clearColor_);
     for (const Draw& draw : draws_) {
         target.drawTriangles(draw.texture, vertices_.data() + draw.firstVertex, draw.vertexCount,
                              indices_.data() + draw.firstIndex, draw.indexCount);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+
+#include <cstdint>
 
 namespace engine {
 
@@ -32,8 +32,8 @@ public:
 
     // `texture` null draws untextured (vertex colours only). `indices` index into `vertices`, three per
     // triangle.
-    virtual void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                               int indexCount) = 0;
+    virtual void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount) = 0;
     virtual void clear(Color4B color) = 0;
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "engine/base/Geometry.h"
 #include "engine/scene/SpriteFrame.h"
+
+#include <array>
 
 namespace engine {
 

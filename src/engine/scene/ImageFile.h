@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/scene/RgbaImage.h"
+
 #include <optional>
 #include <string>
-
-#include "engine/scene/RgbaImage.h"
 
 namespace engine {
 

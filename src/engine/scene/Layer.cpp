@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Ref<Layer> Layer::create() { return makeInitialized(new Layer); }
+Ref<Layer> Layer::create() {
+    return makeInitialized(new Layer);
+}
 
 bool Layer::init() {
     followsVisibleSize_ = true;
@@ -18,7 +20,8 @@ void Layer::setContentSize(Size size) {
 }
 
 void Layer::onResize() {
-    if (followsVisibleSize_) Node::setContentSize(Director::instance().getVisibleSize());
+    if (followsVisibleSize_)
+        Node::setContentSize(Director::instance().getVisibleSize());
     Node::onResize();
 }
 

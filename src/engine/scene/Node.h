@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Renderer.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -79,7 +79,10 @@ public:
     virtual void setContentSize(Size size) { contentSize_ = size; }
     Size getContentSize() const { return contentSize_; }
     void setScale(float scale) { scaleX_ = scaleY_ = scale; }
-    void setScale(float scaleX, float scaleY) { scaleX_ = scaleX; scaleY_ = scaleY; }
+    void setScale(float scaleX, float scaleY) {
+        scaleX_ = scaleX;
+        scaleY_ = scaleY;
+    }
     void setScaleX(float scale) { scaleX_ = scale; }
     void setScaleY(float scale) { scaleY_ = scale; }
     // The x scale; read getScaleX/getScaleY when they differ.
@@ -148,7 +151,8 @@ public:
     // Calls `fn` every `interval` seconds (0 = every frame) until unscheduled.
     void schedule(std::function<void(float)> fn, float interval, const std::string& key);
     // Calls `fn` after `delay`, then every `interval` seconds `repeat` more times (total repeat + 1 calls).
-    void schedule(std::function<void(float)> fn, float interval, unsigned repeat, float delay, const std::string& key);
+    void schedule(std::function<void(float)> fn, float interval, unsigned repeat, float delay,
+                  const std::string& key);
     void scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/base/Color.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-#include "engine/base/Color.h"
 
 namespace engine {
 

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Ref<Scene> Scene::create() { return makeInitialized(new Scene); }
+Ref<Scene> Scene::create() {
+    return makeInitialized(new Scene);
+}
 
 Ref<Scene> Scene::createWithPhysics() {
     Ref<Scene> scene(new Scene);
@@ -26,7 +28,8 @@ void Scene::onResize() {
 }
 
 bool Scene::initWithPhysics() {
-    if (!init()) return false;
+    if (!init())
+        return false;
     physicsWorld_ = PhysicsWorld::create();
     return physicsWorld_ != nullptr;
 }

@@ -1,16 +1,18 @@
 #include "engine/scene/Sprite.h"
 
-#include <array>
-#include <utility>
-
 #include "engine/base/Log.h"
 #include "engine/scene/FramePlacement.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 
+#include <array>
+#include <utility>
+
 namespace engine {
 
-Ref<Sprite> Sprite::create() { return makeInitialized(new Sprite); }
+Ref<Sprite> Sprite::create() {
+    return makeInitialized(new Sprite);
+}
 
 Ref<Sprite> Sprite::create(const std::string& file) {
     Ref<Sprite> sprite(new Sprite);
@@ -47,7 +49,8 @@ bool Sprite::initWithSpriteFrame(Ref<SpriteFrame> frame) {
         return false;
     }
     // Not the virtual init(): a subclass's init() may be the caller.
-    if (!Sprite::init()) return false;
+    if (!Sprite::init())
+        return false;
     setSpriteFrame(std::move(frame));
     return true;
 }
@@ -66,10 +69,13 @@ void Sprite::setSpriteFrame(Ref<SpriteFrame> frame) {
     setContentSize(frame_ ? frame_->getOriginalSize() : Size{});
 }
 
-void Sprite::setTexture(Ref<Texture> texture) { setSpriteFrame(SpriteFrame::createWithTexture(std::move(texture))); }
+void Sprite::setTexture(Ref<Texture> texture) {
+    setSpriteFrame(SpriteFrame::createWithTexture(std::move(texture)));
+}
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& world, const DrawState& state) {
-    if (!frame_) return;
+    if (!frame_)
+        return;
     const FramePlacement placement = placeFrame(*frame_);
     const std::array<Vec2, 4> corners = placement.corners();
     std::array<Vec2, 4> uv = placement.uv;
@@ -84,7 +90,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world, const DrawSt
 
     const Color4B color{state.color.r, state.color.g, state.color.b, state.opacity};
     Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) vertices[i] = {world.apply(corners[i]), color, uv[i]};
+    for (int i = 0; i < 4; ++i)
+        vertices[i] = {world.apply(corners[i]), color, uv[i]};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     renderer.drawTriangles(frame_->getTexture(), vertices, 4, indices, 6);
 }

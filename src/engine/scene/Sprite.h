@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/Node.h"
 #include "engine/scene/SpriteFrame.h"
+
+#include <string>
 
 namespace engine {
 

@@ -1,21 +1,24 @@
 #include "engine/scene/SpriteFrame.h"
 
-#include <filesystem>
-
 #include "engine/base/Log.h"
+
+#include <filesystem>
 
 namespace engine {
 
-Ref<SpriteFrame> SpriteFrame::create(Ref<Texture> texture, Rect rect, bool rotated, Vec2 offset, Size originalSize) {
+Ref<SpriteFrame> SpriteFrame::create(Ref<Texture> texture, Rect rect, bool rotated, Vec2 offset,
+                                     Size originalSize) {
     return makeInitialized(new SpriteFrame, std::move(texture), rect, rotated, offset, originalSize);
 }
 
 Ref<SpriteFrame> SpriteFrame::createWithTexture(Ref<Texture> texture) {
-    if (!texture) return nullptr;
+    if (!texture)
+        return nullptr;
     const Size size = texture->getContentSize();
     const std::string name = std::filesystem::path(texture->getPath()).filename().string();
     Ref<SpriteFrame> frame = create(std::move(texture), Rect({0, 0}, size));
-    if (frame) frame->setName(name);
+    if (frame)
+        frame->setName(name);
     return frame;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Texture.h"
+
+#include <string>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <unordered_map>
-
 #include "engine/base/Ref.h"
 #include "engine/scene/SpriteFrame.h"
+
+#include <string>
+#include <unordered_map>
 
 namespace engine {
 

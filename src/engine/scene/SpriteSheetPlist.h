@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/base/Geometry.h"
 
 namespace engine {
 

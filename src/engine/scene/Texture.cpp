@@ -44,14 +44,16 @@ Ref<Texture> Texture::createWithPixels(int width, int height, std::vector<uint8_
 
 bool Texture::init(int width, int height, std::vector<uint8_t> rgba) {
     if (!updatePixels(width, height, std::move(rgba))) {
-        logError("Texture: pixel buffer does not match " + std::to_string(width) + "x" + std::to_string(height));
+        logError("Texture: pixel buffer does not match " + std::to_string(width) + "x" +
+                 std::to_string(height));
         return false;
     }
     return true;
 }
 
 bool Texture::updatePixels(int width, int height, std::vector<uint8_t> rgba) {
-    if (!sizeMatches(width, height, rgba)) return false;
+    if (!sizeMatches(width, height, rgba))
+        return false;
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
@@ -76,13 +78,15 @@ const std::vector<uint8_t>& Texture::getPixels() const {
 }
 
 void Texture::releasePixels() {
-    if (path_.empty() || released_) return;
+    if (path_.empty() || released_)
+        return;
     std::vector<uint8_t>().swap(pixels_);
     released_ = true;
 }
 
 uint32_t Texture::pixelAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return 0;
     const uint8_t* p = &getPixels()[(static_cast<size_t>(y) * width_ + x) * 4];
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }

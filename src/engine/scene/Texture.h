@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/base/Geometry.h"
-#include "engine/base/Ref.h"
 
 namespace engine {
 

@@ -22,7 +22,8 @@ Ref<Texture> TextureCache::addImage(const std::string& name) {
         texture = it->second;
     } else {
         texture = Texture::createFromFile(name);
-        if (!texture) return nullptr;
+        if (!texture)
+            return nullptr;
         textures_[texture->getPath()] = texture;
     }
     byName_[name] = {generation, texture};
@@ -41,7 +42,8 @@ Ref<Texture> TextureCache::getTextureForKey(const std::string& name) const {
 
 void TextureCache::removeTextureForKey(const std::string& name) {
     auto it = textures_.find(FileLookup::instance().fullPath(name));
-    if (it == textures_.end()) return;
+    if (it == textures_.end())
+        return;
     forgetNamesOf(it->second.get());
     textures_.erase(it);
 }

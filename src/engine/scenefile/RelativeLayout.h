@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/base/Geometry.h"
+
+#include <optional>
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "engine/base/Color.h"
-#include "engine/base/Geometry.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/scenefile/SceneDocumentCache.h"
 
-#include <map>
-#include <optional>
-
 #include "engine/base/FileLookup.h"
 #include "engine/base/Log.h"
+
+#include <map>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -14,7 +14,8 @@ namespace {
 std::string missingKey(const std::string& file) {
     const FileLookup& lookup = FileLookup::instance();
     std::string key = "missing:" + file + '\n' + lookup.resourceRoot();
-    for (const std::string& dir : lookup.searchPaths()) key += '\n' + dir;
+    for (const std::string& dir : lookup.searchPaths())
+        key += '\n' + dir;
     return key;
 }
 
@@ -34,7 +35,8 @@ const SceneDocument* cachedSceneDocument(const std::string& file) {
     static std::map<std::string, std::optional<SceneDocument>> documents;
     const std::string path = FileLookup::instance().fullPath(file);
     auto [entry, added] = documents.try_emplace(path.empty() ? missingKey(file) : path);
-    if (added) entry->second = readDocument(file, path);
+    if (added)
+        entry->second = readDocument(file, path);
     return entry->second ? &*entry->second : nullptr;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scenefile/SceneDocument.h"
+
+#include <string>
 
 namespace engine {
 

@@ -1,10 +1,9 @@
-#include <rapidjson/document.h>
-
-#include <algorithm>
-
 #include "engine/base/JsonRead.h"
 #include "engine/base/Log.h"
 #include "engine/scenefile/SceneDocument.h"
+
+#include <algorithm>
+#include <rapidjson/document.h>
 
 namespace engine {
 namespace {
@@ -18,7 +17,8 @@ const Json* member(const Json& object, const char* key) {
 
 // Longer texts are cut: no node of a scene shows more, and a huge one would cost its weight in pixels.
 constexpr size_t MAX_TEXT_BYTES = 4096;
-// Frame numbers, tags and z orders are read within this range, so sums and differences of them never overflow.
+// Frame numbers, tags and z orders are read within this range, so sums and differences of them never
+// overflow.
 constexpr int MAX_STORED_INT = 1000000;
 
 void readString(const Json& object, const char* key, std::string& out) {
@@ -27,19 +27,23 @@ void readString(const Json& object, const char* key, std::string& out) {
 }
 
 void readFloat(const Json& object, const char* key, float& out) {
-    if (const Json* v = member(object, key); v && v->IsNumber()) out = v->GetFloat();
+    if (const Json* v = member(object, key); v && v->IsNumber())
+        out = v->GetFloat();
 }
 
 void readInt(const Json& object, const char* key, int& out) {
-    if (const Json* v = member(object, key); v && v->IsInt()) out = std::clamp(v->GetInt(), -MAX_STORED_INT, MAX_STORED_INT);
+    if (const Json* v = member(object, key); v && v->IsInt())
+        out = std::clamp(v->GetInt(), -MAX_STORED_INT, MAX_STORED_INT);
 }
 
 void readBool(const Json& object, const char* key, bool& out) {
-    if (const Json* v = member(object, key); v && v->IsBool()) out = v->GetBool();
+    if (const Json* v = member(object, key); v && v->IsBool())
+        out = v->GetBool();
 }
 
 std::optional<Vec2> pair(const Json& v) {
-    if (!v.IsArray() || v.Size() != 2 || !v[0].IsNumber() || !v[1].IsNumber()) return std::nullopt;
+    if (!v.IsArray() || v.Size() != 2 || !v[0].IsNumber() || !v[1].IsNumber())
+        return std::nullopt;
     return Vec2(v[0].GetFloat(), v[1].GetFloat());
 }
 
@@ -53,22 +57,30 @@ std::optional<Size> readSize(const Json& object, const char* key) {
     return p ? std::optional<Size>(Size(p->x, p->y)) : std::nullopt;
 }
 
-uint8_t byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
+uint8_t byte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
+}
 
 std::optional<Color3B> readColor(const Json& object, const char* key) {
     const Json* v = member(object, key);
-    if (!v || !v->IsArray() || v->Size() != 3) return std::nullopt;
+    if (!v || !v->IsArray() || v->Size() != 3)
+        return std::nullopt;
     for (const Json& c : v->GetArray()) {
-        if (!c.IsNumber()) return std::nullopt;
+        if (!c.IsNumber())
+            return std::nullopt;
     }
     return Color3B{byte((*v)[0].GetFloat()), byte((*v)[1].GetFloat()), byte((*v)[2].GetFloat())};
 }
 
 std::optional<DocumentNodeKind> kindNamed(const std::string& kind) {
-    if (kind == "node") return DocumentNodeKind::Node;
-    if (kind == "sprite") return DocumentNodeKind::Sprite;
-    if (kind == "text") return DocumentNodeKind::Text;
-    if (kind == "button") return DocumentNodeKind::Button;
+    if (kind == "node")
+        return DocumentNodeKind::Node;
+    if (kind == "sprite")
+        return DocumentNodeKind::Sprite;
+    if (kind == "text")
+        return DocumentNodeKind::Text;
+    if (kind == "button")
+        return DocumentNodeKind::Button;
     return std::nullopt;
 }
 
@@ -92,20 +104,25 @@ DocumentNode parseNode(const Json& object, const std::string& fileName) {
     readString(object, "text", node.text);
     readString(object, "font", node.font);
     readFloat(object, "fontSize", node.fontSize);
-    if (const auto color = readColor(object, "color")) node.color = *color;
+    if (const auto color = readColor(object, "color"))
+        node.color = *color;
     if (const Json* outline = member(object, "outline"); outline && outline->IsObject()) {
         DocumentOutline o;
-        if (const auto color = readColor(*outline, "color")) o.color = *color;
+        if (const auto color = readColor(*outline, "color"))
+            o.color = *color;
         readInt(*outline, "width", o.width);
         node.outline = o;
     }
-    if (const auto p = readPair(object, "position")) node.position = *p;
+    if (const auto p = readPair(object, "position"))
+        node.position = *p;
     node.relativePosition = readPair(object, "relativePosition");
     node.size = readSize(object, "size");
     node.relativeSize = readSize(object, "relativeSize");
     node.anchor = readPair(object, "anchor");
-    if (const auto s = readPair(object, "scale")) node.scale = *s;
-    if (const Json* s = member(object, "scale"); s && s->IsNumber()) node.scale = Vec2(s->GetFloat(), s->GetFloat());
+    if (const auto s = readPair(object, "scale"))
+        node.scale = *s;
+    if (const Json* s = member(object, "scale"); s && s->IsNumber())
+        node.scale = Vec2(s->GetFloat(), s->GetFloat());
     readFloat(object, "rotation", node.rotation);
     float opacity = 255;
     readFloat(object, "opacity", opacity);
@@ -116,18 +133,25 @@ DocumentNode parseNode(const Json& object, const std::string& fileName) {
     readInt(object, "tag", node.tag);
     readInt(object, "z", node.z);
     if (const Json* children = member(object, "children"); children && children->IsArray()) {
-        for (const Json& child : children->GetArray()) node.children.push_back(parseNode(child, fileName));
+        for (const Json& child : children->GetArray())
+            node.children.push_back(parseNode(child, fileName));
     }
     return node;
 }
 
 std::optional<TrackProperty> propertyNamed(const std::string& name) {
-    if (name == "position") return TrackProperty::Position;
-    if (name == "scale") return TrackProperty::Scale;
-    if (name == "rotation") return TrackProperty::Rotation;
-    if (name == "opacity") return TrackProperty::Opacity;
-    if (name == "visible") return TrackProperty::Visible;
-    if (name == "picture") return TrackProperty::Picture;
+    if (name == "position")
+        return TrackProperty::Position;
+    if (name == "scale")
+        return TrackProperty::Scale;
+    if (name == "rotation")
+        return TrackProperty::Rotation;
+    if (name == "opacity")
+        return TrackProperty::Opacity;
+    if (name == "visible")
+        return TrackProperty::Visible;
+    if (name == "picture")
+        return TrackProperty::Picture;
     return std::nullopt;
 }
 
@@ -138,7 +162,8 @@ std::optional<KeyframeValue> keyframeValue(TrackProperty property, const Json& v
     switch (property) {
         case TrackProperty::Position:
         case TrackProperty::Scale:
-            if (const auto p = pair(v)) return std::make_optional<KeyframeValue>(*p);
+            if (const auto p = pair(v))
+                return std::make_optional<KeyframeValue>(*p);
             if (property == TrackProperty::Scale && v.IsNumber()) {
                 return std::make_optional<KeyframeValue>(Vec2(v.GetFloat(), v.GetFloat()));
             }
@@ -149,33 +174,36 @@ std::optional<KeyframeValue> keyframeValue(TrackProperty property, const Json& v
         case TrackProperty::Visible:
             return v.IsBool() ? std::make_optional<KeyframeValue>(v.GetBool()) : std::nullopt;
         case TrackProperty::Picture:
-            return v.IsString() ? std::make_optional<KeyframeValue>(
-                                      std::string(v.GetString(), std::min<size_t>(v.GetStringLength(), MAX_TEXT_BYTES)))
+            return v.IsString() ? std::make_optional<KeyframeValue>(std::string(
+                                      v.GetString(), std::min<size_t>(v.GetStringLength(), MAX_TEXT_BYTES)))
                                 : std::nullopt;
     }
     return std::nullopt;
 }
 
 std::optional<Track> parseTrack(const Json& object, const std::string& fileName) {
-    if (!object.IsObject()) return std::nullopt;
+    if (!object.IsObject())
+        return std::nullopt;
     Track track;
     readString(object, "target", track.target);
     std::string propertyName;
     readString(object, "property", propertyName);
     const auto property = propertyNamed(propertyName);
     if (!property) {
-        logWarning("scene document " + fileName + ": track of \"" + track.target + "\" has unknown property \"" +
-                   propertyName + "\"; skipped");
+        logWarning("scene document " + fileName + ": track of \"" + track.target +
+                   "\" has unknown property \"" + propertyName + "\"; skipped");
         return std::nullopt;
     }
     track.property = *property;
     const Json* keyframes = member(object, "keyframes");
     if (keyframes && keyframes->IsArray()) {
         for (const Json& k : keyframes->GetArray()) {
-            if (!k.IsObject()) continue;
+            if (!k.IsObject())
+                continue;
             const Json* value = member(k, "value");
             const auto parsed = value ? keyframeValue(track.property, *value) : std::nullopt;
-            if (!parsed) continue;
+            if (!parsed)
+                continue;
             Keyframe keyframe;
             readInt(k, "frame", keyframe.frame);
             keyframe.value = *parsed;
@@ -197,13 +225,16 @@ std::optional<Track> parseTrack(const Json& object, const std::string& fileName)
 
 TimelineDescription parseTimeline(const Json& object, const std::string& fileName) {
     TimelineDescription timeline;
-    if (!object.IsObject()) return timeline;
+    if (!object.IsObject())
+        return timeline;
     readFloat(object, "fps", timeline.fps);
-    if (timeline.fps <= 0) timeline.fps = 60;
+    if (timeline.fps <= 0)
+        timeline.fps = 60;
     readInt(object, "duration", timeline.duration);
     if (const Json* animations = member(object, "animations"); animations && animations->IsArray()) {
         for (const Json& a : animations->GetArray()) {
-            if (!a.IsObject()) continue;
+            if (!a.IsObject())
+                continue;
             AnimationRange range;
             readString(a, "name", range.name);
             readInt(a, "from", range.from);
@@ -213,7 +244,8 @@ TimelineDescription parseTimeline(const Json& object, const std::string& fileNam
     }
     if (const Json* tracks = member(object, "tracks"); tracks && tracks->IsArray()) {
         for (const Json& t : tracks->GetArray()) {
-            if (auto track = parseTrack(t, fileName)) timeline.tracks.push_back(std::move(*track));
+            if (auto track = parseTrack(t, fileName))
+                timeline.tracks.push_back(std::move(*track));
         }
     }
     return timeline;
@@ -224,20 +256,24 @@ TimelineDescription parseTimeline(const Json& object, const std::string& fileNam
 std::optional<SceneDocument> parseSceneDocument(const std::string& json, const std::string& fileName) {
     rapidjson::Document document;
     if (const std::string problem = parseJson(json, document); !problem.empty()) {
-        logError("scene document " + fileName + " is not valid JSON (" + problem + "); loaded as an empty node");
+        logError("scene document " + fileName + " is not valid JSON (" + problem +
+                 "); loaded as an empty node");
         return std::nullopt;
     }
     const Json* type = document.IsObject() ? member(document, "type") : nullptr;
     const Json* root = document.IsObject() ? member(document, "root") : nullptr;
     if (!type || !type->IsString() || std::string(type->GetString()) != "DeepFinScene" || !root ||
         !root->IsObject()) {
-        logError("scene document " + fileName + " is not a DeepFinScene document with a root node; loaded as an empty node");
+        logError("scene document " + fileName +
+                 " is not a DeepFinScene document with a root node; loaded as an empty node");
         return std::nullopt;
     }
     SceneDocument scene;
-    if (const auto size = readSize(document, "designSize")) scene.designSize = *size;
+    if (const auto size = readSize(document, "designSize"))
+        scene.designSize = *size;
     scene.root = parseNode(*root, fileName);
-    if (const Json* timeline = member(document, "timeline")) scene.timeline = parseTimeline(*timeline, fileName);
+    if (const Json* timeline = member(document, "timeline"))
+        scene.timeline = parseTimeline(*timeline, fileName);
     return scene;
 }
 

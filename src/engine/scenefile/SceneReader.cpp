@@ -34,10 +34,12 @@ Ref<Node> makeText(const DocumentNode& d) {
     Ref<ui::Text> text = makeNode<ui::Text>(d, [&](ui::Text& t) {
         return t.init(d.text, d.font, d.fontSize, Size{}, TextHAlignment::Left, TextVAlignment::Top);
     });
-    if (!text) return nullptr;
+    if (!text)
+        return nullptr;
     text->setTextColor({d.color.r, d.color.g, d.color.b, 255});
     if (d.outline) {
-        text->enableOutline({d.outline->color.r, d.outline->color.g, d.outline->color.b, 255}, d.outline->width);
+        text->enableOutline({d.outline->color.r, d.outline->color.g, d.outline->color.b, 255},
+                            d.outline->width);
     }
     return text;
 }
@@ -46,9 +48,11 @@ Ref<Node> makeText(const DocumentNode& d) {
 Ref<Node> makeKind(const DocumentNode& d) {
     switch (d.kind) {
         case DocumentNodeKind::Sprite:
-            return makeNode<Sprite>(d, [&](Sprite& s) { return d.picture.empty() ? s.init() : s.initWithFile(d.picture); });
+            return makeNode<Sprite>(
+                d, [&](Sprite& s) { return d.picture.empty() ? s.init() : s.initWithFile(d.picture); });
         case DocumentNodeKind::Button:
-            return makeNode<ui::Button>(d, [&](ui::Button& b) { return b.init(d.picture, d.pressedPicture, ""); });
+            return makeNode<ui::Button>(
+                d, [&](ui::Button& b) { return b.init(d.picture, d.pressedPicture, ""); });
         case DocumentNodeKind::Text:
             return makeText(d);
         case DocumentNodeKind::Node:
@@ -60,11 +64,13 @@ Ref<Node> makeKind(const DocumentNode& d) {
 Ref<Node> build(const DocumentNode& d) {
     Ref<Node> node = makeKind(d);
     const bool plain = !node || d.kind == DocumentNodeKind::Node;
-    if (!node) node = makePlain(d);  // the loader already logged the missing file
+    if (!node)
+        node = makePlain(d);  // the loader already logged the missing file
     node->setName(d.name);
     node->setTag(d.tag);
     node->setAnchorPoint(d.anchor.value_or(plain ? Vec2(0, 0) : Vec2(0.5f, 0.5f)));
-    if (d.size) node->setContentSize(*d.size);
+    if (d.size)
+        node->setContentSize(*d.size);
     node->setPosition(d.position);
     node->setScale(d.scale.x, d.scale.y);
     node->setRotation(d.rotation);
@@ -72,7 +78,8 @@ Ref<Node> build(const DocumentNode& d) {
     node->setVisible(d.visible);
     node->setFlippedX(d.flipX);
     node->setFlippedY(d.flipY);
-    for (const DocumentNode& child : d.children) node->addChild(build(child), child.z);
+    for (const DocumentNode& child : d.children)
+        node->addChild(build(child), child.z);
     return node;
 }
 
@@ -81,11 +88,12 @@ void relayoutChildren(Node& parent) {
     for (const Ref<Node>& child : parent.getChildren()) {
         if (const auto* layout = dynamic_cast<const RelativeLayout*>(child.get())) {
             if (layout->relativeSize) {
-                child->setContentSize({layout->relativeSize->width * size.width,
-                                       layout->relativeSize->height * size.height});
+                child->setContentSize(
+                    {layout->relativeSize->width * size.width, layout->relativeSize->height * size.height});
             }
             if (layout->relativePosition) {
-                child->setPosition(layout->relativePosition->x * size.width, layout->relativePosition->y * size.height);
+                child->setPosition(layout->relativePosition->x * size.width,
+                                   layout->relativePosition->y * size.height);
             }
         }
         relayoutChildren(*child);
@@ -96,7 +104,8 @@ void relayoutChildren(Node& parent) {
 
 Ref<Node> loadSceneDocument(const std::string& file) {
     const SceneDocument* document = cachedSceneDocument(file);
-    if (!document) return Node::create();
+    if (!document)
+        return Node::create();
     return build(document->root);
 }
 
@@ -106,13 +115,16 @@ Ref<Timeline> loadTimeline(const std::string& file) {
 }
 
 Node* findByName(Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->getName() == name) return root;
+    if (!root)
+        return nullptr;
+    if (root->getName() == name)
+        return root;
     return root->findDescendantByName(name);
 }
 
 void relayout(Node* root, Size size) {
-    if (!root) return;
+    if (!root)
+        return;
     root->setContentSize(size);
     relayoutChildren(*root);
 }

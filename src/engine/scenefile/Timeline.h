@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/action/Action.h"
+#include "engine/scenefile/SceneDocument.h"
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "engine/action/Action.h"
-#include "engine/scenefile/SceneDocument.h"
 
 namespace engine {
 

@@ -11,10 +11,12 @@ class KeepAlive {
 public:
     explicit KeepAlive(const RefCounted* object)
         : object_(object && object->referenceCount() > 0 ? object : nullptr) {
-        if (object_) object_->retain();
+        if (object_)
+            object_->retain();
     }
     ~KeepAlive() {
-        if (object_) object_->release();
+        if (object_)
+            object_->release();
     }
     KeepAlive(const KeepAlive&) = delete;
     KeepAlive& operator=(const KeepAlive&) = delete;

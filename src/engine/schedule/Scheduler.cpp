@@ -1,9 +1,9 @@
 #include "engine/schedule/Scheduler.h"
 
-#include <algorithm>
-
 #include "engine/base/FrameTiming.h"
 #include "engine/schedule/KeepAlive.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -35,11 +35,14 @@ void Scheduler::schedule(Callback fn, RefCounted* target, float interval, unsign
     timers_.push_back(std::move(timer));
 }
 
-void Scheduler::unschedule(const std::string& key, RefCounted* target) { cancel(key, target, false); }
+void Scheduler::unschedule(const std::string& key, RefCounted* target) {
+    cancel(key, target, false);
+}
 
 bool Scheduler::isScheduled(const std::string& key, const RefCounted* target) const {
-    return std::any_of(timers_.begin(), timers_.end(),
-                       [&](const TimerPtr& t) { return !t->cancelled && t->target == target && t->key == key; });
+    return std::any_of(timers_.begin(), timers_.end(), [&](const TimerPtr& t) {
+        return !t->cancelled && t->target == target && t->key == key;
+    });
 }
 
 void Scheduler::scheduleUpdate(Callback fn, RefCounted* target) {
@@ -51,7 +54,9 @@ void Scheduler::scheduleUpdate(Callback fn, RefCounted* target) {
     updates_.push_back(std::move(timer));
 }
 
-void Scheduler::unscheduleUpdate(RefCounted* target) { cancel({}, target, true); }
+void Scheduler::unscheduleUpdate(RefCounted* target) {
+    cancel({}, target, true);
+}
 
 bool Scheduler::isUpdateScheduled(const RefCounted* target) const {
     return std::any_of(updates_.begin(), updates_.end(),
@@ -72,15 +77,22 @@ void Scheduler::unscheduleAllForTarget(RefCounted* target) {
 
 void Scheduler::unscheduleAll() {
     for (auto* list : {&updates_, &timers_}) {
-        for (auto& t : *list) t->cancelled = true;
+        for (auto& t : *list)
+            t->cancelled = true;
     }
     hasCancelled_ = true;
     paused_.clear();
 }
 
-void Scheduler::pauseTarget(const RefCounted* target) { paused_.insert(target); }
-void Scheduler::resumeTarget(const RefCounted* target) { paused_.erase(target); }
-bool Scheduler::isTargetPaused(const RefCounted* target) const { return paused_.count(target) != 0; }
+void Scheduler::pauseTarget(const RefCounted* target) {
+    paused_.insert(target);
+}
+void Scheduler::resumeTarget(const RefCounted* target) {
+    paused_.erase(target);
+}
+bool Scheduler::isTargetPaused(const RefCounted* target) const {
+    return paused_.count(target) != 0;
+}
 
 void Scheduler::update(float dt) {
     // Snapshots: timers added by callbacks wait for the next frame; cancelled ones are skipped by flag
@@ -88,7 +100,8 @@ void Scheduler::update(float dt) {
     for (const std::vector<TimerPtr>* list : {&updates_, &timers_}) {
         const std::vector<TimerPtr> snapshot = *list;
         for (const TimerPtr& timer : snapshot) {
-            if (!timer->cancelled && !isTargetPaused(timer->target)) fire(*timer, dt);
+            if (!timer->cancelled && !isTargetPaused(timer->target))
+                fire(*timer, dt);
         }
     }
     dropCancelled();
@@ -115,7 +128,8 @@ void Scheduler::fire(Timer& timer, float dt) {
         }
         timer.fn(argument);
         // Without an interval there is nothing to catch up: the next call belongs to the next frame.
-        if (timer.interval <= 0) break;
+        if (timer.interval <= 0)
+            break;
     }
 }
 
@@ -130,7 +144,8 @@ void Scheduler::cancel(const std::string& key, const RefCounted* target, bool pe
 }
 
 void Scheduler::dropCancelled() {
-    if (!hasCancelled_) return;
+    if (!hasCancelled_)
+        return;
     hasCancelled_ = false;
     for (auto* list : {&updates_, &timers_}) {
         std::erase_if(*list, [](const TimerPtr& t) { return t->cancelled; });

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
-
-#include "engine/base/Ref.h"
 
 namespace engine {
 

@@ -10,11 +10,14 @@ Ref<Button> Button::create(const std::string& normalFile, const std::string& pre
     return makeInitialized(new Button, normalFile, pressedFile, disabledFile);
 }
 
-bool Button::init(const std::string& normalFile, const std::string& pressedFile, const std::string& disabledFile) {
-    if (!Node::init()) return false;
+bool Button::init(const std::string& normalFile, const std::string& pressedFile,
+                  const std::string& disabledFile) {
+    if (!Node::init())
+        return false;
     setAnchorPoint({0.5f, 0.5f});
     // Below the title.
-    if (!looks_.load(*this, normalFile, pressedFile, disabledFile, -1)) return false;
+    if (!looks_.load(*this, normalFile, pressedFile, disabledFile, -1))
+        return false;
     showLook();
     return true;
 }
@@ -30,16 +33,20 @@ void Button::onExit() {
     Node::onExit();
 }
 
-void Button::showLook() { looks_.show(enabled_, highlighted_); }
+void Button::showLook() {
+    looks_.show(enabled_, highlighted_);
+}
 
 void Button::setEnabled(bool enabled) {
     enabled_ = enabled;
-    if (!enabled) highlighted_ = false;
+    if (!enabled)
+        highlighted_ = false;
     showLook();
 }
 
 void Button::setHighlighted(bool highlighted) {
-    if (highlighted == highlighted_) return;
+    if (highlighted == highlighted_)
+        return;
     highlighted_ = highlighted;
     showLook();
 }
@@ -58,7 +65,8 @@ void Button::setTitleText(const std::string& text) {
     titleText_ = text;
     if (!title_) {
         Ref<Label> label = Label::createWithTTF(text, titleFont_, titleSize_);
-        if (!label) return;
+        if (!label)
+            return;
         label->setPosition(getContentSize().width / 2, getContentSize().height / 2);
         title_ = label.get();
         addChild(label, 1);
@@ -79,7 +87,8 @@ void Button::report(TouchEventType type) {
 }
 
 bool Button::onTouchBegan(const Touch& touch) {
-    if (!enabled_ || touchId_ >= 0 || !isShownOnScreen(*this) || !hitsContent(*this, touch.location)) return false;
+    if (!enabled_ || touchId_ >= 0 || !isShownOnScreen(*this) || !hitsContent(*this, touch.location))
+        return false;
     touchId_ = touch.id;
     setHighlighted(true);
     Ref<Button> keepAlive(this);
@@ -88,14 +97,16 @@ bool Button::onTouchBegan(const Touch& touch) {
 }
 
 void Button::onTouchMoved(const Touch& touch) {
-    if (touch.id != touchId_) return;
+    if (touch.id != touchId_)
+        return;
     setHighlighted(hitsContent(*this, touch.location));
     Ref<Button> keepAlive(this);
     report(TouchEventType::Moved);
 }
 
 void Button::onTouchEnded(const Touch& touch, bool cancelled) {
-    if (touch.id != touchId_) return;
+    if (touch.id != touchId_)
+        return;
     touchId_ = -1;
     const bool inside = !cancelled && enabled_ && hitsContent(*this, touch.location);
     setHighlighted(false);

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/render/nodes/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/StateLooks.h"
 
-namespace engine {
+#include <functional>
+#include <string>
 
+namespace engine {
 
 namespace ui {
 

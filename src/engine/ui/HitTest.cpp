@@ -12,7 +12,8 @@ bool hitsContent(const Node& node, Vec2 worldPoint) {
 
 bool isShownOnScreen(const Node& node) {
     for (const Node* n = &node; n; n = n->getParent()) {
-        if (!n->isVisible()) return false;
+        if (!n->isVisible())
+            return false;
     }
     return true;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/MenuItem.h"
 
-namespace engine {
+#include <vector>
 
+namespace engine {
 
 // A layer of menu items that claims the touches that begin on one of its items (the top-most one
 // wins) and swallows them. Lifting the finger over the item that was touched activates it; lifting

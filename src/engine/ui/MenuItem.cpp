@@ -3,14 +3,16 @@
 namespace engine {
 
 bool MenuItem::init(MenuCallback callback) {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     setAnchorPoint({0.5f, 0.5f});
     callback_ = std::move(callback);
     return true;
 }
 
 void MenuItem::activate() {
-    if (!enabled_ || !callback_) return;
+    if (!enabled_ || !callback_)
+        return;
     // The callback may remove this item (replace the scene, say); keep it alive until it returns.
     Ref<MenuItem> keepAlive(this);
     const MenuCallback callback = callback_;
@@ -29,13 +31,17 @@ Ref<MenuItemImage> MenuItemImage::create(const std::string& normalFile, const st
 
 bool MenuItemImage::init(const std::string& normalFile, const std::string& pressedFile,
                          const std::string& disabledFile, MenuCallback callback) {
-    if (!MenuItem::init(std::move(callback))) return false;
-    if (!looks_.load(*this, normalFile, pressedFile, disabledFile, 0)) return false;
+    if (!MenuItem::init(std::move(callback)))
+        return false;
+    if (!looks_.load(*this, normalFile, pressedFile, disabledFile, 0))
+        return false;
     showLook();
     return true;
 }
 
-void MenuItemImage::showLook() { looks_.show(enabled_, selected_); }
+void MenuItemImage::showLook() {
+    looks_.show(enabled_, selected_);
+}
 
 void MenuItemImage::selected() {
     MenuItem::selected();
@@ -52,24 +58,30 @@ void MenuItemImage::setEnabled(bool enabled) {
     showLook();
 }
 
-Ref<MenuItemToggle> MenuItemToggle::createWithCallback(MenuCallback callback, std::vector<Ref<MenuItem>> items) {
+Ref<MenuItemToggle> MenuItemToggle::createWithCallback(MenuCallback callback,
+                                                       std::vector<Ref<MenuItem>> items) {
     return makeInitialized(new MenuItemToggle, std::move(callback), std::move(items));
 }
 
 bool MenuItemToggle::init(MenuCallback callback, std::vector<Ref<MenuItem>> items) {
-    if (items.empty()) return false;
+    if (items.empty())
+        return false;
     for (const Ref<MenuItem>& item : items) {
-        if (!item) return false;
+        if (!item)
+            return false;
     }
-    if (!MenuItem::init(std::move(callback))) return false;
+    if (!MenuItem::init(std::move(callback)))
+        return false;
     items_ = std::move(items);
-    for (const Ref<MenuItem>& item : items_) addChild(item);
+    for (const Ref<MenuItem>& item : items_)
+        addChild(item);
     setSelectedIndex(0);
     return true;
 }
 
 void MenuItemToggle::setSelectedIndex(size_t index) {
-    if (index >= items_.size()) return;
+    if (index >= items_.size())
+        return;
     items_[selectedIndex_]->unselected();
     selectedIndex_ = index;
     const Size size = items_[index]->getContentSize();
@@ -91,14 +103,16 @@ void MenuItemToggle::unselected() {
 }
 
 void MenuItemToggle::activate() {
-    if (!enabled_) return;
+    if (!enabled_)
+        return;
     setSelectedIndex((selectedIndex_ + 1) % items_.size());
     MenuItem::activate();
 }
 
 void MenuItemToggle::setEnabled(bool enabled) {
     MenuItem::setEnabled(enabled);
-    for (const Ref<MenuItem>& item : items_) item->setEnabled(enabled);
+    for (const Ref<MenuItem>& item : items_)
+        item->setEnabled(enabled);
 }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/StateLooks.h"
+
+#include <functional>
+#include <string>
 
 namespace engine {
 

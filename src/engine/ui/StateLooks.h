@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+
+#include <string>
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/render/nodes/Label.h"
+
+#include <string>
 
 namespace engine::ui {
 

@@ -12,9 +12,11 @@ namespace engine {
 // new listener, while one whose listener is still registered keeps it. The widget must outlive the
 // listener's registration (it does: the listener goes with the node's cleanup).
 template <typename Widget>
-void forwardTouches(Widget& widget, Ref<EventListenerTouchOneByOne>& listener, bool (Widget::*began)(const Touch&),
-                    void (Widget::*moved)(const Touch&), void (Widget::*ended)(const Touch&, bool)) {
-    if (listener && listener->isRegistered()) return;
+void forwardTouches(Widget& widget, Ref<EventListenerTouchOneByOne>& listener,
+                    bool (Widget::*began)(const Touch&), void (Widget::*moved)(const Touch&),
+                    void (Widget::*ended)(const Touch&, bool)) {
+    if (listener && listener->isRegistered())
+        return;
     listener = EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [&widget, began](Touch* touch) { return (widget.*began)(*touch); };

@@ -26,7 +26,8 @@ engine::Size visibleSize() {
 
 // An invisible, unmoving box of the layer's height that reports contacts.
 engine::Ref<engine::PhysicsBody> barrierBody(float height, int tag, unsigned contactMask) {
-    auto body = engine::PhysicsBody::createBox(engine::Size(BARRIER_WIDTH, height), engine::PhysicsMaterial{1, 1, 0});
+    auto body =
+        engine::PhysicsBody::createBox(engine::Size(BARRIER_WIDTH, height), engine::PhysicsMaterial{1, 1, 0});
     body->setDynamic(false);
     body->setRotationEnable(false);
     body->setGravityEnable(false);
@@ -89,7 +90,8 @@ void GameLayer::placeSeabed() {
             picture->setPosition(o.x + v.width * 0.5f, o.y + v.height * 0.5f);
         }
     }
-    for (engine::Node* picture : {getChildByTag(TAG_FRONT_BACKGROUND), static_cast<engine::Node*>(lightOverlay)}) {
+    for (engine::Node* picture :
+         {getChildByTag(TAG_FRONT_BACKGROUND), static_cast<engine::Node*>(lightOverlay)}) {
         if (picture) {
             picture->setScale(scaleX, scaleY);
             picture->setPosition(o);
@@ -127,7 +129,8 @@ engine::Vec2 GameLayer::diverHomeFor(engine::Size visible) const {
     const engine::Size diver = player->getDiverSize();
     // As high in the sea as at the design size (his centre half a cable up at 640 units), but never
     // so high that his head meets the HUD at the top of his bob.
-    const float tallest = hudBottom() - DIVER_HUD_GAP - diver.width * BOB_DISTANCE_PER_WIDTH - diver.height * 0.5f;
+    const float tallest =
+        hudBottom() - DIVER_HUD_GAP - diver.width * BOB_DISTANCE_PER_WIDTH - diver.height * 0.5f;
     const float centre = std::min(cable * 0.5f * visible.height / DESIGN_RESOLUTION_SIZE.height, tallest);
     return {DIVER_X, centre + cable * 0.5f};
 }
@@ -181,7 +184,8 @@ void GameLayer::keepSharksInSea(engine::Size before) {
         const float half = swimmer.getContentSize().height * 0.5f;
         const float oldBand = hudBottomFor(before) - half - floor;
         const float newBand = std::max(0.0f, hudBottomFor(now) - half - floor);
-        const float share = oldBand > 0 ? std::clamp((swimmer.getPositionY() - floor) / oldBand, 0.0f, 1.0f) : 0.5f;
+        const float share =
+            oldBand > 0 ? std::clamp((swimmer.getPositionY() - floor) / oldBand, 0.0f, 1.0f) : 0.5f;
         swimmer.setPositionY(floor + share * newBand);
     };
     for (const auto& shark : sharks)

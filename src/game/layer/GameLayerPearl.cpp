@@ -4,7 +4,6 @@
 #include "game/objects/Coin.h"
 #include "game/objects/Treasure.h"
 
-
 namespace com::kolta::deepfin {
 
 void GameLayer::initPearl() {

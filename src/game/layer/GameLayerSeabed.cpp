@@ -85,7 +85,8 @@ void GameLayer::randomNextBubble() {
     const float x = static_cast<float>(gameRandom().below(static_cast<long>(v.width)));
     bubble->setPosition(x, v.height / BUBBLE_HEIGHT_DIVISOR);
     bubble->setScale(static_cast<float>(gameRandom().between(BUBBLE_SCALE_MIN, BUBBLE_SCALE_MAX)));
-    const double speed = gameRandom().between(double{BUBBLE_MOVEMENT_SPEED_MIN}, double{BUBBLE_MOVEMENT_SPEED_MAX});
+    const double speed =
+        gameRandom().between(double{BUBBLE_MOVEMENT_SPEED_MIN}, double{BUBBLE_MOVEMENT_SPEED_MAX});
     // The travel time covers the whole visible height, although the bubble starts higher up.
     bubble->runAction(engine::Sequence::create({
         engine::MoveTo::create(static_cast<float>(v.height / speed), engine::Vec2(x, v.height)),
@@ -116,7 +117,8 @@ void GameLayer::randomNextBkgShark() {
     else if (r + h > v.height)
         y = v.height - h;
     shark->setPosition(v.width, y);
-    const double speed = gameRandom().between(double{BKG_SHARK_MOVEMENT_SPEED_MIN}, double{BKG_SHARK_MOVEMENT_SPEED_MAX});
+    const double speed =
+        gameRandom().between(double{BKG_SHARK_MOVEMENT_SPEED_MIN}, double{BKG_SHARK_MOVEMENT_SPEED_MAX});
     shark->runAction(engine::Sequence::create({
         engine::MoveTo::create(static_cast<float>(v.width / speed), engine::Vec2(0, y)),
         engine::RemoveSelf::create(),

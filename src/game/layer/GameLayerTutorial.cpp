@@ -78,7 +78,8 @@ void GameLayer::placeTutorial() {
         const float top = hint->getBoundingBox().maxY();
         if (top > v.height - HINT_MARGIN)
             hint->setPositionY(hint->getPositionY() - (top - (v.height - HINT_MARGIN)));
-        hintBottom = convertToNodeSpace(hint->getParent()->convertToWorldSpace(hint->getBoundingBox().origin)).y;
+        hintBottom =
+            convertToNodeSpace(hint->getParent()->convertToWorldSpace(hint->getBoundingBox().origin)).y;
     }
     // Every shark still to come at its place in the document; one that has swum in (or is swimming
     // in) stands where its swim ends. On a short screen the places crowd together: a shark stays under

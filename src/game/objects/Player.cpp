@@ -32,8 +32,8 @@ bool Player::init() {
 void Player::startBobbing() {
     stopActionByTag(BOB_ACTION_TAG);
     // The bobbing distance follows the diver's width, as the game was tuned.
-    const float distance =
-        getChildByTag(CABLE_TAG)->getChildByTag(DIVER_TAG)->getBoundingBox().size.width * BOB_DISTANCE_PER_WIDTH;
+    const float distance = getChildByTag(CABLE_TAG)->getChildByTag(DIVER_TAG)->getBoundingBox().size.width *
+                           BOB_DISTANCE_PER_WIDTH;
     auto bob = engine::RepeatForever::create(engine::Sequence::create({
         engine::MoveBy::create(BOB_DURATION, engine::Vec2(0, distance)),
         engine::MoveBy::create(BOB_DURATION, engine::Vec2(0, -distance)),

@@ -107,7 +107,7 @@ void Shark::initSymbols() {
     const bool highContrast = PlayerSettings::highContrastSymbols();
     const engine::Size size = getContentSize();
     const engine::Vec2 place = large() ? engine::Vec2(size.width * 3 / 7, size.height * 2 / 3 - 5)
-                                         : engine::Vec2(size.width * 4 / 7, size.height * 4 / 7);
+                                       : engine::Vec2(size.width * 4 / 7, size.height * 4 / 7);
     for (const auto& symbol : symbols) {
         const auto picture = SYMBOL_PICTURES.find(symbol);
         if (picture == SYMBOL_PICTURES.end())
@@ -306,8 +306,8 @@ engine::Sprite* Shark::addEffect(const std::string& name, const std::string& pre
 }
 
 void Shark::dieAfter(engine::Node& host, float seconds) {
-    host.runAction(
-        engine::Sequence::create({delay(seconds), engine::CallFunc::create([this] { state = SharkState::Dead; })}));
+    host.runAction(engine::Sequence::create(
+        {delay(seconds), engine::CallFunc::create([this] { state = SharkState::Dead; })}));
 }
 
 }  // namespace com::kolta::deepfin

@@ -34,8 +34,10 @@ bool ConfirmPopup::init(const std::string& questionText, const std::string& yesC
         question = label.get();
         panel->addChild(label);
     }
-    auto yesItem = captionItem("btn_wide_orange.png", yesCaption, [this](engine::MenuItem*) { btnYesCallback(); });
-    auto noItem = captionItem("btn_wide_green.png", noCaption, [this](engine::MenuItem*) { btnNoCallback(); });
+    auto yesItem =
+        captionItem("btn_wide_orange.png", yesCaption, [this](engine::MenuItem*) { btnYesCallback(); });
+    auto noItem =
+        captionItem("btn_wide_green.png", noCaption, [this](engine::MenuItem*) { btnNoCallback(); });
     auto menu = menuOf({yesItem, noItem});
     buttons = menu.get();
     panel->addChild(menu);

@@ -155,8 +155,8 @@ void GameOverLayer::addRecordsLine(const GameData& data) {
     recordPlace = Records::instance().addGame(game, Records::today());
     if (recordPlace == 0)
         return;
-    const std::string text = "NEW RECORD: PLACE " + std::to_string(recordPlace) + " OF " +
-                             std::to_string(Records::BEST_COUNT);
+    const std::string text =
+        "NEW RECORD: PLACE " + std::to_string(recordPlace) + " OF " + std::to_string(Records::BEST_COUNT);
     if (engine::Label* line = addTitle(*panel, text, 26, RECORD_LINE_POSITION))
         line->setTag(RECORD_LINE_TAG);
 }

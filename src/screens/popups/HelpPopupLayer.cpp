@@ -14,7 +14,6 @@
 #include "screens/popups/GameOverLayer.h"
 #include "screens/popups/PopupWidgets.h"
 
-
 namespace com::kolta::deepfin {
 
 namespace {
@@ -34,7 +33,8 @@ bool HelpPopupLayer::init() {
     auto light = spriteOrBlank("btn_revive_ligh.png");
     engine::Sprite* lightSprite = light.get();
     light->runAction(engine::RepeatForever::create(engine::Sequence::create({
-        engine::CallFunc::create([lightSprite] { lightSprite->setOpacity(lightOpacity(gameRandom().next())); }),
+        engine::CallFunc::create(
+            [lightSprite] { lightSprite->setOpacity(lightOpacity(gameRandom().next())); }),
         engine::DelayTime::create(LIGHT_FLICKER_SECONDS),
     })));
     addChild(light, LIGHT_TAG, LIGHT_TAG);

@@ -30,7 +30,8 @@ void ShopLayer::selectWeaponTab() {
             if (!button)
                 continue;
             button->setTag(index);
-            onClick(button, [this, callback = handler](engine::ui::Button* sender) { (this->*callback)(sender); });
+            onClick(button,
+                    [this, callback = handler](engine::ui::Button* sender) { (this->*callback)(sender); });
         }
     }
 }

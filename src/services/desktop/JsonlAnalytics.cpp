@@ -76,7 +76,8 @@ void JsonlAnalytics::appendLine(const std::string& line) {
         return;
     }
     if (!file.leavesRoomForProgress(line.size() + 1)) {
-        reportOnce("the disk holding " + path + " is nearly full; the space is left to the player's progress");
+        reportOnce("the disk holding " + path +
+                   " is nearly full; the space is left to the player's progress");
         return;
     }
     // A record cut by a full disk or a crash is ended first, so that this one starts on a line of its own.

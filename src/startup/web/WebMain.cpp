@@ -1,17 +1,16 @@
 // The deepfin executable of the web build. The page passes the options of its address (?autoplay&seed=3)
 // as the command line; the game then runs in the browser's frame loop with its data in IndexedDB.
-#include "startup/AppDelegate.h"
-#include "startup/CommandLine.h"
-#include "startup/GameProbe.h"
-#include "startup/LaunchOptions.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/Log.h"
 #include "engine/platform/web/WebHost.h"
 #include "engine/platform/web/WebStorage.h"
-
-#include <emscripten/emscripten.h>
+#include "startup/AppDelegate.h"
+#include "startup/CommandLine.h"
+#include "startup/GameProbe.h"
+#include "startup/LaunchOptions.h"
 
 #include <algorithm>
+#include <emscripten/emscripten.h>
 #include <string>
 
 int main(int argc, char** argv) {

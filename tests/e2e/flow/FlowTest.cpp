@@ -21,13 +21,32 @@ const char* const TOUR = "--autoplay-tour --seed 1 --seconds 240";
 TEST_F(TourTest, GoesFromTheSplashThroughTwoGamesAndTheShopBackToTheMenu) {
     const Launch run = launch(TOUR);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(analyticsTrail(),
-              (Trail{"Splash Screen", "MenuScene", "MenuScene:play", "Game Screen", "GameOver Screen",
-                     "Game Screen", "GameOver Screen", "MenuScene", "MenuScene:store", "Shop Screen",
-                     "Shop Screen:Weapon Tab:Buy Weapon Slow Torpedo", "MenuScene", "MenuScene:highscore",
-                     "Records Screen", "Records Screen:Close", "MenuScene", "MenuScene:practice", "Practice Screen",
-                     "Practice Screen:Keep", "Practice Screen:Close", "MenuScene", "MenuScene:settings",
-                     "MenuScene:moreSettings", "Settings Screen", "Settings Screen:Close", "MenuScene"}));
+    EXPECT_EQ(analyticsTrail(), (Trail{"Splash Screen",
+                                       "MenuScene",
+                                       "MenuScene:play",
+                                       "Game Screen",
+                                       "GameOver Screen",
+                                       "Game Screen",
+                                       "GameOver Screen",
+                                       "MenuScene",
+                                       "MenuScene:store",
+                                       "Shop Screen",
+                                       "Shop Screen:Weapon Tab:Buy Weapon Slow Torpedo",
+                                       "MenuScene",
+                                       "MenuScene:highscore",
+                                       "Records Screen",
+                                       "Records Screen:Close",
+                                       "MenuScene",
+                                       "MenuScene:practice",
+                                       "Practice Screen",
+                                       "Practice Screen:Keep",
+                                       "Practice Screen:Close",
+                                       "MenuScene",
+                                       "MenuScene:settings",
+                                       "MenuScene:moreSettings",
+                                       "Settings Screen",
+                                       "Settings Screen:Close",
+                                       "MenuScene"}));
     EXPECT_EQ(run.logLines("ERROR"), Trail{});
 
     const rapidjson::Document summary = run.summary();
@@ -36,10 +55,33 @@ TEST_F(TourTest, GoesFromTheSplashThroughTwoGamesAndTheShopBackToTheMenu) {
     Trail steps;
     for (const auto& step : tour["steps"].GetArray())
         steps.push_back(step.GetString());
-    EXPECT_EQ(steps, (Trail{"menu", "play", "game", "game_over", "replay", "game", "game_over", "home",
-                            "menu", "store", "shop", "buy", "close", "menu", "trophy", "records", "close",
-                            "menu", "practice_button", "practice", "keep", "close", "menu", "more_settings",
-                            "settings", "close", "menu"}));
+    EXPECT_EQ(steps, (Trail{"menu",
+                            "play",
+                            "game",
+                            "game_over",
+                            "replay",
+                            "game",
+                            "game_over",
+                            "home",
+                            "menu",
+                            "store",
+                            "shop",
+                            "buy",
+                            "close",
+                            "menu",
+                            "trophy",
+                            "records",
+                            "close",
+                            "menu",
+                            "practice_button",
+                            "practice",
+                            "keep",
+                            "close",
+                            "menu",
+                            "more_settings",
+                            "settings",
+                            "close",
+                            "menu"}));
     const std::vector<int> scores = intList(summary["scores"]);
     EXPECT_EQ(summary["games"].GetInt(), 2);
     ASSERT_EQ(scores.size(), 2u);
@@ -57,8 +99,8 @@ TEST_F(TourTest, GoesFromTheSplashThroughTwoGamesAndTheShopBackToTheMenu) {
     EXPECT_EQ(tour["price_shown"].GetInt(), SLOW_BOMB_PRICE);
     EXPECT_EQ(tour["balance_shown"].GetInt(), coinsLeft);
     const int coinsAfter = coinsLeft - SLOW_BOMB_PRICE;
-    EXPECT_EQ(intList(tour["menu_coins"]),
-              (std::vector<int>{FIRST_LAUNCH_COINS, coinsLeft, coinsAfter, coinsAfter, coinsAfter, coinsAfter}));
+    EXPECT_EQ(intList(tour["menu_coins"]), (std::vector<int>{FIRST_LAUNCH_COINS, coinsLeft, coinsAfter,
+                                                             coinsAfter, coinsAfter, coinsAfter}));
 
     const rapidjson::Document saved = settings();
     ASSERT_TRUE(saved.IsObject());

@@ -1,7 +1,6 @@
 // Recorded games played back by the real executable: the same result and the same analytics trail as
 // the recording, and one clear line for a file that cannot be played.
 #include "LaunchFixture.h"
-
 #include "TextFile.h"
 #include "replay/ReplayCodec.h"
 
@@ -55,7 +54,8 @@ TEST_F(ReplayRunTest, EveryRecordedGamePlaysBackToTheSameResultAndTrail) {
         continues += summary["continues"].GetInt();
         bombs += summary["bombs_used"].GetInt();
         pearls += summary["pearl_rewards"].GetInt();
-        EXPECT_EQ(gameTrail(analyticsTrail(watchDir), 0), gameTrail(recordedTrail, game)) << "game " << game + 1;
+        EXPECT_EQ(gameTrail(analyticsTrail(watchDir), 0), gameTrail(recordedTrail, game))
+            << "game " << game + 1;
     }
     EXPECT_EQ(spawned, played["sharks_spawned"].GetInt());
     EXPECT_EQ(continues, played["continues"].GetInt());
@@ -100,7 +100,8 @@ TEST_F(ReplayRunTest, AFileThatCannotBePlayedIsRefusedWithOneLine) {
     };
     for (const auto& c : cases) {
         std::ofstream(file(c.name), std::ios::binary) << c.contents;
-        const Launch watch = launchIn(std::string("watch-") + c.name, std::string("--replay ") + file(c.name));
+        const Launch watch =
+            launchIn(std::string("watch-") + c.name, std::string("--replay ") + file(c.name));
         EXPECT_EQ(watch.status, 2) << c.name;
         EXPECT_EQ(splitLines(watch.err).size(), 1u) << watch.err;
         EXPECT_NE(watch.err.find(c.says), std::string::npos) << watch.err;

@@ -1,8 +1,6 @@
 #include "CaseEnvironment.h"
 
 #include "IdleDataDirectory.h"
-#include "startup/AppDelegate.h"
-#include "startup/LaunchOptions.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
@@ -17,6 +15,8 @@
 #include "services/Facebook.h"
 #include "services/SocialKit.h"
 #include "services/desktop/StandInConfig.h"
+#include "startup/AppDelegate.h"
+#include "startup/LaunchOptions.h"
 
 #include <gtest/gtest.h>
 

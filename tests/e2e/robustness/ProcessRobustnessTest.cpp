@@ -27,7 +27,8 @@ std::vector<std::string> longAutoplay(const std::string& dataDir, const char* mo
 void waitUntilLocked(const std::string& dataDir, ChildProcess& child) {
     // The program opens its log file only once it holds the lock, so the log's arrival is the signal. Probing
     // with lockDataDirectory before then could take the lock for this test process for good (a held lock
-    // stays until exit) and shut the program out. Polling is only a wait: nothing here asserts how long it takes.
+    // stays until exit) and shut the program out. Polling is only a wait: nothing here asserts how long it
+    // takes.
     for (int i = 0; i < 12000 && !fs::exists(dataDir + "/deepfin.log"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (engine::lockDataDirectory(dataDir).status == engine::DataDirLock::Status::Busy)

@@ -1,16 +1,15 @@
-#include <cmath>
-#include <functional>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/action/ProgressTarget.h"
 #include "engine/base/Log.h"
 #include "engine/platform/HeadlessRunner.h"
+
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -31,14 +30,30 @@ struct EffectCase {
 
 TEST(ActionEffectTest, EachActionReachesItsValues) {
     const std::vector<EffectCase> cases = {
-        {"MoveTo halfway", [] { return MoveTo::create(1, {100, -50}); }, 30,
-         [](ProgressNode& n) { EXPECT_NEAR(n.getPositionX(), 60, 1e-3); EXPECT_NEAR(n.getPositionY(), -20, 1e-3); }},
-        {"MoveBy adds", [] { return MoveBy::create(0.5f, {5, 7}); }, 30,
-         [](ProgressNode& n) { EXPECT_EQ(n.getPosition(), Vec2(25, 17)); }},
+        {"MoveTo halfway",
+         [] {
+             return MoveTo::create(1, {100, -50});
+         },
+         30,
+         [](ProgressNode& n) {
+             EXPECT_NEAR(n.getPositionX(), 60, 1e-3);
+             EXPECT_NEAR(n.getPositionY(), -20, 1e-3);
+         }},
+        {"MoveBy adds",
+         [] {
+             return MoveBy::create(0.5f, {5, 7});
+         },
+         30, [](ProgressNode& n) { EXPECT_EQ(n.getPosition(), Vec2(25, 17)); }},
         {"ScaleTo uniform", [] { return ScaleTo::create(0.5f, 3); }, 30,
-         [](ProgressNode& n) { EXPECT_EQ(n.getScaleX(), 3); EXPECT_EQ(n.getScaleY(), 3); }},
+         [](ProgressNode& n) {
+             EXPECT_EQ(n.getScaleX(), 3);
+             EXPECT_EQ(n.getScaleY(), 3);
+         }},
         {"ScaleTo xy halfway", [] { return ScaleTo::create(1, 3, 0); }, 30,
-         [](ProgressNode& n) { EXPECT_NEAR(n.getScaleX(), 2, 1e-4); EXPECT_NEAR(n.getScaleY(), 0.5, 1e-4); }},
+         [](ProgressNode& n) {
+             EXPECT_NEAR(n.getScaleX(), 2, 1e-4);
+             EXPECT_NEAR(n.getScaleY(), 0.5, 1e-4);
+         }},
         {"RotateBy", [] { return RotateBy::create(0.5f, 450); }, 30,
          [](ProgressNode& n) { EXPECT_FLOAT_EQ(n.getRotation(), 460); }},
         {"RotateTo turns the short way", [] { return RotateTo::create(0.5f, 350); }, 30,
@@ -47,24 +62,37 @@ TEST(ActionEffectTest, EachActionReachesItsValues) {
          [](ProgressNode& n) { EXPECT_EQ(n.getOpacity(), 55); }},
         {"FadeOut halfway", [] { return FadeOut::create(1); }, 30,
          [](ProgressNode& n) { EXPECT_EQ(n.getOpacity(), 100); }},
-        {"FadeIn", [] { return FadeIn::create(0.5f); }, 30, [](ProgressNode& n) { EXPECT_EQ(n.getOpacity(), 255); }},
+        {"FadeIn", [] { return FadeIn::create(0.5f); }, 30,
+         [](ProgressNode& n) { EXPECT_EQ(n.getOpacity(), 255); }},
         {"TintTo", [] { return TintTo::create(0.5f, 255, 0, 128); }, 30,
-         [](ProgressNode& n) { EXPECT_EQ(n.getColor(), (Color3B{255, 0, 128})); }},
+         [](ProgressNode& n) {
+             EXPECT_EQ(n.getColor(), (Color3B{255, 0, 128}));
+         }},
         {"TintBy clamps", [] { return TintBy::create(0.5f, 200, -300, 5); }, 30,
-         [](ProgressNode& n) { EXPECT_EQ(n.getColor(), (Color3B{255, 0, 105})); }},
+         [](ProgressNode& n) {
+             EXPECT_EQ(n.getColor(), (Color3B{255, 0, 105}));
+         }},
         {"ProgressFromTo halfway", [] { return ProgressFromTo::create(1, 20, 80); }, 30,
          [](ProgressNode& n) { EXPECT_NEAR(n.percent_, 50, 1e-3); }},
         {"ProgressFromTo end", [] { return ProgressFromTo::create(0.5f, 100, 0); }, 30,
          [](ProgressNode& n) { EXPECT_EQ(n.percent_, 0); }},
         {"Hide", [] { return Hide::create(); }, 1, [](ProgressNode& n) { EXPECT_FALSE(n.isVisible()); }},
-        {"Show", [] { return Sequence::create({Hide::create(), Show::create()}); }, 1,
-         [](ProgressNode& n) { EXPECT_TRUE(n.isVisible()); }},
+        {"Show",
+         [] {
+             return Sequence::create({Hide::create(), Show::create()});
+         },
+         1, [](ProgressNode& n) { EXPECT_TRUE(n.isVisible()); }},
         {"ToggleVisibility", [] { return ToggleVisibility::create(); }, 1,
          [](ProgressNode& n) { EXPECT_FALSE(n.isVisible()); }},
-        {"FlipX", [] { return FlipX::create(true); }, 1, [](ProgressNode& n) { EXPECT_TRUE(n.isFlippedX()); }},
-        {"FlipY", [] { return FlipY::create(true); }, 1, [](ProgressNode& n) { EXPECT_TRUE(n.isFlippedY()); }},
-        {"Repeat of MoveBy adds each time", [] { return Repeat::create(MoveBy::create(0.1f, {1, 0}), 5); }, 30,
-         [](ProgressNode& n) { EXPECT_NEAR(n.getPositionX(), 25, 1e-4); }},
+        {"FlipX", [] { return FlipX::create(true); }, 1,
+         [](ProgressNode& n) { EXPECT_TRUE(n.isFlippedX()); }},
+        {"FlipY", [] { return FlipY::create(true); }, 1,
+         [](ProgressNode& n) { EXPECT_TRUE(n.isFlippedY()); }},
+        {"Repeat of MoveBy adds each time",
+         [] {
+             return Repeat::create(MoveBy::create(0.1f, {1, 0}), 5);
+         },
+         30, [](ProgressNode& n) { EXPECT_NEAR(n.getPositionX(), 25, 1e-4); }},
         {"RepeatForever keeps going", [] { return RepeatForever::create(RotateBy::create(0.5f, 10)); }, 90,
          [](ProgressNode& n) { EXPECT_NEAR(n.getRotation(), 40, 1e-3); }},
     };

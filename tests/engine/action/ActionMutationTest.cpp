@@ -1,11 +1,10 @@
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/platform/HeadlessRunner.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -30,8 +29,8 @@ protected:
 TEST_F(ActionMutationTest, RemoveSelfAtTheEndOfASequenceFreesTheNode) {
     Node* node = addNode().get();
     int calls = 0;
-    node->runAction(Sequence::create({MoveBy::create(0.5f, {10, 0}), RemoveSelf::create(),
-                                      CallFunc::create([&] { ++calls; })}));
+    node->runAction(Sequence::create(
+        {MoveBy::create(0.5f, {10, 0}), RemoveSelf::create(), CallFunc::create([&] { ++calls; })}));
     runner_.step(29);
     EXPECT_EQ(scene_->getChildrenCount(), 1u);
     runner_.step();
@@ -45,7 +44,8 @@ TEST_F(ActionMutationTest, CallFuncThatRemovesItsOwnNode) {
     Ref<Node> node = addNode();
     Node* raw = node.get();
     node.reset();
-    raw->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create([raw] { raw->removeFromParent(); })}));
+    raw->runAction(
+        Sequence::create({DelayTime::create(0.1f), CallFunc::create([raw] { raw->removeFromParent(); })}));
     runner_.step(6);
     EXPECT_EQ(scene_->getChildrenCount(), 0u);
 }

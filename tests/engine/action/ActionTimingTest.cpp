@@ -1,13 +1,12 @@
-#include <functional>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/platform/HeadlessRunner.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -26,7 +25,8 @@ protected:
     int framesUntilIdle(int limit = 600) {
         for (int frame = 1; frame <= limit; ++frame) {
             runner_.step();
-            if (node_->getNumberOfRunningActions() == 0) return frame;
+            if (node_->getNumberOfRunningActions() == 0)
+                return frame;
         }
         return -1;
     }
@@ -45,8 +45,16 @@ struct FinishCase {
 TEST_F(ActionTimingTest, FiniteActionsEndOnTheFrameTheirDurationIsReached) {
     using V = std::vector<Ref<FiniteTimeAction>>;
     const std::vector<FinishCase> cases = {
-        {"MoveTo 0.5", [] { return MoveTo::create(0.5f, {100, 0}); }, 30},
-        {"MoveBy 1.0", [] { return MoveBy::create(1.0f, {10, 0}); }, 60},
+        {"MoveTo 0.5",
+         [] {
+             return MoveTo::create(0.5f, {100, 0});
+         },
+         30},
+        {"MoveBy 1.0",
+         [] {
+             return MoveBy::create(1.0f, {10, 0});
+         },
+         60},
         {"ScaleTo 0.25", [] { return ScaleTo::create(0.25f, 2.0f); }, 15},
         {"ScaleTo xy 0.1", [] { return ScaleTo::create(0.1f, 2.0f, 3.0f); }, 6},
         {"RotateBy 0.2", [] { return RotateBy::create(0.2f, 90); }, 12},
@@ -65,21 +73,33 @@ TEST_F(ActionTimingTest, FiniteActionsEndOnTheFrameTheirDurationIsReached) {
         {"FlipX", [] { return FlipX::create(true); }, 1},
         {"FlipY", [] { return FlipY::create(true); }, 1},
         {"Sequence of two 0.25 moves",
-         [] { return Sequence::create(V{MoveBy::create(0.25f, {1, 0}), MoveBy::create(0.25f, {1, 0})}); }, 30},
-        {"Sequence delay+call", [] { return Sequence::create(V{DelayTime::create(0.5f), CallFunc::create([] {})}); },
+         [] {
+             return Sequence::create(V{MoveBy::create(0.25f, {1, 0}), MoveBy::create(0.25f, {1, 0})});
+         },
+         30},
+        {"Sequence delay+call",
+         [] {
+             return Sequence::create(V{DelayTime::create(0.5f), CallFunc::create([] {})});
+         },
          30},
         {"Sequence of three thirds",
          [] {
-             return Sequence::create(V{DelayTime::create(0.1f), DelayTime::create(0.2f), DelayTime::create(0.7f)});
+             return Sequence::create(
+                 V{DelayTime::create(0.1f), DelayTime::create(0.2f), DelayTime::create(0.7f)});
          },
          60},
         {"Spawn longest wins",
-         [] { return Spawn::create(V{MoveBy::create(0.25f, {1, 0}), FadeOut::create(0.5f)}); }, 30},
+         [] {
+             return Spawn::create(V{MoveBy::create(0.25f, {1, 0}), FadeOut::create(0.5f)});
+         },
+         30},
         {"Repeat 3x 0.1", [] { return Repeat::create(DelayTime::create(0.1f), 3); }, 18},
         {"Repeat 10x 1/60", [] { return Repeat::create(DelayTime::create(1.0f / 60.0f), 10); }, 10},
-        {"Repeat of sequence", [] {
+        {"Repeat of sequence",
+         [] {
              return Repeat::create(Sequence::create(V{DelayTime::create(0.2f), DelayTime::create(0.3f)}), 4);
-         }, 120},
+         },
+         120},
         {"Repeat zero times", [] { return Repeat::create(DelayTime::create(1.0f), 0); }, 1},
         {"Empty sequence", [] { return Sequence::create(V{}); }, 1},
     };
@@ -103,12 +123,9 @@ TEST_F(ActionTimingTest, MoveLandsExactlyOnTheLastFrameAndNotBefore) {
 
 TEST_F(ActionTimingTest, SequenceCallsOnTheFrameItsDelayEnds) {
     std::vector<uint64_t> calls;
-    node_->runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([&] {
-                                           calls.push_back(runner_.frameCount());
-                                       }),
-                                       DelayTime::create(0.25f), CallFunc::create([&] {
-                                           calls.push_back(runner_.frameCount());
-                                       })}));
+    node_->runAction(Sequence::create(
+        {DelayTime::create(0.5f), CallFunc::create([&] { calls.push_back(runner_.frameCount()); }),
+         DelayTime::create(0.25f), CallFunc::create([&] { calls.push_back(runner_.frameCount()); })}));
     runner_.step(60);
     EXPECT_EQ(calls, (std::vector<uint64_t>{30, 45}));
 }

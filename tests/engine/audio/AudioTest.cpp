@@ -1,7 +1,7 @@
+#include "TempDir.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/FileLookup.h"
 #include "engine/base/Log.h"
-#include "TempDir.h"
 
 #include <algorithm>
 #include <cstdlib>

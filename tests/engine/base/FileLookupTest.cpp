@@ -73,7 +73,8 @@ TEST_F(FileLookupTest, NamesWithAnExtensionAreListedOnceFromEveryPlace) {
     root_.write("z.png", "");
     root_.write("hd/sounds/deep.png", "");  // only what lies directly inside a search path
     outside_.write("abs/w.png", "");
-    EXPECT_EQ(lookup().namesWithExtension(".png"), (std::vector<std::string>{"w.png", "x.png", "y.png", "z.png"}));
+    EXPECT_EQ(lookup().namesWithExtension(".png"),
+              (std::vector<std::string>{"w.png", "x.png", "y.png", "z.png"}));
     EXPECT_EQ(lookup().namesWithExtension(".wav"), std::vector<std::string>{});
 }
 

@@ -5,9 +5,8 @@
 #include "engine/base/RepeatedLineFilter.h"
 
 #include <filesystem>
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace engine {
 namespace {

@@ -164,9 +164,14 @@ TEST_F(SettingsTest, FilesThatCannotBeOpenedAreNeverReplaced) {
     const Case cases[] = {
         {"a directory", [](const TempDir& d) { std::filesystem::create_directory(d.file("settings.json")); }},
         {"a FIFO", [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.file("settings.json").c_str(), 0644), 0); }},
-        {"a link to /dev/zero", [](const TempDir& d) { std::filesystem::create_symlink("/dev/zero", d.file("settings.json")); }},
-        {"a dangling link", [](const TempDir& d) { std::filesystem::create_symlink(d.file("gone"), d.file("settings.json")); }},
-        {"a looping link", [](const TempDir& d) { std::filesystem::create_symlink(d.file("settings.json"), d.file("settings.json")); }},
+        {"a link to /dev/zero",
+         [](const TempDir& d) { std::filesystem::create_symlink("/dev/zero", d.file("settings.json")); }},
+        {"a dangling link",
+         [](const TempDir& d) { std::filesystem::create_symlink(d.file("gone"), d.file("settings.json")); }},
+        {"a looping link",
+         [](const TempDir& d) {
+             std::filesystem::create_symlink(d.file("settings.json"), d.file("settings.json"));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -273,7 +278,8 @@ TEST_F(SettingsTest, AValueOfTheWrongTypeGivesThatKeysDefaultAndOneLogLine) {
 
 TEST_F(SettingsTest, PlainValuesNotAskedForAreKeptByFlushAndStructuresAreDropped) {
     dir_.write("settings.json", R"({"future": {"nested": [1, 2]}, "ratio": 0.5, "list": [[[]]], "flag": null,
-                                    "long": ")" + std::string(2000, 'a') + R"(", "short": "kept"})");
+                                    "long": ")" +
+                                    std::string(2000, 'a') + R"(", "short": "kept"})");
     {
         ScopedLogCapture capture;
         settings().reload();

@@ -1,13 +1,12 @@
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/InputObserver.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/HeadlessRunner.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -78,7 +77,8 @@ TEST(InputObserverTest, TheFrameStartHookRunsBeforeEachFrameEvenWhilePaused) {
     HeadlessRunner runner;
     runner.run(Scene::create());
     std::vector<uint64_t> seen;
-    Director::instance().setFrameStartHook([&seen] { seen.push_back(Director::instance().getTotalFrames()); });
+    Director::instance().setFrameStartHook(
+        [&seen] { seen.push_back(Director::instance().getTotalFrames()); });
     runner.step();
     Director::instance().pause();
     runner.step(2);

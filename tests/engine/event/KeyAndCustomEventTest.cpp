@@ -1,17 +1,18 @@
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerKeyboard.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/HeadlessRunner.h"
 
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
 namespace engine {
 namespace {
 
-EventDispatcher& dispatcher() { return Director::instance().getEventDispatcher(); }
+EventDispatcher& dispatcher() {
+    return Director::instance().getEventDispatcher();
+}
 
 TEST(KeyEventTest, BackKeyReachesRunningNodesOnly) {
     HeadlessRunner runner;
@@ -45,8 +46,9 @@ TEST(KeyEventTest, HiddenNodesHearAfterEveryDrawnNode) {
     hidden->setVisible(false);
     runner.run(scene);
     std::vector<std::string> heard;
-    for (auto [node, name] : {std::pair{hidden.get(), "hidden"}, std::pair{static_cast<Node*>(scene.get()), "scene"},
-                              std::pair{shown.get(), "shown"}}) {
+    for (auto [node, name] :
+         {std::pair{hidden.get(), "hidden"}, std::pair{static_cast<Node*>(scene.get()), "scene"},
+          std::pair{shown.get(), "shown"}}) {
         auto listener = EventListenerKeyboard::create();
         listener->onKeyReleased = [&heard, n = std::string(name)](KeyCode) { heard.push_back(n); };
         dispatcher().addEventListenerWithSceneGraphPriority(listener, node);
@@ -73,7 +75,8 @@ TEST(KeyEventTest, TheTopMostShownBackKeyHandlerAnswersAlone) {
     for (auto [node, name] : {std::pair{screen.get(), "screen"}, std::pair{popup.get(), "popup"},
                               std::pair{hiddenPopup.get(), "hidden"}}) {
         dispatcher().addEventListenerWithSceneGraphPriority(
-            EventListenerKeyboard::createBackKeyHandler([&heard, n = std::string(name)] { heard.push_back(n); }),
+            EventListenerKeyboard::createBackKeyHandler(
+                [&heard, n = std::string(name)] { heard.push_back(n); }),
             node);
     }
     auto listener = EventListenerKeyboard::create();

@@ -1,12 +1,11 @@
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/HeadlessRunner.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -71,8 +70,8 @@ TEST_F(TouchDispatchTest, NonSwallowingPassesBeganDownAndEveryClaimerFollows) {
     listen(middle.get(), "middle", false, false);
     listen(top.get(), "top", true, false);
     touchThrough();
-    EXPECT_EQ(log_, (Log{"top:began", "middle:began", "bottom:began", "top:moved", "bottom:moved", "top:ended",
-                         "bottom:ended"}));
+    EXPECT_EQ(log_, (Log{"top:began", "middle:began", "bottom:began", "top:moved", "bottom:moved",
+                         "top:ended", "bottom:ended"}));
 }
 
 // A finger that begins again before its end arrived (the end was lost) cancels the old touch first:
@@ -226,7 +225,8 @@ TEST_F(TouchDispatchTest, AListenerAddedDuringDispatchWaitsForTheNextTouch) {
     auto first = EventListenerTouchOneByOne::create();
     first->onTouchBegan = [&](Touch*) {
         log_.push_back("first:began");
-        if (log_.size() == 1) listen(node.get(), "second", false, false);
+        if (log_.size() == 1)
+            listen(node.get(), "second", false, false);
         return false;
     };
     dispatcher().addEventListenerWithSceneGraphPriority(first, node.get());

@@ -1,9 +1,8 @@
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "engine/platform/Director.h"
 #include "engine/platform/HeadlessRunner.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -15,12 +14,8 @@ struct ResolutionCase {
 
 TEST(DesignResolutionTest, FixedWidthShowsTheWholeWidthAndFollowsTheAspect) {
     const std::vector<ResolutionCase> cases = {
-        {{1136, 640}, {1136, 640}},
-        {{1920, 1080}, {1136, 639}},
-        {{1024, 768}, {1136, 852}},
-        {{2220, 1080}, {1136, 552.6486f}},
-        {{960, 640}, {1136, 757.3333f}},
-        {{2272, 1280}, {1136, 640}},
+        {{1136, 640}, {1136, 640}},        {{1920, 1080}, {1136, 639}},     {{1024, 768}, {1136, 852}},
+        {{2220, 1080}, {1136, 552.6486f}}, {{960, 640}, {1136, 757.3333f}}, {{2272, 1280}, {1136, 640}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.frame.width << "x" << c.frame.height);

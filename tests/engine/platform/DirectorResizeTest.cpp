@@ -1,13 +1,12 @@
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "LifeCycleScene.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/render/nodes/LayerColor.h"
 #include "engine/scene/Layer.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -24,7 +23,8 @@ public:
         return probe->init() ? probe : nullptr;
     }
     void onResize() override {
-        log_->push_back(name_ + ":" + std::to_string(static_cast<int>(Director::instance().getVisibleSize().height)));
+        log_->push_back(name_ + ":" +
+                        std::to_string(static_cast<int>(Director::instance().getVisibleSize().height)));
         Node::onResize();
     }
 
@@ -90,15 +90,16 @@ TEST(DirectorResizeTest, ScenesAndFullScreenLayersFollowTheVisibleSizeAndFixedSi
     auto layer = Layer::create();
     auto dim = LayerColor::create({0, 0, 0, 255});
     auto bar = LayerColor::create({0, 0, 0, 255}, 60, 10);
-    for (const auto& node : {Ref<Node>(layer), Ref<Node>(dim), Ref<Node>(bar)}) scene->addChild(node);
+    for (const auto& node : {Ref<Node>(layer), Ref<Node>(dim), Ref<Node>(bar)})
+        scene->addChild(node);
     runner.run(scene);
 
     runner.resize({1024, 768});
 
     const Size visible = Director::instance().getVisibleSize();
     EXPECT_FLOAT_EQ(visible.height, 768 * 1136.0f / 1024);
-    for (const Node* node : {static_cast<Node*>(scene.get()), static_cast<Node*>(layer.get()),
-                             static_cast<Node*>(dim.get())}) {
+    for (const Node* node :
+         {static_cast<Node*>(scene.get()), static_cast<Node*>(layer.get()), static_cast<Node*>(dim.get())}) {
         EXPECT_EQ(node->getContentSize(), visible);
     }
     EXPECT_EQ(bar->getContentSize(), Size(60, 10));

@@ -1,8 +1,3 @@
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "LifeCycleScene.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
@@ -11,6 +6,10 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/HeadlessRunner.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -48,7 +47,8 @@ TEST(DirectorTest, ReplaceSceneWithoutTransitionHappensAtTheEndOfTheFrame) {
     runner.step();
     EXPECT_EQ(Director::instance().getRunningScene(), b.get());
     EXPECT_FALSE(a->isRunning());
-    EXPECT_EQ(log, (Log{"a:enter@0", "a:enterDone@0", "a:exitStart@3", "a:exit@3", "b:enter@3", "b:enterDone@3"}));
+    EXPECT_EQ(log,
+              (Log{"a:enter@0", "a:enterDone@0", "a:exitStart@3", "a:exit@3", "b:enter@3", "b:enterDone@3"}));
 }
 
 TEST(DirectorTest, TheOldSceneIsCleanedUpAndFreed) {

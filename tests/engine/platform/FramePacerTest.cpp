@@ -42,7 +42,8 @@ TEST(FramePacerTest, WithVsyncAPresentThatReturnedEarlyIsStillOneStep) {
 TEST(FramePacerTest, ADisplayFasterThanTheGameStepsAtTheGameRate) {
     FramePacer pacer(PERIOD, false, 0);
     int steps = 0;
-    for (int frame = 1; frame <= 240; ++frame) steps += pacer.stepsDue(frame * PERIOD / 2);
+    for (int frame = 1; frame <= 240; ++frame)
+        steps += pacer.stepsDue(frame * PERIOD / 2);
     EXPECT_NEAR(steps, 120, 12);
 }
 
@@ -62,7 +63,9 @@ TEST(FramePacerTest, ALateFrameStartsANewCadenceInsteadOfABurst) {
     };
     // On time or a little late: the next deadline stays on the cadence (two periods from the start).
     // More than half a period late: a full period after that present.
-    const Case cases[] = {{0.0, 2 * PERIOD}, {0.004, 2 * PERIOD}, {0.012, PERIOD + 0.012 + PERIOD},
+    const Case cases[] = {{0.0, 2 * PERIOD},
+                          {0.004, 2 * PERIOD},
+                          {0.012, PERIOD + 0.012 + PERIOD},
                           {0.050, PERIOD + 0.050 + PERIOD}};
     for (const Case& c : cases) {
         FramePacer pacer(PERIOD, false, 0);

@@ -1,9 +1,8 @@
+#include "TempDir.h"
+#include "TextFile.h"
 #include "engine/platform/FrameStats.h"
 
 #include <gtest/gtest.h>
-
-#include "TempDir.h"
-#include "TextFile.h"
 
 namespace engine {
 namespace {
@@ -14,7 +13,8 @@ TEST(FrameStatsTest, PercentilesAreNearestRanks) {
         FrameStats::Summary expected;
     };
     std::vector<double> hundred;
-    for (int i = 100; i >= 1; --i) hundred.push_back(i);
+    for (int i = 100; i >= 1; --i)
+        hundred.push_back(i);
     const Case cases[] = {
         {{}, {0, 0, 0, 0, 0}},
         {{7}, {1, 7, 7, 7, 7}},
@@ -46,8 +46,9 @@ TEST(FrameStatsTest, WritesOneLinePerFrameAndReportsEachFigure) {
         EXPECT_NE(report.find("interval    p50 16.50"), std::string::npos) << report;
         EXPECT_NE(report.find("draw calls  p50 9.00"), std::string::npos) << report;
     }
-    EXPECT_EQ(splitLines(readTextFile(path)), (std::vector<std::string>{"# interval_ms work_ms draw_calls", "16.500 2.250 12",
-                                                         "17.000 3.000 9"}));
+    EXPECT_EQ(
+        splitLines(readTextFile(path)),
+        (std::vector<std::string>{"# interval_ms work_ms draw_calls", "16.500 2.250 12", "17.000 3.000 9"}));
 }
 
 TEST(FrameStatsTest, AnUnwritableFileKeepsTheFiguresInMemory) {

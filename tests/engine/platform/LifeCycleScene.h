@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
+
+#include <string>
+#include <vector>
 
 namespace engine::testing {
 

@@ -1,11 +1,10 @@
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "LifeCycleScene.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/platform/HeadlessRunner.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -42,7 +41,8 @@ private:
 
 // Runs a scene "a" and replaces it with a scene "b" through `transition`; a Probe in each scene records
 // where it is drawn into `drawn`.
-void replaceProbedScene(HeadlessRunner& runner, std::vector<std::string>& drawn, const Transition& transition) {
+void replaceProbedScene(HeadlessRunner& runner, std::vector<std::string>& drawn,
+                        const Transition& transition) {
     Ref<Scene> a = Scene::create();
     Ref<Scene> b = Scene::create();
     a->addChild(Probe::create("a", &drawn));
@@ -98,7 +98,9 @@ TEST(SceneTransitionTest, TouchesAreNotDeliveredDuringATransition) {
             log.push_back(n + ":began");
             return true;
         };
-        listener->onTouchCancelled = [&log, n = std::string(name)](Touch*) { log.push_back(n + ":cancelled"); };
+        listener->onTouchCancelled = [&log, n = std::string(name)](Touch*) {
+            log.push_back(n + ":cancelled");
+        };
         Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, scene);
     }
     runner.touchBegan(1, {5, 5});
@@ -125,7 +127,8 @@ TEST(SceneTransitionTest, ATransitionStartedWhilePausedEndsOnTimeWithTheScenesSt
     EXPECT_TRUE(Director::instance().isInTransition());
     runner.step();
     EXPECT_FALSE(Director::instance().isInTransition());
-    EXPECT_EQ(log, (Log{"a:enter@0", "a:enterDone@0", "a:exitStart@1", "b:enter@1", "a:exit@31", "b:enterDone@31"}));
+    EXPECT_EQ(log, (Log{"a:enter@0", "a:enterDone@0", "a:exitStart@1", "b:enter@1", "a:exit@31",
+                        "b:enterDone@31"}));
     EXPECT_EQ(ticks, 0);
     int began = 0;
     auto listener = EventListenerTouchOneByOne::create();
@@ -146,8 +149,8 @@ TEST(SceneTransitionTest, ReplacingDuringATransitionFinishesItFirst) {
     runner.step(10);
     Director::instance().replaceScene(c);
     runner.step();
-    EXPECT_EQ(log, (Log{"a:enter@0", "a:enterDone@0", "a:exitStart@1", "b:enter@1", "a:exit@11", "b:enterDone@11",
-                        "b:exitStart@11", "b:exit@11", "c:enter@11", "c:enterDone@11"}));
+    EXPECT_EQ(log, (Log{"a:enter@0", "a:enterDone@0", "a:exitStart@1", "b:enter@1", "a:exit@11",
+                        "b:enterDone@11", "b:exitStart@11", "b:exit@11", "c:enter@11", "c:enterDone@11"}));
     EXPECT_FALSE(Director::instance().isInTransition());
 }
 

@@ -57,7 +57,8 @@ TEST(BatchingTest, ConsecutiveDrawsOfOneTextureAreOneCallWithTheSamePixels) {
     EXPECT_EQ(batched->renderer().counts().submitted, 3);
     int differing = 0;
     for (int y = 0; y < SIZE; ++y) {
-        for (int x = 0; x < SIZE; ++x) differing += !(batched->pixel(x, y) == single->pixel(x, y));
+        for (int x = 0; x < SIZE; ++x)
+            differing += !(batched->pixel(x, y) == single->pixel(x, y));
     }
     EXPECT_EQ(differing, 0);
 }

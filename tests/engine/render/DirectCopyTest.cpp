@@ -177,11 +177,13 @@ TEST(DirectCopySheetTest, AFrameOfASheetCopiesAsItsOwnPicture) {
         float scale;
         uint8_t opacity;
     };
-    for (const Case& c : {Case{false, 1, 255}, Case{true, 1, 255}, Case{true, 2, 255}, Case{false, 1.5f, 150}}) {
+    for (const Case& c :
+         {Case{false, 1, 255}, Case{true, 1, 255}, Case{true, 2, 255}, Case{false, 1.5f, 150}}) {
         std::unique_ptr<OffscreenTarget> targets[2] = {OffscreenTarget::create(SIZE, SIZE),
                                                        OffscreenTarget::create(SIZE, SIZE)};
-        const Ref<Sprite> sprites[2] = {Sprite::createWithTexture(alone),
-                                        Sprite::createWithSpriteFrame(SpriteFrame::create(sheet, Rect(16, 0, 24, 20)))};
+        const Ref<Sprite> sprites[2] = {
+            Sprite::createWithTexture(alone),
+            Sprite::createWithSpriteFrame(SpriteFrame::create(sheet, Rect(16, 0, 24, 20)))};
         for (int i = 0; i < 2; ++i) {
             ASSERT_TRUE(targets[i] && sprites[i]);
             sprites[i]->setPosition(50, 50);
@@ -194,7 +196,8 @@ TEST(DirectCopySheetTest, AFrameOfASheetCopiesAsItsOwnPicture) {
         }
         int differing = 0;
         for (int y = 0; y < SIZE; ++y) {
-            for (int x = 0; x < SIZE; ++x) differing += !(targets[0]->pixel(x, y) == targets[1]->pixel(x, y));
+            for (int x = 0; x < SIZE; ++x)
+                differing += !(targets[0]->pixel(x, y) == targets[1]->pixel(x, y));
         }
         EXPECT_EQ(differing, 0) << c.flip << " " << c.scale;
     }

@@ -1,16 +1,17 @@
+#include "OffscreenFixture.h"
 #include "engine/render/nodes/DrawNode.h"
+#include "engine/render/nodes/LayerColor.h"
 
 #include <cmath>
-
-#include "OffscreenFixture.h"
-#include "engine/render/nodes/LayerColor.h"
 
 namespace engine {
 namespace {
 
 using DrawNodeTest = OffscreenFixture;
 
-bool lit(Color4B c) { return c.r > 128; }
+bool lit(Color4B c) {
+    return c.r > 128;
+}
 
 TEST_F(DrawNodeTest, SegmentCoversItsRadiusAndNothingBeyondOnePixelMore) {
     auto node = DrawNode::create();
@@ -21,7 +22,8 @@ TEST_F(DrawNodeTest, SegmentCoversItsRadiusAndNothingBeyondOnePixelMore) {
     // Distance from a pixel centre to the segment.
     auto distance = [&](Vec2 p) {
         const Vec2 d = b - a;
-        const float t = std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / (d.x * d.x + d.y * d.y), 0.0f, 1.0f);
+        const float t =
+            std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / (d.x * d.x + d.y * d.y), 0.0f, 1.0f);
         return p.distance(a + d * t);
     };
     int covered = 0;

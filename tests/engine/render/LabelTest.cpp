@@ -1,8 +1,7 @@
-#include "engine/render/nodes/Label.h"
-
 #include "OffscreenFixture.h"
 #include "engine/base/FileLookup.h"
 #include "engine/base/Log.h"
+#include "engine/render/nodes/Label.h"
 
 namespace engine {
 namespace {
@@ -44,7 +43,8 @@ TEST_F(LabelTest, DrawsInsideItsContentRectangleAroundTheAnchor) {
     for (int py = 0; py < SIZE; ++py) {
         for (int px = 0; px < SIZE; ++px) {
             const Color4B c = target_->pixel(px, py);
-            if (c.r < 128) continue;
+            if (c.r < 128)
+                continue;
             if (c.r == 255) {
                 ASSERT_EQ(c, (Color4B{255, 255, 0, 255}));
             }

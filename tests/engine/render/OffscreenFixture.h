@@ -1,11 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/scene/Node.h"
+
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "OffscreenFixture.h"
 #include "engine/render/nodes/LayerColor.h"
 #include "engine/render/nodes/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -59,7 +59,8 @@ TEST_F(SpriteDrawTest, TintedFlippedRotatedHalfTransparentSpriteLandsWhereItsAnc
         {122, 80, BLACK, "beyond the height"},
         {110, 58, BLACK, "beyond the width"},
     };
-    for (const Case& c : cases) expectNear(at(c.x, c.y), c.expected, c.where);
+    for (const Case& c : cases)
+        expectNear(at(c.x, c.y), c.expected, c.where);
 }
 
 TEST_F(SpriteDrawTest, LocalZOrderThenArrivalOrderDecideWhatIsOnTop) {
@@ -70,16 +71,17 @@ TEST_F(SpriteDrawTest, LocalZOrderThenArrivalOrderDecideWhatIsOnTop) {
         root->addChild(layer, z);
         return layer;
     };
-    square(RED, 20, 1);     // A: first of z 1
-    square(GREEN, 50, 0);   // B: z 0, below A although added later
-    square(BLUE, 70, 1);    // C: z 1, arrived after A, so above A
-    square(WHITE, 0, -1);   // D: below everything
+    square(RED, 20, 1);    // A: first of z 1
+    square(GREEN, 50, 0);  // B: z 0, below A although added later
+    square(BLUE, 70, 1);   // C: z 1, arrived after A, so above A
+    square(WHITE, 0, -1);  // D: below everything
     render(*root);
     const struct {
         float x;
         Color4B expected;
     } cases[] = {{5, WHITE}, {30, RED}, {60, RED}, {75, BLUE}, {120, BLUE}, {135, BLACK}};
-    for (const auto& c : cases) expectNear(at(c.x, 80), c.expected, "row at y 80");
+    for (const auto& c : cases)
+        expectNear(at(c.x, 80), c.expected, "row at y 80");
 }
 
 TEST_F(SpriteDrawTest, RadialProgressAtAQuarterCoversExactlyTheTopRightQuarter) {
@@ -108,11 +110,8 @@ TEST_F(SpriteDrawTest, RadialProgressSweepsClockwiseFromTwelveOClock) {
         float percent;
         bool topRight, bottomRight, bottomLeft, topLeft;
     } cases[] = {
-        {0, false, false, false, false},
-        {50, true, true, false, false},
-        {80, true, true, true, false},
-        {100, true, true, true, true},
-        {150, true, true, true, true},
+        {0, false, false, false, false}, {50, true, true, false, false}, {80, true, true, true, false},
+        {100, true, true, true, true},   {150, true, true, true, true},
     };
     for (const auto& c : cases) {
         timer->setPercentage(c.percent);

@@ -1,8 +1,7 @@
+#include "engine/base/Log.h"
 #include "engine/render/text/TextRasterizer.h"
 
 #include <gtest/gtest.h>
-
-#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -23,7 +22,8 @@ InkBox inkOf(const RgbaImage& image) {
     InkBox box;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            if (image.at(x, y).a < 128) continue;
+            if (image.at(x, y).a < 128)
+                continue;
             box.left = std::min(box.left, x);
             box.right = std::max(box.right, x);
             box.top = std::min(box.top, y);
@@ -47,7 +47,8 @@ TEST(TextRasterizer, OutlineMakesTheTextWiderAndTallerByTwiceItsWidth) {
     const InkBox ink = inkOf(*outlined);
     const int midRow = (ink.top + ink.bottom) / 2;
     int firstInk = 0;
-    while (firstInk < outlined->width && outlined->at(firstInk, midRow).a < 200) ++firstInk;
+    while (firstInk < outlined->width && outlined->at(firstInk, midRow).a < 200)
+        ++firstInk;
     ASSERT_LT(firstInk, outlined->width);
     EXPECT_LT(outlined->at(firstInk, midRow).r, 60);
 }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "TempDir.h"
 #include "engine/base/FileLookup.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ImageFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace engine::testing {
 

@@ -1,9 +1,8 @@
 #include "engine/scene/FramePlacement.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace engine {
 namespace {

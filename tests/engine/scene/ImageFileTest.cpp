@@ -1,13 +1,11 @@
+#include "AssetDirectory.h"
+#include "engine/base/Log.h"
 #include "engine/scene/ImageFile.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-
-#include "AssetDirectory.h"
-#include "engine/base/Log.h"
 
 namespace engine {
 namespace {

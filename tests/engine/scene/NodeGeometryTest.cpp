@@ -1,9 +1,8 @@
-#include <string>
-#include <vector>
+#include "engine/scene/Node.h"
 
 #include <gtest/gtest.h>
-
-#include "engine/scene/Node.h"
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -70,11 +69,17 @@ struct SpaceCase {
 TEST(NodeGeometryTest, NodeToWorldAndBack) {
     const std::vector<SpaceCase> cases = {
         {"translations add", {{100, 50}, {0, 0}, {10, 10}}, {{5, 5}, {0, 0}, {4, 4}}, {1, 2}, {106, 57}},
-        {"anchor shifts the local origin", {{0, 0}, {0, 0}, {}}, {{50, 50}, {0.5f, 0.5f}, {20, 10}}, {0, 0},
+        {"anchor shifts the local origin",
+         {{0, 0}, {0, 0}, {}},
+         {{50, 50}, {0.5f, 0.5f}, {20, 10}},
+         {0, 0},
          {40, 45}},
         {"parent scale", {{10, 0}, {0, 0}, {}, 2, 3}, {{1, 1}, {0, 0}, {}}, {1, 1}, {14, 6}},
         {"parent rotated clockwise", {{0, 0}, {0, 0}, {}, 1, 1, 90}, {{10, 0}, {0, 0}, {}}, {0, 0}, {0, -10}},
-        {"everything", {{200, 100}, {0.5f, 0.5f}, {40, 40}, 2, 2, 180}, {{30, 20}, {0, 0}, {}}, {5, 0},
+        {"everything",
+         {{200, 100}, {0.5f, 0.5f}, {40, 40}, 2, 2, 180},
+         {{30, 20}, {0, 0}, {}},
+         {5, 0},
          {170, 100}},
     };
     for (const auto& c : cases) {

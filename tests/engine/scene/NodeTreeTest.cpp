@@ -1,18 +1,18 @@
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "engine/action/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/platform/HeadlessRunner.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
 
 std::vector<std::string> namesOf(const Node& parent) {
     std::vector<std::string> names;
-    for (auto& child : parent.getChildren()) names.push_back(child->getName());
+    for (auto& child : parent.getChildren())
+        names.push_back(child->getName());
     return names;
 }
 
@@ -146,8 +146,9 @@ TEST(NodeTreeTest, AddingToAndRemovingFromARunningTreeRunsTheLifeCycle) {
     EXPECT_TRUE(parent->getChildren()[0]->isRunning());
     parent->removeFromParent();
     EXPECT_FALSE(parent->isRunning());
-    EXPECT_EQ(log, (std::vector<std::string>{"c:enter", "p:enter", "c:enterDone", "p:enterDone", "c:exitStart",
-                                             "p:exitStart", "c:exit", "p:exit", "c:cleanup", "p:cleanup"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"c:enter", "p:enter", "c:enterDone", "p:enterDone", "c:exitStart",
+                                        "p:exitStart", "c:exit", "p:exit", "c:cleanup", "p:cleanup"}));
 }
 
 TEST(NodeTreeTest, CleanupStopsActionsAndSchedulesOfTheWholeSubtree) {

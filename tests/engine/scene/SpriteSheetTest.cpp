@@ -1,8 +1,3 @@
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "AssetDirectory.h"
 #include "engine/action/Animate.h"
 #include "engine/base/FileLookup.h"
@@ -12,23 +7,29 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
 namespace engine {
 namespace {
 
 using testing::AssetDirectory;
 using testing::QuadRecorder;
 
-std::string frameEntry(const std::string& name, const std::string& frame, bool rotated, const std::string& offset,
-                       const std::string& source) {
-    return "<key>" + name + "</key><dict><key>frame</key><string>" + frame + "</string><key>offset</key><string>" +
-           offset + "</string><key>rotated</key>" + (rotated ? "<true/>" : "<false/>") +
-           "<key>sourceSize</key><string>" + source + "</string></dict>";
+std::string frameEntry(const std::string& name, const std::string& frame, bool rotated,
+                       const std::string& offset, const std::string& source) {
+    return "<key>" + name + "</key><dict><key>frame</key><string>" + frame +
+           "</string><key>offset</key><string>" + offset + "</string><key>rotated</key>" +
+           (rotated ? "<true/>" : "<false/>") + "<key>sourceSize</key><string>" + source + "</string></dict>";
 }
 
 std::string sheetPlist(const std::string& frames, const std::string& texture) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>" +
-           frames + "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
-                    "<key>textureFileName</key><string>" +
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+           "version=\"1.0\"><dict><key>frames</key><dict>" +
+           frames +
+           "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+           "<key>textureFileName</key><string>" +
            texture + "</string><key>size</key><string>{16,8}</string></dict></dict></plist>";
 }
 
@@ -68,8 +69,9 @@ TEST_F(SpriteSheetTest, LoadsFramesWithTheirGeometry) {
 
 TEST_F(SpriteSheetTest, PreloadingTakesTheSheetsAndPicturesByFileNameComeFromThem) {
     assets_.writeGradientPNG("pics/sheet_play.png", 16, 8);
-    assets_.writeText("pics/sheet_play.plist",
-                      sheetPlist(frameEntry("fish_1.png", "{{4,2},{4,2}}", false, "{0,0}", "{4,2}"), "sheet_play.png"));
+    assets_.writeText(
+        "pics/sheet_play.plist",
+        sheetPlist(frameEntry("fish_1.png", "{{4,2},{4,2}}", false, "{0,0}", "{4,2}"), "sheet_play.png"));
     // The single pictures stay beside their sheet; only those no sheet holds are decoded on their own.
     assets_.writeGradientPNG("pics/fish_1.png", 4, 2);
     assets_.writeGradientPNG("pics/single.png", 2, 2);
@@ -121,8 +123,9 @@ TEST_F(SpriteSheetTest, ARotatedTrimmedFrameDrawsUprightAtItsOffset) {
 
 TEST_F(SpriteSheetTest, BadSheetsAreReportedOnceAndAddNothing) {
     assets_.writeText("broken.plist", "<plist><dict><key>frames</key>");
-    assets_.writeText("lonely.plist", sheetPlist(frameEntry("x.png", "{{0,0},{1,1}}", false, "{0,0}", "{1,1}"),
-                                                 "missing.png"));
+    assets_.writeText(
+        "lonely.plist",
+        sheetPlist(frameEntry("x.png", "{{0,0},{1,1}}", false, "{0,0}", "{1,1}"), "missing.png"));
     for (const std::string name : {"absent.plist", "broken.plist", "lonely.plist"}) {
         SCOPED_TRACE(name);
         ScopedLogCapture log;
@@ -147,7 +150,8 @@ TEST_F(SpriteSheetTest, AnimateShowsEachFrameForItsDelay) {
     std::vector<Size> sizes;
     for (int frame = 1; frame <= 46; ++frame) {
         runner.step();
-        if (frame == 1 || frame == 14 || frame == 15 || frame == 29 || frame == 30 || frame == 45 || frame == 46) {
+        if (frame == 1 || frame == 14 || frame == 15 || frame == 29 || frame == 30 || frame == 45 ||
+            frame == 46) {
             sizes.push_back(sprite->getContentSize());
         }
     }

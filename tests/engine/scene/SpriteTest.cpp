@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
 #include "AssetDirectory.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -156,7 +155,8 @@ TEST_F(SpriteTest, PixelBufferTexturesVersionsAndTheBackendSlot) {
 }
 
 TEST_F(SpriteTest, DrawsAQuadAroundTheAnchorWithTintFlipsAndTextureCoordinates) {
-    Ref<Sprite> sprite = Sprite::createWithTexture(Texture::createWithPixels(4, 2, std::vector<uint8_t>(32, 255)));
+    Ref<Sprite> sprite =
+        Sprite::createWithTexture(Texture::createWithPixels(4, 2, std::vector<uint8_t>(32, 255)));
     ASSERT_NE(sprite, nullptr);
     sprite->setPosition(100, 50);
     struct Case {

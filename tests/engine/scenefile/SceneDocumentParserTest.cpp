@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "engine/base/Log.h"
 #include "engine/scenefile/SceneDocument.h"
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {

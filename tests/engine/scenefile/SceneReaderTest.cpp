@@ -1,16 +1,14 @@
-#include "engine/scenefile/SceneReader.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
 #include "TempDir.h"
 #include "engine/base/FileLookup.h"
 #include "engine/base/Log.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -85,7 +83,8 @@ TEST_F(SceneReaderTest, LoadsNestedNamedNodesOfEveryKind) {
         {"hand", [](Node* n) { return dynamic_cast<Sprite*>(n) != nullptr; }},
         {"mystery", [](Node* n) { return n != nullptr; }},
     };
-    for (const Case& c : cases) EXPECT_TRUE(c.isKind(findByName(root.get(), c.name))) << c.name;
+    for (const Case& c : cases)
+        EXPECT_TRUE(c.isKind(findByName(root.get(), c.name))) << c.name;
     EXPECT_EQ(findByName(root.get(), "nothing"), nullptr);
 
     Node* panel = findByName(root.get(), "panel");
@@ -133,11 +132,11 @@ TEST_F(SceneReaderTest, TimelineLoopsTheNamedAnimationAndCallsBackOncePerPass) {
         int passes;
     };
     const Step steps[] = {
-        {0, 10, 0, 0},   // play shows the first frame at once
-        {1, 11, 10, 0},  //
-        {8, 19, 90, 1},  // the last frame of the range: one callback
-        {1, 10, 0, 1},   // loops back to the start
-        {10, 10, 0, 2},  // a full pass later: the second callback
+        {0, 10, 0, 0},    // play shows the first frame at once
+        {1, 11, 10, 0},   //
+        {8, 19, 90, 1},   // the last frame of the range: one callback
+        {1, 10, 0, 1},    // loops back to the start
+        {10, 10, 0, 2},   // a full pass later: the second callback
         {29, 19, 90, 5},  // three more passes end within these frames
     };
     for (const Step& s : steps) {
@@ -219,7 +218,8 @@ TEST_F(SceneReaderTest, BrokenDocumentsLogOneLineAndLoadAsAnEmptyNode) {
 TEST_F(SceneReaderTest, ADocumentIsReadOnceAndEachLoadBuildsItsOwnTree) {
     const auto document = [](const char* name, int duration) {
         return std::string(R"({"type": "DeepFinScene", "root": {"name": ")") + name +
-               R"(", "children": [{"name": "child"}]}, "timeline": {"duration": )" + std::to_string(duration) + "}}";
+               R"(", "children": [{"name": "child"}]}, "timeline": {"duration": )" +
+               std::to_string(duration) + "}}";
     };
     const std::string path = write("cached.csb", document("first", 30));
     Ref<Node> first = loadSceneDocument(path);
@@ -284,8 +284,10 @@ TEST_F(SceneReaderTest, GameDocumentsLoadWithTheirNames) {
         Ref<Timeline> timeline = loadTimeline(c.file);
         root->runAction(timeline);
         EXPECT_TRUE(capture.lines().empty()) << c.file << ": " << capture.lines().at(0);
-        for (const std::string& name : c.names) EXPECT_TRUE(findByName(root.get(), name)) << c.file << " " << name;
-        for (const std::string& a : c.animations) EXPECT_TRUE(timeline->hasAnimation(a)) << c.file << " " << a;
+        for (const std::string& name : c.names)
+            EXPECT_TRUE(findByName(root.get(), name)) << c.file << " " << name;
+        for (const std::string& a : c.animations)
+            EXPECT_TRUE(timeline->hasAnimation(a)) << c.file << " " << a;
     }
     FileLookup::instance().setSearchPaths({});
 }

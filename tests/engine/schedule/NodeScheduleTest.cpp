@@ -1,9 +1,8 @@
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "engine/action/IntervalActions.h"
 #include "engine/platform/HeadlessRunner.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace engine {
 namespace {

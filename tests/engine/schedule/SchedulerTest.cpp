@@ -1,9 +1,8 @@
-#include <string>
-#include <vector>
+#include "engine/schedule/Scheduler.h"
 
 #include <gtest/gtest.h>
-
-#include "engine/schedule/Scheduler.h"
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -116,7 +115,8 @@ TEST(SchedulerTest, ChangesFromInsideCallbacksTakeEffectSafely) {
             r.scheduler.schedule([&](float) { calls.push_back("c"); }, r.target.get(), 0, 0, 0, "c");
         },
         r.target.get(), 0, 0, 0, "a");
-    r.scheduler.schedule([&](float) { calls.push_back("b"); }, r.target.get(), 0, Scheduler::REPEAT_FOREVER, 0, "b");
+    r.scheduler.schedule([&](float) { calls.push_back("b"); }, r.target.get(), 0, Scheduler::REPEAT_FOREVER,
+                         0, "b");
     r.scheduler.schedule(
         [&](float) {
             calls.push_back("once");

@@ -1,10 +1,9 @@
-#include "engine/ui/Button.h"
-
-#include <gtest/gtest.h>
-
 #include "PictureFiles.h"
 #include "engine/base/Log.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -75,18 +74,18 @@ TEST_F(ButtonTest, HitTestingHonoursScaleAndRotation) {
     // 100 × 40 centred on (500, 300). Scaled by 2: x 400..600, y 260..340. Turned 90°: x 480..520,
     // y 250..350.
     const Case cases[] = {
-        {1, 0, {545, 315}, true},   {1, 0, {555, 300}, false},  {1, 0, {500, 325}, false},
-        {2, 0, {590, 335}, true},   {2, 0, {610, 300}, false},  {2, 0, {500, 345}, false},
-        {1, 90, {500, 345}, true},  {1, 90, {515, 260}, true},  {1, 90, {545, 300}, false},
-        {1, 90, {525, 300}, false}, {1, 45, {530, 270}, true},  {1, 45, {540, 340}, false},
+        {1, 0, {545, 315}, true},   {1, 0, {555, 300}, false}, {1, 0, {500, 325}, false},
+        {2, 0, {590, 335}, true},   {2, 0, {610, 300}, false}, {2, 0, {500, 345}, false},
+        {1, 90, {500, 345}, true},  {1, 90, {515, 260}, true}, {1, 90, {545, 300}, false},
+        {1, 90, {525, 300}, false}, {1, 45, {530, 270}, true}, {1, 45, {540, 340}, false},
     };
     for (const Case& c : cases) {
         button_->setScale(c.scale);
         button_->setRotation(c.rotation);
         events_.clear();
         runner_.tap(c.point);
-        EXPECT_EQ(!events_.empty(), c.hit) << "scale " << c.scale << " rotation " << c.rotation << " at "
-                                           << c.point.x << "," << c.point.y;
+        EXPECT_EQ(!events_.empty(), c.hit)
+            << "scale " << c.scale << " rotation " << c.rotation << " at " << c.point.x << "," << c.point.y;
     }
 }
 

@@ -1,10 +1,9 @@
-#include "engine/ui/Menu.h"
-
-#include <gtest/gtest.h>
-
 #include "PictureFiles.h"
 #include "engine/base/Log.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "engine/ui/Menu.h"
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -95,7 +94,8 @@ TEST_F(MenuTest, ToggleAdvancesItsStateOnEveryTapAndWraps) {
         {on, off});
     ASSERT_TRUE(toggle);
     scene_->addChild(Menu::create({toggle}));
-    for (int i = 0; i < 3; ++i) runner_.tap({568, 320});
+    for (int i = 0; i < 3; ++i)
+        runner_.tap({568, 320});
     EXPECT_EQ(seen, (std::vector<size_t>{1, 0, 1}));
     EXPECT_TRUE(off->isVisible());
     EXPECT_FALSE(on->isVisible());

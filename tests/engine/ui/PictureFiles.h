@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "TempDir.h"
 #include "engine/scene/ImageFile.h"
+
+#include <string>
 
 namespace engine {
 

@@ -105,7 +105,8 @@ struct HitCase {
 TEST_F(GameContactTest, ATorpedoHitAnswersAsTheTableSays) {
     const HitCase cases[] = {
         {"slow on normal", BombKind::Slow, true, SharkState::Normal, true, true, SharkState::Slowed},
-        {"slow on slowed flies on", BombKind::Slow, true, SharkState::Slowed, false, false, SharkState::Slowed},
+        {"slow on slowed flies on", BombKind::Slow, true, SharkState::Slowed, false, false,
+         SharkState::Slowed},
         {"slow copy on slowed", BombKind::Slow, false, SharkState::Slowed, true, false, SharkState::Slowed},
         {"ice on frozen flies on", BombKind::Ice, true, SharkState::Frozen, false, false, SharkState::Frozen},
         {"ice on slowed", BombKind::Ice, true, SharkState::Slowed, true, true, SharkState::Frozen},

@@ -72,7 +72,8 @@ void GameLayerTest::startGame(bool tutorialSeen) {
     engine::Audio::instance().clearRecordedCalls();
 }
 
-Shark* GameLayerTest::placeShark(std::vector<std::string> symbols, SharkKind kind, engine::Vec2 at, bool still) {
+Shark* GameLayerTest::placeShark(std::vector<std::string> symbols, SharkKind kind, engine::Vec2 at,
+                                 bool still) {
     auto shark = Shark::create(std::move(symbols), kind);
     EXPECT_TRUE(shark);
     shark->setPosition(at);

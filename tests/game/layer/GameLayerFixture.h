@@ -46,7 +46,8 @@ protected:
     void reloadStoredData();
 
     // A shark placed at `at`, swimming (runNormalAction) unless `still`, added to the game.
-    com::kolta::deepfin::Shark* placeShark(std::vector<std::string> symbols, com::kolta::deepfin::SharkKind kind, engine::Vec2 at,
+    com::kolta::deepfin::Shark* placeShark(std::vector<std::string> symbols,
+                                           com::kolta::deepfin::SharkKind kind, engine::Vec2 at,
                                            bool still = true);
     // Steps `frames` frames, putting every spawned shark back at the right edge after each one, so
     // that long stretches of running time end with no shark at the diver.

@@ -6,7 +6,6 @@
 #include "game/objects/Torpedo.h"
 #include "game/objects/Treasure.h"
 
-
 namespace deepfin_test {
 namespace {
 

@@ -171,16 +171,17 @@ TEST_P(SharkSpeed, DefaultVelocityFollowsTheScoreAtSpawn) {
     EXPECT_EQ(shark->getVelocity(), c.velocity);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scores, SharkSpeed,
-                         ::testing::Values(SpeedCase{20, SharkKind::Small, 200}, SpeedCase{20, SharkKind::LargeCoin, 150},
-                                           SpeedCase{21, SharkKind::Small, 250}, SpeedCase{21, SharkKind::LargeCoin, 200},
-                                           SpeedCase{50, SharkKind::Small, 250}, SpeedCase{50, SharkKind::LargeCoin, 200},
-                                           SpeedCase{51, SharkKind::Small, 300}, SpeedCase{51, SharkKind::LargeCoin, 250}, SpeedCase{0, SharkKind::SmallCoin, 200},
-                                           SpeedCase{0, SharkKind::Large, 150}),
-                         [](const auto& info) {
-                             return "score" + std::to_string(info.param.score) + "kind" +
-                                    std::to_string(pictureNumber(info.param.kind));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Scores, SharkSpeed,
+    ::testing::Values(SpeedCase{20, SharkKind::Small, 200}, SpeedCase{20, SharkKind::LargeCoin, 150},
+                      SpeedCase{21, SharkKind::Small, 250}, SpeedCase{21, SharkKind::LargeCoin, 200},
+                      SpeedCase{50, SharkKind::Small, 250}, SpeedCase{50, SharkKind::LargeCoin, 200},
+                      SpeedCase{51, SharkKind::Small, 300}, SpeedCase{51, SharkKind::LargeCoin, 250},
+                      SpeedCase{0, SharkKind::SmallCoin, 200}, SpeedCase{0, SharkKind::Large, 150}),
+    [](const auto& info) {
+        return "score" + std::to_string(info.param.score) + "kind" +
+               std::to_string(pictureNumber(info.param.kind));
+    });
 
 TEST_F(SharkTest, SlowedSwimsAtSeventyForFourSecondsThenAtTheDefaultSpeed) {
     Shark* shark = spawn({"V"}, SharkKind::Small);
@@ -296,10 +297,10 @@ TEST_P(SharkDying, StopsLeavesTheWorldScoresAtOnceAndDiesOnTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bombs, SharkDying,
-                         ::testing::Values(DyingCase{"poison", BombKind::Toxic, SharkState::Poisoned, "toxic", 90,
-                                                     "sounds/toxic.wav"},
-                                           DyingCase{"shock", BombKind::Electric, SharkState::Shocked, "electric", 60,
-                                                     "sounds/electric.wav"}),
+                         ::testing::Values(DyingCase{"poison", BombKind::Toxic, SharkState::Poisoned, "toxic",
+                                                     90, "sounds/toxic.wav"},
+                                           DyingCase{"shock", BombKind::Electric, SharkState::Shocked,
+                                                     "electric", 60, "sounds/electric.wav"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SharkTest, PoisonShowsThePoisonPictureOfItsGroup) {

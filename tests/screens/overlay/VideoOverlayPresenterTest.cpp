@@ -1,15 +1,14 @@
-#include "engine/render/nodes/Label.h"
-#include "screens/overlay/VideoOverlayPresenter.h"
-
-#include <gtest/gtest.h>
-
+#include "engine/base/FileLookup.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "engine/base/FileLookup.h"
+#include "engine/render/nodes/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "screens/overlay/VideoOverlayPresenter.h"
+
+#include <gtest/gtest.h>
 
 namespace com::kolta::deepfin {
 namespace {
@@ -27,7 +26,7 @@ protected:
             return true;
         };
         engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener,
-                                                                                                game.get());
+                                                                                                 game.get());
         runner.run(scene);
     }
 
@@ -67,7 +66,8 @@ TEST_F(VideoOverlayPresenterTest, SaysWhatItIsAboveTheMiddleOfTheScreen) {
             continue;
         ++texts;
         EXPECT_EQ(label->getString().find("Level Complete"), std::string::npos);
-        EXPECT_GT(label->getPositionY() - label->getContentSize().height / 2, middle + 40) << label->getString();
+        EXPECT_GT(label->getPositionY() - label->getContentSize().height / 2, middle + 40)
+            << label->getString();
     }
     EXPECT_EQ(texts, 2);
 }

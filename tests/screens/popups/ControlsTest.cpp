@@ -64,16 +64,14 @@ TEST_F(ControlsTest, TheBackKeyAnswersOnEveryGameScreen) {
         std::function<void()> expect;
     };
     const Case cases[] = {
-        {"game running: pauses as the pause button does",
-         [] {},
+        {"game running: pauses as the pause button does", [] {},
          [this] {
              ASSERT_NE(pausePopup(), nullptr);
              runner_.step(31);
              EXPECT_TRUE(enginePaused());
              EXPECT_FALSE(analyticsHas("event", "GameScene:pause"));
          }},
-        {"pause popup: resumes",
-         [this] { openPause(); },
+        {"pause popup: resumes", [this] { openPause(); },
          [this] {
              EXPECT_FALSE(enginePaused());
              EXPECT_TRUE(analyticsHas("event", "PauseScene:resume"));
@@ -150,7 +148,8 @@ TEST_F(ControlsTest, LosingFocusOpensThePausePopupOnlyInARunningGame) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.before();
-        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(engine::EVENT_DID_ENTER_BACKGROUND);
+        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
+            engine::EVENT_DID_ENTER_BACKGROUND);
         runner_.step(31);
         EXPECT_EQ(pausePopup() != nullptr, c.opensPause);
         EXPECT_EQ(enginePaused(), c.opensPause);

@@ -109,7 +109,8 @@ TEST_F(GameOverFixture, AGameThatTakesAPlaceInTheRecordsSaysSo) {
         openWith(c.score, 0);
         ++games;
         EXPECT_EQ(popup_->getRecordPlace(), c.place);
-        auto* line = dynamic_cast<engine::Label*>(popup_->getPanel()->getChildByTag(GameOverLayer::RECORD_LINE_TAG));
+        auto* line =
+            dynamic_cast<engine::Label*>(popup_->getPanel()->getChildByTag(GameOverLayer::RECORD_LINE_TAG));
         ASSERT_EQ(line != nullptr, c.place > 0);
         if (line) {
             EXPECT_EQ(line->getString(), "NEW RECORD: PLACE " + std::to_string(c.place) + " OF 10");

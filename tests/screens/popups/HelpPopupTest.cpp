@@ -26,9 +26,7 @@ protected:
         factory.openContinuePopup(*popup);
         clearSounds();
     }
-    HelpPopupLayer* help() const {
-        return static_cast<HelpPopupLayer*>(game_->continuePopup());
-    }
+    HelpPopupLayer* help() const { return static_cast<HelpPopupLayer*>(game_->continuePopup()); }
     bool offerShown() const {
         return help() && help()->getChildByTag(HelpPopupLayer::PANEL_TAG)->isVisible();
     }

@@ -10,9 +10,7 @@ constexpr engine::Vec2 DIM_AREA_POINT{500, 300};  // in the stroke area, away fr
 
 class PausePopupTest : public GameSceneFixture {
 protected:
-    PausePopupLayer* pausePopup() const {
-        return static_cast<PausePopupLayer*>(game_->pausePopup());
-    }
+    PausePopupLayer* pausePopup() const { return static_cast<PausePopupLayer*>(game_->pausePopup()); }
     engine::Node* panel() const { return pausePopup()->getChildByTag(PausePopupLayer::PANEL_TAG); }
     // The panel's buttons: 0 resume, 1 restart, 2 menu.
     engine::Node* button(size_t index) const {

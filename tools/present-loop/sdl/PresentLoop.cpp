@@ -4,16 +4,15 @@
 // sleeps to absolute 1/60 s deadlines.
 //
 //   present-loop [--frames N] [--window WxH] [--frame-stats FILE]
-#include <SDL.h>
+#include "engine/platform/FrameStats.h"
 
+#include <SDL.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
-
-#include "engine/platform/FrameStats.h"
 
 namespace {
 
@@ -27,12 +26,14 @@ struct Options {
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
-        if (i + 1 >= argc) return false;
+        if (i + 1 >= argc)
+            return false;
         const char* value = argv[++i];
         if (name == "--frames") {
             options.frames = std::atoi(value);
         } else if (name == "--window") {
-            if (std::sscanf(value, "%dx%d", &options.width, &options.height) != 2) return false;
+            if (std::sscanf(value, "%dx%d", &options.width, &options.height) != 2)
+                return false;
         } else if (name == "--frame-stats") {
             options.statsPath = value;
         } else {
@@ -57,8 +58,10 @@ int main(int argc, char** argv) {
     SDL_Window* window = SDL_CreateWindow("present-loop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, 0);
     SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+               : nullptr;
+    if (window && !renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         std::fprintf(stderr, "present-loop: cannot open a window: %s\n", SDL_GetError());
         return 1;
@@ -69,7 +72,8 @@ int main(int argc, char** argv) {
     std::printf("present-loop: renderer %s, %s\n", info.name, vsync ? "vsync" : "sleeping to deadlines");
 
     engine::FrameStats stats;
-    if (!options.statsPath.empty()) stats.open(options.statsPath);
+    if (!options.statsPath.empty())
+        stats.open(options.statsPath);
     using Clock = std::chrono::steady_clock;
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
     Clock::time_point deadline = Clock::now() + period;
@@ -77,7 +81,8 @@ int main(int argc, char** argv) {
     for (int frame = 0; frame < options.frames; ++frame) {
         const Clock::time_point workStart = Clock::now();
         for (SDL_Event event; SDL_PollEvent(&event);) {
-            if (event.type == SDL_QUIT) frame = options.frames;
+            if (event.type == SDL_QUIT)
+                frame = options.frames;
         }
         SDL_SetRenderDrawColor(renderer, 0, 40, 80, 255);
         SDL_RenderClear(renderer);

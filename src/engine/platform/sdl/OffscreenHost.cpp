@@ -1,8 +1,8 @@
 #include "engine/platform/sdl/OffscreenHost.h"
 
-#include <cmath>
-
 #include "engine/platform/Director.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -18,7 +18,8 @@ std::unique_ptr<OffscreenTarget> renderRunningScene() {
     const Size frame = Director::instance().getFrameSize();
     auto target = OffscreenTarget::create(static_cast<int>(std::lround(frame.width)),
                                           static_cast<int>(std::lround(frame.height)));
-    if (target) drawRunningScene(*target);
+    if (target)
+        drawRunningScene(*target);
     return target;
 }
 

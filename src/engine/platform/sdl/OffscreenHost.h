@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/render/sdl/OffscreenTarget.h"
+
 #include <memory>
 #include <string>
-
-#include "engine/render/sdl/OffscreenTarget.h"
 
 namespace engine {
 

@@ -1,14 +1,5 @@
 #include "engine/platform/sdl/SdlHost.h"
 
-#include <SDL.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <thread>
-
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Application.h"
@@ -20,17 +11,27 @@
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/ImageFile.h"
 
+#include <SDL.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
 namespace engine {
 namespace {
 
 double secondsNow() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 // Sleeps until `deadline` (seconds on secondsNow's clock) without spinning.
 void sleepUntil(double deadline) {
     const double wait = deadline - secondsNow();
-    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    if (wait > 0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 bool softwareRequested() {
@@ -86,14 +87,16 @@ bool SdlHost::Impl::open() {
         return false;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
-                              options.windowHeight, flags);
+    if (options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.windowWidth, options.windowHeight, flags);
     if (!window) {
         logError(std::string("window: cannot open the window: ") + SDL_GetError());
         return false;
     }
-    if (!createRenderer()) return false;
+    if (!createRenderer())
+        return false;
     syncFrameSize();
     return true;
 }
@@ -112,10 +115,12 @@ bool SdlHost::Impl::createRenderer() {
 // and our rasteriser) can reach, as they do on an offscreen target. The surface dies with every resize.
 bool SdlHost::Impl::createWindowSurfaceRenderer() {
     renderer.reset();
-    if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+    if (sdlRenderer)
+        SDL_DestroyRenderer(sdlRenderer);
     sdlRenderer = nullptr;
     SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (surface) sdlRenderer = SDL_CreateSoftwareRenderer(surface);
+    if (surface)
+        sdlRenderer = SDL_CreateSoftwareRenderer(surface);
     if (!sdlRenderer) {
         logError(std::string("window: cannot create a renderer: ") + SDL_GetError());
         return false;
@@ -127,8 +132,10 @@ bool SdlHost::Impl::createWindowSurfaceRenderer() {
 
 void SdlHost::Impl::close() {
     renderer.reset();
-    if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
-    if (window) SDL_DestroyWindow(window);
+    if (sdlRenderer)
+        SDL_DestroyRenderer(sdlRenderer);
+    if (window)
+        SDL_DestroyWindow(window);
     sdlRenderer = nullptr;
     window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -138,7 +145,8 @@ void SdlHost::Impl::syncFrameSize() {
     int pixelWidth = 0, pixelHeight = 0, pointWidth = 0, pointHeight = 0;
     SDL_GetRendererOutputSize(sdlRenderer, &pixelWidth, &pixelHeight);
     SDL_GetWindowSize(window, &pointWidth, &pointHeight);
-    if (pixelWidth <= 0 || pixelHeight <= 0) return;
+    if (pixelWidth <= 0 || pixelHeight <= 0)
+        return;
     Director& director = Director::instance();
     director.setFrameSize(Size(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)));
     input.setPointScale(pointWidth > 0 ? static_cast<float>(pixelWidth) / pointWidth : 1,
@@ -149,19 +157,22 @@ void SdlHost::Impl::syncFrameSize() {
 void SdlHost::Impl::toggleFullscreen() {
     const bool isFullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (onWindowSurface && !createWindowSurfaceRenderer()) quit = true;
+    if (onWindowSurface && !createWindowSurfaceRenderer())
+        quit = true;
     syncFrameSize();
 }
 
 void SdlHost::Impl::enterBackground(Application& app) {
-    if (inBackground) return;
+    if (inBackground)
+        return;
     inBackground = true;
     app.applicationDidEnterBackground();
     Director::instance().stopAnimation();
 }
 
 void SdlHost::Impl::enterForeground(Application& app) {
-    if (!inBackground) return;
+    if (!inBackground)
+        return;
     inBackground = false;
     Director::instance().startAnimation();
     app.applicationWillEnterForeground();
@@ -174,20 +185,26 @@ void SdlHost::Impl::handleWindowEvent(const SDL_WindowEvent& event, Application&
         // window's surface dies with the old size.
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-            if (onWindowSurface && !createWindowSurfaceRenderer()) quit = true;
+            if (onWindowSurface && !createWindowSurfaceRenderer())
+                quit = true;
             syncFrameSize();
             break;
-        case SDL_WINDOWEVENT_EXPOSED: redraw = true; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            redraw = true;
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-        case SDL_WINDOWEVENT_FOCUS_LOST: enterBackground(app); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            enterBackground(app);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             redraw = true;
             enterForeground(app);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -202,7 +219,8 @@ void SdlHost::Impl::handleEvent(const SDL_Event& event, Application& app) {
     }
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
         const SDL_Keycode key = event.key.keysym.sym;
-        const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
+        const bool altEnter =
+            (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
         if (key == SDLK_F11 || altEnter) {
             toggleFullscreen();
             return;
@@ -215,7 +233,8 @@ void SdlHost::Impl::saveScreenshot() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(sdlRenderer, &width, &height);
     RgbaImage image(width, height);
-    if (SDL_RenderReadPixels(sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * 4) != 0) {
+    if (SDL_RenderReadPixels(sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * 4) !=
+        0) {
         logError(std::string("window: cannot read the frame: ") + SDL_GetError());
         screenshotFailed = true;
         return;
@@ -230,7 +249,8 @@ void SdlHost::Impl::saveScreenshot() {
 bool SdlHost::Impl::drawChangedFrame() {
     Director& director = Director::instance();
     director.drawFrame(frame);
-    if (!redraw && frame.sameAs(shown)) return false;
+    if (!redraw && frame.sameAs(shown))
+        return false;
     redraw = false;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(sdlRenderer, &width, &height);
@@ -243,13 +263,15 @@ bool SdlHost::Impl::drawChangedFrame() {
 
 void SdlHost::Impl::present() {
     SDL_RenderPresent(sdlRenderer);
-    if (onWindowSurface) SDL_UpdateWindowSurface(window);
+    if (onWindowSurface)
+        SDL_UpdateWindowSurface(window);
 }
 
 void SdlHost::Impl::recordFrame(double workEnd) {
     const double presented = secondsNow();
     if (frameStats) {
-        if (!started) frameStats->setStartup((presented - hostStart) * 1000);
+        if (!started)
+            frameStats->setStartup((presented - hostStart) * 1000);
         // A frame after one that drew nothing has no interval to show.
         if (lastPresent != 0)
             frameStats->add((presented - lastPresent) * 1000, (workEnd - workStart) * 1000,
@@ -260,15 +282,20 @@ void SdlHost::Impl::recordFrame(double workEnd) {
     started = true;
 }
 
-SdlHost::SdlHost(SdlHostOptions options) : impl_(std::make_unique<Impl>()) { impl_->options = std::move(options); }
+SdlHost::SdlHost(SdlHostOptions options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = std::move(options);
+}
 
-SdlHost::~SdlHost() { impl_->close(); }
+SdlHost::~SdlHost() {
+    impl_->close();
+}
 
 int SdlHost::run(Application& app) {
     Impl& host = *impl_;
     host.hostStart = secondsNow();
     app.initGLContextAttrs();
-    if (!host.open()) return 1;
+    if (!host.open())
+        return 1;
     if (!app.applicationDidFinishLaunching()) {
         logError("window: the application failed to launch");
         return 1;
@@ -286,41 +313,51 @@ int SdlHost::run(Application& app) {
     bool wasAnimating = true;
     while (!host.quit && !director.isEnding()) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) host.handleEvent(event, app);
-        if (host.quit) break;
+        while (SDL_PollEvent(&event))
+            host.handleEvent(event, app);
+        if (host.quit)
+            break;
         if (!director.isAnimating()) {
             wasAnimating = false;
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
         const double now = secondsNow();
-        if (!wasAnimating) pacer.restart(now);
+        if (!wasAnimating)
+            pacer.restart(now);
         wasAnimating = true;
         host.workStart = now;
         int steps = pacer.stepsDue(now) * director.getFramesPerStep();
         const long quitAt = host.options.quitAfterFrames;
-        if (quitAt > 0) steps = static_cast<int>(std::min<long>(steps, quitAt - host.steppedFrames));
-        for (int i = 0; i < steps; ++i) director.stepFrame(static_cast<float>(director.getAnimationInterval()));
+        if (quitAt > 0)
+            steps = static_cast<int>(std::min<long>(steps, quitAt - host.steppedFrames));
+        for (int i = 0; i < steps; ++i)
+            director.stepFrame(static_cast<float>(director.getAnimationInterval()));
         host.steppedFrames += steps;
         const bool lastFrame = quitAt > 0 && host.steppedFrames >= quitAt;
-        if (lastFrame || pacer.checkingVsync()) host.redraw = true;
+        if (lastFrame || pacer.checkingVsync())
+            host.redraw = true;
         const bool drew = host.drawChangedFrame();
         double handedOver = 0;
         const double workEnd = secondsNow();
         if (!drew) {
             // Nothing changed on screen: wait for input or the next frame's time.
             const double wait = pacer.presentDeadline() - workEnd;
-            if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000)));
+            if (wait > 0)
+                SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000)));
         } else {
-            if (lastFrame && host.options.screenshotAfterFrames > 0) host.saveScreenshot();
-            if (pacer.sleepsBeforePresent()) sleepUntil(pacer.presentDeadline());
+            if (lastFrame && host.options.screenshotAfterFrames > 0)
+                host.saveScreenshot();
+            if (pacer.sleepsBeforePresent())
+                sleepUntil(pacer.presentDeadline());
             handedOver = secondsNow();
             host.present();
             host.recordFrame(workEnd);
         }
         if (!drew) {
             host.lastPresent = 0;
-            if (host.frameStats) host.frameStats->addUnchanged();
+            if (host.frameStats)
+                host.frameStats->addUnchanged();
         }
         // Without vsync the cadence counts from when the frame was handed over (a window surface's
         // present may itself take several milliseconds); with vsync, from when the present returned.
@@ -332,7 +369,8 @@ int SdlHost::run(Application& app) {
         }
     }
     Settings::instance().flush();
-    if (host.frameStats) std::fputs(host.frameStats->report().c_str(), stdout);
+    if (host.frameStats)
+        std::fputs(host.frameStats->report().c_str(), stdout);
     host.close();
     return host.screenshotFailed ? 1 : 0;
 }

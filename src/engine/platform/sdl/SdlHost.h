@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 #include <memory>
 #include <string>
-
-#include "engine/base/Geometry.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/event/Touch.h"
+
 #include <cstdint>
 #include <map>
-
-#include "engine/event/Touch.h"
 
 union SDL_Event;
 
@@ -11,8 +11,8 @@ namespace engine {
 
 // Turns SDL input events into engine touches and keys, in design coordinates, and hands them to the
 // Director's event dispatcher. The left mouse button is finger 0; each SDL touch finger gets its own id
-// (the smallest free one from 1 up); mouse events that SDL synthesises from touches are ignored so a finger counts once.
-// Escape and the Android back key are KeyCode::Back.
+// (the smallest free one from 1 up); mouse events that SDL synthesises from touches are ignored so a finger
+// counts once. Escape and the Android back key are KeyCode::Back.
 class SdlInput {
 public:
     // `pointScale` converts window coordinates (points) to frame pixels on high-DPI displays.

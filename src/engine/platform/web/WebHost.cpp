@@ -1,13 +1,5 @@
 #include "engine/platform/web/WebHost.h"
 
-#include <SDL.h>
-#include <emscripten/emscripten.h>
-#include <emscripten/html5.h>
-
-#include <algorithm>
-#include <memory>
-#include <string>
-
 #include "engine/base/FileWriter.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
@@ -16,6 +8,13 @@
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/web/WebStorage.h"
 #include "engine/render/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+#include <memory>
+#include <string>
 
 namespace engine {
 namespace {
@@ -82,7 +81,8 @@ void WebHost::syncFrameSize() {
     int pixelWidth = 0, pixelHeight = 0, pointWidth = 0, pointHeight = 0;
     SDL_GetRendererOutputSize(sdlRenderer, &pixelWidth, &pixelHeight);
     SDL_GetWindowSize(window, &pointWidth, &pointHeight);
-    if (pixelWidth <= 0 || pixelHeight <= 0) return;
+    if (pixelWidth <= 0 || pixelHeight <= 0)
+        return;
     Director::instance().setFrameSize(Size(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)));
     input.setPointScale(pointWidth > 0 ? static_cast<float>(pixelWidth) / pointWidth : 1,
                         pointHeight > 0 ? static_cast<float>(pixelHeight) / pointHeight : 1);
@@ -94,7 +94,8 @@ void WebHost::saveEverything() {
 }
 
 void WebHost::enterBackground() {
-    if (inBackground) return;
+    if (inBackground)
+        return;
     inBackground = true;
     app.applicationDidEnterBackground();
     Director::instance().stopAnimation();
@@ -102,7 +103,8 @@ void WebHost::enterBackground() {
 }
 
 void WebHost::enterForeground() {
-    if (!inBackground) return;
+    if (!inBackground)
+        return;
     inBackground = false;
     pending = 0;
     lastTime = emscripten_get_now();
@@ -114,7 +116,8 @@ void WebHost::handleEvent(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT) {
         // Visibility is taken from the browser's own event (see visibilityChanged), focus is not a
         // reason to pause a page that is still shown.
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncFrameSize();
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            syncFrameSize();
         return;
     }
     input.handle(event);
@@ -131,7 +134,8 @@ void WebHost::draw() {
 
 void WebHost::turn() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handleEvent(event);
+    while (SDL_PollEvent(&event))
+        handleEvent(event);
 
     Director& director = Director::instance();
     const double now = emscripten_get_now();
@@ -142,8 +146,10 @@ void WebHost::turn() {
         return;
     }
     const double interval = director.getAnimationInterval();
-    if (pending > interval * (1 - FRAME_SNAP) && pending < interval * (1 + FRAME_SNAP)) pending = interval;
-    if (pending < interval) return;
+    if (pending > interval * (1 - FRAME_SNAP) && pending < interval * (1 + FRAME_SNAP))
+        pending = interval;
+    if (pending < interval)
+        return;
     while (pending >= interval) {
         director.stepFrame(static_cast<float>(interval));
         pending -= interval;
@@ -160,7 +166,9 @@ EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, voi
     return EM_FALSE;
 }
 
-void runTurn(void* host) { static_cast<WebHost*>(host)->turn(); }
+void runTurn(void* host) {
+    static_cast<WebHost*>(host)->turn();
+}
 
 }  // namespace
 
@@ -168,7 +176,8 @@ int startWebHost(Application& app) {
     // The host lives as long as the page, like the application it drives.
     auto* host = new WebHost(app);
     app.initGLContextAttrs();
-    if (!host->open()) return 1;
+    if (!host->open())
+        return 1;
     if (!app.applicationDidFinishLaunching()) {
         logError("web: the application failed to launch");
         return 1;
@@ -176,7 +185,8 @@ int startWebHost(Application& app) {
     runningHost = host;
     // Saves are written at once (no threads here); each one reaches IndexedDB right after.
     FileWriter::instance().setWriteHook([](const std::string&, bool written) {
-        if (written) syncWebStorage();
+        if (written)
+            syncWebStorage();
     });
     emscripten_set_visibilitychange_callback(host, EM_FALSE, visibilityChanged);
     host->lastTime = emscripten_get_now();
@@ -188,5 +198,6 @@ int startWebHost(Application& app) {
 
 // Called by the page when it is left (pagehide): the settings and the data directory are saved at once.
 extern "C" EMSCRIPTEN_KEEPALIVE void deepfin_page_hidden() {
-    if (engine::runningHost) engine::runningHost->saveEverything();
+    if (engine::runningHost)
+        engine::runningHost->saveEverything();
 }

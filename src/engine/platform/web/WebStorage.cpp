@@ -9,6 +9,8 @@ EM_JS(void, requestStorageSync, (), { Module["deepfinSyncStorage"](); });
 
 }  // namespace
 
-void syncWebStorage() { requestStorageSync(); }
+void syncWebStorage() {
+    requestStorageSync();
+}
 
 }  // namespace engine

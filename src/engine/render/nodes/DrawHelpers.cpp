@@ -11,11 +11,14 @@ Color4B modulate(Color3B color, uint8_t alpha, const DrawState& state) {
     return modulate(Color4B{color.r, color.g, color.b, alpha}, state);
 }
 
-void drawTexturedRect(Renderer& renderer, const Texture* texture, const AffineTransform& world, const Rect& rect,
-                      Vec2 uvTopLeft, Vec2 uvBottomRight, bool flipX, bool flipY, const DrawState& state) {
+void drawTexturedRect(Renderer& renderer, const Texture* texture, const AffineTransform& world,
+                      const Rect& rect, Vec2 uvTopLeft, Vec2 uvBottomRight, bool flipX, bool flipY,
+                      const DrawState& state) {
     float u0 = uvTopLeft.x, u1 = uvBottomRight.x, v0 = uvTopLeft.y, v1 = uvBottomRight.y;
-    if (flipX) std::swap(u0, u1);
-    if (flipY) std::swap(v0, v1);
+    if (flipX)
+        std::swap(u0, u1);
+    if (flipY)
+        std::swap(v0, v1);
     const Color4B color = modulate(Color4B{}, state);
     const Vertex vertices[4] = {
         {world.apply({rect.minX(), rect.maxY()}), color, {u0, v0}},

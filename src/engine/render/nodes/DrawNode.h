@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Node.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -29,7 +29,7 @@ private:
 
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
-    std::vector<Vec2> outline_;       // scratch for building one shape
+    std::vector<Vec2> outline_;        // scratch for building one shape
     std::vector<Vertex> transformed_;  // scratch for draw(), reused every frame
 };
 

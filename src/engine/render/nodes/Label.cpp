@@ -1,22 +1,22 @@
 #include "engine/render/nodes/Label.h"
 
+#include "engine/base/FileLookup.h"
+#include "engine/render/nodes/DrawHelpers.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/FileLookup.h"
-
-#include "engine/render/nodes/DrawHelpers.h"
-
 namespace engine {
 
-Ref<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile, float size, Size dimensions,
-                                TextHAlignment hAlignment, TextVAlignment vAlignment) {
+Ref<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile, float size,
+                                Size dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
     return makeInitialized(new Label, text, fontFile, size, dimensions, hAlignment, vAlignment);
 }
 
 bool Label::init(const std::string& text, const std::string& fontFile, float size, Size dimensions,
-                        TextHAlignment hAlignment, TextVAlignment vAlignment) {
-    if (!Node::init()) return false;
+                 TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    if (!Node::init())
+        return false;
     setAnchorPoint({0.5f, 0.5f});
     text_ = text;
     style_.fontFile = fontFile;
@@ -48,7 +48,8 @@ bool Label::render() {
     // sharp as the pictures beside it on a dense screen.
     const int density = std::max(1, static_cast<int>(std::lround(FileLookup::instance().scaleLimit())));
     auto image = rasterizeText(text_, atDensity(style_, density));
-    if (!image) return false;
+    if (!image)
+        return false;
     ++renderCount_;
     const int w = image->width;
     const int h = image->height;
@@ -64,13 +65,15 @@ bool Label::render() {
 }
 
 void Label::restyle(const TextStyle& style) {
-    if (style == style_) return;
+    if (style == style_)
+        return;
     style_ = style;
     render();
 }
 
 void Label::setString(const std::string& text) {
-    if (text == text_) return;
+    if (text == text_)
+        return;
     text_ = text;
     render();
 }
@@ -112,9 +115,10 @@ void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& world, const DrawState& state) {
-    if (!texture_) return;
-    drawTexturedRect(renderer, texture_.get(), world, Rect({0, 0}, getContentSize()), {0, 0}, {1, 1}, isFlippedX(),
-                     isFlippedY(), state);
+    if (!texture_)
+        return;
+    drawTexturedRect(renderer, texture_.get(), world, Rect({0, 0}, getContentSize()), {0, 0}, {1, 1},
+                     isFlippedX(), isFlippedY(), state);
 }
 
 }  // namespace engine

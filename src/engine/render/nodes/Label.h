@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "engine/render/text/TextRasterizer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Texture.h"
+
+#include <string>
 
 namespace engine {
 
@@ -20,7 +20,7 @@ public:
                                     Size dimensions = {}, TextHAlignment hAlignment = TextHAlignment::Left,
                                     TextVAlignment vAlignment = TextVAlignment::Top);
     bool init(const std::string& text, const std::string& fontFile, float size, Size dimensions,
-                     TextHAlignment hAlignment, TextVAlignment vAlignment);
+              TextHAlignment hAlignment, TextVAlignment vAlignment);
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }

@@ -4,21 +4,25 @@
 
 namespace engine {
 
-Ref<LayerColor> LayerColor::create(Color4B color) { return makeInitialized(new LayerColor, color); }
+Ref<LayerColor> LayerColor::create(Color4B color) {
+    return makeInitialized(new LayerColor, color);
+}
 
 Ref<LayerColor> LayerColor::create(Color4B color, float width, float height) {
     return makeInitialized(new LayerColor, color, width, height);
 }
 
 bool LayerColor::init(Color4B color) {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     setColor({color.r, color.g, color.b});
     setOpacity(color.a);
     return true;
 }
 
 bool LayerColor::init(Color4B color, float width, float height) {
-    if (!init(color)) return false;
+    if (!init(color))
+        return false;
     setContentSize({width, height});
     return true;
 }

@@ -1,11 +1,11 @@
 #include "engine/render/nodes/ProgressTimer.h"
 
+#include "engine/render/nodes/DrawHelpers.h"
+#include "engine/scene/FramePlacement.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include "engine/render/nodes/DrawHelpers.h"
-#include "engine/scene/FramePlacement.h"
 
 namespace engine {
 namespace {
@@ -26,23 +26,28 @@ Vec2 boundaryPoint(const Rect& rect, float angle) {
 }  // namespace
 
 Ref<ProgressTimer> ProgressTimer::create(Ref<Sprite> sprite) {
-    if (!sprite) return nullptr;
+    if (!sprite)
+        return nullptr;
     return makeInitialized(new ProgressTimer, std::move(sprite));
 }
 
 bool ProgressTimer::init(Ref<Sprite> sprite) {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     sprite_ = std::move(sprite);
     setAnchorPoint({0.5f, 0.5f});
     setContentSize(sprite_->getContentSize());
     return true;
 }
 
-void ProgressTimer::setPercentage(float percent) { percentage_ = std::clamp(percent, 0.0f, 100.0f); }
+void ProgressTimer::setPercentage(float percent) {
+    percentage_ = std::clamp(percent, 0.0f, 100.0f);
+}
 
 void ProgressTimer::draw(Renderer& renderer, const AffineTransform& world, const DrawState& state) {
     SpriteFrame* frame = sprite_->getSpriteFrame();
-    if (!frame || percentage_ <= 0) return;
+    if (!frame || percentage_ <= 0)
+        return;
     const FramePlacement placement = placeFrame(*frame);
     const Rect quad = placement.quad;
     const Color4B color = modulate(Color4B{}, state);
@@ -58,12 +63,14 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& world, const
     vertices_.push_back(vertexAt({quad.midX(), quad.midY()}));
     vertices_.push_back(vertexAt(boundaryPoint(quad, 0)));
     for (float corner : corners) {
-        if (corner < sweep) vertices_.push_back(vertexAt(boundaryPoint(quad, corner)));
+        if (corner < sweep)
+            vertices_.push_back(vertexAt(boundaryPoint(quad, corner)));
     }
     vertices_.push_back(vertexAt(boundaryPoint(quad, sweep)));
-    for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-    renderer.drawTriangles(frame->getTexture(), vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+    for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i)
+        indices_.insert(indices_.end(), {0, i, i + 1});
+    renderer.drawTriangles(frame->getTexture(), vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
 }
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 #include "engine/render/sdl/OffscreenTarget.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <vector>
-
 #include "engine/base/Log.h"
 #include "engine/render/sdl/TriangleRasterizer.h"
 #include "engine/scene/ImageFile.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <vector>
 
 namespace engine {
 
@@ -32,7 +32,8 @@ OffscreenTarget::OffscreenTarget(SDL_Surface* surface, SDL_Renderer* sdlRenderer
       renderer_(std::make_unique<SdlRenderer>(sdlRenderer,
                                               drawing == OffscreenDrawing::FastPaths ? surface : nullptr)) {
     renderer_->setView({0, 0}, 1, surface->h);
-    if (drawing == OffscreenDrawing::Batched) renderer_->batchEveryDraw();
+    if (drawing == OffscreenDrawing::Batched)
+        renderer_->batchEveryDraw();
 }
 
 OffscreenTarget::~OffscreenTarget() {
@@ -41,11 +42,16 @@ OffscreenTarget::~OffscreenTarget() {
     SDL_FreeSurface(surface_);
 }
 
-int OffscreenTarget::width() const { return surface_->w; }
-int OffscreenTarget::height() const { return surface_->h; }
+int OffscreenTarget::width() const {
+    return surface_->w;
+}
+int OffscreenTarget::height() const {
+    return surface_->h;
+}
 
 Color4B OffscreenTarget::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
+    if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h)
+        return {0, 0, 0, 0};
     renderer_->flush();
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(surface_->pixels) +
                                                       static_cast<size_t>(y) * surface_->pitch);
@@ -91,6 +97,8 @@ void OffscreenTarget::rasterizeUntextured(const Rect& clip, const Vertex* vertic
     SDL_SetClipRect(surface_, &previousClip);
 }
 
-bool OffscreenTarget::savePNG(const std::string& path) const { return engine::savePNG(readPixels(), path); }
+bool OffscreenTarget::savePNG(const std::string& path) const {
+    return engine::savePNG(readPixels(), path);
+}
 
 }  // namespace engine

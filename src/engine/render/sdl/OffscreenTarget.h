@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/scene/RgbaImage.h"
+
 #include <memory>
 #include <string>
-
-#include "engine/scene/RgbaImage.h"
-#include "engine/render/sdl/SdlRenderer.h"
 
 struct SDL_Surface;
 

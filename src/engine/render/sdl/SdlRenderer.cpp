@@ -216,8 +216,9 @@ void SdlRenderer::batch(const Texture* texture, SdlTextureData* data, const int*
 void SdlRenderer::flush() {
     if (batchIndices_.empty())
         return;
-    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
-                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(),
+                       static_cast<int>(batchVertices_.size()), batchIndices_.data(),
+                       static_cast<int>(batchIndices_.size()));
     ++counts_.submitted;
     batchVertices_.clear();
     batchIndices_.clear();
@@ -318,7 +319,8 @@ SurfacePicture* SdlRenderer::picture(const Texture& texture, SdlTextureData& dat
     return data.picture->valid() ? data.picture.get() : nullptr;
 }
 
-SurfacePicture* SdlRenderer::regionPicture(const Texture& texture, SdlTextureData& data, const SDL_Rect& part) {
+SurfacePicture* SdlRenderer::regionPicture(const Texture& texture, SdlTextureData& data,
+                                           const SDL_Rect& part) {
     if (part.x == 0 && part.y == 0 && part.w == texture.getWidth() && part.h == texture.getHeight())
         return picture(texture, data);
     for (const SdlTextureData::Region& region : data.regions) {
@@ -338,8 +340,9 @@ SurfacePicture* SdlRenderer::regionPicture(const Texture& texture, SdlTextureDat
         rgba.insert(rgba.end(), row, row + static_cast<ptrdiff_t>(part.w) * 4);
     }
     const bool opaque = allOpaque(rgba);
-    data.regions.push_back({part.x, part.y, part.w, part.h,
-                            std::make_unique<SurfacePicture>(part.w, part.h, rgba, opaque, SDL_PIXELFORMAT_ARGB8888)});
+    data.regions.push_back(
+        {part.x, part.y, part.w, part.h,
+         std::make_unique<SurfacePicture>(part.w, part.h, rgba, opaque, SDL_PIXELFORMAT_ARGB8888)});
     return data.regions.back().picture->valid() ? data.regions.back().picture.get() : nullptr;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "engine/base/Color.h"
 #include "engine/scene/RgbaImage.h"
+
+#include <optional>
+#include <string>
 
 namespace engine {
 

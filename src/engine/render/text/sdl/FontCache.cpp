@@ -1,9 +1,9 @@
 #include "engine/render/text/sdl/FontCache.h"
 
-#include <SDL_ttf.h>
-
 #include "engine/base/FileLookup.h"
 #include "engine/base/Log.h"
+
+#include <SDL_ttf.h>
 
 namespace engine {
 
@@ -22,7 +22,8 @@ FontCache::~FontCache() {
 }
 
 bool FontCache::ensureInitialised() {
-    if (initialised_) return true;
+    if (initialised_)
+        return true;
     if (TTF_Init() != 0) {
         logError(std::string("text: SDL_ttf failed to start: ") + TTF_GetError());
         return false;
@@ -33,8 +34,10 @@ bool FontCache::ensureInitialised() {
 
 TTF_Font* FontCache::font(const std::string& fontFile, int pixelSize) {
     const auto key = std::make_pair(fontFile, pixelSize);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    if (!ensureInitialised()) return nullptr;
+    if (auto it = fonts_.find(key); it != fonts_.end())
+        return it->second;
+    if (!ensureInitialised())
+        return nullptr;
     const std::string path = FileLookup::instance().fullPath(fontFile);
     if (path.empty()) {
         logError("text: font not found: " + fontFile);
