@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Director.h"
+#include "game/BombCatalogue.h"
 #include "game/Kinds.h"
 #include "game/layer/GameLayer.h"
 #include "game/objects/Shark.h"
@@ -62,8 +63,8 @@ void writeGame(Writer& out, const GameLayer& game) {
     out.EndArray();
     out.Key("bombButtons");
     out.StartArray();
-    for (BombKind kind : {BombKind::Slow, BombKind::Ice, BombKind::Toxic, BombKind::Electric}) {
-        const engine::Node* button = game.bombButton(kind);
+    for (const BombSpec& bomb : BOMB_CATALOGUE) {
+        const engine::Node* button = game.bombButton(bomb.kind);
         const engine::Vec2 centre = button ? tapPoint(*button) : engine::Vec2();
         out.StartArray();
         out.Double(centre.x);
@@ -84,8 +85,8 @@ void writePlayer(Writer& out) {
     out.Int(data.bestScore);
     out.Key("bombs");
     out.StartArray();
-    for (int count : {data.slowCount, data.iceCount, data.toxicCount, data.electricCount})
-        out.Int(count);
+    for (const BombSpec& bomb : BOMB_CATALOGUE)
+        out.Int(data.*bomb.count);
     out.EndArray();
     out.Key("tutorialSeen");
     out.Bool(engine::Settings::instance().getBool("tut", false));
