@@ -9,7 +9,10 @@ namespace com::kolta {
 // next play; the setters do not flush the store. Paths are asset names. Main thread only.
 class SoundHelper {
 public:
+    // The instance of code not yet handed a context. Every instance behaves alike: the switches are in
+    // the settings store and the playing is the engine's audio.
     static SoundHelper* getInstance();
+    SoundHelper() = default;
 
     bool isSoundEnabled() const;
     void setSoundEnabled(bool enabled);
@@ -28,9 +31,6 @@ public:
     void stopBackgroundMusic();
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
-
-private:
-    SoundHelper() = default;
 };
 
 }  // namespace com::kolta

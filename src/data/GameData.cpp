@@ -56,16 +56,7 @@ void GameData::save() {
 }
 
 void GameData::resetTemporaryData() {
-    sharksKilled = 0;
-    coinsCollected = 0;
-    score = 0;
-    coinsEarned = 0;
-    bombsUsed = 0;
-    continued = false;
-    strokes = 0;
-    continues = 0;
-    pearlRewards = 0;
-    bombsUsedByKind = {};
+    static_cast<GameTally&>(*this) = GameTally{};
 }
 
 bool GameData::submitScore(int finalScore) {

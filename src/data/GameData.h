@@ -11,28 +11,8 @@ inline constexpr int MAX_STORED_COUNT = 999999999;
 // `value` + `amount`, kept within 0..MAX_STORED_COUNT (a stored count is never negative).
 int addToStoredCount(int value, int amount);
 
-// The player's lasting progress (coins, best score, bomb stock) mirrored from the settings store, and the
-// counters of the game in progress, which are never stored. Screens read and change the members directly
-// and call save() after a lasting change. Main thread only.
-class GameData {
-public:
-    // The one instance, made on first use with the per-game counters at 0; the stored members are 0
-    // until load().
-    static GameData* getInstance();
-
-    // Reads the stored members; keys never written give 100 coins, best score 0 and three of each bomb.
-    // A stored value outside 0..MAX_STORED_COUNT is brought within it.
-    void load();
-    // Writes all six stored members and flushes the store to disk.
-    void save();
-    // Clears the per-game counters; the stored members stay as they are.
-    void resetTemporaryData();
-    // Records the score of a finished game. A score above the best becomes the best and is saved at
-    // once, so closing the app on the game-over screen cannot lose it. Returns whether it was a new best
-    // (a score equal to the best is not).
-    bool submitScore(int finalScore);
-
-    // Current game only.
+// What the game in progress has counted; never stored.
+struct GameTally {
     int sharksKilled = 0;
     int coinsCollected = 0;
     int score = 0;
@@ -47,6 +27,31 @@ public:
     int continues = 0;
     int pearlRewards = 0;
     std::array<int, 4> bombsUsedByKind{};
+};
+
+// The values behind PlayerData: the player's lasting progress (coins, best score, bomb stock) mirrored
+// from the settings store, and the tally of the game in progress. New code changes them through
+// PlayerData; code not yet handed a context still reaches the process instance and its members
+// directly and calls save() after a lasting change. Main thread only.
+class GameData : public GameTally {
+public:
+    // The process instance the application's PlayerData is over, made on first use with the tally at
+    // 0; the stored members are 0 until load().
+    static GameData* getInstance();
+    GameData() = default;
+
+    // Reads the stored members; keys never written give 100 coins, best score 0 and three of each bomb.
+    // A stored value outside 0..MAX_STORED_COUNT is brought within it.
+    void load();
+    // Writes all six stored members and flushes the store to disk.
+    void save();
+    // Clears the tally; the stored members stay as they are.
+    void resetTemporaryData();
+    // Records the score of a finished game. A score above the best becomes the best and is saved at
+    // once, so closing the app on the game-over screen cannot lose it. Returns whether it was a new best
+    // (a score equal to the best is not).
+    bool submitScore(int finalScore);
+
     // Stored.
     int bestScore = 0;
     int totalCoin = 0;
@@ -54,9 +59,6 @@ public:
     int iceCount = 0;
     int toxicCount = 0;
     int electricCount = 0;
-
-private:
-    GameData() = default;
 };
 
 }  // namespace com::kolta::deepfin

@@ -39,7 +39,11 @@ public:
     // Every figure is kept between 0 and this, so adding a game never overflows.
     static constexpr int MAX_FIGURE = 536870911;
 
+    // The records of code not yet handed a context.
     static Records& instance();
+    Records() = default;
+    Records(const Records&) = delete;
+    Records& operator=(const Records&) = delete;
 
     // Adds a finished game played on `date` and saves: the lifetime figures grow, the streak of games
     // without a continue grows or starts again, and a score above 0 enters the ten best when it beats
@@ -64,7 +68,6 @@ public:
     static std::string today();
 
 private:
-    Records() = default;
     // This, loaded from the current data directory.
     Records& current();
     void load();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/BombKind.h"
+
 namespace com::kolta::deepfin {
 
 // Whether a game is being played or held by a shark at the diver (the continue offer, then game over).
@@ -23,8 +25,5 @@ constexpr bool dropsCoin(SharkKind kind) {
 constexpr int pictureNumber(SharkKind kind) {
     return static_cast<int>(kind);
 }
-
-// Bomb kinds, used alike for a torpedo, a pickup, a board button and a shop row (see BombCatalogue.h).
-enum class BombKind { Slow = 1, Ice, Toxic, Electric };
 
 }  // namespace com::kolta::deepfin

@@ -36,13 +36,12 @@ namespace {
 
 constexpr double FRAME_INTERVAL = 1.0 / 60.0;
 
-void preloadLaunchSounds() {
-    SoundHelper* sound = SoundHelper::getInstance();
+void preloadLaunchSounds(SoundHelper& sound) {
     for (const LaunchSound& entry : launchSounds()) {
         if (entry.music) {
-            sound->preloadBackgroundMusic(entry.path);
+            sound.preloadBackgroundMusic(entry.path);
         } else {
-            sound->preloadEffect(entry.path);
+            sound.preloadEffect(entry.path);
         }
     }
 }
@@ -56,15 +55,22 @@ uint32_t seedGameRandom() {
     return seed;
 }
 
-// The menu's buttons lead to screens built in libraries above the menu's own.
-// The game scene opens its popups through a factory for the same reason.
-void installSceneRoutes() {
-    sceneRoutes().game = &GameLayer::createScene;
-    sceneRoutes().shop = &ShopLayer::createScene;
-    GameLayer::setPopups(std::make_shared<PopupFactory>());
-}
-
 }  // namespace
+
+// The routes are still the process-wide ones the menu reads.
+AppDelegate::AppDelegate() : routes(sceneRoutes()) {}
+
+void AppDelegate::buildContext() {
+    context_ = std::make_unique<GameContext>(GameContext{player, Records::instance(), sound, gameRandom(),
+                                                         *GestureRecognizer::getInstance(), analytics,
+                                                         leaderboard, routes});
+    // The menu's buttons lead to screens built in libraries above the menu's own.
+    // The game scene opens its popups through a factory for the same reason.
+    routes.game = &GameLayer::createScene;
+    routes.shop = &ShopLayer::createScene;
+    routes.popups = std::make_shared<PopupFactory>();
+    GameLayer::setPopups(routes.popups);
+}
 
 void AppDelegate::initGLContextAttrs() {
     setGLContextAttrs({8, 8, 8, 8, 24, 8});
@@ -85,13 +91,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
     AppHelper::setDesignResolutionDirectories(launchResourceDirectoryTable());
     choosePictureSet();
 
-    GAHelper::init();
-    GAHelper::startSession();
-    preloadLaunchSounds();
+    analytics.init();
+    analytics.startSession();
+    preloadLaunchSounds(sound);
     const uint32_t seed = seedGameRandom();
+    buildContext();
     if (!launchOptions().recognizer.empty())
-        GestureRecognizer::getInstance()->setMethod(launchOptions().recognizer);
-    installSceneRoutes();
+        context_->recognizer.setMethod(launchOptions().recognizer);
     if (replayToWatch) {
         SplashLayer::loadResources();
         startWatching(std::move(*replayToWatch), std::move(onReplayWatched));
@@ -116,7 +122,7 @@ void AppDelegate::applicationDidEnterBackground() {
         return;
     engine::Director::instance().getEventDispatcher().dispatchCustomEvent(engine::EVENT_DID_ENTER_BACKGROUND);
     engine::Director::instance().stopAnimation();
-    SoundHelper::getInstance()->pauseBackgroundMusic();
+    sound.pauseBackgroundMusic();
     // The system may end a background app without a word: everything is on disk before that.
     engine::Settings::instance().flush();
     engine::FileWriter::instance().stop();
@@ -126,7 +132,7 @@ void AppDelegate::applicationWillEnterForeground() {
     if (!lifecycleReachesGame(ReplayEvent::Kind::Foreground))
         return;
     engine::Director::instance().startAnimation();
-    SoundHelper::getInstance()->resumeBackgroundMusic();
+    sound.resumeBackgroundMusic();
 }
 
 void AppDelegate::initSocialProfile() {

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "context/GameContext.h"
 #include "engine/platform/Application.h"
 #include "replay/ReplayPlayer.h"
 #include "startup/LaunchOptions.h"
 
+#include <memory>
 #include <optional>
 
 namespace com::kolta::deepfin {
 
 // The game's application object: the host calls it when launching has finished and when the game goes
 // to the background or comes back. Reads the seed from launchOptions(). Every game is recorded as a
-// replay into the data directory, unless the launch watches one.
+// replay into the data directory, unless the launch watches one. It owns what the scenes use and the one
+// context over it (see context/GameContext.h), built at the launch; it must outlive every scene.
 class AppDelegate : public engine::Application {
 public:
+    AppDelegate();
     // Asks for 8-bit colour and alpha, a 24-bit depth and an 8-bit stencil buffer.
     void initGLContextAttrs() override;
     // The launch sequence: services (ad network, Facebook, social kit), the 1/60 s frame interval, the
@@ -32,7 +36,20 @@ public:
     // `finished` receives what the game achieved. Call before the launch.
     void watchReplay(Replay replay, ReplayPlayer::Finished finished);
 
+    // The context handed to the scenes; null before the launch.
+    GameContext* context() { return context_.get(); }
+
 private:
+    // Builds the context and fills its routes; after the resource directories are set, since the
+    // recognizer reads its templates through them.
+    void buildContext();
+
+    PlayerData player{*GameData::getInstance()};
+    SoundHelper sound;
+    GAHelper analytics;
+    GameServices leaderboard;
+    SceneRoutes& routes;
+    std::unique_ptr<GameContext> context_;
     std::optional<Replay> replayToWatch;
     ReplayPlayer::Finished onReplayWatched;
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Scene.h"
+
+#include <functional>
+#include <memory>
+
+namespace com::kolta::deepfin {
+
+class GamePopups;
+
+// The ways between screens that are built in different libraries: the menu leads to the game and the
+// shop (built above the menu's library), the game opens popups the screens library builds (which itself
+// depends on the game). The application fills them once before the first scene; tests fill only what
+// they use. A route that is empty leaves its button reporting the press and nothing more.
+struct SceneRoutes {
+    // New scenes for the game and the shop, built with the context the routes belong to.
+    std::function<engine::Ref<engine::Scene>()> game;
+    std::function<engine::Ref<engine::Scene>()> shop;
+    // The popups every game opens; null leaves the pause button and the shark at the diver without a
+    // popup (one log line each time).
+    std::shared_ptr<GamePopups> popups;
+    // Runs at the start of every new game, before it draws a random number or clears the tally: the
+    // application seeds the game's random draws there, the replay recorder ends the previous recording
+    // and begins the next. Empty for none.
+    std::function<void()> gameStarting;
+};
+
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "context/GameContext.h"
+
+namespace com::kolta::deepfin {
+
+// A context of the test's own, for building scenes: its own sound, analytics, leaderboard and empty
+// routes (fill what the test uses), and a random source at RandomSource::DEFAULT_SEED (seed it for
+// other draws). The player data is over the process's values and the records and recognizer are the
+// process's, as long as code not yet handed a context reaches those.
+struct TestContext {
+    PlayerData player{*GameData::getInstance()};
+    SoundHelper sound;
+    engine::RandomSource random;
+    GAHelper analytics;
+    GameServices leaderboard;
+    SceneRoutes routes;
+    GameContext context{player, Records::instance(), sound,       random,
+                        *GestureRecognizer::getInstance(), analytics, leaderboard, routes};
+
+    operator GameContext&() { return context; }
+};
+
+}  // namespace com::kolta::deepfin
