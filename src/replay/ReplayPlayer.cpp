@@ -37,7 +37,7 @@ ReplayPlayer::~ReplayPlayer() {
 void ReplayPlayer::start() {
     engine::Director& director = engine::Director::instance();
     applyPlayerData(replay_.playerData);
-    director.setFrameSize(replay_.frameSize);
+    director.holdFrameSize(replay_.frameSize);
     director.getEventDispatcher().setInputObserver(this);
     director.setFrameStartHook([this] { frameStarting(); });
     // A recording's computer player ran its per-frame update ahead of every scene's; the recorded
@@ -158,7 +158,7 @@ void ReplayPlayer::deliver(const ReplayEvent& event) {
             }
             break;
         case ReplayEvent::Kind::FrameSize:
-            director.setFrameSize({event.location.x, event.location.y});
+            director.holdFrameSize({event.location.x, event.location.y});
             break;
     }
     handingIn_ = false;

@@ -4,6 +4,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/SceneTransition.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Director& Director::instance() {
@@ -47,6 +49,54 @@ void Director::replaceScene(Ref<Scene> scene, const Transition& transition) {
 void Director::setFrameSize(Size pixels) {
     if (pixels.width <= 0 || pixels.height <= 0)
         return;
+    if (frameHeld_) {
+        outputSize_ = pixels;
+        return;
+    }
+    applyFrameSize(pixels);
+}
+
+void Director::holdFrameSize(Size pixels) {
+    if (pixels.width <= 0 || pixels.height <= 0)
+        return;
+    if (!frameHeld_)
+        outputSize_ = getFrameSize();
+    frameHeld_ = true;
+    applyFrameSize(pixels);
+}
+
+void Director::releaseFrameSize() {
+    if (!frameHeld_)
+        return;
+    frameHeld_ = false;
+    applyFrameSize(outputSize_);
+}
+
+Director::FrameView Director::getFrameView(Size output) const {
+    const Vec2 visibleOrigin = getVisibleOrigin();
+    const Size frame = getFrameSize();
+    FrameView view{visibleOrigin, getFrameScale(), Rect(0, 0, output.width, output.height)};
+    if (!frameHeld_ || frame.width <= 0 || frame.height <= 0 || output.width <= 0 || output.height <= 0)
+        return view;
+    // The whole frame, as large as the output allows, centred.
+    const float fit = std::min(output.width / frame.width, output.height / frame.height);
+    const Size shown(frame.width * fit, frame.height * fit);
+    const Vec2 corner((output.width - shown.width) * 0.5f, (output.height - shown.height) * 0.5f);
+    view.pixelsPerUnit = getFrameScale() * fit;
+    view.origin = {visibleOrigin.x - corner.x / view.pixelsPerUnit,
+                   visibleOrigin.y - corner.y / view.pixelsPerUnit};
+    view.picture = Rect(corner, shown);
+    return view;
+}
+
+Vec2 Director::convertFramePointToDesign(Vec2 pixelTopLeft) const {
+    const Size output = getOutputSize();
+    const FrameView view = getFrameView(output);
+    return {view.origin.x + pixelTopLeft.x / view.pixelsPerUnit,
+            view.origin.y + (output.height - pixelTopLeft.y) / view.pixelsPerUnit};
+}
+
+void Director::applyFrameSize(Size pixels) {
     const Size before = resolution_.getFrameSize();
     if (before.width == pixels.width && before.height == pixels.height)
         return;
@@ -117,7 +167,7 @@ void Director::stepPhysics(float dt) {
     }
 }
 
-void Director::drawFrame(Renderer& renderer) {
+void Director::drawFrame(Renderer& renderer, Size output) {
     renderer.clear({0, 0, 0, 255});
     if (transition_) {
         transition_->draw(renderer, getVisibleSize());
@@ -126,6 +176,39 @@ void Director::drawFrame(Renderer& renderer) {
     }
     if (overlayScene_)
         overlayScene_->visit(renderer, AffineTransform::identity(), DrawState{});
+    if (frameHeld_)
+        paintBars(renderer, output);
+}
+
+// Scenes draw past the visible area (full-screen art, swimmers on their way in): around a held frame
+// that would show in the bars, so they are painted last. Each bar reaches a unit past the output.
+void Director::paintBars(Renderer& renderer, Size output) const {
+    const FrameView view = getFrameView(output);
+    const Vec2 low(view.origin.x - 1, view.origin.y - 1);
+    const Vec2 high(view.origin.x + output.width / view.pixelsPerUnit + 1,
+                    view.origin.y + output.height / view.pixelsPerUnit + 1);
+    const Vec2 from = getVisibleOrigin();
+    const Vec2 to(from.x + getVisibleSize().width, from.y + getVisibleSize().height);
+    const Rect bars[] = {
+        Rect(low.x, low.y, from.x - low.x, high.y - low.y),
+        Rect(to.x, low.y, high.x - to.x, high.y - low.y),
+        Rect(from.x, low.y, to.x - from.x, from.y - low.y),
+        Rect(from.x, to.y, to.x - from.x, high.y - to.y),
+    };
+    static constexpr int QUAD[] = {0, 1, 2, 0, 2, 3};
+    const Color4B black{0, 0, 0, 255};
+    for (const Rect& bar : bars) {
+        // Only a bar wider than the unit of slack is really there.
+        if (bar.size.width <= 1 || bar.size.height <= 1)
+            continue;
+        const Vertex corners[] = {
+            {{bar.minX(), bar.minY()}, black, {0, 0}},
+            {{bar.maxX(), bar.minY()}, black, {0, 0}},
+            {{bar.maxX(), bar.maxY()}, black, {0, 0}},
+            {{bar.minX(), bar.maxY()}, black, {0, 0}},
+        };
+        renderer.drawTriangles(nullptr, corners, 4, QUAD, 6);
+    }
 }
 
 void Director::startSceneChange() {
@@ -192,6 +275,8 @@ void Director::reset() {
     actionManager_.removeAllActions();
     eventDispatcher_.reset();
     resolution_ = DesignResolution{};
+    frameHeld_ = false;
+    outputSize_ = Size();
     paused_ = false;
     ending_ = false;
     animating_ = true;

@@ -72,8 +72,34 @@ public:
     // (where the application recomputes its design resolution as it did at launch) and then calls
     // Node::onResize on the overlay and on the running, outgoing and pending scenes, so every screen
     // places itself again at once. Sizes without area are ignored.
+    //
+    // While the frame is held (holdFrameSize), the host's sizes only set the output size and the game
+    // keeps the held frame.
     void setFrameSize(Size pixels);
+    // The frame the game is laid out for (pixels): the host's drawable, or the held frame.
     Size getFrameSize() const { return resolution_.getFrameSize(); }
+    // A watched replay holds the frame its game was recorded at, whatever the viewer's window does: the
+    // game gets `pixels` as if the host had resized to it, and from then on a resize by the host only
+    // changes the output size, in which the held frame is shown whole and centred with black bars
+    // beside or above and below it (see getFrameView). Holding again changes the held frame (a resize the
+    // recording made). Release gives the game the host's current size again. Sizes without area are
+    // ignored.
+    void holdFrameSize(Size pixels);
+    void releaseFrameSize();
+    bool isFrameSizeHeld() const { return frameHeld_; }
+    // The host's drawable (pixels): the frame size unless the frame is held.
+    Size getOutputSize() const { return frameHeld_ ? outputSize_ : getFrameSize(); }
+    // How design units map to an output of `output` pixels: pixel x = (design x - origin x) ×
+    // pixelsPerUnit from the left edge, pixel y = output height - (design y - origin y) × pixelsPerUnit
+    // from the top. `picture` is the part of the output (pixels, origin top-left) the visible area
+    // fills: all of it unless the frame is held and of another shape than the output.
+    struct FrameView {
+        Vec2 origin;
+        float pixelsPerUnit = 1;
+        Rect picture;
+    };
+    FrameView getFrameView(Size output) const;
+    FrameView getFrameView() const { return getFrameView(getOutputSize()); }
     using ResizeHandler = std::function<void()>;
     void setResizeHandler(ResizeHandler handler) { resizeHandler_ = std::move(handler); }
     // A scene drawn over the running one (a notice such as "turn your device"). Setting one enters it at
@@ -87,9 +113,9 @@ public:
     Vec2 getVisibleOrigin() const { return resolution_.getVisibleOrigin(); }
     // Frame pixels per design unit.
     float getFrameScale() const { return resolution_.getScale(); }
-    Vec2 convertFramePointToDesign(Vec2 pixelTopLeft) const {
-        return resolution_.framePointToDesign(pixelTopLeft);
-    }
+    // A point of the output (pixels, origin top-left, y down), as the host reports a touch, in design
+    // coordinates (y up), through getFrameView.
+    Vec2 convertFramePointToDesign(Vec2 pixelTopLeft) const;
 
     Scheduler& getScheduler() { return scheduler_; }
     ActionManager& getActionManager() { return actionManager_; }
@@ -105,13 +131,16 @@ public:
     // Runs at the start of every stepFrame, before the frame is counted and whether or not the engine is
     // paused: the point between two frames where a replay hands in the host's input. Empty for none.
     void setFrameStartHook(std::function<void()> hook) { frameStartHook_ = std::move(hook); }
-    // Draws the running scene (both scenes during a transition), then the overlay.
-    void drawFrame(Renderer& renderer);
+    // Draws the running scene (both scenes during a transition), then the overlay, for an output of
+    // `output` pixels (getOutputSize() when not given). Around a held frame it then paints the bars
+    // black, over anything the scenes drew beyond the visible area.
+    void drawFrame(Renderer& renderer) { drawFrame(renderer, getOutputSize()); }
+    void drawFrame(Renderer& renderer, Size output);
     uint64_t getTotalFrames() const { return totalFrames_; }
 
     // Ends and drops every scene and the overlay, every schedule, action and listener, forgets the
     // resize handler and the frame start hook and restores the defaults (not paused, not ending,
-    // animating, 1136x640 frame and design size) so that tests start clean.
+    // animating, 1136x640 frame and design size, no frame held) so that tests start clean.
     void reset();
 
 private:
@@ -126,11 +155,16 @@ private:
     void stepPhysics(float dt);
     // Input is on unless a transition runs or an overlay is shown.
     void updateInputEnabled();
+    // Makes `pixels` the game's frame: the resize handler, then onResize on every shown scene.
+    void applyFrameSize(Size pixels);
+    void paintBars(Renderer& renderer, Size output) const;
 
     Scheduler scheduler_;
     ActionManager actionManager_;
     EventDispatcher eventDispatcher_;
     DesignResolution resolution_;
+    bool frameHeld_ = false;
+    Size outputSize_;
 
     ResizeHandler resizeHandler_;
     Ref<Scene> overlayScene_;

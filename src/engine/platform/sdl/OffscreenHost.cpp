@@ -8,14 +8,19 @@ namespace engine {
 
 void drawRunningScene(OffscreenTarget& target) {
     Director& director = Director::instance();
-    const float unitsWide = director.getVisibleSize().width;
-    const float scale = unitsWide > 0 ? static_cast<float>(target.width()) / unitsWide : 1;
-    target.renderer().setView(director.getVisibleOrigin(), scale, target.height());
-    director.drawFrame(target.renderer());
+    const Size output(static_cast<float>(target.width()), static_cast<float>(target.height()));
+    Director::FrameView view = director.getFrameView(output);
+    if (!director.isFrameSizeHeld()) {
+        // A target of another size than the frame shows the visible width across its own.
+        const float unitsWide = director.getVisibleSize().width;
+        view.pixelsPerUnit = unitsWide > 0 ? output.width / unitsWide : 1;
+    }
+    target.renderer().setView(view.origin, view.pixelsPerUnit, target.height());
+    director.drawFrame(target.renderer(), output);
 }
 
 std::unique_ptr<OffscreenTarget> renderRunningScene() {
-    const Size frame = Director::instance().getFrameSize();
+    const Size frame = Director::instance().getOutputSize();
     auto target = OffscreenTarget::create(static_cast<int>(std::lround(frame.width)),
                                           static_cast<int>(std::lround(frame.height)));
     if (target)

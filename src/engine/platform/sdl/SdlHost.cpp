@@ -248,13 +248,15 @@ void SdlHost::Impl::saveScreenshot() {
 
 bool SdlHost::Impl::drawChangedFrame() {
     Director& director = Director::instance();
-    director.drawFrame(frame);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdlRenderer, &width, &height);
+    const Size output(static_cast<float>(width), static_cast<float>(height));
+    director.drawFrame(frame, output);
     if (!redraw && frame.sameAs(shown))
         return false;
     redraw = false;
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(sdlRenderer, &width, &height);
-    renderer->setView(director.getVisibleOrigin(), director.getFrameScale(), height);
+    const Director::FrameView view = director.getFrameView(output);
+    renderer->setView(view.origin, view.pixelsPerUnit, height);
     frame.replay(*renderer);
     renderer->flush();
     std::swap(frame, shown);

@@ -127,8 +127,10 @@ void WebHost::draw() {
     Director& director = Director::instance();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(sdlRenderer, &width, &height);
-    renderer->setView(director.getVisibleOrigin(), director.getFrameScale(), height);
-    director.drawFrame(*renderer);
+    const Size output(static_cast<float>(width), static_cast<float>(height));
+    const Director::FrameView view = director.getFrameView(output);
+    renderer->setView(view.origin, view.pixelsPerUnit, height);
+    director.drawFrame(*renderer, output);
     SDL_RenderPresent(sdlRenderer);
 }
 
@@ -150,8 +152,10 @@ void WebHost::turn() {
         pending = interval;
     if (pending < interval)
         return;
+    // A replay watched faster steps more frames per interval, each of the same dt.
     while (pending >= interval) {
-        director.stepFrame(static_cast<float>(interval));
+        for (int i = 0; i < director.getFramesPerStep(); ++i)
+            director.stepFrame(static_cast<float>(interval));
         pending -= interval;
     }
     draw();
