@@ -139,6 +139,9 @@ void ReplayStore::write(const Job& job) {
     std::error_code error;
     for (size_t i = 0; i + KEPT_GAMES < numbers.size(); ++i)
         fs::remove(gamePath(folder_, numbers[i]), error);
+    // Once per game, after the removals: a backend that keeps the data directory elsewhere (the
+    // browser's IndexedDB) copies the folder as it now is.
+    engine::FileWriter::instance().reportWrite(path, true);
 }
 
 std::optional<std::string> ReplayStore::lastGame() const {

@@ -18,7 +18,8 @@ namespace com::kolta::deepfin {
 // renamed over the name, the folder synced), so a kill at any moment leaves whole files only; it then removes
 // the games past the last KEPT_GAMES and, when the game scored more than the best one kept, writes it as the
 // best too. Temporary files a killed writer left are removed before the first write. A failed write logs one
-// line.
+// line. Each game kept is reported to engine::FileWriter's write hook (FileWriter::reportWrite), as the
+// saves are, so a backend that mirrors the data directory (the browser's IndexedDB) keeps the replays too.
 class ReplayStore {
 public:
     static constexpr int KEPT_GAMES = 20;

@@ -1,6 +1,7 @@
 #include "ReplayFixtures.h"
 #include "ReplayWriterChild.h"
 #include "TempDir.h"
+#include "engine/base/FileWriter.h"
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayStore.h"
 
@@ -14,6 +15,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace com::kolta::deepfin {
 namespace {
@@ -32,6 +34,25 @@ int scoreOf(const std::string& path) {
     std::string error;
     const auto replay = readReplayFile(path, error);
     return replay ? replay->summary.score : -1;
+}
+
+// The browser mirrors the data directory into IndexedDB from the file writer's hook: a replay that did not
+// reach it was lost at the next visit.
+TEST(ReplayStoreTest, EveryGameKeptReachesTheFileWritersHook) {
+    TempDir dir;
+    std::vector<std::string> reported;
+    engine::FileWriter::instance().setWriteHook([&reported](const std::string& path, bool written) {
+        reported.push_back(written ? path : "failed");
+    });
+    {
+        ReplayStore store(dir.path());
+        store.save(replay_test::sampleReplay(3));
+        store.save(replay_test::sampleReplay(1));
+        store.flush();
+    }
+    engine::FileWriter::instance().setWriteHook(nullptr);
+    EXPECT_EQ(reported, (std::vector<std::string>{dir.file("replays/game-1.dfreplay"),
+                                                  dir.file("replays/game-2.dfreplay")}));
 }
 
 TEST(ReplayStoreTest, KeepsTheLastTwentyGamesAndTheBest) {

@@ -120,6 +120,16 @@ void FileWriter::setWriteHook(WriteHook hook) {
     hook_ = std::move(hook);
 }
 
+void FileWriter::reportWrite(const std::string& path, bool written) {
+    WriteHook hook;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        hook = hook_;
+    }
+    if (hook)
+        hook(path, written);
+}
+
 void FileWriter::countRefusedWrite() {
     const std::lock_guard<std::mutex> lock(mutex_);
     ++failedWrites_;

@@ -41,6 +41,9 @@ public:
     void stop();
 
     void setWriteHook(WriteHook hook);
+    // Runs the hook for a write made elsewhere (a file that keeps its own writer thread), so a backend
+    // that syncs its storage after saves hears of every file of the data directory. Any thread.
+    void reportWrite(const std::string& path, bool written);
     // Failed writes, and saves refused because the file must not be replaced (countRefusedWrite), since
     // the start of the process.
     int failedWrites() const;
