@@ -23,44 +23,90 @@ Ref<Texture> sheet() {
     return Texture::createWithPixels(32, 16, std::move(pixels));
 }
 
-// Turned sprites (so that every draw is triangles in both modes) from the sheet, a coloured segment in
-// between, then more sprites from the sheet.
-void drawScene(SdlRenderer& renderer, const Ref<Texture>& texture) {
+// One draw of a scene: a turned 16 x 16 sprite from texture 'a' (the sheet, its left or right picture)
+// or 'b', or a round dot ('-', untextured), all partly transparent so that their order shows.
+struct Item {
+    char kind;
+    float x, y;
+};
+
+struct Case {
+    const char* name;
+    std::vector<Item> items;
+    int batchedCalls;
+};
+
+void drawScene(SdlRenderer& renderer, const std::vector<Item>& items, const Ref<Texture>& a,
+               const Ref<Texture>& b) {
     renderer.clear({10, 20, 30, 255});
     Ref<Node> root = Node::create();
-    for (int i = 0; i < 6; ++i) {
-        auto frame = SpriteFrame::create(texture, Rect(i % 2 ? 16.0f : 0.0f, 0, 16, 16));
-        Ref<Sprite> sprite = Sprite::createWithSpriteFrame(frame);
-        sprite->setPosition(15.0f + 17 * i, i < 3 ? 30.0f : 80.0f);
-        sprite->setRotation(20);
-        root->addChild(sprite);
-        if (i == 2) {
-            Ref<DrawNode> shape = DrawNode::create();
-            shape->drawSegment({5, 55}, {110, 55}, 4, {0.2f, 0.4f, 1, 0.5f});
-            root->addChild(shape);
+    int index = 0;
+    for (const Item& item : items) {
+        Ref<Node> node;
+        if (item.kind == '-') {
+            Ref<DrawNode> dot = DrawNode::create();
+            dot->drawDot({0, 0}, 9, {0.2f, 0.4f, 1, 0.6f});
+            node = dot;
+        } else {
+            auto frame = item.kind == 'a' ? SpriteFrame::create(a, Rect(index % 2 ? 16.0f : 0.0f, 0, 16, 16))
+                                          : SpriteFrame::createWithTexture(b);
+            Ref<Sprite> sprite = Sprite::createWithSpriteFrame(frame);
+            // Turned, so that every draw is triangles with and without batching.
+            sprite->setRotation(20);
+            sprite->setOpacity(170);
+            node = sprite;
         }
+        node->setPosition(item.x, item.y);
+        root->addChild(node);
+        ++index;
     }
     root->visit(renderer, AffineTransform::identity(), DrawState{});
 }
 
-TEST(BatchingTest, ConsecutiveDrawsOfOneTextureAreOneCallWithTheSamePixels) {
-    const Ref<Texture> texture = sheet();
-    ASSERT_TRUE(texture);
-    auto batched = OffscreenTarget::create(SIZE, SIZE, OffscreenDrawing::Batched);
-    auto single = OffscreenTarget::create(SIZE, SIZE, OffscreenDrawing::SdlOnly);
-    ASSERT_TRUE(batched && single);
-    drawScene(batched->renderer(), texture);
-    batched->renderer().flush();
-    drawScene(single->renderer(), texture);
-    EXPECT_EQ(single->renderer().counts().submitted, 7);
-    // Three sprites, the segment, three sprites.
-    EXPECT_EQ(batched->renderer().counts().submitted, 3);
-    int differing = 0;
-    for (int y = 0; y < SIZE; ++y) {
-        for (int x = 0; x < SIZE; ++x)
-            differing += !(batched->pixel(x, y) == single->pixel(x, y));
+// A draw moves into an earlier batch of its texture only past batches that draw nowhere near it, so
+// the batched frame equals the frame drawn one call per draw, pixel for pixel.
+TEST(BatchingTest, DrawsJoinTheLatestBatchOfTheirTextureOnlyPastBatchesTheyDoNotOverlap) {
+    const Ref<Texture> a = sheet();
+    const Ref<Texture> b = Texture::createWithPixels(16, 16, std::vector<uint8_t>(16 * 16 * 4, 200));
+    ASSERT_TRUE(a && b);
+    const std::vector<Case> cases = {
+        {"consecutive draws of one texture", {{'a', 15, 30}, {'a', 32, 30}, {'a', 49, 30}}, 1},
+        {"past a dot that touches none of them",
+         {{'a', 20, 30}, {'a', 50, 30}, {'-', 35, 80}, {'a', 80, 30}},
+         2},
+        {"a chain of overlapping draws keeps its order",
+         {{'a', 20, 30}, {'b', 28, 30}, {'a', 36, 30}, {'b', 44, 30}},
+         4},
+        {"joins past one batch, not past another",
+         {{'a', 20, 30}, {'b', 60, 30}, {'a', 100, 30}, {'b', 100, 38}, {'a', 60, 38}},
+         3},
+        {"a dot over two textures, more of both away from it, then one over the dot",
+         {{'a', 20, 60},
+          {'b', 40, 60},
+          {'-', 30, 60},
+          {'a', 90, 20},
+          {'b', 90, 100},
+          {'-', 30, 100},
+          {'a', 30, 66}},
+         4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto batched = OffscreenTarget::create(SIZE, SIZE, OffscreenDrawing::Batched);
+        auto single = OffscreenTarget::create(SIZE, SIZE, OffscreenDrawing::SdlOnly);
+        ASSERT_TRUE(batched && single);
+        drawScene(batched->renderer(), c.items, a, b);
+        batched->renderer().flush();
+        drawScene(single->renderer(), c.items, a, b);
+        EXPECT_EQ(single->renderer().counts().submitted, static_cast<int>(c.items.size()));
+        EXPECT_EQ(batched->renderer().counts().submitted, c.batchedCalls);
+        int differing = 0;
+        for (int y = 0; y < SIZE; ++y) {
+            for (int x = 0; x < SIZE; ++x)
+                differing += !(batched->pixel(x, y) == single->pixel(x, y));
+        }
+        EXPECT_EQ(differing, 0);
     }
-    EXPECT_EQ(differing, 0);
 }
 
 TEST(BatchingTest, ATextureChangedInsideABatchIsDrawnWithThePixelsOfEachDraw) {

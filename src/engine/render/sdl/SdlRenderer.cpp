@@ -116,6 +116,9 @@ SdlTextureData* SdlRenderer::prepare(const Texture& texture) {
         const_cast<Texture&>(texture).setBackendData(std::move(fresh));
     }
     if (data->version != texture.getVersion()) {
+        // Draws waiting in the batches must still see the old pixels (and the old upload alive).
+        if (data->texture)
+            flush();
         data->version = texture.getVersion();
         data->opaque = allOpaque(texture.getPixels());
         data->picture.reset();
@@ -124,8 +127,6 @@ SdlTextureData* SdlRenderer::prepare(const Texture& texture) {
             data->dropUpload();
         }
         if (data->texture) {
-            // Draws waiting in the batch must still see the old pixels.
-            flush();
             SDL_UpdateTexture(data->texture, nullptr, texture.getPixels().data(), texture.getWidth() * 4);
         }
     }
@@ -200,28 +201,68 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     ++counts_.submitted;
 }
 
+SdlRenderer::Bounds SdlRenderer::scratchBounds() const {
+    Bounds b{scratch_[0].position.x, scratch_[0].position.y, scratch_[0].position.x, scratch_[0].position.y};
+    for (const SDL_Vertex& v : scratch_) {
+        b.minX = std::min(b.minX, v.position.x);
+        b.maxX = std::max(b.maxX, v.position.x);
+        b.minY = std::min(b.minY, v.position.y);
+        b.maxY = std::max(b.maxY, v.position.y);
+    }
+    // A pixel is drawn when its centre is inside the geometry; the margin keeps rounding on the safe side.
+    return {b.minX - 1, b.minY - 1, b.maxX + 1, b.maxY + 1};
+}
+
+bool SdlRenderer::Batch::overlaps(const Bounds& draw) const {
+    if (!bounds.overlaps(draw))
+        return false;
+    return std::any_of(draws.begin(), draws.end(), [&](const Bounds& b) { return b.overlaps(draw); });
+}
+
 void SdlRenderer::batch(const Texture* texture, SdlTextureData* data, const int* indices, int indexCount) {
     SDL_Texture* sdlTexture = texture ? uploaded(*texture, *data) : nullptr;
     if (texture && !sdlTexture)
         return;
-    if (sdlTexture != batchTexture_)
-        flush();
-    batchTexture_ = sdlTexture;
-    const int base = static_cast<int>(batchVertices_.size());
-    batchVertices_.insert(batchVertices_.end(), scratch_.begin(), scratch_.end());
+    const Bounds bounds = scratchBounds();
+    // Walk back from the latest batch to the latest one of this texture; a batch in between that draws
+    // where this draw does must stay under it, so the draw starts a new batch.
+    size_t target = batchCount_;
+    for (size_t i = batchCount_; i-- > 0;) {
+        if (batches_[i].texture == sdlTexture) {
+            target = i;
+            break;
+        }
+        if (batches_[i].overlaps(bounds))
+            break;
+    }
+    if (target == batchCount_) {
+        if (batches_.size() == batchCount_)
+            batches_.emplace_back();
+        Batch& fresh = batches_[batchCount_++];
+        fresh.texture = sdlTexture;
+        fresh.vertices.clear();
+        fresh.indices.clear();
+        fresh.draws.clear();
+        fresh.bounds = bounds;
+    }
+    Batch& into = batches_[target];
+    const int base = static_cast<int>(into.vertices.size());
+    into.vertices.insert(into.vertices.end(), scratch_.begin(), scratch_.end());
     for (int i = 0; i < indexCount; ++i)
-        batchIndices_.push_back(base + indices[i]);
+        into.indices.push_back(base + indices[i]);
+    into.draws.push_back(bounds);
+    into.bounds = {std::min(into.bounds.minX, bounds.minX), std::min(into.bounds.minY, bounds.minY),
+                   std::max(into.bounds.maxX, bounds.maxX), std::max(into.bounds.maxY, bounds.maxY)};
 }
 
 void SdlRenderer::flush() {
-    if (batchIndices_.empty())
-        return;
-    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(),
-                       static_cast<int>(batchVertices_.size()), batchIndices_.data(),
-                       static_cast<int>(batchIndices_.size()));
-    ++counts_.submitted;
-    batchVertices_.clear();
-    batchIndices_.clear();
+    for (size_t i = 0; i < batchCount_; ++i) {
+        const Batch& b = batches_[i];
+        SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                           b.indices.data(), static_cast<int>(b.indices.size()));
+        ++counts_.submitted;
+    }
+    batchCount_ = 0;
 }
 
 bool SdlRenderer::offOutputOrInvisible() const {
@@ -434,8 +475,7 @@ void SdlRenderer::splitAtCentroids(const int* indices, int indexCount) {
 }
 
 void SdlRenderer::clear(Color4B color) {
-    batchVertices_.clear();
-    batchIndices_.clear();
+    batchCount_ = 0;
     targetOpaque_ = color.a == 255;
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(renderer_);

@@ -28,8 +28,11 @@ class TriangleRasterizer;
 // when its version changes or another renderer drew it last; the upload dies with the texture or with
 // this renderer, whichever goes first. The SDL_Renderer is not owned and must outlive this object.
 //
-// An accelerated renderer gets consecutive draws that share a texture as one SDL_RenderGeometry call
-// (every draw blends over, so the texture alone decides); flush() hands over the last batch.
+// An accelerated renderer hands SDL one SDL_RenderGeometry call per batch of draws with one texture
+// (every draw blends over, so the texture alone decides). A draw joins the latest batch of its texture
+// unless a batch made after that one draws where it does: only draws that cover no common pixel change
+// their order, so every pixel sees the same draws in the same order as without batching. flush() hands
+// over the batches in order.
 //
 // Draws that land wholly outside the output, or are wholly transparent, are skipped. Given the software
 // renderer's target surface, screen-aligned pictures are copied straight into it (see SurfaceBlitter)
@@ -76,7 +79,8 @@ private:
     SdlTextureData* prepare(const Texture& texture);
     // The SDL upload, made on first use; null (after one log line) when SDL refuses.
     SDL_Texture* uploaded(const Texture& texture, SdlTextureData& data);
-    // Adds the triangles in scratch_ to the batch, which is flushed first when its texture differs.
+    // Adds the triangles in scratch_ to the latest batch of their texture that no later batch overlaps,
+    // or to a new batch.
     void batch(const Texture* texture, SdlTextureData* data, const int* indices, int indexCount);
     bool offOutputOrInvisible() const;
     // Draws a uniformly coloured, screen-aligned rectangle (most sprites, labels and colour layers) with
@@ -116,10 +120,28 @@ private:
     DrawCounts counts_;
     std::vector<SDL_Vertex> scratch_;
     std::vector<int> splitIndices_;
-    // Consecutive draws with one texture (all blend over), handed to SDL as one call by flush().
-    SDL_Texture* batchTexture_ = nullptr;
-    std::vector<SDL_Vertex> batchVertices_;
-    std::vector<int> batchIndices_;
+    // Output pixels a draw may touch: its vertices' bounds, widened by a pixel.
+    struct Bounds {
+        float minX, minY, maxX, maxY;
+        bool overlaps(const Bounds& other) const {
+            return minX <= other.maxX && other.minX <= maxX && minY <= other.maxY && other.minY <= maxY;
+        }
+    };
+    // Draws with one texture (all blend over), handed to SDL as one call by flush().
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        Bounds bounds{};            // of all its draws
+        std::vector<Bounds> draws;  // of each draw
+        bool overlaps(const Bounds& draw) const;
+    };
+    Bounds scratchBounds() const;
+
+    // The frame's batches in drawing order; only the first batchCount_ are in use (the others keep
+    // their buffers for the next frame).
+    std::vector<Batch> batches_;
+    size_t batchCount_ = 0;
 };
 
 }  // namespace engine
