@@ -33,7 +33,7 @@ BenchGameSession::BenchGameSession(long seed, const std::string& parentDir) {
     GameData::getInstance()->load();
     GameData::getInstance()->resetTemporaryData();
     com::kolta::deepfin::gameRandom().seed(static_cast<uint32_t>(seed));
-    GameLayer::setPopups(std::make_shared<com::kolta::deepfin::PopupFactory>());
+    GameLayer::setPopups(std::make_shared<com::kolta::deepfin::PopupFactory>(context()));
 }
 
 BenchGameSession::~BenchGameSession() {

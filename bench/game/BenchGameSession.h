@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/TestContext.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "game/layer/GameLayer.h"
 
@@ -26,7 +27,10 @@ public:
     engine::HeadlessRunner runner;
 
 private:
+    com::kolta::deepfin::GameContext& context() { return test.get(); }
+
     std::string dataDir;
+    com::kolta::deepfin::LazyTestContext test;
 };
 
 }  // namespace deepfin_bench

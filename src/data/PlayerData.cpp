@@ -9,14 +9,14 @@ namespace {
 // The stored member of a kind's stock; null for a value that is not a bomb kind.
 int GameData::*stockMember(BombKind kind) {
     switch (kind) {
-    case BombKind::Slow:
-        return &GameData::slowCount;
-    case BombKind::Ice:
-        return &GameData::iceCount;
-    case BombKind::Toxic:
-        return &GameData::toxicCount;
-    case BombKind::Electric:
-        return &GameData::electricCount;
+        case BombKind::Slow:
+            return &GameData::slowCount;
+        case BombKind::Ice:
+            return &GameData::iceCount;
+        case BombKind::Toxic:
+            return &GameData::toxicCount;
+        case BombKind::Electric:
+            return &GameData::electricCount;
     }
     return nullptr;
 }

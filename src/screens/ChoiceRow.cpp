@@ -19,9 +19,10 @@ constexpr float OPTION_GAP = 10;
 
 }  // namespace
 
-engine::Ref<ChoiceRow> ChoiceRow::create(const std::string& caption, const std::vector<std::string>& options,
-                                         size_t chosen, std::function<void(size_t)> onChoose) {
-    return engine::makeInitialized(new ChoiceRow, caption, options, chosen, std::move(onChoose));
+engine::Ref<ChoiceRow> ChoiceRow::create(SoundHelper& sound, const std::string& caption,
+                                         const std::vector<std::string>& options, size_t chosen,
+                                         std::function<void(size_t)> onChoose) {
+    return engine::makeInitialized(new ChoiceRow(sound), caption, options, chosen, std::move(onChoose));
 }
 
 bool ChoiceRow::init(const std::string& captionText, const std::vector<std::string>& optionTexts,
@@ -42,7 +43,7 @@ bool ChoiceRow::init(const std::string& captionText, const std::vector<std::stri
         auto item = captionItem(
             "btn_wide_grey.png", optionTexts[i],
             [this, i](engine::MenuItem*) {
-                SoundHelper::getInstance()->playEffect("sounds/button.wav");
+                sound.playEffect("sounds/button.wav");
                 showChosen(i);
                 if (onChoose)
                     onChoose(i);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SoundHelper.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
@@ -18,11 +19,12 @@ namespace com::kolta::deepfin {
 // One setting: its name at the left and a button per option in a row to the right. The chosen option
 // is green at full size, the others grey and smaller, so the choice reads by size as well as colour.
 // A tap on an option chooses it and runs `onChoose` with its index (also when it was chosen already).
-// The row's origin is the left end of its middle line.
+// The row's origin is the left end of its middle line. A tap sounds through `sound`.
 class ChoiceRow : public engine::Node {
 public:
-    static engine::Ref<ChoiceRow> create(const std::string& caption, const std::vector<std::string>& options,
-                                         size_t chosen, std::function<void(size_t)> onChoose);
+    static engine::Ref<ChoiceRow> create(SoundHelper& sound, const std::string& caption,
+                                         const std::vector<std::string>& options, size_t chosen,
+                                         std::function<void(size_t)> onChoose);
     bool init(const std::string& caption, const std::vector<std::string>& options, size_t chosen,
               std::function<void(size_t)> onChoose);
 
@@ -36,6 +38,8 @@ public:
     engine::Node* getOption(size_t index) const;
 
 private:
+    explicit ChoiceRow(SoundHelper& sound) : sound(sound) {}
+
     struct Option {
         engine::MenuItemImage* item = nullptr;
         engine::Node* chosenLook = nullptr;
@@ -48,6 +52,7 @@ private:
     size_t chosen = 0;
     float optionWidth = 0;  // 0 until the first layout: the pictures' own width
     std::function<void(size_t)> onChoose;
+    SoundHelper& sound;
 };
 
 }  // namespace com::kolta::deepfin

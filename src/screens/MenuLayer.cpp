@@ -1,7 +1,6 @@
 #include "screens/MenuLayer.h"
 
 #include "app/SoundHelper.h"
-#include "data/GameData.h"
 #include "engine/action/Animate.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/base/Log.h"
@@ -12,7 +11,6 @@
 #include "engine/ui/MenuItem.h"
 #include "screens/PracticeLayer.h"
 #include "screens/RecordsLayer.h"
-#include "screens/SceneRoutes.h"
 #include "screens/ScreenLayout.h"
 #include "screens/popups/ConfirmPopup.h"
 #include "services/GAHelper.h"
@@ -43,12 +41,12 @@ struct GameButton {
     void (MenuLayer::*action)();
 };
 
-void playButtonSound() {
-    SoundHelper::getInstance()->playEffect("sounds/button.wav");
+void playButtonSound(GameContext& context) {
+    context.sound.playEffect("sounds/button.wav");
 }
 
 // Adds `button` to `layer` with a game button's look and behaviour; null when its picture is missing.
-engine::ui::Button* addGameButton(MenuLayer& layer, const GameButton& entry) {
+engine::ui::Button* addGameButton(MenuLayer& layer, GameContext& context, const GameButton& entry) {
     auto button = engine::ui::Button::create(entry.picture);
     if (!button)
         return nullptr;
@@ -60,13 +58,13 @@ engine::ui::Button* addGameButton(MenuLayer& layer, const GameButton& entry) {
         button->addChild(symbol, entry.symbolTag, entry.symbolTag);
     }
     button->addTouchEventListener(
-        [&layer, symbolItem, entry](engine::ui::Button*, engine::ui::TouchEventType type) {
-            playButtonSound();
+        [&layer, &context, symbolItem, entry](engine::ui::Button*, engine::ui::TouchEventType type) {
+            playButtonSound(context);
             if (type == engine::ui::TouchEventType::Began) {
                 if (symbolItem)
                     symbolItem->selected();
                 if (entry.pressSoundsTwice)
-                    playButtonSound();
+                    playButtonSound(context);
             } else if (type == engine::ui::TouchEventType::Ended) {
                 if (symbolItem)
                     symbolItem->unselected();
@@ -80,15 +78,15 @@ engine::ui::Button* addGameButton(MenuLayer& layer, const GameButton& entry) {
 
 }  // namespace
 
-engine::Ref<engine::Scene> MenuLayer::createScene() {
+engine::Ref<engine::Scene> MenuLayer::createScene(GameContext& context) {
     auto scene = engine::Scene::create();
-    if (auto layer = create())
+    if (auto layer = create(context))
         scene->addChild(layer);
     return scene;
 }
 
-engine::Ref<MenuLayer> MenuLayer::create() {
-    return engine::makeInitialized(new MenuLayer);
+engine::Ref<MenuLayer> MenuLayer::create(GameContext& context) {
+    return engine::makeInitialized(new MenuLayer(context));
 }
 
 bool MenuLayer::init() {
@@ -112,7 +110,7 @@ bool MenuLayer::init() {
     bkgLightTimer = BKG_LIGHT_INTERVAL;
     bubbleTimer = BUBBLE_INTERVAL;
     scheduleUpdate();
-    GAHelper::logScreen("MenuScene");
+    context.analytics.logScreen("MenuScene");
     return true;
 }
 
@@ -132,8 +130,8 @@ void MenuLayer::initCoinBox() {
         coinBox = box.get();
         addChild(box, Z_BUTTONS);
     }
-    auto label = engine::Label::createWithTTF(std::to_string(GameData::getInstance()->totalCoin),
-                                              "fonts/GROBOLD.ttf", 35);
+    auto label =
+        engine::Label::createWithTTF(std::to_string(context.player.coins()), "fonts/GROBOLD.ttf", 35);
     if (!label)
         return;
     label->setAnchorPoint({0.5f, 0.5f});
@@ -159,14 +157,15 @@ void MenuLayer::initLogo() {
 }
 
 void MenuLayer::initGameButton() {
-    playButton = addGameButton(*this, {"btn_play_on.png", "btn_play_symbol_on.png", "btn_play_symbol_off.png",
-                                       TAG_PLAY_SYMBOL, true, &MenuLayer::btnPlayCallback});
-    storeButton =
-        addGameButton(*this, {"btn_shop_on.png", "btn_shop_symbol_on.png", "btn_shop_symbol_off.png",
-                              TAG_STORE_SYMBOL, true, &MenuLayer::btnStoreCallback});
-    scoreButton =
-        addGameButton(*this, {"btn_score_on.png", "btn_score_symbol_on.png", "btn_score_symbol_off.png",
-                              TAG_HIGHSCORE_SYMBOL, false, &MenuLayer::btnHighScoreCallback});
+    playButton = addGameButton(*this, context,
+                               {"btn_play_on.png", "btn_play_symbol_on.png", "btn_play_symbol_off.png",
+                                TAG_PLAY_SYMBOL, true, &MenuLayer::btnPlayCallback});
+    storeButton = addGameButton(*this, context,
+                                {"btn_shop_on.png", "btn_shop_symbol_on.png", "btn_shop_symbol_off.png",
+                                 TAG_STORE_SYMBOL, true, &MenuLayer::btnStoreCallback});
+    scoreButton = addGameButton(*this, context,
+                                {"btn_score_on.png", "btn_score_symbol_on.png", "btn_score_symbol_off.png",
+                                 TAG_HIGHSCORE_SYMBOL, false, &MenuLayer::btnHighScoreCallback});
 }
 
 void MenuLayer::onResize() {
@@ -175,20 +174,20 @@ void MenuLayer::onResize() {
 }
 
 void MenuLayer::btnPlayCallback() {
-    GAHelper::logButtonEvent("MenuScene:play", 0);
-    if (!sceneRoutes().game)
+    context.analytics.logButtonEvent("MenuScene:play", 0);
+    if (!context.routes.game)
         return;
     engine::Director& director = engine::Director::instance();
     // The menu's own listeners must not hear anything while the game slides in.
     director.getEventDispatcher().removeAllEventListeners();
-    director.replaceScene(sceneRoutes().game(), engine::Transition::slideInFromTop(SLIDE_SECONDS));
+    director.replaceScene(context.routes.game(), engine::Transition::slideInFromTop(SLIDE_SECONDS));
 }
 
 void MenuLayer::btnStoreCallback() {
-    GAHelper::logButtonEvent("MenuScene:store", 0);
-    if (!sceneRoutes().shop)
+    context.analytics.logButtonEvent("MenuScene:store", 0);
+    if (!context.routes.shop)
         return;
-    engine::Director::instance().replaceScene(sceneRoutes().shop(), engine::Transition::fade(FADE_SECONDS));
+    engine::Director::instance().replaceScene(context.routes.shop(), engine::Transition::fade(FADE_SECONDS));
 }
 
 void MenuLayer::initPracticeButton() {
@@ -201,20 +200,19 @@ void MenuLayer::initPracticeButton() {
 }
 
 void MenuLayer::btnPracticeCallback() {
-    GAHelper::logButtonEvent("MenuScene:practice", 0);
-    playButtonSound();
-    engine::Director::instance().replaceScene(PracticeLayer::createScene(),
+    context.analytics.logButtonEvent("MenuScene:practice", 0);
+    playButtonSound(context);
+    engine::Director::instance().replaceScene(PracticeLayer::createScene(context),
                                               engine::Transition::fade(FADE_SECONDS));
 }
 
 void MenuLayer::btnHighScoreCallback() {
-    GAHelper::logButtonEvent("MenuScene:highscore", 0);
-    GameServices* services = GameServices::getInstance();
-    if (services->isLeaderBoardAvailable()) {
-        services->showLeaderBoard(LEADERBOARD_ID_HIGHSCORE);
+    context.analytics.logButtonEvent("MenuScene:highscore", 0);
+    if (context.leaderboard.isLeaderBoardAvailable()) {
+        context.leaderboard.showLeaderBoard(LEADERBOARD_ID_HIGHSCORE);
         return;
     }
-    engine::Director::instance().replaceScene(RecordsLayer::createScene(),
+    engine::Director::instance().replaceScene(RecordsLayer::createScene(context),
                                               engine::Transition::fade(FADE_SECONDS));
 }
 
@@ -227,7 +225,7 @@ void MenuLayer::onKeyReleased(engine::KeyCode key) {
 void MenuLayer::askToQuit() {
     if (getChildByTag(TAG_QUIT_POPUP))
         return;
-    if (auto popup = ConfirmPopup::create("Leave Deep Fin?", "LEAVE", "STAY",
+    if (auto popup = ConfirmPopup::create(context.sound, "Leave Deep Fin?", "LEAVE", "STAY",
                                           [] { engine::Director::instance().end(); }))
         addChild(popup, TAG_QUIT_POPUP, TAG_QUIT_POPUP);
 }

@@ -59,8 +59,8 @@ public:
     static constexpr float BKG_LIGHT_INTERVAL = 3.0f;
     static constexpr float BUBBLE_INTERVAL = 1.0f;
 
-    static engine::Ref<engine::Scene> createScene();
-    static engine::Ref<MenuLayer> create();
+    static engine::Ref<engine::Scene> createScene(GameContext& context);
+    static engine::Ref<MenuLayer> create(GameContext& context);
 
     bool init() override;
     // Places every part again for the new visible size; the switches stay open or closed.
@@ -118,7 +118,7 @@ public:
     float bubbleTimer = BUBBLE_INTERVAL;
 
 private:
-    MenuLayer();
+    explicit MenuLayer(GameContext& context);
     // Places the backgrounds, the coin box, the logo, the share, game and settings buttons from the
     // visible size: at construction and on every resize.
     void layout();

@@ -29,10 +29,6 @@ engine::Size visibleSize() {
     return engine::Director::instance().getVisibleSize();
 }
 
-float uniform(float low, float high) {
-    return gameRandom().between(low, high);
-}
-
 // Moves to `target` at `speed` points per second over `distance`, then removes itself.
 void swimAndVanish(engine::Node& node, engine::Vec2 target, float distance, float speed) {
     node.runAction(engine::Sequence::create(
@@ -75,7 +71,7 @@ void MenuLayer::randomNextBkgLight() {
         return;
     const engine::Size visible = visibleSize();
     light->setOpacity(LIGHT_OPACITY);
-    light->setPosition(static_cast<float>(gameRandom().below(static_cast<int>(visible.width)) / 4),
+    light->setPosition(static_cast<float>(context.random.below(static_cast<int>(visible.width)) / 4),
                        visible.height / 2);
     const engine::Vec2 scale = visibleAreaScale();
     light->setScaleX(scale.x);
@@ -90,11 +86,11 @@ void MenuLayer::randomNextBkgShark() {
     if (!shark)
         return;
     const engine::Size visible = visibleSize();
-    const SharkLook& look = SHARK_LOOKS[gameRandom().below(3)];
+    const SharkLook& look = SHARK_LOOKS[context.random.below(3)];
     shark->setScale(look.scale);
     shark->setOpacity(look.opacity);
     const float pictureHeight = shark->getContentSize().height;
-    const auto row = static_cast<float>(gameRandom().below(static_cast<int>(visible.height)));
+    const auto row = static_cast<float>(context.random.below(static_cast<int>(visible.height)));
     float y = row;
     if (row - pictureHeight / 2 < 0) {
         y = pictureHeight;
@@ -103,7 +99,7 @@ void MenuLayer::randomNextBkgShark() {
     }
     shark->setPosition(visible.width, y);
     swimAndVanish(*shark, {0, y}, visible.width,
-                  uniform(BKG_SHARK_MOVEMENT_SPEED_MIN, BKG_SHARK_MOVEMENT_SPEED_MAX));
+                  context.random.between(BKG_SHARK_MOVEMENT_SPEED_MIN, BKG_SHARK_MOVEMENT_SPEED_MAX));
     addChild(shark, Z_BKG_SHARK, TAG_BKG_SHARK);
 }
 
@@ -112,11 +108,11 @@ void MenuLayer::randomNextBubble() {
     if (!bubble)
         return;
     const engine::Size visible = visibleSize();
-    const auto x = static_cast<float>(gameRandom().below(static_cast<int>(visible.width)));
+    const auto x = static_cast<float>(context.random.below(static_cast<int>(visible.width)));
     bubble->setPosition(x, 0);
-    bubble->setScale(BUBBLE_SCALE_MIN + BUBBLE_SCALE_RANGE * uniform(0.0f, 1.0f));
+    bubble->setScale(BUBBLE_SCALE_MIN + BUBBLE_SCALE_RANGE * context.random.between(0.0f, 1.0f));
     swimAndVanish(*bubble, {x, visible.height}, visible.height,
-                  uniform(BUBBLE_MOVEMENT_SPEED_MIN, BUBBLE_MOVEMENT_SPEED_MAX));
+                  context.random.between(BUBBLE_MOVEMENT_SPEED_MIN, BUBBLE_MOVEMENT_SPEED_MAX));
     addChild(bubble, Z_AMBIENT, TAG_AMBIENT);
 }
 

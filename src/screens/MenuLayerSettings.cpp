@@ -68,19 +68,19 @@ void MenuLayer::initSettings() {
     settingsButton = button.get();
     addChild(button, Z_SETTINGS_BUTTON);
 
-    SoundHelper* sound = SoundHelper::getInstance();
+    SoundHelper& sound = context.sound;
     auto soundToggle =
         createSwitch("img_sound.png", [this](engine::MenuItem* item) { btnSoundCallback(item); });
     auto musicToggle =
         createSwitch("img_music.png", [this](engine::MenuItem* item) { btnMusicCallback(item); });
     if (!soundToggle || !musicToggle)
         return;
-    if (sound->isBackgroundMusicEnabled()) {
-        sound->playBackgroundMusic("sounds/menumusic.wav");
+    if (sound.isBackgroundMusicEnabled()) {
+        sound.playBackgroundMusic("sounds/menumusic.wav");
     } else {
         musicToggle->setSelectedIndex(SWITCH_OFF);
     }
-    if (!sound->isSoundEnabled())
+    if (!sound.isSoundEnabled())
         soundToggle->setSelectedIndex(SWITCH_OFF);
     soundSwitch = soundToggle.get();
     musicSwitch = musicToggle.get();
@@ -108,8 +108,8 @@ void MenuLayer::initSettings() {
 }
 
 void MenuLayer::btnSettingsCallback() {
-    GAHelper::logButtonEvent("MenuScene:settings", 0);
-    SoundHelper::getInstance()->playEffect("sounds/button.wav");
+    context.analytics.logButtonEvent("MenuScene:settings", 0);
+    context.sound.playEffect("sounds/button.wav");
     if (!settingsButton || !settingsMenu)
         return;
     // A tap while the button still turns closes: the turn and slides under way are replaced, so the
@@ -138,28 +138,28 @@ void MenuLayer::btnSettingsCallback() {
 }
 
 void MenuLayer::btnMoreSettingsCallback() {
-    GAHelper::logButtonEvent("MenuScene:moreSettings", 0);
-    SoundHelper::getInstance()->playEffect("sounds/button.wav");
-    engine::Director::instance().replaceScene(SettingsLayer::createScene(),
+    context.analytics.logButtonEvent("MenuScene:moreSettings", 0);
+    context.sound.playEffect("sounds/button.wav");
+    engine::Director::instance().replaceScene(SettingsLayer::createScene(context),
                                               engine::Transition::fade(FADE_SECONDS));
 }
 
 void MenuLayer::btnSoundCallback(engine::Node*) {
-    SoundHelper* sound = SoundHelper::getInstance();
-    sound->setSoundEnabled(!sound->isSoundEnabled());
-    sound->playEffect("sounds/button.wav");
+    SoundHelper& sound = context.sound;
+    sound.setSoundEnabled(!sound.isSoundEnabled());
+    sound.playEffect("sounds/button.wav");
 }
 
 void MenuLayer::btnMusicCallback(engine::Node*) {
-    SoundHelper* sound = SoundHelper::getInstance();
-    if (sound->isBackgroundMusicEnabled()) {
-        sound->stopBackgroundMusic();
-        sound->setBackgroundMusicEnabled(false);
+    SoundHelper& sound = context.sound;
+    if (sound.isBackgroundMusicEnabled()) {
+        sound.stopBackgroundMusic();
+        sound.setBackgroundMusicEnabled(false);
     } else {
-        sound->setBackgroundMusicEnabled(true);
-        sound->playBackgroundMusic("sounds/menumusic.wav");
+        sound.setBackgroundMusicEnabled(true);
+        sound.playBackgroundMusic("sounds/menumusic.wav");
     }
-    sound->playEffect("sounds/button.wav");
+    sound.playEffect("sounds/button.wav");
 }
 
 }  // namespace com::kolta::deepfin

@@ -15,7 +15,7 @@ constexpr ShareButtonLabels MENU_SHARE_LABELS{"MenuScene:facebook", "MenuScene:t
 
 }  // namespace
 
-MenuLayer::MenuLayer() : ShareFlow(MENU_SHARE_LABELS) {}
+MenuLayer::MenuLayer(GameContext& context) : ShareFlow(context, MENU_SHARE_LABELS) {}
 
 void MenuLayer::initShareButtons() {
     struct ShareButton {
@@ -48,7 +48,7 @@ void MenuLayer::initShareButtons() {
 // The reward is paid even when the coin label could not be made (a missing font): only the count-up
 // needs it.
 void MenuLayer::updateCoin() {
-    grantSharingReward(*this, coinLabel, MENU_REWARD_LOOK);
+    grantSharingReward(context, *this, coinLabel, MENU_REWARD_LOOK);
 }
 
 }  // namespace com::kolta::deepfin

@@ -80,26 +80,23 @@ engine::Vec2 worldOf(const engine::Touch& touch) {
 
 }  // namespace
 
-engine::Ref<engine::Scene> PracticeLayer::createScene() {
+engine::Ref<engine::Scene> PracticeLayer::createScene(GameContext& context) {
     auto scene = engine::Scene::create();
-    if (auto layer = create())
+    if (auto layer = create(context))
         scene->addChild(layer);
     return scene;
 }
 
-engine::Ref<PracticeLayer> PracticeLayer::create() {
-    return engine::makeInitialized(new PracticeLayer);
+engine::Ref<PracticeLayer> PracticeLayer::create(GameContext& context) {
+    return engine::makeInitialized(new PracticeLayer(context));
 }
 
 bool PracticeLayer::init() {
     if (!initFrame("PRACTICE", "Practice Screen"))
         return false;
-    GestureRecognizer* recognizer = GestureRecognizer::getInstance();
-    if (recognizer) {
-        // The file is the truth: the data directory may have changed since the recognizer was made.
-        recognizer->usePersonalTemplates();
-        recognizer->activateTemplates(GESTURE_TEMPLATES);
-    }
+    // The file is the truth: the data directory may have changed since the recognizer was made.
+    context.recognizer.usePersonalTemplates();
+    context.recognizer.activateTemplates(GESTURE_TEMPLATES);
 
     auto boxLayer = engine::LayerColor::create(BOX_COLOR, BOX.size.width, BOX.size.height);
     box = boxLayer.get();
@@ -120,7 +117,7 @@ bool PracticeLayer::init() {
         const auto picture = SYMBOL_PICTURES.find(symbolAt(i));
         const std::string file = picture == SYMBOL_PICTURES.end() ? "" : picture->second;
         auto item = engine::MenuItemImage::create(file, file, [this, i](engine::MenuItem*) {
-            SoundHelper::getInstance()->playEffect("sounds/button.wav");
+            context.sound.playEffect("sounds/button.wav");
             logButton("Symbol " + symbolAt(i));
             chooseSymbol(i);
         });
@@ -139,11 +136,11 @@ bool PracticeLayer::init() {
         panel->addChild(label);
     }
     auto keep = captionItem("btn_wide_green.png", "KEEP", [this](engine::MenuItem*) {
-        SoundHelper::getInstance()->playEffect("sounds/button.wav");
+        context.sound.playEffect("sounds/button.wav");
         btnKeepCallback();
     });
     auto clear = captionItem("btn_wide_orange.png", "CLEAR", [this](engine::MenuItem*) {
-        SoundHelper::getInstance()->playEffect("sounds/button.wav");
+        context.sound.playEffect("sounds/button.wav");
         btnClearCallback();
     });
     keepButton = keep.get();
@@ -216,22 +213,20 @@ std::string PracticeLayer::readText() const {
 }
 
 std::string PracticeLayer::keptText() const {
-    const GestureRecognizer* recognizer = GestureRecognizer::getInstance();
-    const size_t kept = recognizer ? recognizer->personalTemplates(chosenSymbol()).size() : 0;
+    const size_t kept = context.recognizer.personalTemplates(chosenSymbol()).size();
     return "Your strokes: " + std::to_string(kept) + " of " + std::to_string(PERSONAL_STROKES_SHOWN);
 }
 
 bool PracticeLayer::canKeep() const {
-    const GestureRecognizer* recognizer = GestureRecognizer::getInstance();
-    return recognizer && lastStroke.size() >= 2 &&
-           recognizer->personalTemplates(chosenSymbol()).size() < static_cast<size_t>(PERSONAL_STROKES_SHOWN);
+    return lastStroke.size() >= 2 && context.recognizer.personalTemplates(chosenSymbol()).size() <
+                                         static_cast<size_t>(PERSONAL_STROKES_SHOWN);
 }
 
 void PracticeLayer::btnKeepCallback() {
     logButton("Keep");
     if (!canKeep())
         return;
-    GestureRecognizer::getInstance()->addPersonalTemplate(chosenSymbol(), lastStroke);
+    context.recognizer.addPersonalTemplate(chosenSymbol(), lastStroke);
     lastStroke.clear();
     lastRead = "Kept: it now counts in every game";
     trail->clear();
@@ -240,8 +235,7 @@ void PracticeLayer::btnKeepCallback() {
 
 void PracticeLayer::btnClearCallback() {
     logButton("Clear");
-    if (GestureRecognizer* recognizer = GestureRecognizer::getInstance())
-        recognizer->removePersonalTemplates(chosenSymbol());
+    context.recognizer.removePersonalTemplates(chosenSymbol());
     lastRead = "Cleared your strokes of this symbol";
     showKept();
 }
@@ -256,10 +250,7 @@ void PracticeLayer::showKept() {
         keepButton->setOpacity(canKeep() ? 255 : 120);
     }
     thumbnails->clear();
-    const GestureRecognizer* recognizer = GestureRecognizer::getInstance();
-    if (!recognizer)
-        return;
-    const auto kept = recognizer->personalTemplates(chosenSymbol());
+    const auto kept = context.recognizer.personalTemplates(chosenSymbol());
     for (size_t i = 0; i < kept.size() && i < static_cast<size_t>(PERSONAL_STROKES_SHOWN); ++i) {
         const engine::Vec2 corner(BOX.origin.x + static_cast<float>(i) * (THUMB_SIZE + THUMB_GAP), THUMB_Y);
         drawFitted(*thumbnails, kept[i], corner, THUMB_SIZE);
@@ -304,10 +295,9 @@ void PracticeLayer::onTouchEnded(engine::Touch* touch) {
         return;
     drawing = false;
     addTrailPoint(worldOf(*touch));
-    GestureRecognizer* recognizer = GestureRecognizer::getInstance();
-    if (!recognizer || stroke.size() < 2)
+    if (stroke.size() < 2)
         return;
-    const auto result = recognizer->recognize(stroke);
+    const auto result = context.recognizer.recognize(stroke);
     const long sure = std::lround(std::clamp(result.score, 0.0, 1.0) * 100);
     lastRead = "Read: " + result.name + ", " + std::to_string(sure) + " % sure";
     lastStroke = stroke;

@@ -28,8 +28,8 @@ class PracticeLayer : public SubScreenLayer {
 public:
     static constexpr int PERSONAL_STROKES_SHOWN = 3;
 
-    static engine::Ref<engine::Scene> createScene();
-    static engine::Ref<PracticeLayer> create();
+    static engine::Ref<engine::Scene> createScene(GameContext& context);
+    static engine::Ref<PracticeLayer> create(GameContext& context);
 
     bool init() override;
     void layout() override;
@@ -54,6 +54,7 @@ public:
     engine::Node* getClearButton() const;
 
 private:
+    explicit PracticeLayer(GameContext& context) : SubScreenLayer(context) {}
     bool onTouchBegan(engine::Touch* touch);
     void onTouchMoved(engine::Touch* touch);
     void onTouchEnded(engine::Touch* touch);

@@ -39,15 +39,15 @@ engine::Node* addLine(engine::Node& panel, const std::string& text, float size, 
 
 }  // namespace
 
-engine::Ref<engine::Scene> RecordsLayer::createScene() {
+engine::Ref<engine::Scene> RecordsLayer::createScene(GameContext& context) {
     auto scene = engine::Scene::create();
-    if (auto layer = create())
+    if (auto layer = create(context))
         scene->addChild(layer);
     return scene;
 }
 
-engine::Ref<RecordsLayer> RecordsLayer::create() {
-    return engine::makeInitialized(new RecordsLayer);
+engine::Ref<RecordsLayer> RecordsLayer::create(GameContext& context) {
+    return engine::makeInitialized(new RecordsLayer(context));
 }
 
 bool RecordsLayer::init() {
@@ -64,7 +64,7 @@ bool RecordsLayer::init() {
 
 // One row per entry with its place, score, date and speed in columns, so the figures line up.
 void RecordsLayer::addBestRows() {
-    const auto& best = Records::instance().best();
+    const auto& best = context.records.best();
     if (best.empty()) {
         addLine(*panel, bestLines().front(), LINE_FONT_SIZE, TEXT_COLOR, &bestList);
         return;
@@ -86,7 +86,7 @@ void RecordsLayer::addBestRows() {
 }
 
 std::vector<std::string> RecordsLayer::bestLines() const {
-    const auto& best = Records::instance().best();
+    const auto& best = context.records.best();
     if (best.empty())
         return {"No scores yet: slash a shark!"};
     std::vector<std::string> lines;
@@ -99,7 +99,7 @@ std::vector<std::string> RecordsLayer::bestLines() const {
 }
 
 std::vector<std::string> RecordsLayer::figureLines() const {
-    Records& records = Records::instance();
+    Records& records = context.records;
     return {
         "Games: " + std::to_string(records.games()),
         "Sharks slashed: " + std::to_string(records.sharksSlashed()),

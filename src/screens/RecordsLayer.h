@@ -14,8 +14,8 @@ namespace com::kolta::deepfin {
 // continue) on the right. The close button and the back key lead back to the menu.
 class RecordsLayer : public SubScreenLayer {
 public:
-    static engine::Ref<engine::Scene> createScene();
-    static engine::Ref<RecordsLayer> create();
+    static engine::Ref<engine::Scene> createScene(GameContext& context);
+    static engine::Ref<RecordsLayer> create(GameContext& context);
 
     bool init() override;
     void layout() override;
@@ -25,6 +25,7 @@ public:
     std::vector<std::string> figureLines() const;
 
 private:
+    explicit RecordsLayer(GameContext& context) : SubScreenLayer(context) {}
     void addBestRows();
 
     std::vector<engine::Node*> bestList;

@@ -30,9 +30,8 @@ size_t onOff(bool on) {
     return on ? ON : OFF;
 }
 
-size_t methodIndex() {
-    const GestureRecognizer* recognizer = GestureRecognizer::getInstance();
-    return recognizer && recognizer->method() == METHODS[1] ? 1 : 0;
+size_t methodIndex(const GestureRecognizer& recognizer) {
+    return recognizer.method() == METHODS[1] ? 1 : 0;
 }
 
 size_t speedIndex() {
@@ -45,36 +44,36 @@ size_t speedIndex() {
 
 }  // namespace
 
-engine::Ref<engine::Scene> SettingsLayer::createScene() {
+engine::Ref<engine::Scene> SettingsLayer::createScene(GameContext& context) {
     auto scene = engine::Scene::create();
-    if (auto layer = create())
+    if (auto layer = create(context))
         scene->addChild(layer);
     return scene;
 }
 
-engine::Ref<SettingsLayer> SettingsLayer::create() {
-    return engine::makeInitialized(new SettingsLayer);
+engine::Ref<SettingsLayer> SettingsLayer::create(GameContext& context) {
+    return engine::makeInitialized(new SettingsLayer(context));
 }
 
 bool SettingsLayer::init() {
     if (!initFrame("SETTINGS", "Settings Screen"))
         return false;
-    SoundHelper* sound = SoundHelper::getInstance();
-    addRow(ROW_SOUND, "Sound", {"ON", "OFF"}, onOff(sound->isSoundEnabled()));
-    addRow(ROW_MUSIC, "Music", {"ON", "OFF"}, onOff(sound->isBackgroundMusicEnabled()));
+    SoundHelper& sound = context.sound;
+    addRow(ROW_SOUND, "Sound", {"ON", "OFF"}, onOff(sound.isSoundEnabled()));
+    addRow(ROW_MUSIC, "Music", {"ON", "OFF"}, onOff(sound.isBackgroundMusicEnabled()));
     std::vector<std::string> speeds;
     for (int percent : PlayerSettings::GAME_SPEEDS)
         speeds.push_back(std::to_string(percent) + " %");
     addRow(ROW_SPEED, "Game speed", speeds, speedIndex());
-    addRow(ROW_MATCHING, "Matching", {"GAME", "GOLDEN"}, methodIndex());
+    addRow(ROW_MATCHING, "Matching", {"GAME", "GOLDEN"}, methodIndex(context.recognizer));
     addRow(ROW_CONTRAST, "High contrast", {"ON", "OFF"}, onOff(PlayerSettings::highContrastSymbols()));
     layout();
     return true;
 }
 
 void SettingsLayer::addRow(Row row, const char* caption, std::vector<std::string> options, size_t chosen) {
-    auto node =
-        ChoiceRow::create(caption, options, chosen, [this, row](size_t option) { choose(row, option); });
+    auto node = ChoiceRow::create(context.sound, caption, options, chosen,
+                                  [this, row](size_t option) { choose(row, option); });
     if (!node)
         return;
     rows[row] = node.get();
@@ -92,29 +91,28 @@ void SettingsLayer::layout() {
 }
 
 void SettingsLayer::choose(Row row, size_t option) {
-    SoundHelper* sound = SoundHelper::getInstance();
+    SoundHelper& sound = context.sound;
     const bool on = option == ON;
     switch (row) {
         case ROW_SOUND:
-            sound->setSoundEnabled(on);
+            sound.setSoundEnabled(on);
             break;
         case ROW_MUSIC:
-            if (on == sound->isBackgroundMusicEnabled())
+            if (on == sound.isBackgroundMusicEnabled())
                 break;
             if (on) {
-                sound->setBackgroundMusicEnabled(true);
-                sound->playBackgroundMusic(MENU_MUSIC);
+                sound.setBackgroundMusicEnabled(true);
+                sound.playBackgroundMusic(MENU_MUSIC);
             } else {
-                sound->stopBackgroundMusic();
-                sound->setBackgroundMusicEnabled(false);
+                sound.stopBackgroundMusic();
+                sound.setBackgroundMusicEnabled(false);
             }
             break;
         case ROW_SPEED:
             PlayerSettings::setGameSpeedPercent(PlayerSettings::GAME_SPEEDS[option]);
             break;
         case ROW_MATCHING:
-            if (GestureRecognizer* recognizer = GestureRecognizer::getInstance())
-                recognizer->chooseMethod(METHODS[option]);
+            context.recognizer.chooseMethod(METHODS[option]);
             break;
         case ROW_CONTRAST:
             PlayerSettings::setHighContrastSymbols(on);

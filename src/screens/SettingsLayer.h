@@ -20,8 +20,8 @@ class SettingsLayer : public SubScreenLayer {
 public:
     enum Row { ROW_SOUND, ROW_MUSIC, ROW_SPEED, ROW_MATCHING, ROW_CONTRAST, ROW_COUNT };
 
-    static engine::Ref<engine::Scene> createScene();
-    static engine::Ref<SettingsLayer> create();
+    static engine::Ref<engine::Scene> createScene(GameContext& context);
+    static engine::Ref<SettingsLayer> create(GameContext& context);
 
     bool init() override;
     void layout() override;
@@ -29,6 +29,7 @@ public:
     ChoiceRow* getRow(Row row) const { return rows[row]; }
 
 private:
+    explicit SettingsLayer(GameContext& context) : SubScreenLayer(context) {}
     void addRow(Row row, const char* caption, std::vector<std::string> options, size_t chosen);
     void choose(Row row, size_t option);
 

@@ -1,6 +1,5 @@
 #include "screens/SplashLayer.h"
 
-#include "data/GameData.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/platform/Director.h"
@@ -18,15 +17,15 @@ constexpr float FADE_TO_MENU_SECONDS = 0.5f;
 
 }  // namespace
 
-engine::Ref<engine::Scene> SplashLayer::createScene() {
+engine::Ref<engine::Scene> SplashLayer::createScene(GameContext& context) {
     auto scene = engine::Scene::create();
-    if (auto layer = create())
+    if (auto layer = create(context))
         scene->addChild(layer);
     return scene;
 }
 
-engine::Ref<SplashLayer> SplashLayer::create() {
-    return engine::makeInitialized(new SplashLayer);
+engine::Ref<SplashLayer> SplashLayer::create(GameContext& context) {
+    return engine::makeInitialized(new SplashLayer(context));
 }
 
 bool SplashLayer::init() {
@@ -37,12 +36,12 @@ bool SplashLayer::init() {
         addChild(picture);
     }
     layout();
-    loadResources();
-    runAction(engine::Sequence::create({engine::CallFunc::create([] {
-        engine::Director::instance().replaceScene(MenuLayer::createScene(),
+    loadResources(context.player);
+    runAction(engine::Sequence::create({engine::CallFunc::create([this] {
+        engine::Director::instance().replaceScene(MenuLayer::createScene(context),
                                                   engine::Transition::fade(FADE_TO_MENU_SECONDS));
     })}));
-    GAHelper::logScreen("Splash Screen");
+    context.analytics.logScreen("Splash Screen");
     return true;
 }
 
@@ -56,12 +55,12 @@ void SplashLayer::layout() {
         fillVisibleArea(*background);
 }
 
-void SplashLayer::loadResources() {
+void SplashLayer::loadResources(PlayerData& player) {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
     // Every picture is decoded here, behind the splash, rather than at its first use during play
     // (a hitch, and memory that keeps growing through the first games).
     engine::SpriteFrameCache::instance().preloadSearchPathPictures();
-    GameData::getInstance()->load();
+    player.load();
 }
 
 }  // namespace com::kolta::deepfin

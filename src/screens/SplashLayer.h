@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/GameContext.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -12,21 +13,24 @@ namespace com::kolta::deepfin {
 // layer's first action step. Reports the screen "Splash Screen".
 class SplashLayer : public engine::Layer {
 public:
-    static engine::Ref<engine::Scene> createScene();
-    static engine::Ref<SplashLayer> create();
+    static engine::Ref<engine::Scene> createScene(GameContext& context);
+    static engine::Ref<SplashLayer> create(GameContext& context);
 
     bool init() override;
 
     // What the splash loads before any other screen can show: the sprite sheet, every picture on the
     // search paths and the player data. A replay being watched starts the game without the splash.
-    static void loadResources();
+    static void loadResources(PlayerData& player);
 
     void onResize() override;
 
 private:
+    explicit SplashLayer(GameContext& context) : context(context) {}
+
     // Stretches the splash picture over the visible area: at construction and on every resize.
     void layout();
 
+    GameContext& context;
     engine::Sprite* background = nullptr;
 };
 

@@ -50,7 +50,7 @@ bool SubScreenLayer::initFrame(const std::string& titleText, const std::string& 
     }
     if (auto close = engine::ui::Button::create("btn_shop_close.png")) {
         close->addClickEventListener([this](engine::ui::Button*) {
-            SoundHelper::getInstance()->playEffect("sounds/button.wav");
+            context.sound.playEffect("sounds/button.wav");
             btnCloseCallback();
         });
         closeButton = close.get();
@@ -58,7 +58,7 @@ bool SubScreenLayer::initFrame(const std::string& titleText, const std::string& 
     }
     engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
         engine::EventListenerKeyboard::createBackKeyHandler([this] { btnCloseCallback(); }), this);
-    GAHelper::logScreen(screenName);
+    context.analytics.logScreen(screenName);
     return true;
 }
 
@@ -87,12 +87,12 @@ void SubScreenLayer::layout() {
 
 void SubScreenLayer::btnCloseCallback() {
     logButton("Close");
-    engine::Director::instance().replaceScene(MenuLayer::createScene(),
+    engine::Director::instance().replaceScene(MenuLayer::createScene(context),
                                               engine::Transition::fade(FADE_SECONDS));
 }
 
 void SubScreenLayer::logButton(const std::string& label) const {
-    GAHelper::logButtonEvent(screenName + ":" + label, 0);
+    context.analytics.logButtonEvent(screenName + ":" + label, 0);
 }
 
 }  // namespace com::kolta::deepfin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/GameContext.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 
@@ -34,11 +35,15 @@ public:
     engine::Node* getCloseButton() const { return closeButton; }
 
 protected:
+    explicit SubScreenLayer(GameContext& context) : context(context) {}
+
     // Builds the frame and reports the screen `analyticsName`; false when the layer cannot be made.
     bool initFrame(const std::string& title, const std::string& analyticsName);
     // Reports a button of this screen as "<screen>:<label>".
     void logButton(const std::string& label) const;
 
+    // What the screen uses; it outlives the screen.
+    GameContext& context;
     engine::Node* panel = nullptr;
 
 private:

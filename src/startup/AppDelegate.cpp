@@ -14,7 +14,6 @@
 #include "game/layer/GameLayer.h"
 #include "gesture/GestureRecognizer.h"
 #include "replay/ReplaySession.h"
-#include "screens/SceneRoutes.h"
 #include "screens/SplashLayer.h"
 #include "screens/overlay/VideoOverlayPresenter.h"
 #include "screens/popups/PopupFactory.h"
@@ -57,9 +56,6 @@ uint32_t seedGameRandom() {
 
 }  // namespace
 
-// The routes are still the process-wide ones the menu reads.
-AppDelegate::AppDelegate() : routes(sceneRoutes()) {}
-
 void AppDelegate::buildContext() {
     context_ = std::make_unique<GameContext>(GameContext{player, Records::instance(), sound, gameRandom(),
                                                          *GestureRecognizer::getInstance(), analytics,
@@ -67,8 +63,8 @@ void AppDelegate::buildContext() {
     // The menu's buttons lead to screens built in libraries above the menu's own.
     // The game scene opens its popups through a factory for the same reason.
     routes.game = &GameLayer::createScene;
-    routes.shop = &ShopLayer::createScene;
-    routes.popups = std::make_shared<PopupFactory>();
+    routes.shop = [this] { return ShopLayer::createScene(*context_); };
+    routes.popups = std::make_shared<PopupFactory>(*context_);
     GameLayer::setPopups(routes.popups);
 }
 
@@ -99,7 +95,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (!launchOptions().recognizer.empty())
         context_->recognizer.setMethod(launchOptions().recognizer);
     if (replayToWatch) {
-        SplashLayer::loadResources();
+        SplashLayer::loadResources(player);
         startWatching(std::move(*replayToWatch), std::move(onReplayWatched));
         replayToWatch.reset();
         return true;
@@ -107,7 +103,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     startRecording(seed, engine::dataDirectory());
     if (launchOptions().autoplay)
         startAutoplay(seed, launchOptions().autoplayTour ? AutoplayMode::Tour : AutoplayMode::Endless);
-    director.runWithScene(SplashLayer::createScene());
+    director.runWithScene(SplashLayer::createScene(*context_));
     startNoticeToasts();
     return true;
 }

@@ -16,7 +16,6 @@ namespace com::kolta::deepfin {
 // context over it (see context/GameContext.h), built at the launch; it must outlive every scene.
 class AppDelegate : public engine::Application {
 public:
-    AppDelegate();
     // Asks for 8-bit colour and alpha, a 24-bit depth and an 8-bit stencil buffer.
     void initGLContextAttrs() override;
     // The launch sequence: services (ad network, Facebook, social kit), the 1/60 s frame interval, the
@@ -48,7 +47,7 @@ private:
     SoundHelper sound;
     GAHelper analytics;
     GameServices leaderboard;
-    SceneRoutes& routes;
+    SceneRoutes routes;
     std::unique_ptr<GameContext> context_;
     std::optional<Replay> replayToWatch;
     ReplayPlayer::Finished onReplayWatched;

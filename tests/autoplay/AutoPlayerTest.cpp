@@ -1,6 +1,7 @@
 #include "IdleDataDirectory.h"
 #include "TempDir.h"
 #include "autoplay/AutoPlayer.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
@@ -35,13 +36,14 @@ protected:
         GameData::getInstance()->load();
         GameData::getInstance()->resetTemporaryData();
         com::kolta::deepfin::gameRandom().seed(1);
-        GameLayer::setPopups(std::make_shared<PopupFactory>());
+        GameLayer::setPopups(std::make_shared<PopupFactory>(context()));
         runner.run(GameLayer::createScene());
     }
 
     void TearDown() override {
         GameLayer::setPopups(nullptr);
         engine::Director::instance().reset();
+        test.reset();
         useIdleDataDirectory();
     }
 
@@ -52,8 +54,11 @@ protected:
                    : nullptr;
     }
 
+    GameContext& context() { return test.get(); }
+
     TempDir dataDir;
     engine::HeadlessRunner runner;
+    LazyTestContext test;
 };
 
 TEST_F(AutoPlayerTest, GetsThroughTheTutorialOfAFreshDataDirectoryAndPlaysOn) {

@@ -2,6 +2,8 @@
 
 #include "context/GameContext.h"
 
+#include <optional>
+
 namespace com::kolta::deepfin {
 
 // A context of the test's own, for building scenes: its own sound, analytics, leaderboard and empty
@@ -15,10 +17,25 @@ struct TestContext {
     GAHelper analytics;
     GameServices leaderboard;
     SceneRoutes routes;
-    GameContext context{player, Records::instance(), sound,       random,
-                        *GestureRecognizer::getInstance(), analytics, leaderboard, routes};
+    GameContext context{player,    Records::instance(), sound, random, *GestureRecognizer::getInstance(),
+                        analytics, leaderboard,         routes};
 
     operator GameContext&() { return context; }
+};
+
+// A TestContext made at its first use, for fixtures: they set the resource search paths in SetUp, and
+// the recognizer reads its templates through them. reset() ends it (after the scenes that use it).
+class LazyTestContext {
+public:
+    TestContext& get() {
+        if (!test_)
+            test_.emplace();
+        return *test_;
+    }
+    void reset() { test_.reset(); }
+
+private:
+    std::optional<TestContext> test_;
 };
 
 }  // namespace com::kolta::deepfin

@@ -10,7 +10,8 @@
 namespace com::kolta::deepfin {
 namespace {
 
-constexpr std::array<BombKind, 4> KINDS = {BombKind::Slow, BombKind::Ice, BombKind::Toxic, BombKind::Electric};
+constexpr std::array<BombKind, 4> KINDS = {BombKind::Slow, BombKind::Ice, BombKind::Toxic,
+                                           BombKind::Electric};
 
 // Player data over values of its own, loaded from an empty data directory: 100 coins, three of each
 // bomb. `stored()` is what a new launch would load.

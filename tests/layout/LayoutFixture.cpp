@@ -5,7 +5,6 @@
 #include "game/objects/Coin.h"
 #include "game/objects/Player.h"
 #include "screens/MenuLayer.h"
-#include "screens/SceneRoutes.h"
 #include "screens/popups/PopupFactory.h"
 #include "screens/shop/ShopLayer.h"
 #include "startup/DisplayFitting.h"
@@ -48,15 +47,14 @@ bool isMover(const engine::Node& node) {
 void LayoutFixture::SetUp() {
     ScreenFixture::SetUp();
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
-    GameLayer::setPopups(std::make_shared<com::kolta::deepfin::PopupFactory>());
-    com::kolta::deepfin::sceneRoutes().game = &GameLayer::createScene;
-    com::kolta::deepfin::sceneRoutes().shop = &com::kolta::deepfin::ShopLayer::createScene;
+    GameLayer::setPopups(std::make_shared<com::kolta::deepfin::PopupFactory>(context()));
+    test.get().routes.game = &GameLayer::createScene;
+    test.get().routes.shop = [this] { return com::kolta::deepfin::ShopLayer::createScene(context()); };
     com::kolta::deepfin::installDisplayFitting();
 }
 
 void LayoutFixture::TearDown() {
     GameLayer::setPopups(nullptr);
-    com::kolta::deepfin::sceneRoutes() = {};
     ScreenFixture::TearDown();
 }
 

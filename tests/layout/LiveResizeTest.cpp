@@ -125,7 +125,7 @@ TEST_F(LiveResizeTest, TheGameOverCountGoesOnToTheScore) {
     useFrame({1136, 640});
     GameLayer& game = startGame();
     GameData::getInstance()->score = 17;
-    auto popup = GameOverLayer::create();
+    auto popup = GameOverLayer::create(context());
     GameOverLayer& over = *popup;
     game.addChild(popup, GameLayer::TAG_GAME_OVER_POPUP, GameLayer::TAG_GAME_OVER_POPUP);
     stepSeconds(0.5f);
@@ -138,7 +138,7 @@ TEST_F(LiveResizeTest, TheGameOverCountGoesOnToTheScore) {
 
 TEST_F(LiveResizeTest, TheMenuSwitchesStayOpenBesideTheSettingsButton) {
     useFrame({1136, 640});
-    auto& menu = static_cast<MenuLayer&>(show(MenuLayer::createScene()));
+    auto& menu = static_cast<MenuLayer&>(show(MenuLayer::createScene(context())));
     tap(*menu.getSettingsButton());
     stepSeconds(0.5f);
     useFrame({2560, 1080});
@@ -150,7 +150,7 @@ TEST_F(LiveResizeTest, TheMenuSwitchesStayOpenBesideTheSettingsButton) {
 
 TEST_F(LiveResizeTest, TheShopKeepsItsTab) {
     useFrame({1136, 640});
-    auto& shop = static_cast<ShopLayer&>(show(ShopLayer::createScene()));
+    auto& shop = static_cast<ShopLayer&>(show(ShopLayer::createScene(context())));
     tap(*engine::findByName(shop.sceneRoot, "btn_getcoin"));
     useFrame({1000, 1000});
     EXPECT_TRUE(engine::findByName(shop.sceneRoot, "item_8")->isVisible());
@@ -160,7 +160,7 @@ TEST_F(LiveResizeTest, TheShopKeepsItsTab) {
 
 TEST_F(LiveResizeTest, TheRewardedVideoStaysCentredAndKeepsFilling) {
     useFrame({1136, 640});
-    show(ShopLayer::createScene());
+    show(ShopLayer::createScene(context()));
     VideoOverlayPresenter presenter;
     presenter.show("Level Complete", 3);
     stepSeconds(1);
@@ -173,7 +173,7 @@ TEST_F(LiveResizeTest, TheRewardedVideoStaysCentredAndKeepsFilling) {
 
 TEST_F(LiveResizeTest, TheSettingsScreenKeepsItsChoices) {
     useFrame({2560, 1080});
-    auto& settings = static_cast<SettingsLayer&>(show(SettingsLayer::createScene()));
+    auto& settings = static_cast<SettingsLayer&>(show(SettingsLayer::createScene(context())));
     const engine::Vec2 closeBefore = settings.getCloseButton()->getPosition();
     useFrame({1024, 768});
     expectFits();

@@ -61,12 +61,12 @@ protected:
 };
 
 TEST_P(ScreenLayoutTest, Splash) {
-    show(SplashLayer::createScene(), 0);
+    show(SplashLayer::createScene(context()), 0);
     expectFits();
 }
 
 TEST_P(ScreenLayoutTest, MenuWithTheSwitchesShutAndOpen) {
-    auto& menu = static_cast<MenuLayer&>(show(MenuLayer::createScene()));
+    auto& menu = static_cast<MenuLayer&>(show(MenuLayer::createScene(context())));
     expectFits();
     tap(*menu.getSettingsButton());
     stepSeconds(0.5f);
@@ -75,7 +75,7 @@ TEST_P(ScreenLayoutTest, MenuWithTheSwitchesShutAndOpen) {
 }
 
 TEST_P(ScreenLayoutTest, MenuAskingBeforeLeaving) {
-    auto& menu = show(MenuLayer::createScene());
+    auto& menu = show(MenuLayer::createScene(context()));
     runner.backKey();
     stepSeconds(0.2f);
     const engine::Node* question = nullptr;
@@ -133,7 +133,7 @@ TEST_P(ScreenLayoutTest, ContinueOffer) {
 
 TEST_P(ScreenLayoutTest, GameOverWithTheShareMenuShutAndOpen) {
     GameLayer& game = startGame();
-    auto popup = GameOverLayer::create();
+    auto popup = GameOverLayer::create(context());
     GameOverLayer& over = *popup;
     game.addChild(popup, GameLayer::TAG_GAME_OVER_POPUP, GameLayer::TAG_GAME_OVER_POPUP);
     stepSeconds(2.5f);
@@ -145,7 +145,7 @@ TEST_P(ScreenLayoutTest, GameOverWithTheShareMenuShutAndOpen) {
 }
 
 TEST_P(ScreenLayoutTest, ShopOnBothTabs) {
-    auto& shop = static_cast<ShopLayer&>(show(ShopLayer::createScene()));
+    auto& shop = static_cast<ShopLayer&>(show(ShopLayer::createScene(context())));
     expectFits();
     // The balance, the title and the close button along the top edge, whatever the height.
     for (const char* name : {"img_coin_box", "title", "btn_close"}) {
@@ -173,7 +173,7 @@ TEST_P(ScreenLayoutTest, CountdownAfterTheTutorial) {
 }
 
 TEST_P(ScreenLayoutTest, RewardedVideoOverTheShop) {
-    show(ShopLayer::createScene());
+    show(ShopLayer::createScene(context()));
     VideoOverlayPresenter presenter;
     presenter.show("Level Complete", 3);
     stepSeconds(1);
@@ -182,12 +182,12 @@ TEST_P(ScreenLayoutTest, RewardedVideoOverTheShop) {
 }
 
 TEST_P(ScreenLayoutTest, SettingsScreen) {
-    show(SettingsLayer::createScene());
+    show(SettingsLayer::createScene(context()));
     expectFits();
 }
 
 TEST_P(ScreenLayoutTest, PracticeScreen) {
-    show(PracticeLayer::createScene());
+    show(PracticeLayer::createScene(context()));
     expectFits();
 }
 
@@ -198,7 +198,7 @@ TEST_P(ScreenLayoutTest, RecordsScreenWithTenBest) {
         game.sharksSlashed = 123456;
         Records::instance().addGame(game, "2026-12-24");
     }
-    show(RecordsLayer::createScene());
+    show(RecordsLayer::createScene(context()));
     expectFits();
 }
 

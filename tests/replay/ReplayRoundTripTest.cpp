@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         engine::Settings::instance().setBool(GameLayer::TUTORIAL_SEEN_KEY, true);
-        GameLayer::setPopups(std::make_shared<PopupFactory>());
+        GameLayer::setPopups(std::make_shared<PopupFactory>(context()));
     }
     void TearDown() override {
         endReplays();

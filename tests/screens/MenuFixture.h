@@ -10,7 +10,7 @@
 class MenuFixture : public ScreenFixture {
 protected:
     com::kolta::deepfin::MenuLayer& openMenu() {
-        runner.run(com::kolta::deepfin::MenuLayer::createScene());
+        runner.run(com::kolta::deepfin::MenuLayer::createScene(context()));
         menu = static_cast<com::kolta::deepfin::MenuLayer*>(runner.runningScene()->getChildren().at(0).get());
         return *menu;
     }

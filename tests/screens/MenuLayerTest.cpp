@@ -2,7 +2,6 @@
 #include "app/SoundHelper.h"
 #include "engine/base/Log.h"
 #include "screens/MenuLayer.h"
-#include "screens/SceneRoutes.h"
 
 namespace com::kolta::deepfin {
 namespace {
@@ -12,10 +11,6 @@ constexpr float SWITCH_SPACING = 90.0f;  // the settings button's width
 
 class MenuLayerTest : public MenuFixture {
 protected:
-    void TearDown() override {
-        sceneRoutes() = {};
-        MenuFixture::TearDown();
-    }
     engine::Node& settingsButton() const { return *menu->getSettingsButton(); }
     engine::Node& settingsMenu() const { return *menu->getSettingsMenu(); }
     engine::MenuItemToggle& soundSwitch() const {
@@ -179,7 +174,7 @@ TEST_F(MenuLayerTest, GameButtonsReportTheirPress) {
 
 TEST_F(MenuLayerTest, PlaySlidesTheGameSceneInFromTheTop) {
     engine::Scene* game = nullptr;
-    sceneRoutes().game = [&game] {
+    test.get().routes.game = [&game] {
         auto scene = engine::Scene::create();
         game = scene.get();
         return scene;
@@ -196,7 +191,7 @@ TEST_F(MenuLayerTest, PlaySlidesTheGameSceneInFromTheTop) {
 
 TEST_F(MenuLayerTest, CancelledTouchOnPlayKeepsThePressedSymbolAndStartsNothing) {
     int gamesMade = 0;
-    sceneRoutes().game = [&gamesMade] {
+    test.get().routes.game = [&gamesMade] {
         ++gamesMade;
         return engine::Scene::create();
     };

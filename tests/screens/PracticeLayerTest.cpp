@@ -15,7 +15,7 @@ using com::kolta::deepfin::PracticeLayer;
 class PracticeLayerTest : public MenuFixture {
 protected:
     PracticeLayer& openPractice() {
-        auto scene = PracticeLayer::createScene();
+        auto scene = PracticeLayer::createScene(context());
         runner.run(scene);
         if (runner.runningScene() != scene.get())
             runner.step();  // a replacement takes effect at the end of the frame

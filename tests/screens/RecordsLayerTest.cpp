@@ -54,7 +54,7 @@ TEST_F(RecordsLayerTest, TheTrophyOpensTheRecordsWithTheTenBestAndTheLifetimeFig
 }
 
 TEST_F(RecordsLayerTest, NoScoresYetSaysSo) {
-    runner.run(RecordsLayer::createScene());
+    runner.run(RecordsLayer::createScene(context()));
     ASSERT_NE(runningRecords(), nullptr);
     EXPECT_EQ(runningRecords()->bestLines(), (std::vector<std::string>{"No scores yet: slash a shark!"}));
 }

@@ -3,6 +3,7 @@
 #include "IdleDataDirectory.h"
 #include "RecordingAnalytics.h"
 #include "TempDir.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
@@ -24,7 +25,7 @@
 
 // A clean headless engine stepped in exact 1/60 s frames, a fresh data directory with the player data
 // loaded, the silent recording audio backend, the pictures of the 1136x640 screens, fresh desktop
-// service stand-ins and analytics recorded into `journal`.
+// service stand-ins, analytics recorded into `journal` and a context of the test's own for the screens.
 class ScreenFixture : public testing::Test {
 protected:
     void SetUp() override {
@@ -41,6 +42,7 @@ protected:
     }
     void TearDown() override {
         engine::Director::instance().reset();
+        test.reset();
         com::kolta::installAnalyticsService(nullptr);
         engine::FileLookup::instance().setSearchPaths({});
         useIdleDataDirectory();
@@ -60,7 +62,12 @@ protected:
         return std::find(journal.begin(), journal.end(), line) != journal.end();
     }
 
+    // The context the screens are built with; made at first use, after the search paths are
+    // set, since the recognizer reads its templates through them.
+    com::kolta::deepfin::GameContext& context() { return test.get(); }
+
     TempDir dir_;
     std::vector<std::string> journal;
+    com::kolta::deepfin::LazyTestContext test;
     engine::HeadlessRunner runner;
 };

@@ -18,7 +18,7 @@ namespace PlayerSettings = com::kolta::deepfin::PlayerSettings;
 class SettingsLayerTest : public MenuFixture {
 protected:
     SettingsLayer& openSettings() {
-        auto scene = SettingsLayer::createScene();
+        auto scene = SettingsLayer::createScene(context());
         runner.run(scene);
         if (runner.runningScene() != scene.get())
             runner.step();  // a replacement takes effect at the end of the frame

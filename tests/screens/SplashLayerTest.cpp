@@ -15,7 +15,7 @@ TEST_F(SplashLayerTest, LoadsTheSheetAndThePlayerDataWhenBuilt) {
     engine::SpriteFrameCache::instance().removeSpriteFrames();
     GameData::getInstance()->totalCoin = -1;
 
-    runner.run(SplashLayer::createScene());
+    runner.run(SplashLayer::createScene(context()));
 
     EXPECT_TRUE(engine::SpriteFrameCache::instance().getSpriteFrameByName("coin_animation_1.png"));
     // Pictures of later screens are decoded behind the splash, not at their first use: most as frames of
@@ -34,7 +34,7 @@ TEST_F(SplashLayerTest, LoadsTheSheetAndThePlayerDataWhenBuilt) {
 }
 
 TEST_F(SplashLayerTest, FadesToTheMenuInHalfASecondFromTheFirstFrame) {
-    runner.run(SplashLayer::createScene());
+    runner.run(SplashLayer::createScene(context()));
     engine::Director& director = engine::Director::instance();
     const engine::Scene* splash = director.getRunningScene();
 

@@ -15,9 +15,11 @@ constexpr float BUTTON_GAP = 30;
 
 }  // namespace
 
-engine::Ref<ConfirmPopup> ConfirmPopup::create(const std::string& question, const std::string& yesCaption,
-                                               const std::string& noCaption, std::function<void()> onYes) {
-    return engine::makeInitialized(new ConfirmPopup, question, yesCaption, noCaption, std::move(onYes));
+engine::Ref<ConfirmPopup> ConfirmPopup::create(SoundHelper& sound, const std::string& question,
+                                               const std::string& yesCaption, const std::string& noCaption,
+                                               std::function<void()> onYes) {
+    return engine::makeInitialized(new ConfirmPopup(sound), question, yesCaption, noCaption,
+                                   std::move(onYes));
 }
 
 bool ConfirmPopup::init(const std::string& questionText, const std::string& yesCaption,
@@ -74,14 +76,14 @@ void ConfirmPopup::layout() {
 }
 
 void ConfirmPopup::btnYesCallback() {
-    SoundHelper::getInstance()->playEffect("sounds/button.wav");
+    sound.playEffect("sounds/button.wav");
     if (onYes)
         onYes();
 }
 
 void ConfirmPopup::btnNoCallback() {
     engine::Ref<ConfirmPopup> keepAlive(this);
-    SoundHelper::getInstance()->playEffect("sounds/button.wav");
+    sound.playEffect("sounds/button.wav");
     setEnableTouch(false);
     removeFromParent();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SoundHelper.h"
 #include "engine/base/Ref.h"
 #include "screens/popups/PopupLayer.h"
 
@@ -9,13 +10,15 @@
 namespace com::kolta::deepfin {
 
 // A question over the dimmed screen with two buttons: the first runs `onYes`, the second and the back
-// key close the popup. Swallows every touch while open. The owner adds it on top of its screen.
+// key close the popup. Swallows every touch while open. The owner adds it on top of its screen. Its buttons
+// sound through `sound`.
 class ConfirmPopup : public com::kolta::PopupLayer {
 public:
     static constexpr int PANEL_TAG = 0;
 
-    static engine::Ref<ConfirmPopup> create(const std::string& question, const std::string& yesCaption,
-                                            const std::string& noCaption, std::function<void()> onYes);
+    static engine::Ref<ConfirmPopup> create(SoundHelper& sound, const std::string& question,
+                                            const std::string& yesCaption, const std::string& noCaption,
+                                            std::function<void()> onYes);
     bool init(const std::string& question, const std::string& yesCaption, const std::string& noCaption,
               std::function<void()> onYes);
 
@@ -28,6 +31,9 @@ public:
     void btnNoCallback();
 
 private:
+    explicit ConfirmPopup(SoundHelper& sound) : sound(sound) {}
+
+    SoundHelper& sound;
     std::function<void()> onYes;
     engine::Node* panel = nullptr;
     engine::Node* question = nullptr;

@@ -1,7 +1,6 @@
 #include "screens/popups/GameOverLayer.h"
 
 #include "app/SoundHelper.h"
-#include "data/GameData.h"
 #include "data/PlayerSettings.h"
 #include "data/Records.h"
 #include "engine/action/Animate.h"
@@ -53,8 +52,8 @@ engine::Label* addTitle(engine::Node& parent, const std::string& text, float siz
 
 }  // namespace
 
-engine::Ref<GameOverLayer> GameOverLayer::create() {
-    return engine::makeInitialized(new GameOverLayer);
+engine::Ref<GameOverLayer> GameOverLayer::create(GameContext& context) {
+    return engine::makeInitialized(new GameOverLayer(context));
 }
 
 bool GameOverLayer::init() {
@@ -67,8 +66,8 @@ bool GameOverLayer::init() {
     engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
     setEnableTouch(true);
 
-    SoundHelper::getInstance()->stopBackgroundMusic();
-    SoundHelper::getInstance()->playBackgroundMusic("sounds/menumusic.wav");
+    context.sound.stopBackgroundMusic();
+    context.sound.playBackgroundMusic("sounds/menumusic.wav");
 
     auto background = spriteOrBlank("img_bg_over.png");
     panel = background.get();
@@ -79,7 +78,7 @@ bool GameOverLayer::init() {
     initGameButtons();
     initShareButtons();
     layout();
-    GAHelper::logScreen("GameOver Screen");
+    context.analytics.logScreen("GameOver Screen");
     return true;
 }
 
@@ -107,13 +106,14 @@ void GameOverLayer::layout() {
 }
 
 void GameOverLayer::initPanelTexts() {
-    GameData* data = GameData::getInstance();
+    PlayerData& player = context.player;
+    const GameTally& game = player.tally();
     addTitle(*panel, "SCORE", 40, {190, 450});
     scoreLabel = addText(*panel, "0", 80, {190, 370});
     // White alone is faint on the pale panel; the dark outline of the best-score box makes it read.
     if (scoreLabel) {
         scoreLabel->enableOutline(SCORE_OUTLINE_COLOR, 3);
-        updateText(*scoreLabel, 0.1f, 2.0f, static_cast<float>(data->score), "nextUpdateScore");
+        updateText(*scoreLabel, 0.1f, 2.0f, static_cast<float>(game.score), "nextUpdateScore");
     }
 
     addTitle(*panel, "BEST SCORE", 30, {430, 450});
@@ -123,36 +123,36 @@ void GameOverLayer::initPanelTexts() {
     const engine::Size boxSize = box->getContentSize();
     bestLabel = addText(*box, "0", 50, {boxSize.width / 2, boxSize.height / 2 - 5});
     // The best score is saved the moment it is beaten, so leaving the app here cannot lose it.
-    const bool newBest = data->submitScore(data->score);
+    const bool newBest = player.submitScore(game.score);
     if (bestLabel && newBest)
-        updateText(*bestLabel, 0.1f, 2.0f, static_cast<float>(data->bestScore), "nextBestScore");
+        updateText(*bestLabel, 0.1f, 2.0f, static_cast<float>(player.bestScore()), "nextBestScore");
     else if (bestLabel)
-        bestLabel->setString(std::to_string(data->bestScore));
+        bestLabel->setString(std::to_string(player.bestScore()));
 
     auto sharkIcon = spriteOrBlank("ani_shark_1_1.png");
     sharkIcon->setScale(0.5f);
     sharkIcon->setPosition(160, 250);
     sharkIcon->setFlippedX(true);
     panel->addChild(sharkIcon);
-    addText(*panel, "x " + std::to_string(data->sharksKilled), 40, {260, 250});
+    addText(*panel, "x " + std::to_string(game.sharksKilled), 40, {260, 250});
 
     auto coinIcon = spriteOrBlank("img_coin.png");
     coinIcon->setScale(1.2f);
     coinIcon->setPosition(370, 250);
     panel->addChild(coinIcon);
-    addText(*panel, std::to_string(data->totalCoin), 40, {450, 250}, COIN_LABEL_TAG, COIN_LABEL_TAG);
-    addRecordsLine(*data);
+    addText(*panel, std::to_string(player.coins()), 40, {450, 250}, COIN_LABEL_TAG, COIN_LABEL_TAG);
+    addRecordsLine(game);
 }
 
-void GameOverLayer::addRecordsLine(const GameData& data) {
+void GameOverLayer::addRecordsLine(const GameTally& tally) {
     GameResult game;
-    game.score = data.score;
-    game.sharksSlashed = data.sharksKilled;
-    game.coinsEarned = data.coinsEarned;
-    game.bombsUsed = data.bombsUsed;
-    game.continued = data.continued;
+    game.score = tally.score;
+    game.sharksSlashed = tally.sharksKilled;
+    game.coinsEarned = tally.coinsEarned;
+    game.bombsUsed = tally.bombsUsed;
+    game.continued = tally.continued;
     game.speedPercent = PlayerSettings::gameSpeedPercent();
-    recordPlace = Records::instance().addGame(game, Records::today());
+    recordPlace = context.records.addGame(game, Records::today());
     if (recordPlace == 0)
         return;
     const std::string text =
@@ -182,8 +182,8 @@ void GameOverLayer::initGameButtons() {
     if (auto home = iconButton("btn_shop_on.png", 0.7f, "img_home.png", 1.6f)) {
         home->setPosition(130, 90);
         home->addClickEventListener([this](engine::ui::Button*) {
-            SoundHelper::getInstance()->playEffect("sounds/button.wav");
-            leaveFor(MenuLayer::createScene());
+            context.sound.playEffect("sounds/button.wav");
+            leaveFor(MenuLayer::createScene(context));
         });
         homeButton = home.get();
         panel->addChild(home);
@@ -191,7 +191,7 @@ void GameOverLayer::initGameButtons() {
     if (auto replay = iconButton("btn_play_on.png", 0.7f, "img_replay.png", 1.55f)) {
         replay->setPosition(305, 110);
         replay->addClickEventListener([this](engine::ui::Button*) {
-            SoundHelper::getInstance()->playEffect("sounds/button.wav");
+            context.sound.playEffect("sounds/button.wav");
             leaveFor(GameLayer::createScene());
         });
         replayButton = replay.get();
@@ -200,7 +200,7 @@ void GameOverLayer::initGameButtons() {
     if (auto share = iconButton("btn_facebook_on.png", 1.5f, "img_share.png", 0.7f)) {
         share->setPosition(SHARE_BUTTON_POSITION);
         share->addClickEventListener([this](engine::ui::Button*) {
-            SoundHelper::getInstance()->playEffect("sounds/button.wav");
+            context.sound.playEffect("sounds/button.wav");
             toggleShareMenu();
         });
         panel->addChild(share, SHARE_BUTTON_TAG, SHARE_BUTTON_TAG);
@@ -266,7 +266,7 @@ void GameOverLayer::onKeyReleased(engine::KeyCode key) {
     engine::logDebug("back");
     if (key != engine::KeyCode::Back)
         return;
-    engine::Director::instance().replaceScene(MenuLayer::createScene(),
+    engine::Director::instance().replaceScene(MenuLayer::createScene(context),
                                               engine::Transition::fade(SCENE_FADE_SECONDS));
 }
 

@@ -15,8 +15,6 @@
 
 namespace com::kolta::deepfin {
 
-class GameData;
-
 // The popup that ends a game, added by the continue popup to the game layer (tag and z 25). It swallows
 // every touch, plays the menu music and shows on `panel` the score counting up, the best score (counting
 // up, and saved at once, when this game set a new best), the sharks slashed, the coin balance and a
@@ -45,7 +43,7 @@ public:
     static constexpr float SHARE_FAN_SECONDS = 0.25f;
     static constexpr float COIN_COUNT_INTERVAL = 0.06f;
 
-    static engine::Ref<GameOverLayer> create();
+    static engine::Ref<GameOverLayer> create(GameContext& context);
     bool init() override;
     // Centres the panel again (shrunk on screens too short for it) with the share menu on its button;
     // the counts go on, the share menu stays open or closed.
@@ -77,12 +75,12 @@ public:
     int getRecordPlace() const { return recordPlace; }
 
 private:
-    GameOverLayer();
+    explicit GameOverLayer(GameContext& context);
     // Places the panel, the share menu and the bonus text from the visible size.
     void layout();
     void initPanelTexts();
     // Adds the finished game to the records and, when it took a place, says so on the panel.
-    void addRecordsLine(const GameData& data);
+    void addRecordsLine(const GameTally& game);
     void initSwimmingShark();
     void toggleShareMenu();
     void onKeyReleased(engine::KeyCode key);

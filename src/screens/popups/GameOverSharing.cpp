@@ -14,12 +14,12 @@ constexpr ShareButtonLabels GAME_OVER_SHARE_LABELS{"GameOver Screene:Share Faceb
                                                    "GameOverScene:GooglePlus", false};
 }  // namespace
 
-GameOverLayer::GameOverLayer() : ShareFlow(GAME_OVER_SHARE_LABELS) {}
+GameOverLayer::GameOverLayer(GameContext& context) : ShareFlow(context, GAME_OVER_SHARE_LABELS) {}
 
 void GameOverLayer::updateCoin() {
     // The child COIN_LABEL_TAG is the balance label built with the panel (absent without its font).
     auto* coinLabel = static_cast<engine::Label*>(panel->getChildByTag(COIN_LABEL_TAG));
-    grantSharingReward(*this, coinLabel, GAME_OVER_REWARD_LOOK);
+    grantSharingReward(context, *this, coinLabel, GAME_OVER_REWARD_LOOK);
 }
 
 }  // namespace com::kolta::deepfin

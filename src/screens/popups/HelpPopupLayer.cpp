@@ -1,7 +1,6 @@
 #include "screens/popups/HelpPopupLayer.h"
 
 #include "app/SoundHelper.h"
-#include "data/GameData.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -20,8 +19,8 @@ namespace {
 constexpr engine::Color3B PRICE_COLOR{255, 127, 0};
 }  // namespace
 
-engine::Ref<HelpPopupLayer> HelpPopupLayer::create() {
-    return engine::makeInitialized(new HelpPopupLayer);
+engine::Ref<HelpPopupLayer> HelpPopupLayer::create(GameContext& context) {
+    return engine::makeInitialized(new HelpPopupLayer(context));
 }
 
 bool HelpPopupLayer::init() {
@@ -33,8 +32,9 @@ bool HelpPopupLayer::init() {
     auto light = spriteOrBlank("btn_revive_ligh.png");
     engine::Sprite* lightSprite = light.get();
     light->runAction(engine::RepeatForever::create(engine::Sequence::create({
-        engine::CallFunc::create(
-            [lightSprite] { lightSprite->setOpacity(lightOpacity(gameRandom().next())); }),
+        engine::CallFunc::create([lightSprite, &random = context.random] {
+            lightSprite->setOpacity(lightOpacity(random.next()));
+        }),
         engine::DelayTime::create(LIGHT_FLICKER_SECONDS),
     })));
     addChild(light, LIGHT_TAG, LIGHT_TAG);
@@ -86,7 +86,7 @@ uint8_t HelpPopupLayer::lightOpacity(uint32_t r) {
 
 void HelpPopupLayer::showCircle() {
     setEnableTouch(true);
-    const bool canPay = GameData::getInstance()->totalCoin >= GameLayer::CONTINUE_PRICE;
+    const bool canPay = context.player.coins() >= GameLayer::CONTINUE_PRICE;
     runAction(engine::Sequence::create({
         engine::DelayTime::create(canPay ? OFFER_DELAY : REFUSAL_DELAY),
         engine::CallFunc::create([this, canPay] { canPay ? startOffer() : refuse(); }),
@@ -117,7 +117,7 @@ void HelpPopupLayer::startOffer() {
 }
 
 void HelpPopupLayer::offerTick() {
-    SoundHelper::getInstance()->playEffect("sounds/slow.wav");
+    context.sound.playEffect("sounds/slow.wav");
     if (++ticks < OFFER_TICKS)
         return;
     engine::Ref<HelpPopupLayer> keepAlive(this);
@@ -149,7 +149,7 @@ void HelpPopupLayer::refuse() {
 }
 
 void HelpPopupLayer::openGameOver() {
-    if (auto gameOver = GameOverLayer::create())
+    if (auto gameOver = GameOverLayer::create(context))
         gameScene->addGameOverPopup(std::move(gameOver));
 }
 
@@ -159,8 +159,8 @@ engine::Node* HelpPopupLayer::scubaButton() const {
 }
 
 void HelpPopupLayer::btnScubaCallback(engine::MenuItem*) {
-    SoundHelper::getInstance()->playEffect("sounds/money.wav");
-    if (GameData::getInstance()->totalCoin < GameLayer::CONTINUE_PRICE)
+    context.sound.playEffect("sounds/money.wav");
+    if (context.player.coins() < GameLayer::CONTINUE_PRICE)
         return;
     engine::Ref<HelpPopupLayer> keepAlive(this);
     setEnableTouch(false);

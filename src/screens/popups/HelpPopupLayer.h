@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/GameContext.h"
 #include "engine/base/Ref.h"
 #include "engine/render/nodes/ProgressTimer.h"
 #include "engine/ui/MenuItem.h"
@@ -39,7 +40,7 @@ public:
     static constexpr int OFFER_TICKS = 3;
     static constexpr float LIGHT_FLICKER_SECONDS = 0.5f;
 
-    static engine::Ref<HelpPopupLayer> create();
+    static engine::Ref<HelpPopupLayer> create(GameContext& context);
     bool init() override;
     // Centres the offer again; the ring keeps counting.
     void onResize() override;
@@ -68,6 +69,7 @@ public:
     static uint8_t lightOpacity(uint32_t r);
 
 private:
+    explicit HelpPopupLayer(GameContext& context) : context(context) {}
     // Centres the panel, the light, the button and the ring on the visible area.
     void layout();
     void startOffer();
@@ -75,6 +77,7 @@ private:
     void refuse();
     void openGameOver();
 
+    GameContext& context;
     GameLayer* gameScene = nullptr;
     // The countdown ring; null when its picture is missing (the child RING_TAG is then an empty node).
     engine::ProgressTimer* ring = nullptr;

@@ -13,8 +13,8 @@
 
 namespace com::kolta::deepfin {
 
-engine::Ref<PausePopupLayer> PausePopupLayer::create() {
-    return engine::makeInitialized(new PausePopupLayer);
+engine::Ref<PausePopupLayer> PausePopupLayer::create(GameContext& context) {
+    return engine::makeInitialized(new PausePopupLayer(context));
 }
 
 bool PausePopupLayer::init() {
@@ -56,7 +56,7 @@ bool PausePopupLayer::init() {
         this);
     layout();
 
-    GAHelper::logScreen("PauseScene");
+    context.analytics.logScreen("PauseScene");
     return true;
 }
 
@@ -94,8 +94,8 @@ void PausePopupLayer::slidePanel(bool shown) {
 
 void PausePopupLayer::btnResumeCallback(engine::MenuItem*) {
     cancelGamePause();
-    SoundHelper::getInstance()->playEffect("sounds/button.wav");
-    GAHelper::logButtonEvent("PauseScene:resume", 0);
+    context.sound.playEffect("sounds/button.wav");
+    context.analytics.logButtonEvent("PauseScene:resume", 0);
     engine::Director::instance().resume();
     stopTakingInput();
     hideMenus();
@@ -116,8 +116,8 @@ void PausePopupLayer::btnRestartCallback(engine::MenuItem*) {
     // Removal may drop the last reference to the popup before this callback returns.
     engine::Ref<PausePopupLayer> keepAlive(this);
     cancelGamePause();
-    SoundHelper::getInstance()->playEffect("sounds/button.wav");
-    GAHelper::logButtonEvent("PauseScene:store", 0);
+    context.sound.playEffect("sounds/button.wav");
+    context.analytics.logButtonEvent("PauseScene:store", 0);
     closeAtOnce();
     engine::Director::instance().replaceScene(GameLayer::createScene(),
                                               engine::Transition::fade(SCENE_FADE_SECONDS));
@@ -127,10 +127,10 @@ void PausePopupLayer::btnMenuCallback(engine::MenuItem*) {
     // Removal may drop the last reference to the popup before this callback returns.
     engine::Ref<PausePopupLayer> keepAlive(this);
     cancelGamePause();
-    SoundHelper::getInstance()->playEffect("sounds/button.wav");
-    GAHelper::logButtonEvent("PauseScene:menu", 0);
+    context.sound.playEffect("sounds/button.wav");
+    context.analytics.logButtonEvent("PauseScene:menu", 0);
     closeAtOnce();
-    engine::Director::instance().replaceScene(MenuLayer::createScene(),
+    engine::Director::instance().replaceScene(MenuLayer::createScene(context),
                                               engine::Transition::fade(SCENE_FADE_SECONDS));
 }
 

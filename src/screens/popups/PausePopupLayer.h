@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/GameContext.h"
 #include "engine/base/Ref.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
@@ -21,7 +22,7 @@ public:
     static constexpr float RESUME_REMOVAL_DELAY = 0.2f;
     static constexpr float SCENE_FADE_SECONDS = 0.2f;
 
-    static engine::Ref<PausePopupLayer> create();
+    static engine::Ref<PausePopupLayer> create(GameContext& context);
     bool init() override;
     // Places the panel again at once, shown or hidden as it was (a slide under way ends at its goal).
     void onResize() override;
@@ -40,6 +41,7 @@ public:
     void btnMenuCallback(engine::MenuItem* sender);
 
 private:
+    explicit PausePopupLayer(GameContext& context) : context(context) {}
     // The panel's place for the visible size: at the top right when shown, above the screen when not.
     engine::Vec2 panelPlace(bool shown) const;
     void layout();
@@ -51,6 +53,7 @@ private:
     // Lets touches through and stops the buttons, once the popup starts to leave.
     void stopTakingInput();
 
+    GameContext& context;
     engine::Menu* buttons = nullptr;
     bool closing = false;
 

@@ -6,7 +6,7 @@
 namespace com::kolta::deepfin {
 
 engine::Ref<engine::Node> PopupFactory::createPausePopup() {
-    return PausePopupLayer::create();
+    return PausePopupLayer::create(context);
 }
 
 // The game layer hands back the nodes this factory made, so the casts below are exact.
@@ -17,7 +17,7 @@ void PopupFactory::openPausePopup(engine::Node& popup) {
 }
 
 engine::Ref<engine::Node> PopupFactory::createContinuePopup(GameLayer& game) {
-    auto popup = HelpPopupLayer::create();
+    auto popup = HelpPopupLayer::create(context);
     if (popup)
         popup->setGameScene(&game);
     return popup;

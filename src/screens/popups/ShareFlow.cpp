@@ -101,8 +101,8 @@ void ShareFlow::stopListeningToServices() {
 }
 
 void ShareFlow::pressShareButton(const char* label) {
-    GAHelper::logButtonEvent(label, 0);
-    SoundHelper::getInstance()->playEffect("sounds/button.wav");
+    context.analytics.logButtonEvent(label, 0);
+    context.sound.playEffect("sounds/button.wav");
 }
 
 void ShareFlow::startSocialShare(SocialProvider provider, const char* label) {

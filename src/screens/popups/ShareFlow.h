@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/GameContext.h"
 #include "engine/event/EventListenerCustom.h"
 #include "services/Facebook.h"
 #include "services/SocialKit.h"
@@ -29,7 +30,8 @@ struct ShareButtonLabels {
 // flow is the Facebook listener and hears the kit's login-finished and social-action-finished events.
 class ShareFlow : public com::kolta::FacebookListener {
 public:
-    explicit ShareFlow(const ShareButtonLabels& buttonLabels) : shareLabels(buttonLabels) {}
+    ShareFlow(GameContext& context, const ShareButtonLabels& buttonLabels)
+        : context(context), shareLabels(buttonLabels) {}
     ~ShareFlow() override;
     ShareFlow(const ShareFlow&) = delete;
     ShareFlow& operator=(const ShareFlow&) = delete;
@@ -60,6 +62,10 @@ public:
 
     // The provider of the Twitter or Google+ share last started; None before any.
     com::kolta::SocialProvider shareProvider = com::kolta::SocialProvider::None;
+
+protected:
+    // What the sharing screen uses; it outlives the screen.
+    GameContext& context;
 
 private:
     void pressShareButton(const char* label);

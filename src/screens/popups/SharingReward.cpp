@@ -1,7 +1,5 @@
 #include "screens/popups/SharingReward.h"
 
-#include "app/SoundHelper.h"
-#include "data/GameData.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -32,12 +30,11 @@ void showBonusText(engine::Node& screen, const SharingRewardLook& look) {
 
 }  // namespace
 
-void grantSharingReward(engine::Node& screen, engine::Label* coinLabel, const SharingRewardLook& look) {
-    GameData* data = GameData::getInstance();
-    const int oldBalance = data->totalCoin;
-    data->totalCoin = addToStoredCount(data->totalCoin, SHARING_COIN_REWARD);
-    data->save();
-    SoundHelper::getInstance()->playEffect("sounds/bonus.wav");
+void grantSharingReward(GameContext& context, engine::Node& screen, engine::Label* coinLabel,
+                        const SharingRewardLook& look) {
+    const int oldBalance = context.player.coins();
+    context.player.addCoins(SHARING_COIN_REWARD);
+    context.sound.playEffect("sounds/bonus.wav");
     if (coinLabel)
         countLabelOn(screen, *coinLabel, oldBalance, SHARING_COIN_REWARD, look.countInterval,
                      "nextUpdateCoinLabel");

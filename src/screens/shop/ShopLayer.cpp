@@ -43,15 +43,15 @@ constexpr TabLook GET_COIN_LOOK = {"Shop Screen:Get Coin Tab", "btn_getcoin", "b
 
 }  // namespace
 
-engine::Ref<engine::Scene> ShopLayer::createScene() {
+engine::Ref<engine::Scene> ShopLayer::createScene(GameContext& context) {
     engine::Ref<engine::Scene> scene = engine::Scene::create();
-    if (engine::Ref<ShopLayer> layer = create())
+    if (engine::Ref<ShopLayer> layer = create(context))
         scene->addChild(layer);
     return scene;
 }
 
-engine::Ref<ShopLayer> ShopLayer::create() {
-    return engine::makeInitialized(new ShopLayer);
+engine::Ref<ShopLayer> ShopLayer::create(GameContext& context) {
+    return engine::makeInitialized(new ShopLayer(context));
 }
 
 ShopLayer::~ShopLayer() {
@@ -62,19 +62,19 @@ ShopLayer::~ShopLayer() {
 bool ShopLayer::init() {
     if (!Layer::init())
         return false;
-    SoundHelper* sound = SoundHelper::getInstance();
-    sound->stopBackgroundMusic();
-    sound->playBackgroundMusic(SHOP_MUSIC);
+    context.sound.stopBackgroundMusic();
+    context.sound.playBackgroundMusic(SHOP_MUSIC);
     addBackground("bg_back_1.png", BACK_BACKGROUND_OPACITY);
     addBackground("img_bg_menu.png", 255);
     initSceneRoot();
     initSlowBombShowcase();
     if (engine::Node* panel = engine::findByName(sceneRoot, "img_bg2"))
         panel->setLocalZOrder(Z_TAB_PANEL);
-    onClick(findButton(sceneRoot, "btn_close"), [this](engine::ui::Button*) { btnCloseCallback(); });
+    onClick(context.sound, findButton(sceneRoot, "btn_close"),
+            [this](engine::ui::Button*) { btnCloseCallback(); });
     engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
         engine::EventListenerKeyboard::createBackKeyHandler([this] { btnCloseCallback(); }), this);
-    showNumber(findText(sceneRoot, "lb_total_coins"), GameData::getInstance()->totalCoin);
+    showNumber(findText(sceneRoot, "lb_total_coins"), context.player.coins());
     for (int number : SHOP_ROW_NUMBERS)
         if (engine::Node* row = engine::findByName(sceneRoot, shopRowName(number)))
             row->setLocalZOrder(Z_ROW);
@@ -85,7 +85,7 @@ bool ShopLayer::init() {
     videoRewardPending = false;
     adNetwork().setListener(this);
     listeningToAds = true;
-    GAHelper::logScreen("Shop Screen");
+    context.analytics.logScreen("Shop Screen");
     return true;
 }
 
@@ -205,8 +205,10 @@ void ShopLayer::initSlowBombShowcase() {
 
 void ShopLayer::initTabs() {
     showTabLook(Tab::Weapons);
-    onClick(findButton(sceneRoot, "btn_weapons"), [this](engine::ui::Button*) { btnWeaponsTabCallback(); });
-    onClick(findButton(sceneRoot, "btn_getcoin"), [this](engine::ui::Button*) { btnGetCoinTabCallback(); });
+    onClick(context.sound, findButton(sceneRoot, "btn_weapons"),
+            [this](engine::ui::Button*) { btnWeaponsTabCallback(); });
+    onClick(context.sound, findButton(sceneRoot, "btn_getcoin"),
+            [this](engine::ui::Button*) { btnGetCoinTabCallback(); });
 }
 
 void ShopLayer::showTabLook(Tab tab) {
@@ -230,18 +232,18 @@ void ShopLayer::showTabRows(Tab tab) {
 }
 
 void ShopLayer::btnCloseCallback() {
-    engine::Director::instance().replaceScene(MenuLayer::createScene(),
+    engine::Director::instance().replaceScene(MenuLayer::createScene(context),
                                               engine::Transition::fade(CLOSE_FADE_SECONDS));
 }
 
 void ShopLayer::btnWeaponsTabCallback() {
-    GAHelper::logButtonEvent(WEAPONS_LOOK.analyticsLabel, 0);
+    context.analytics.logButtonEvent(WEAPONS_LOOK.analyticsLabel, 0);
     showTabLook(Tab::Weapons);
     showTabRows(Tab::Weapons);
 }
 
 void ShopLayer::btnGetCoinTabCallback() {
-    GAHelper::logButtonEvent(GET_COIN_LOOK.analyticsLabel, 0);
+    context.analytics.logButtonEvent(GET_COIN_LOOK.analyticsLabel, 0);
     showTabLook(Tab::GetCoin);
     showTabRows(Tab::GetCoin);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/GameContext.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -49,8 +50,8 @@ public:
     static constexpr float VIDEO_COUNT_INTERVAL = 0.03f;
 
     // A scene holding a new shop layer (or nothing, when the layer cannot be made).
-    static engine::Ref<engine::Scene> createScene();
-    static engine::Ref<ShopLayer> create();
+    static engine::Ref<engine::Scene> createScene(GameContext& context);
+    static engine::Ref<ShopLayer> create(GameContext& context);
     ~ShopLayer() override;
 
     bool init() override;
@@ -93,6 +94,8 @@ public:
 private:
     enum class Tab { Weapons, GetCoin };
 
+    explicit ShopLayer(GameContext& context) : context(context) {}
+
     // Stretches the backgrounds over the visible area, centres the document (shrunk on a screen shorter
     // than it) and keeps its top row (balance, title, close) at the top edge.
     void layout();
@@ -112,6 +115,7 @@ private:
     void showRewardAmount(int coins);
     void countVideoCoin();
 
+    GameContext& context;
     // The document's top row, gathered in one node of the document (not owned).
     engine::Node* topRow = nullptr;
     // Coins already in the balance that the counting label has not shown yet.

@@ -32,11 +32,12 @@ engine::ui::Button* findButton(engine::Node* parent, const std::string& name) {
     return findPart<engine::ui::Button>(parent, name);
 }
 
-void onClick(engine::ui::Button* button, std::function<void(engine::ui::Button*)> handler) {
+void onClick(SoundHelper& sound, engine::ui::Button* button,
+             std::function<void(engine::ui::Button*)> handler) {
     if (!button)
         return;
-    button->addClickEventListener([handler = std::move(handler)](engine::ui::Button* clicked) {
-        SoundHelper::getInstance()->playEffect("sounds/button.wav");
+    button->addClickEventListener([&sound, handler = std::move(handler)](engine::ui::Button* clicked) {
+        sound.playEffect("sounds/button.wav");
         handler(clicked);
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SoundHelper.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,9 +22,10 @@ namespace com::kolta::deepfin {
 engine::ui::Text* findText(engine::Node* parent, const std::string& name);
 engine::ui::Button* findButton(engine::Node* parent, const std::string& name);
 
-// Runs `handler` on every click of `button`, right after the click sound "sounds/button.wav"; does
-// nothing when `button` is null.
-void onClick(engine::ui::Button* button, std::function<void(engine::ui::Button*)> handler);
+// Runs `handler` on every click of `button`, right after the click sound "sounds/button.wav" played
+// through `sound`; does nothing when `button` is null.
+void onClick(SoundHelper& sound, engine::ui::Button* button,
+             std::function<void(engine::ui::Button*)> handler);
 
 // The number a text shows: its leading decimal digits (after an optional minus sign); 0 when it
 // starts with anything else or `text` is null.

@@ -1,4 +1,3 @@
-#include "data/GameData.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -36,11 +35,11 @@ void ShopLayer::selectTabGetCoin() {
     if (!watch)
         return;
     watch->setTag(WATCH_VIDEO_TAG);
-    onClick(watch, [this](engine::ui::Button*) { btnWatchVideoCallback(); });
+    onClick(context.sound, watch, [this](engine::ui::Button*) { btnWatchVideoCallback(); });
 }
 
 void ShopLayer::btnWatchVideoCallback() {
-    GAHelper::logButtonEvent("Shop Screen:Get Coin Tab:Watch Video", 0);
+    context.analytics.logButtonEvent("Shop Screen:Get Coin Tab:Watch Video", 0);
     adNetwork().show(AD_LOCATION_LEVEL_COMPLETE);
 }
 
@@ -63,9 +62,7 @@ void ShopLayer::payVideoReward() {
     // The whole reward is credited and saved now: counting it in coin by coin would lose the coins not
     // yet counted if the player left the shop during the count.
     const int coins = std::max(0, videoRewardAmount);
-    GameData* data = GameData::getInstance();
-    data->totalCoin = addToStoredCount(data->totalCoin, coins);
-    data->save();
+    context.player.addCoins(coins);
     coinsNotYetShown += coins;
     schedule([this](float) { countVideoCoin(); }, VIDEO_COUNT_INTERVAL, VIDEO_COUNT_KEY);
     if (coins > 0)
@@ -93,7 +90,7 @@ void ShopLayer::showRewardAmount(int coins) {
 
 void ShopLayer::countVideoCoin() {
     // Shown against the live balance, so a purchase during the count is shown too.
-    showNumber(findText(sceneRoot, "lb_total_coins"), GameData::getInstance()->totalCoin - coinsNotYetShown);
+    showNumber(findText(sceneRoot, "lb_total_coins"), context.player.coins() - coinsNotYetShown);
     if (coinsNotYetShown > 0)
         --coinsNotYetShown;
     else

@@ -1,4 +1,3 @@
-#include "data/GameData.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -13,12 +12,11 @@
 namespace com::kolta::deepfin {
 
 void ShopLayer::selectWeaponTab() {
-    GameData* data = GameData::getInstance();
     for (int index = 0; index < SHOP_WEAPON_ROW_COUNT; ++index) {
         engine::Node* row = weaponRow(index);
         if (!row)
             continue;
-        showNumber(findText(row, "lb_counted"), data->*BOMB_CATALOGUE[index].count);
+        showNumber(findText(row, "lb_counted"), context.player.bombs(BOMB_CATALOGUE[index].kind));
         showNumber(findText(row, "lb_coin"), BOMB_CATALOGUE[index].price);
         const std::pair<const char*, void (ShopLayer::*)(engine::ui::Button*)> buttons[] = {
             {"btn_sub", &ShopLayer::btnDecreaseCallback},
@@ -30,7 +28,7 @@ void ShopLayer::selectWeaponTab() {
             if (!button)
                 continue;
             button->setTag(index);
-            onClick(button,
+            onClick(context.sound, button,
                     [this, callback = handler](engine::ui::Button* sender) { (this->*callback)(sender); });
         }
     }
@@ -48,7 +46,7 @@ void ShopLayer::showQuantity(engine::Node* row, int index, int quantity) {
 }
 
 void ShopLayer::btnDecreaseCallback(engine::ui::Button* sender) {
-    GAHelper::logButtonEvent("Shop Screen:Weapon Tab:Decrease Quantity", 0);
+    context.analytics.logButtonEvent("Shop Screen:Weapon Tab:Decrease Quantity", 0);
     const int index = sender->getTag();
     engine::Node* row = weaponRow(index);
     if (!row)
@@ -59,13 +57,13 @@ void ShopLayer::btnDecreaseCallback(engine::ui::Button* sender) {
 }
 
 void ShopLayer::btnIncreaseCallback(engine::ui::Button* sender) {
-    GAHelper::logButtonEvent("Shop Screen:Weapon Increase Quantity", 0);
+    context.analytics.logButtonEvent("Shop Screen:Weapon Increase Quantity", 0);
     const int index = sender->getTag();
     engine::Node* row = weaponRow(index);
     if (!row)
         return;
     const int quantity = readNumber(findText(row, "lb_count")) + 1;
-    if (GameData::getInstance()->totalCoin >= BOMB_CATALOGUE[index].price * quantity)
+    if (context.player.coins() >= BOMB_CATALOGUE[index].price * quantity)
         showQuantity(row, index, quantity);
 }
 
@@ -74,19 +72,15 @@ void ShopLayer::btnBuyCallback(engine::ui::Button* sender) {
     engine::Node* row = weaponRow(index);
     if (!row)
         return;
-    GAHelper::logButtonEvent(
+    context.analytics.logButtonEvent(
         std::string("Shop Screen:Weapon Tab:Buy Weapon ") + BOMB_CATALOGUE[index].shopEventName, 0);
     const int cost = readNumber(findText(row, "lb_coin"));
-    GameData* data = GameData::getInstance();
-    if (data->totalCoin < cost)
+    const BombKind kind = BOMB_CATALOGUE[index].kind;
+    // The purchase adds to the stock the player holds; the row's labels only show it.
+    if (!context.player.buyBombs(kind, readNumber(findText(row, "lb_count")), cost))
         return;
-    engine::ui::Text* countedText = findText(row, "lb_counted");
-    const int owned = readNumber(countedText) + readNumber(findText(row, "lb_count"));
-    showNumber(countedText, owned);
-    data->*BOMB_CATALOGUE[index].count = addToStoredCount(owned, 0);
-    data->totalCoin = addToStoredCount(data->totalCoin, -cost);
-    data->save();
-    showNumber(findText(sceneRoot, "lb_total_coins"), data->totalCoin);
+    showNumber(findText(row, "lb_counted"), context.player.bombs(kind));
+    showNumber(findText(sceneRoot, "lb_total_coins"), context.player.coins());
 }
 
 }  // namespace com::kolta::deepfin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TempDir.h"
+#include "context/TestContext.h"
 #include "engine/base/Log.h"
 #include "engine/platform/HeadlessRunner.h"
 
@@ -33,11 +34,14 @@ public:
 
     // Reads the settings file and the player data from it, as the splash does in a new process.
     void readPlayerData();
+    // A context of the case's own for the scenes it builds.
+    com::kolta::deepfin::GameContext& context() { return context_.get(); }
 
 private:
     engine::ScopedLogCapture log_;
     TempDir dataDir_;
     engine::HeadlessRunner runner_;
+    com::kolta::deepfin::LazyTestContext context_;
 };
 
 // The launch sequence of a new process on the case's data directory (AppDelegate), stepped until the

@@ -67,7 +67,7 @@ void tapCentreOf(engine::HeadlessRunner& runner, engine::Node& node) {
 void openShop(CaseEnvironment& env) {
     engine::HeadlessRunner& runner = env.runner();
     env.readPlayerData();
-    runner.run(ShopLayer::createScene());
+    runner.run(ShopLayer::createScene(env.context()));
     runner.step(5);
     ShopLayer* shop = runningLayer<ShopLayer>();
     ASSERT_NE(shop, nullptr);
@@ -98,7 +98,7 @@ void openShop(CaseEnvironment& env) {
 void playTutorial(CaseEnvironment& env) {
     engine::HeadlessRunner& runner = env.runner();
     env.readPlayerData();
-    GameLayer::setPopups(std::make_shared<com::kolta::deepfin::PopupFactory>());
+    GameLayer::setPopups(std::make_shared<com::kolta::deepfin::PopupFactory>(env.context()));
     runner.run(GameLayer::createScene());
     engine::Ref<GameLayer> game(runningLayer<GameLayer>());
     ASSERT_TRUE(game);
@@ -125,7 +125,7 @@ void explodeATorpedo(CaseEnvironment& env) {
     engine::HeadlessRunner& runner = env.runner();
     env.readPlayerData();
     engine::Settings::instance().setBool("tut", true);
-    GameLayer::setPopups(std::make_shared<com::kolta::deepfin::PopupFactory>());
+    GameLayer::setPopups(std::make_shared<com::kolta::deepfin::PopupFactory>(env.context()));
     runner.run(GameLayer::createScene());
     engine::Ref<GameLayer> game(runningLayer<GameLayer>());
     ASSERT_TRUE(game);

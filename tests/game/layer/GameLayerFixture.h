@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TempDir.h"
+#include "context/TestContext.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/HeadlessRunner.h"
@@ -60,7 +61,11 @@ protected:
     std::vector<engine::Node*> childrenWithTag(int tag) const;
     std::string labelText(engine::Node* node) const;
 
+    // The context the game's popups are built with.
+    com::kolta::deepfin::GameContext& context() { return test.get(); }
+
     TempDir dataDir;
+    com::kolta::deepfin::LazyTestContext test;
     std::shared_ptr<RecordingPopups> popups;
     engine::HeadlessRunner runner;
     com::kolta::deepfin::GameLayer* game = nullptr;

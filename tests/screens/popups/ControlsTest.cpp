@@ -113,7 +113,7 @@ TEST_F(ControlsTest, TheBackKeyAnswersOnEveryGameScreen) {
 }
 
 TEST_F(ControlsTest, OnTheMenuTheBackKeyAsksBeforeLeaving) {
-    runner_.run(MenuLayer::createScene());
+    runner_.run(MenuLayer::createScene(context()));
     runner_.step();
     MenuLayer* menu = menuIn(runner_.runningScene());
     ASSERT_NE(menu, nullptr);

@@ -42,7 +42,7 @@ protected:
         data().sharksKilled = score;
         if (popup_)
             popup_->removeFromParent();
-        auto popup = GameOverLayer::create();
+        auto popup = GameOverLayer::create(context());
         ASSERT_NE(popup, nullptr);
         popup_ = popup.get();
         game_->addChild(popup, 25, 25);

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         PopupFixture::SetUp();
         engine::Settings::instance().setBool("tut", true);
-        GameLayer::setPopups(std::make_shared<com::kolta::deepfin::PopupFactory>());
+        GameLayer::setPopups(std::make_shared<com::kolta::deepfin::PopupFactory>(context()));
         runner_.run(GameLayer::createScene());
         runner_.step();
         game_ = gameIn(runner_.runningScene());

@@ -1,5 +1,4 @@
 #include "GameSceneFixture.h"
-#include "game/GameConstants.h"
 #include "screens/popups/GameOverLayer.h"
 #include "screens/popups/HelpPopupLayer.h"
 
@@ -16,7 +15,7 @@ protected:
     void openWith(int coins) {
         game_->pause();
         data().totalCoin = coins;
-        com::kolta::deepfin::PopupFactory factory;
+        com::kolta::deepfin::PopupFactory factory(context());
         auto popup = factory.createContinuePopup(*game_);
         ASSERT_NE(popup, nullptr);
         popup->setPosition(0, 0);
@@ -121,11 +120,11 @@ TEST_F(HelpPopupTest, LightOpacityIsTheLowByteOfAHundredLessHundredAndSixTimesTh
 // Alone in a scene, so that nothing else draws from the system generator meanwhile.
 TEST_F(PopupFixture, ContinueLightFlickersEveryHalfSecondFromTheSystemGenerator) {
     auto scene = engine::Scene::create();
-    auto popup = HelpPopupLayer::create();
+    auto popup = HelpPopupLayer::create(context());
     engine::Node* light = popup->getChildByTag(HelpPopupLayer::LIGHT_TAG);
     scene->addChild(popup);
     runner_.run(scene);
-    auto& random = com::kolta::deepfin::gameRandom();
+    engine::RandomSource& random = context().random;
     random.seed(7);
     const uint32_t draws[] = {random.next(), random.next(), random.next()};
     random.seed(7);

@@ -2,6 +2,7 @@
 
 #include "IdleDataDirectory.h"
 #include "TempDir.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
@@ -65,6 +66,7 @@ protected:
     void TearDown() override {
         // Scenes leave while the services they talk to are still installed.
         engine::Director::instance().reset();
+        test_.reset();
         com::kolta::installAnalyticsService(nullptr);
         useIdleDataDirectory();
         engine::Settings::instance().reload();
@@ -106,8 +108,13 @@ protected:
         return false;
     }
 
+    // The context the popups are built with; made at first use, after the search paths are set,
+    // since the recognizer reads its templates through them.
+    com::kolta::deepfin::GameContext& context() { return test_.get(); }
+
     TempDir dir_;
     std::vector<AnalyticsCall> analytics_;
+    com::kolta::deepfin::LazyTestContext test_;
     engine::HeadlessRunner runner_;
 };
 

@@ -25,7 +25,7 @@ protected:
         data->totalCoin = balance;
         data->slowCount = data->iceCount = data->toxicCount = data->electricCount = 3;
         data->save();
-        engine::Ref<engine::Scene> scene = ShopLayer::createScene();
+        engine::Ref<engine::Scene> scene = ShopLayer::createScene(context());
         runner.run(scene);
         if (runner.runningScene() != scene.get())
             runner.step();  // a replacement takes effect at the end of the frame

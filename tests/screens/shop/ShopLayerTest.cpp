@@ -78,7 +78,7 @@ TEST_F(ShopLayerTest, MissingSceneDocumentLeavesAnEmptyShopThatRuns) {
     const std::string root = engine::FileLookup::instance().resourceRoot();
     engine::FileLookup::instance().setResourceRoot(emptyRoot.path());
     engine::ScopedLogCapture log;
-    engine::Ref<engine::Scene> scene = ShopLayer::createScene();
+    engine::Ref<engine::Scene> scene = ShopLayer::createScene(context());
     runner.run(scene);
     runner.step(120);
     engine::FileLookup::instance().setResourceRoot(root);
@@ -101,7 +101,7 @@ TEST_F(ShopLayerTest, DocumentLackingPartsIsReportedOnceByName) {
     engine::FileLookup::instance().setResourceRoot(resources.path());
     engine::ScopedLogCapture log;
     GameData::getInstance()->totalCoin = 42;
-    runner.run(ShopLayer::createScene());
+    runner.run(ShopLayer::createScene(context()));
     runner.step(10);
     engine::FileLookup::instance().setResourceRoot(root);
 
