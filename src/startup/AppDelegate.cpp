@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
+#include "game/hints/FirstGameHints.h"
 #include "game/layer/GameLayer.h"
 #include "gesture/GestureRecognizer.h"
 #include "replay/ReplaySession.h"
@@ -61,11 +62,12 @@ void AppDelegate::buildContext() {
                                                          *GestureRecognizer::getInstance(), analytics,
                                                          leaderboard, routes});
     // The menu's buttons lead to screens built in libraries above the menu's own.
-    // The game scene opens its popups through a factory for the same reason.
+    // The game scene opens its popups through a factory for the same reason, and gets its hints.
     routes.game = &GameLayer::createScene;
     routes.shop = [this] { return ShopLayer::createScene(*context_); };
     routes.popups = std::make_shared<PopupFactory>(*context_);
     GameLayer::setPopups(routes.popups);
+    installFirstGameHints();
 }
 
 void AppDelegate::initGLContextAttrs() {

@@ -4,6 +4,7 @@
 #include "engine/platform/Director.h"
 #include "engine/scenefile/SceneReader.h"
 #include "game/GameConstants.h"
+#include "game/hints/FirstGameHints.h"
 #include "game/layer/GameLayer.h"
 #include "gesture/StrokeSynthesizer.h"
 #include "screens/MenuLayer.h"
@@ -28,6 +29,9 @@ constexpr double STROKE_SIZE = 200.0;
 constexpr size_t BUSY_SHARKS = 3;
 constexpr float BUSY_LIMIT = 20.0f;
 constexpr float TORPEDO_FLIGHT_LIMIT = 1.5f;
+// The first shark comes half-way to the diver well within this after the countdown.
+constexpr float HINT_LIMIT = 12.0f;
+constexpr float HINT_SETTLE_SECONDS = 0.5f;
 // Into the bomb button's 1.5 s cool-down, with the torpedo on its way.
 constexpr float COOLDOWN_SHOT_DELAY = 0.5f;
 // A shark reaching an idle diver takes well under this.
@@ -133,6 +137,19 @@ GameLayer& tutorial(TourDriver& tour, std::mt19937& rng) {
     return game;
 }
 
+// The first hint of the first game after the tutorial, once its banner has faded in.
+void firstHint(TourDriver& tour, GameLayer& game) {
+    FirstGameHints* hints = nullptr;
+    for (const auto& child : game.getChildren())
+        if (auto* found = dynamic_cast<FirstGameHints*>(child.get()))
+            hints = found;
+    if (!hints)
+        throw TourError("the game has no hints");
+    tour.waitUntil([hints] { return hints->banner() != nullptr; }, HINT_LIMIT, "the first hint");
+    tour.wait(HINT_SETTLE_SECONDS);
+    tour.shoot("hint.png");
+}
+
 // Several sharks, an ice bomb fired at the closest (its button's cool-down running), then the frozen
 // shark under its ice with a stroke half drawn.
 void busyGame(TourDriver& tour, GameLayer& game, std::mt19937& rng) {
@@ -234,6 +251,7 @@ void runScreenshotTour(TourDriver& tour, uint32_t seed) {
     settingsScreen(tour);
     practiceScreen(tour, rng);
     GameLayer& game = tutorial(tour, rng);
+    firstHint(tour, game);
     busyGame(tour, game, rng);
     pausePopup(tour, game);
     continueOffer(tour, game);

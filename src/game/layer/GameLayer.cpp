@@ -46,6 +46,11 @@ std::function<void()>& gameStartingHook() {
     return hook;
 }
 
+std::function<void(GameLayer&)>& gameBuiltHook() {
+    static std::function<void(GameLayer&)> hook;
+    return hook;
+}
+
 int bodyTag(engine::PhysicsBody* body) {
     return body ? body->getTag() : -1;
 }
@@ -63,6 +68,8 @@ engine::Ref<engine::Scene> GameLayer::createScene() {
     // The chosen game speed slows the whole game alike: sharks, spawns, bomb effects, pickups, popups.
     scene->setTimeScale(PlayerSettings::gameSpeedFactor());
     scene->addChild(layer);
+    if (const auto& built = gameBuiltHook())
+        built(*layer);
     return scene;
 }
 
@@ -78,6 +85,10 @@ GameLayer* GameLayer::inScene(engine::Scene* scene) {
 
 void GameLayer::setGameStarting(std::function<void()> hook) {
     gameStartingHook() = std::move(hook);
+}
+
+void GameLayer::setGameBuilt(std::function<void(GameLayer&)> hook) {
+    gameBuiltHook() = std::move(hook);
 }
 
 void GameLayer::setPopups(std::shared_ptr<GamePopups> popups) {

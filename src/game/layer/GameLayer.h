@@ -85,6 +85,9 @@ public:
     // The popups every later game opens; the program installs them once at start-up. Null leaves the
     // pause button and the shark at the diver without a popup (one log line each time).
     static void setPopups(std::shared_ptr<GamePopups> popups);
+    // Runs on every new game layer once its scene holds it, before the scene is shown: the program adds
+    // the first-game hints there. Empty for none.
+    static void setGameBuilt(std::function<void(GameLayer&)> hook);
 
     ~GameLayer() override;
     bool init() override;

@@ -13,9 +13,19 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const SHOTS[] = {
-    "splash.png",         "menu_switches_open.png",   "settings.png",  "practice.png",
-    "tutorial_step.png",  "item_board_cooldown.png",  "game_busy.png", "pause.png",
-    "continue_offer.png", "game_over_share_open.png", "records.png",   "shop_weapons.png",
+    "splash.png",
+    "menu_switches_open.png",
+    "settings.png",
+    "practice.png",
+    "tutorial_step.png",
+    "hint.png",
+    "item_board_cooldown.png",
+    "game_busy.png",
+    "pause.png",
+    "continue_offer.png",
+    "game_over_share_open.png",
+    "records.png",
+    "shop_weapons.png",
     "shop_getcoin.png",
 };
 uint32_t bigEndian(const unsigned char* bytes) {

@@ -1,0 +1,109 @@
+#include "game/hints/FirstGameHints.h"
+
+#include "data/GameData.h"
+#include "engine/platform/Director.h"
+#include "game/BombCatalogue.h"
+#include "game/layer/GameLayer.h"
+#include "game/layer/TutorialLayer.h"
+#include "game/objects/Treasure.h"
+
+#include <utility>
+
+namespace com::kolta::deepfin {
+namespace {
+
+// A coin shark counts as in view once this much of it has come in past the right edge.
+constexpr float IN_VIEW_DEPTH = 60.0f;
+
+bool shown(const engine::Node* node) {
+    return node && node->isVisible();
+}
+
+bool countdownRunning(const GameLayer& game) {
+    for (const auto& child : game.getChildren())
+        if (dynamic_cast<const TutorialLayer*>(child.get()))
+            return true;
+    return false;
+}
+
+bool bombInStock(const GameLayer& game) {
+    GameData& data = *GameData::getInstance();
+    for (const BombSpec& bomb : BOMB_CATALOGUE)
+        if (bombCount(data, bomb.kind) > 0 && shown(game.bombButton(bomb.kind)))
+            return true;
+    return false;
+}
+
+float visibleRight() {
+    const engine::Director& director = engine::Director::instance();
+    return director.getVisibleOrigin().x + director.getVisibleSize().width;
+}
+
+}  // namespace
+
+FirstGameHints* FirstGameHints::attach(GameLayer& game, std::shared_ptr<HintMemory> memory) {
+    auto hints = engine::makeInitialized(new FirstGameHints, game, std::move(memory));
+    if (!hints)
+        return nullptr;
+    FirstGameHints* raw = hints.get();
+    game.addChild(hints, HINTS_Z);
+    return raw;
+}
+
+bool FirstGameHints::init(GameLayer& game, std::shared_ptr<HintMemory> memory) {
+    if (!Node::init() || !memory)
+        return false;
+    game_ = &game;
+    memory_ = std::move(memory);
+    rule_ = std::make_unique<HintRule>(*memory_);
+    scheduleUpdate();
+    return true;
+}
+
+HintSituation FirstGameHints::situation() const {
+    const GameLayer& game = *game_;
+    HintSituation now;
+    now.bannerWelcome = game.isTutorialDone() && !countdownRunning(game) && !shown(game.pausePopup()) &&
+                        !game.gameOverPopup();
+    if (game.getGameState() == GameState::Frozen) {
+        now[Hint::ContinueOffer] =
+            shown(game.continuePopup()) && GameData::getInstance()->totalCoin >= GameLayer::CONTINUE_PRICE;
+        return now;
+    }
+    const Treasure* pearl = game.getTreasure();
+    now[Hint::PearlOpen] = pearl && pearl->isOpen() && game.isDiverReady();
+    const float right = visibleRight();
+    const float reach = game.strokeAreaLeft() + (right - game.strokeAreaLeft()) * BOMB_REACH_SHARE;
+    const bool bombs = bombInStock(game);
+    for (const auto& shark : game.getSharks()) {
+        if (shark->getState() == SharkState::Dead)
+            continue;
+        const float x = shark->getPositionX();
+        if (bombs && shark->canBeAffectedByItem() && x < reach)
+            now[Hint::BombButton] = true;
+        if (dropsCoin(shark->getKind()) && x < right - IN_VIEW_DEPTH)
+            now[Hint::CoinShark] = true;
+    }
+    return now;
+}
+
+void FirstGameHints::update(float dt) {
+    const HintRule::Change change = rule_->update(situation(), dt);
+    if (change.hide && banner_) {
+        banner_->leave();
+        banner_ = nullptr;
+    }
+    if (!change.show)
+        return;
+    if (auto banner = HintBanner::create(*change.show)) {
+        banner_ = banner.get();
+        addChild(banner);
+    }
+}
+
+void installFirstGameHints() {
+    GameLayer::setGameBuilt(
+        [](GameLayer& game) { FirstGameHints::attach(game, std::make_shared<SettingsHintMemory>()); });
+}
+
+}  // namespace com::kolta::deepfin

@@ -1,0 +1,94 @@
+#include "game/hints/HintBanner.h"
+
+#include "engine/action/CompositeActions.h"
+#include "engine/action/InstantActions.h"
+#include "engine/action/IntervalActions.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Sprite.h"
+#include "game/layer/LayerText.h"
+
+#include <algorithm>
+
+namespace com::kolta::deepfin {
+namespace {
+
+// As the tutorial's panel: its place as a share of the visible size, its text's colour and where the
+// text sits in it (above the panel's pointer).
+constexpr float PLACE_X_SHARE = 0.669f;
+constexpr float PLACE_Y_SHARE = 0.88f;
+constexpr float TOP_MARGIN = 8.0f;
+constexpr engine::Color3B TEXT_COLOR{12, 52, 96};
+constexpr float TEXT_Y_SHARE = 0.58f;
+constexpr float TEXT_SIZE = 26.0f;
+// Room left and right of the text inside the panel.
+constexpr float TEXT_PADDING = 18.0f;
+constexpr engine::Size NO_PANEL_SIZE{380, 130};
+constexpr float FADE_IN_SECONDS = 0.25f;
+constexpr float FADE_OUT_SECONDS = 0.3f;
+
+}  // namespace
+
+engine::Ref<HintBanner> HintBanner::create(Hint hint) {
+    return engine::makeInitialized(new HintBanner, hint);
+}
+
+bool HintBanner::init(Hint hint) {
+    if (!Node::init())
+        return false;
+    hint_ = hint;
+    engine::Ref<engine::Sprite> picture = engine::Sprite::create(PANEL_PICTURE);
+    if (picture) {
+        panel = picture.get();
+        addChild(picture);
+    }
+    const engine::Size panelSize = panel ? panel->getContentSize() : NO_PANEL_SIZE;
+    if (auto label = makeLabel(hintText(hint), DISPLAY_FONT, TEXT_SIZE, TEXT_COLOR)) {
+        label->setDimensions({panelSize.width - 2 * TEXT_PADDING, 0});
+        label->setAlignment(engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+        text = label.get();
+        addChild(label);
+    }
+    if (!panel && !text)
+        return false;
+    setContentSize(panelSize);
+    setAnchorPoint({0.5f, 0.5f});
+    if (panel)
+        panel->setPosition({panelSize.width / 2, panelSize.height / 2});
+    if (text)
+        text->setPosition({panelSize.width / 2, panelSize.height * TEXT_Y_SHARE});
+    setOpacity(0);
+    runAction(engine::FadeIn::create(FADE_IN_SECONDS));
+    layout();
+    return true;
+}
+
+void HintBanner::onResize() {
+    Node::onResize();
+    layout();
+}
+
+void HintBanner::layout() {
+    const engine::Director& director = engine::Director::instance();
+    const engine::Size v = director.getVisibleSize();
+    const engine::Vec2 o = director.getVisibleOrigin();
+    const float height = getContentSize().height;
+    const float y = std::min(o.y + v.height * PLACE_Y_SHARE, o.y + v.height - TOP_MARGIN - height / 2);
+    setPosition({o.x + v.width * PLACE_X_SHARE, y});
+}
+
+void HintBanner::leave() {
+    stopAllActions();
+    runAction(
+        engine::Sequence::create({engine::FadeOut::create(FADE_OUT_SECONDS), engine::RemoveSelf::create()}));
+}
+
+engine::Rect HintBanner::panelBox() const {
+    const engine::Rect box = getBoundingBox();
+    const engine::Node* parent = getParent();
+    if (!parent)
+        return box;
+    const engine::Vec2 origin = parent->convertToWorldSpace(box.origin);
+    return {origin, box.size};
+}
+
+}  // namespace com::kolta::deepfin
