@@ -6,6 +6,7 @@
 #include "replay/GameSummary.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ struct ReplayPlayerData {
     // for none).
     std::string recognitionMethod;
     std::string personalTemplates;
+    // The names of the first-game hints the player had been shown (game/hints/Hint.h), so a watched game
+    // shows the same banners; nullopt for a recording made before the game had hints, whose watch shows
+    // none.
+    std::optional<std::vector<std::string>> hintsSeen = std::vector<std::string>{};
 };
 
 // One recorded game: how it started, every input it got, how long it ran and what it achieved.

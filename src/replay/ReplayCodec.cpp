@@ -16,6 +16,8 @@ constexpr uint8_t IN_FRAME_FLAG = 0x80;
 constexpr size_t MAX_TEXT = 255;
 constexpr float MAX_FRAME_SIDE = 65536;
 constexpr float MAX_ENTRY_SECONDS = 60;
+// Far more hints than the game has.
+constexpr uint8_t MAX_HINT_NAMES = 32;
 
 uint32_t crc32(const std::string& bytes, size_t length) {
     static const std::array<uint32_t, 256> table = [] {
@@ -171,9 +173,34 @@ void writePlayerData(Writer& out, const ReplayPlayerData& d) {
     out.u8(d.highContrastSymbols ? 1 : 0);
     out.text(d.recognitionMethod);
     out.blob(d.personalTemplates);
+    out.u8(d.hintsSeen ? 1 : 0);
+    if (!d.hintsSeen)
+        return;
+    const size_t count = std::min<size_t>(d.hintsSeen->size(), MAX_HINT_NAMES);
+    out.u8(static_cast<uint8_t>(count));
+    for (size_t i = 0; i < count; ++i)
+        out.text((*d.hintsSeen)[i]);
 }
 
-ReplayPlayerData readPlayerData(Reader& in) {
+// The hints part of format 2; false when its values are not ones a recording makes.
+bool readHintsSeen(Reader& in, ReplayPlayerData& d) {
+    const uint8_t recorded = in.u8();
+    if (recorded > 1)
+        return false;
+    if (!recorded) {
+        d.hintsSeen.reset();
+        return true;
+    }
+    const uint8_t count = in.u8();
+    if (count > MAX_HINT_NAMES)
+        return false;
+    d.hintsSeen.emplace();
+    for (uint8_t i = 0; i < count && !in.failed(); ++i)
+        d.hintsSeen->push_back(in.text());
+    return true;
+}
+
+ReplayPlayerData readPlayerData(Reader& in, uint16_t format, bool& valid) {
     ReplayPlayerData d;
     for (int* value :
          {&d.totalCoin, &d.bestScore, &d.slowCount, &d.iceCount, &d.toxicCount, &d.electricCount})
@@ -183,6 +210,10 @@ ReplayPlayerData readPlayerData(Reader& in) {
     d.highContrastSymbols = in.u8() != 0;
     d.recognitionMethod = in.text();
     d.personalTemplates = in.blob();
+    if (format >= 2)
+        valid = readHintsSeen(in, d);
+    else
+        d.hintsSeen.reset();
     return d;
 }
 
@@ -270,9 +301,9 @@ std::optional<Replay> decodeReplay(const std::string& bytes, std::string& error)
     Reader head(bytes, bytes.size());
     head.u32();
     const uint16_t format = head.u16();
-    if (format != REPLAY_FORMAT_VERSION) {
-        error = "replay format " + std::to_string(format) + " is not the one this build reads (" +
-                std::to_string(REPLAY_FORMAT_VERSION) + ")";
+    if (format < OLDEST_REPLAY_FORMAT || format > REPLAY_FORMAT_VERSION) {
+        error = "replay format " + std::to_string(format) + " is not one this build reads (" +
+                std::to_string(OLDEST_REPLAY_FORMAT) + " to " + std::to_string(REPLAY_FORMAT_VERSION) + ")";
         return std::nullopt;
     }
     const size_t body = bytes.size() - std::min(bytes.size(), CHECKSUM_BYTES);
@@ -295,13 +326,14 @@ std::optional<Replay> decodeReplay(const std::string& bytes, std::string& error)
     replay.entry.duration = in.f32();
     replay.entry.color = {in.u8(), in.u8(), in.u8()};
     replay.startedPaused = in.u8() != 0;
-    replay.playerData = readPlayerData(in);
+    bool hintsValid = true;
+    replay.playerData = readPlayerData(in, format, hintsValid);
     replay.endFrame = in.u32();
     replay.summary = readSummary(in);
     const uint32_t count = in.u32();
-    bool valid = entryKind <= engine::Transition::SlideInFromTop && isSide(replay.frameSize.width) &&
-                 isSide(replay.frameSize.height) && replay.entry.duration >= 0 &&
-                 replay.entry.duration <= MAX_ENTRY_SECONDS && count <= body;
+    bool valid = hintsValid && entryKind <= engine::Transition::SlideInFromTop &&
+                 isSide(replay.frameSize.width) && isSide(replay.frameSize.height) &&
+                 replay.entry.duration >= 0 && replay.entry.duration <= MAX_ENTRY_SECONDS && count <= body;
     uint32_t previous = 0;
     for (uint32_t i = 0; valid && i < count && !in.failed(); ++i) {
         ReplayEvent event;

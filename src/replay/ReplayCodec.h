@@ -10,8 +10,10 @@ namespace com::kolta::deepfin {
 
 // The replay file: "DFRP", a format number, the recording and a CRC-32 of everything before it, all
 // little-endian. Coordinates keep their exact float bits, so a playback hands in the very same numbers.
-// A replay of a thirty-second game takes a few kilobytes.
-constexpr uint16_t REPLAY_FORMAT_VERSION = 1;
+// A replay of a thirty-second game takes a few kilobytes. Format 2 added the hints the player had seen;
+// a format-1 file still reads, as a game that showed no hints.
+constexpr uint16_t REPLAY_FORMAT_VERSION = 2;
+constexpr uint16_t OLDEST_REPLAY_FORMAT = 1;
 constexpr size_t MAX_REPLAY_BYTES = 8u << 20;
 
 std::string encodeReplay(const Replay& replay);

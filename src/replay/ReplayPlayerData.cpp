@@ -7,6 +7,7 @@
 #include "engine/base/FileRead.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
+#include "game/hints/HintMemory.h"
 #include "game/layer/GameLayer.h"
 #include "gesture/GestureRecognizer.h"
 
@@ -35,6 +36,21 @@ std::string personalTemplateText() {
     return read.ok() ? std::move(read.contents) : std::string();
 }
 
+// The hints a watch starts with: those of the recording, or every hint for a recording made before
+// the game had hints (its player saw none, and neither does its viewer).
+std::vector<Hint> hintsToApply(const std::optional<std::vector<std::string>>& names) {
+    if (!names)
+        return {ALL_HINTS.begin(), ALL_HINTS.end()};
+    std::vector<Hint> hints;
+    for (const std::string& name : *names) {
+        if (const auto hint = hintNamed(name))
+            hints.push_back(*hint);
+        else
+            engine::logWarning("replay: unknown hint '" + name + "'");
+    }
+    return hints;
+}
+
 }  // namespace
 
 ReplayPlayerData currentPlayerData() {
@@ -48,6 +64,9 @@ ReplayPlayerData currentPlayerData() {
     if (auto* recognizer = GestureRecognizer::getInstance())
         data.recognitionMethod = recognizer->method();
     data.personalTemplates = personalTemplateText();
+    data.hintsSeen.emplace();
+    for (Hint hint : seenHints())
+        data.hintsSeen->emplace_back(hintName(hint));
     return data;
 }
 
@@ -59,6 +78,7 @@ void applyPlayerData(const ReplayPlayerData& data) {
     game.save();
     PlayerSettings::setGameSpeedPercent(data.gameSpeedPercent);
     PlayerSettings::setHighContrastSymbols(data.highContrastSymbols);
+    setSeenHints(hintsToApply(data.hintsSeen));
     auto* recognizer = GestureRecognizer::getInstance();
     if (!recognizer)
         return;

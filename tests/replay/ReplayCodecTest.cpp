@@ -36,9 +36,55 @@ TEST(ReplayCodecTest, ARecordingComesBackExactly) {
     EXPECT_TRUE(decoded->playerData.highContrastSymbols);
     EXPECT_EQ(decoded->playerData.recognitionMethod, "golden");
     EXPECT_EQ(decoded->playerData.personalTemplates, replay.playerData.personalTemplates);
+    EXPECT_EQ(decoded->playerData.hintsSeen, replay.playerData.hintsSeen);
     EXPECT_EQ(decoded->endFrame, replay.endFrame);
     EXPECT_EQ(decoded->summary, replay.summary);
     EXPECT_TRUE(sameEvents(decoded->events, replay.events));
+}
+
+TEST(ReplayCodecTest, TheHintsSeenComeBackAsRecorded) {
+    const std::optional<std::vector<std::string>> cases[] = {
+        std::vector<std::string>{}, std::vector<std::string>{"bomb", "pearl", "continue", "coin_shark"},
+        std::nullopt};
+    for (const auto& hints : cases) {
+        Replay replay = replay_test::sampleReplay();
+        replay.playerData.hintsSeen = hints;
+        std::string error;
+        const auto decoded = decodeReplay(encodeReplay(replay), error);
+        ASSERT_TRUE(decoded) << error;
+        EXPECT_EQ(decoded->playerData.hintsSeen, hints);
+    }
+}
+
+// A file of the first format, before replays kept the hints: the sample game with no templates and
+// its first three events, 40 frames long.
+constexpr const char* FORMAT_1_FILE =
+    "44465250010005312e302e307b286bee00c00a4500008744010000803e000000008c000000330000000300000000000000"
+    "020000000100000001460000000106676f6c64656e0000000028000000070000000000000000000000000000000000000000"
+    "0000000000000001000000000000000200000000000000030000008003000010c843cdcccc3d8101000080c843f7cc12b8"
+    "8101000000c943f7cc12b88f5c74f9";
+
+std::string fromHex(const std::string& hex) {
+    std::string bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+TEST(ReplayCodecTest, AFirstFormatFileStillPlaysAsAGameWithoutHints) {
+    std::string error;
+    const auto decoded = decodeReplay(fromHex(FORMAT_1_FILE), error);
+    ASSERT_TRUE(decoded) << error;
+    Replay expected = replay_test::sampleReplay();
+    expected.events.resize(3);
+    EXPECT_EQ(decoded->seed, expected.seed);
+    EXPECT_EQ(decoded->playerData.totalCoin, 140);
+    EXPECT_EQ(decoded->playerData.recognitionMethod, "golden");
+    EXPECT_EQ(decoded->playerData.personalTemplates, "");
+    EXPECT_FALSE(decoded->playerData.hintsSeen.has_value());
+    EXPECT_EQ(decoded->endFrame, 40u);
+    EXPECT_EQ(decoded->summary, expected.summary);
+    EXPECT_TRUE(sameEvents(decoded->events, expected.events));
 }
 
 TEST(ReplayCodecTest, AThirtySecondStrokeGameTakesAFewKilobytes) {

@@ -13,6 +13,7 @@ inline com::kolta::deepfin::Replay sampleReplay(int score = 7, int extraMoves = 
     replay.frameSize = {2220, 1080};
     replay.entry = engine::Transition::fade(0.25f);
     replay.playerData = {140, 51, 3, 0, 2, 1, true, 70, true, "golden", "{\"templates\": []}"};
+    replay.playerData.hintsSeen = std::vector<std::string>{"pearl", "coin_shark"};
     replay.summary.score = score;
     replay.summary.bombsUsedByKind = {1, 0, 2, 0};
     uint32_t frame = 0;

@@ -4,8 +4,10 @@
 #include "TempDir.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
+#include "game/hints/FirstGameHints.h"
 #include "game/layer/GameLayer.h"
 #include "replay/ReplayCodec.h"
+#include "replay/ReplayPlayerData.h"
 #include "replay/ReplaySession.h"
 #include "screens/popups/PopupFactory.h"
 
@@ -52,6 +54,7 @@ protected:
     }
     void TearDown() override {
         endReplays();
+        GameLayer::setGameBuilt(nullptr);
         GameLayer::setPopups(nullptr);
         ScreenFixture::TearDown();
     }
@@ -67,6 +70,19 @@ protected:
         state.pausePopupOpen = game->pausePopup() != nullptr;
         state.journal = journal;
         return state;
+    }
+
+    // Notes the hint whose banner has just come up in the running game, with the game's frame count.
+    void noteBanner(std::vector<std::pair<std::string, int>>& banners, HintBanner*& last) const {
+        GameLayer* game = GameLayer::inScene(engine::Director::instance().getRunningScene());
+        HintBanner* banner = nullptr;
+        if (game)
+            for (const auto& child : game->getChildren())
+                if (auto* hints = dynamic_cast<FirstGameHints*>(child.get()))
+                    banner = hints->banner();
+        if (banner && banner != last)
+            banners.emplace_back(hintName(banner->hint()), game->getSpawnCount());
+        last = banner;
     }
 
     // A zigzag from right to left across the stroke area, one point per frame.
@@ -145,6 +161,61 @@ TEST_F(ReplayRoundTripTest, AResizeABackgroundTripAndTheBackKeyPlayBackExactly) 
     EXPECT_EQ(watched->journal, recorded.journal);
     EXPECT_EQ(engine::Director::instance().getFrameSize().width, 1024);
     EXPECT_EQ(engine::Director::instance().getFramesPerStep(), 1);
+}
+
+TEST_F(ReplayRoundTripTest, AWatchedGameShowsTheHintsItsPlayerSaw) {
+    installFirstGameHints();
+    setSeenHints({Hint::ContinueOffer, Hint::CoinShark});
+    startRecording(5, engine::dataDirectory());
+    runner.run(engine::Scene::create());
+    engine::Director::instance().replaceScene(GameLayer::createScene(), engine::Transition::fade(0.25f));
+    std::vector<std::pair<std::string, int>> recorded;
+    HintBanner* last = nullptr;
+    for (int frame = 0; frame < 900; ++frame) {
+        runner.step();
+        noteBanner(recorded, last);
+    }
+    endReplays();
+    ASSERT_FALSE(recorded.empty());
+    EXPECT_EQ(recorded.front().first, "bomb");
+
+    std::string error;
+    const auto replay = readReplayFile(engine::dataDirectory() + "/replays/game-1.dfreplay", error);
+    ASSERT_TRUE(replay) << error;
+    // The viewer has seen other hints than the player did; the watch shows the player's.
+    engine::HeadlessRunner watcher;
+    TempDir watchDir;
+    engine::setDataDirectory(watchDir.path());
+    engine::Settings::instance().reload();
+    setSeenHints({Hint::BombButton});
+    bool finished = false;
+    startWatching(*replay, [&](const GameSummary&) { finished = true; });
+    std::vector<std::pair<std::string, int>> watched;
+    last = nullptr;
+    ASSERT_TRUE(watcher.stepUntil(
+        [&] {
+            noteBanner(watched, last);
+            return finished;
+        },
+        2000));
+    EXPECT_EQ(watched, recorded);
+}
+
+TEST_F(ReplayRoundTripTest, AWatchStartsWithTheRecordedHintsOrNoneForAnOlderRecording) {
+    ReplayPlayerData data = currentPlayerData();
+    const struct {
+        std::optional<std::vector<std::string>> recorded;
+        std::vector<Hint> seen;
+    } cases[] = {
+        {std::nullopt, {ALL_HINTS.begin(), ALL_HINTS.end()}},
+        {std::vector<std::string>{"pearl", "no_such_hint"}, {Hint::PearlOpen}},
+        {std::vector<std::string>{}, {}},
+    };
+    for (const auto& c : cases) {
+        data.hintsSeen = c.recorded;
+        applyPlayerData(data);
+        EXPECT_EQ(seenHints(), c.seen);
+    }
 }
 
 }  // namespace
