@@ -1,18 +1,18 @@
 // The bare window loop: clear and present, nothing else, for a number of frames; writes the same
-// per-frame lines and percentiles as `deepfin --frame-stats`. It opens the window as the game does
-// (accelerated with vsync, or SDL's software renderer when SDL_RENDER_DRIVER=software); without vsync it
-// sleeps to absolute 1/60 s deadlines.
+// per-frame lines and percentiles as `deepfin --frame-stats`. It opens the window's renderer and paces
+// exactly as the game's window host does (SdlWindowRenderer, FramePacer): vsync where the present waits
+// for the display, else a sleep to absolute 1/60 s deadlines.
 //
 //   present-loop [--frames N] [--window WxH] [--frame-stats FILE]
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/FrameStats.h"
+#include "engine/platform/sdl/SdlClock.h"
+#include "engine/platform/sdl/SdlWindowRenderer.h"
 
 #include <SDL.h>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -57,50 +57,43 @@ int main(int argc, char** argv) {
     }
     SDL_Window* window = SDL_CreateWindow("present-loop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, 0);
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-               : nullptr;
-    if (window && !renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
+    engine::SdlWindowRenderer output;
+    if (!window || !output.open(window)) {
         std::fprintf(stderr, "present-loop: cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    std::printf("present-loop: renderer %s, %s\n", info.name, vsync ? "vsync" : "sleeping to deadlines");
 
     engine::FrameStats stats;
     if (!options.statsPath.empty())
         stats.open(options.statsPath);
-    using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
-    Clock::time_point deadline = Clock::now() + period;
-    Clock::time_point lastPresent{};
+    engine::FramePacer pacer(1.0 / 60, output.vsync(), engine::sdlSecondsNow());
+    double lastPresent = -1;
     for (int frame = 0; frame < options.frames; ++frame) {
-        const Clock::time_point workStart = Clock::now();
+        const double workStart = engine::sdlSecondsNow();
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT)
                 frame = options.frames;
         }
-        SDL_SetRenderDrawColor(renderer, 0, 40, 80, 255);
-        SDL_RenderClear(renderer);
-        const Clock::time_point workEnd = Clock::now();
-        if (!vsync) {
-            std::this_thread::sleep_until(deadline);
-            deadline += period;
-        }
-        SDL_RenderPresent(renderer);
-        const Clock::time_point presented = Clock::now();
-        if (lastPresent != Clock::time_point{}) {
-            stats.add(std::chrono::duration<double, std::milli>(presented - lastPresent).count(),
-                      std::chrono::duration<double, std::milli>(workEnd - workStart).count(), 1);
-        }
+        pacer.stepsDue(workStart);
+        SDL_SetRenderDrawColor(output.get(), 0, 40, 80, 255);
+        SDL_RenderClear(output.get());
+        if (!pacer.vsyncHonoured())
+            output.finishDrawing();
+        const double workEnd = engine::sdlSecondsNow();
+        const double handedOver = engine::sleepUntil(pacer.handOverAt(workEnd));
+        output.present();
+        const double presented = engine::sdlSecondsNow();
+        pacer.presented(handedOver, presented);
+        if (output.vsync() && !pacer.vsyncHonoured())
+            output.stopVsync();
+        if (lastPresent >= 0)
+            stats.add((presented - lastPresent) * 1000, (workEnd - workStart) * 1000, 1);
         lastPresent = presented;
     }
+    std::printf("present-loop: renderer %s, %s\n", output.name(),
+                pacer.vsyncHonoured() ? "vsync" : "sleeping to deadlines");
     std::fputs(stats.report().c_str(), stdout);
-    SDL_DestroyRenderer(renderer);
+    output.close();
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;

@@ -6,47 +6,24 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/FrameStats.h"
+#include "engine/platform/sdl/SdlClock.h"
 #include "engine/platform/sdl/SdlInput.h"
+#include "engine/platform/sdl/SdlWindowRenderer.h"
 #include "engine/render/FrameRecorder.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/ImageFile.h"
 
 #include <SDL.h>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <thread>
 
 namespace engine {
-namespace {
-
-double secondsNow() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-// Sleeps until `deadline` (seconds on secondsNow's clock) without spinning.
-void sleepUntil(double deadline) {
-    const double wait = deadline - secondsNow();
-    if (wait > 0)
-        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-}
-
-bool softwareRequested() {
-    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    return driver && std::strcmp(driver, "software") == 0;
-}
-
-}  // namespace
 
 struct SdlHost::Impl {
     SdlHostOptions options;
     SDL_Window* window = nullptr;
-    SDL_Renderer* sdlRenderer = nullptr;
-    // Set when the window is drawn by SDL's software renderer on the window's own surface.
-    bool onWindowSurface = false;
+    SdlWindowRenderer output;
     std::unique_ptr<SdlRenderer> renderer;
     SdlInput input;
     bool inBackground = false;
@@ -66,7 +43,7 @@ struct SdlHost::Impl {
 
     bool open();
     bool createRenderer();
-    bool createWindowSurfaceRenderer();
+    bool reopenWindowSurface();
     void close();
     void syncFrameSize();
     void toggleFullscreen();
@@ -76,7 +53,6 @@ struct SdlHost::Impl {
     void enterForeground(Application& app);
     // Builds the frame and draws it unless it looks like the one on screen; true when drawn.
     bool drawChangedFrame();
-    void present();
     void saveScreenshot();
     void recordFrame(double workEnd);
 };
@@ -101,49 +77,39 @@ bool SdlHost::Impl::open() {
     return true;
 }
 
+// A software renderer draws straight into the window's surface, which SdlRenderer's fast paths (copies
+// and our rasteriser) can reach, as they do on an offscreen target.
 bool SdlHost::Impl::createRenderer() {
-    if (!softwareRequested())
-        sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (sdlRenderer) {
-        renderer = std::make_unique<SdlRenderer>(sdlRenderer);
-        return true;
-    }
-    return createWindowSurfaceRenderer();
+    if (!output.open(window))
+        return false;
+    renderer = output.surface() ? std::make_unique<SdlRenderer>(output.get(), output.surface())
+                                : std::make_unique<SdlRenderer>(output.get());
+    return true;
 }
 
-// The software renderer draws straight into the window's surface, which SdlRenderer's fast paths (copies
-// and our rasteriser) can reach, as they do on an offscreen target. The surface dies with every resize.
-bool SdlHost::Impl::createWindowSurfaceRenderer() {
+// The window's surface dies with every resize, and the renderer drawing into it with it.
+bool SdlHost::Impl::reopenWindowSurface() {
+    if (!output.surface())
+        return true;
     renderer.reset();
-    if (sdlRenderer)
-        SDL_DestroyRenderer(sdlRenderer);
-    sdlRenderer = nullptr;
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (surface)
-        sdlRenderer = SDL_CreateSoftwareRenderer(surface);
-    if (!sdlRenderer) {
-        logError(std::string("window: cannot create a renderer: ") + SDL_GetError());
+    if (!output.reopenSurface())
         return false;
-    }
-    onWindowSurface = true;
-    renderer = std::make_unique<SdlRenderer>(sdlRenderer, surface);
+    renderer = std::make_unique<SdlRenderer>(output.get(), output.surface());
     return true;
 }
 
 void SdlHost::Impl::close() {
     renderer.reset();
-    if (sdlRenderer)
-        SDL_DestroyRenderer(sdlRenderer);
+    output.close();
     if (window)
         SDL_DestroyWindow(window);
-    sdlRenderer = nullptr;
     window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void SdlHost::Impl::syncFrameSize() {
     int pixelWidth = 0, pixelHeight = 0, pointWidth = 0, pointHeight = 0;
-    SDL_GetRendererOutputSize(sdlRenderer, &pixelWidth, &pixelHeight);
+    SDL_GetRendererOutputSize(output.get(), &pixelWidth, &pixelHeight);
     SDL_GetWindowSize(window, &pointWidth, &pointHeight);
     if (pixelWidth <= 0 || pixelHeight <= 0)
         return;
@@ -157,7 +123,7 @@ void SdlHost::Impl::syncFrameSize() {
 void SdlHost::Impl::toggleFullscreen() {
     const bool isFullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (onWindowSurface && !createWindowSurfaceRenderer())
+    if (!reopenWindowSurface())
         quit = true;
     syncFrameSize();
 }
@@ -185,7 +151,7 @@ void SdlHost::Impl::handleWindowEvent(const SDL_WindowEvent& event, Application&
         // window's surface dies with the old size.
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-            if (onWindowSurface && !createWindowSurfaceRenderer())
+            if (!reopenWindowSurface())
                 quit = true;
             syncFrameSize();
             break;
@@ -231,9 +197,9 @@ void SdlHost::Impl::handleEvent(const SDL_Event& event, Application& app) {
 
 void SdlHost::Impl::saveScreenshot() {
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(sdlRenderer, &width, &height);
+    SDL_GetRendererOutputSize(output.get(), &width, &height);
     RgbaImage image(width, height);
-    if (SDL_RenderReadPixels(sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * 4) !=
+    if (SDL_RenderReadPixels(output.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * 4) !=
         0) {
         logError(std::string("window: cannot read the frame: ") + SDL_GetError());
         screenshotFailed = true;
@@ -249,13 +215,13 @@ void SdlHost::Impl::saveScreenshot() {
 bool SdlHost::Impl::drawChangedFrame() {
     Director& director = Director::instance();
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(sdlRenderer, &width, &height);
-    const Size output(static_cast<float>(width), static_cast<float>(height));
-    director.drawFrame(frame, output);
+    SDL_GetRendererOutputSize(output.get(), &width, &height);
+    const Size outputSize(static_cast<float>(width), static_cast<float>(height));
+    director.drawFrame(frame, outputSize);
     if (!redraw && frame.sameAs(shown))
         return false;
     redraw = false;
-    const Director::FrameView view = director.getFrameView(output);
+    const Director::FrameView view = director.getFrameView(outputSize);
     renderer->setView(view.origin, view.pixelsPerUnit, height);
     frame.replay(*renderer);
     renderer->flush();
@@ -263,14 +229,8 @@ bool SdlHost::Impl::drawChangedFrame() {
     return true;
 }
 
-void SdlHost::Impl::present() {
-    SDL_RenderPresent(sdlRenderer);
-    if (onWindowSurface)
-        SDL_UpdateWindowSurface(window);
-}
-
 void SdlHost::Impl::recordFrame(double workEnd) {
-    const double presented = secondsNow();
+    const double presented = sdlSecondsNow();
     if (frameStats) {
         if (!started)
             frameStats->setStartup((presented - hostStart) * 1000);
@@ -294,7 +254,7 @@ SdlHost::~SdlHost() {
 
 int SdlHost::run(Application& app) {
     Impl& host = *impl_;
-    host.hostStart = secondsNow();
+    host.hostStart = sdlSecondsNow();
     app.initGLContextAttrs();
     if (!host.open())
         return 1;
@@ -307,11 +267,7 @@ int SdlHost::run(Application& app) {
         host.frameStats->open(host.options.frameStatsPath);
     }
     Director& director = Director::instance();
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(host.sdlRenderer, &info);
-    // A software renderer on the window's surface presents at once; vsync is for the accelerated ones.
-    const bool vsync = !host.onWindowSurface && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    FramePacer pacer(director.getAnimationInterval(), vsync, secondsNow());
+    FramePacer pacer(director.getAnimationInterval(), host.output.vsync(), sdlSecondsNow());
     bool wasAnimating = true;
     while (!host.quit && !director.isEnding()) {
         SDL_Event event;
@@ -324,7 +280,7 @@ int SdlHost::run(Application& app) {
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
-        const double now = secondsNow();
+        const double now = sdlSecondsNow();
         if (!wasAnimating)
             pacer.restart(now);
         wasAnimating = true;
@@ -339,31 +295,30 @@ int SdlHost::run(Application& app) {
         const bool lastFrame = quitAt > 0 && host.steppedFrames >= quitAt;
         if (lastFrame || pacer.checkingVsync())
             host.redraw = true;
-        const bool drew = host.drawChangedFrame();
-        double handedOver = 0;
-        const double workEnd = secondsNow();
-        if (!drew) {
+        if (!host.drawChangedFrame()) {
             // Nothing changed on screen: wait for input or the next frame's time.
-            const double wait = pacer.presentDeadline() - workEnd;
+            const double wait = pacer.presentDeadline() - sdlSecondsNow();
             if (wait > 0)
                 SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000)));
-        } else {
-            if (lastFrame && host.options.screenshotAfterFrames > 0)
-                host.saveScreenshot();
-            if (pacer.sleepsBeforePresent())
-                sleepUntil(pacer.presentDeadline());
-            handedOver = secondsNow();
-            host.present();
-            host.recordFrame(workEnd);
-        }
-        if (!drew) {
             host.lastPresent = 0;
             if (host.frameStats)
                 host.frameStats->addUnchanged();
+            pacer.skipped(sdlSecondsNow());
+        } else {
+            if (lastFrame && host.options.screenshotAfterFrames > 0)
+                host.saveScreenshot();
+            if (!pacer.vsyncHonoured())
+                host.output.finishDrawing();
+            const double workEnd = sdlSecondsNow();
+            const double handedOver = sleepUntil(pacer.handOverAt(workEnd));
+            host.output.present();
+            host.recordFrame(workEnd);
+            pacer.presented(handedOver, sdlSecondsNow());
+            if (host.output.vsync() && !pacer.vsyncHonoured()) {
+                logInfo("window: the present does not wait for the display; pacing by the clock");
+                host.output.stopVsync();
+            }
         }
-        // Without vsync the cadence counts from when the frame was handed over (a window surface's
-        // present may itself take several milliseconds); with vsync, from when the present returned.
-        pacer.frameEnded(drew && pacer.sleepsBeforePresent() ? handedOver : secondsNow(), drew);
         if (lastFrame) {
             SDL_Event closing{};
             closing.type = SDL_QUIT;

@@ -27,11 +27,11 @@ struct SdlHostOptions {
 // The desktop window loop. Opens a resizable, high-DPI aware window, keeps the Director's frame size
 // equal to the window's pixel size (the 1136-wide fixed-width design space shows more or less height),
 // turns input into engine events (SdlInput), steps the Director with its fixed animation interval on one
-// clock (see FramePacer: vsync where the display honours it, else a sleep to an absolute deadline; a stall
-// is dropped, not caught up) and draws a frame only when it differs from the one on screen (see
-// FrameRecorder), or the window was exposed or resized. Where no accelerated renderer is available (or
-// SDL_RENDER_DRIVER=software), SDL's software renderer draws on the window's surface with SdlRenderer's
-// fast paths.
+// clock (see FramePacer: vsync where the present really waits for the display, else a sleep to an
+// absolute deadline; a stall is dropped, not caught up) and draws a frame only when it differs from the
+// one on screen (see FrameRecorder), or the window was exposed or resized. The renderer is opened as
+// SdlWindowRenderer says: where no accelerated renderer is available (or SDL_RENDER_DRIVER=software),
+// SDL's software renderer draws on the window's surface with SdlRenderer's fast paths.
 //
 // Keys: F11 or Alt+Enter toggle fullscreen. Minimising or losing focus calls the application's
 // applicationDidEnterBackground and stops the animation; restoring or regaining focus calls

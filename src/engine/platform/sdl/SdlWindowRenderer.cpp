@@ -1,0 +1,110 @@
+#include "engine/platform/sdl/SdlWindowRenderer.h"
+
+#include "engine/base/Log.h"
+
+#include <SDL.h>
+#include <cstring>
+#include <string>
+
+namespace engine {
+namespace {
+
+bool softwareRequested() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && std::strcmp(driver, "software") == 0;
+}
+
+}  // namespace
+
+SdlWindowRenderer::~SdlWindowRenderer() {
+    close();
+}
+
+bool SdlWindowRenderer::open(SDL_Window* window) {
+    close();
+    window_ = window;
+    if (!softwareRequested())
+        renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_)
+        return openSoftware();
+    decideVsync();
+    return true;
+}
+
+bool SdlWindowRenderer::openSoftware() {
+    // Set before the window's surface is first made; an SDL_FRAMEBUFFER_ACCELERATION in the environment
+    // still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    surface_ = SDL_GetWindowSurface(window_);
+    if (surface_)
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        logError(std::string("window: cannot create a renderer: ") + SDL_GetError());
+        surface_ = nullptr;
+        return false;
+    }
+    // The surface is shown at once by SDL_UpdateWindowSurface: nothing waits for the display.
+    vsync_ = false;
+    gl_ = false;
+    return true;
+}
+
+bool SdlWindowRenderer::reopenSurface() {
+    if (!surface_)
+        return true;
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
+    return openSoftware();
+}
+
+void SdlWindowRenderer::decideVsync() {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    gl_ = std::strncmp(info.name, "opengl", 6) == 0;
+    if (gl_) {
+        glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+        // The renderer's context is current after its creation.
+        if (vsync_ && SDL_GL_GetSwapInterval() == 0)
+            stopVsync();
+    }
+}
+
+void SdlWindowRenderer::stopVsync() {
+    vsync_ = false;
+    if (renderer_)
+        SDL_RenderSetVSync(renderer_, 0);
+}
+
+void SdlWindowRenderer::finishDrawing() {
+    if (!gl_ || !glFinish_)
+        return;
+    SDL_RenderFlush(renderer_);
+    glFinish_();
+}
+
+void SdlWindowRenderer::present() {
+    SDL_RenderPresent(renderer_);
+    if (surface_)
+        SDL_UpdateWindowSurface(window_);
+}
+
+const char* SdlWindowRenderer::name() const {
+    SDL_RendererInfo info{};
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0)
+        return "none";
+    return info.name;
+}
+
+void SdlWindowRenderer::close() {
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
+    vsync_ = false;
+    gl_ = false;
+    glFinish_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace engine {
+
+// The renderer a window draws with, opened the same way by the game's window host and by the bare present
+// loop, so that both pace by the same decision.
+//
+// Accelerated with vsync requested, unless SDL_RENDER_DRIVER=software or no accelerated renderer is
+// available; then SDL's software renderer on the window's own surface, which SDL shows directly (its
+// default under X11 would upload that surface into a GL texture and draw it every frame).
+//
+// Vsync: SDL reports vsync for a GL renderer even where the driver leaves the swap interval at 0 (Mesa
+// under Xvfb) and then stands in for it with whole-millisecond sleeps inside the present, a 16 ms cadence
+// that beats against a 1/60 s step. So a GL renderer counts as vsynced only while its swap interval is
+// not 0; otherwise SDL's stand-in is switched off and the loop sleeps to its own deadlines. The loop's
+// FramePacer checks the rest on the first presents; where it refuses vsync, call stopVsync().
+class SdlWindowRenderer {
+public:
+    SdlWindowRenderer() = default;
+    ~SdlWindowRenderer();
+    SdlWindowRenderer(const SdlWindowRenderer&) = delete;
+    SdlWindowRenderer& operator=(const SdlWindowRenderer&) = delete;
+
+    // Opens the renderer for `window` (not owned); false plus one log line when none can be created.
+    bool open(SDL_Window* window);
+    // The window's surface dies with every resize: a software renderer on it is made again (nothing to do
+    // for an accelerated one). Whatever drew through the old renderer must be gone first.
+    bool reopenSurface();
+    void close();
+
+    SDL_Renderer* get() const { return renderer_; }
+    // The surface a software renderer draws into; null for an accelerated renderer.
+    SDL_Surface* surface() const { return surface_; }
+    // True when the present is expected to wait for the display.
+    bool vsync() const { return vsync_; }
+    void stopVsync();
+    // Has the GPU finish the frame's drawing now, so that a sleep before the present does not push the
+    // drawing itself (Mesa's software GL draws at the swap) past the deadline.
+    void finishDrawing();
+    void present();
+    // SDL's name of the renderer ("opengl", "software", ...).
+    const char* name() const;
+
+private:
+    bool openSoftware();
+    void decideVsync();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    bool vsync_ = false;
+    bool gl_ = false;
+    void (*glFinish_)() = nullptr;
+};
+
+}  // namespace engine
