@@ -1,29 +1,46 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 namespace engine {
 
 // Intrusive reference count. Objects start at zero references; the first Ref<T> that takes
 // one keeps it alive, and the last one to let go deletes it. Never delete a RefCounted directly
-// while a Ref to it exists.
+// while a Ref to it exists. WeakRef (WeakRef.h) observes an object without keeping it alive.
 class RefCounted {
 public:
     RefCounted() = default;
     RefCounted(const RefCounted&) = delete;
     RefCounted& operator=(const RefCounted&) = delete;
-    virtual ~RefCounted() = default;
+    virtual ~RefCounted() { expireWeakRefs(); }
 
     void retain() const { ++refs_; }
     void release() const {
-        if (--refs_ == 0)
+        if (--refs_ == 0) {
+            // Weak references see the object gone before any destructor runs.
+            expireWeakRefs();
             delete this;
+        }
     }
     int referenceCount() const { return refs_; }
 
+    // The flag weak references share: true while the object lives. Made on the first request.
+    const std::shared_ptr<bool>& aliveFlag() const {
+        if (!alive_)
+            alive_ = std::make_shared<bool>(true);
+        return alive_;
+    }
+
 private:
+    void expireWeakRefs() const {
+        if (alive_)
+            *alive_ = false;
+    }
+
     mutable int refs_ = 0;
+    mutable std::shared_ptr<bool> alive_;
 };
 
 // Owning handle on a RefCounted object. Copying shares ownership; a null Ref owns nothing. A raw
