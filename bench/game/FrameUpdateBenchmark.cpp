@@ -28,8 +28,8 @@ constexpr int STROKE_FINGER = 0;
 void setUpBusyGame(BenchGameSession& session) {
     auto& game = session.startGame();
     for (int i = 0; i < SHARKS; ++i)
-        game.randomNextEnemy();
-    const auto& sharks = game.getSharks();
+        game.waves().spawnNext();
+    const auto& sharks = game.sharks().all();
     for (size_t i = 0; i < sharks.size(); ++i)
         sharks[i]->setPositionX(600.0f + 40.0f * static_cast<float>(i));
     for (int i = 0; i < BUBBLES; ++i)
@@ -64,7 +64,7 @@ void BM_BusyFrameUpdateOverBudget(benchmark::State& state) {
     for (auto _ : state) {
         setUpBusyGame(session);
         const auto& game = *session.runningGame();
-        state.counters["sharks"] = static_cast<double>(game.getSharks().size());
+        state.counters["sharks"] = static_cast<double>(game.sharks().all().size());
         state.counters["bubbles"] = childrenTagged(game, com::kolta::deepfin::GameLayer::TAG_BUBBLE);
         state.counters["trail_pieces"] = static_cast<double>(game.getTrailNode()->getChildrenCount());
         const auto start = Clock::now();

@@ -50,8 +50,8 @@ bool drawable(Shark& shark) {
 // at another would slash that one out of turn and leave its step without a shark to draw at.
 // In play, the drawable shark closest to the diver.
 Shark* nextTarget(const GameLayer& layer) {
-    const auto& sharks = layer.getSharks();
-    if (!layer.isTutorialDone()) {
+    const auto& sharks = layer.sharks().all();
+    if (!layer.session().isTutorialDone()) {
         const auto step = static_cast<size_t>(layer.getTutorialStep());
         return step < sharks.size() && drawable(*sharks[step]) ? sharks[step].get() : nullptr;
     }
@@ -95,7 +95,7 @@ double AutoPlayer::uniform(double low, double high) {
 AutoplayStats AutoPlayer::summary() const {
     AutoplayStats result = stats;
     if (game) {
-        result.sharksSpawned += game->getSpawnCount();
+        result.sharksSpawned += game->session().spawnCount();
         if (!scoreRecorded)
             addGameResult(result);
     }
@@ -167,7 +167,7 @@ void AutoPlayer::noticeGame(GameLayer* next) {
 }
 
 void AutoPlayer::finishGame() {
-    stats.sharksSpawned += game->getSpawnCount();
+    stats.sharksSpawned += game->session().spawnCount();
     if (!scoreRecorded)
         addGameResult(stats);
     scoreRecorded = true;
@@ -204,7 +204,7 @@ bool AutoPlayer::handlePopups(GameLayer& layer, float dt) {
         return true;
     }
     auto* offer = dynamic_cast<HelpPopupLayer*>(layer.continuePopup());
-    if (layer.getGameState() != GameState::Frozen || !layer.isTutorialDone())
+    if (layer.session().state() != GameState::Frozen || !layer.session().isTutorialDone())
         return false;
     // The tour lets the offer run out so that each of its games ends.
     if (!offer || continuedThisGame || tour)
@@ -222,7 +222,7 @@ bool AutoPlayer::handlePopups(GameLayer& layer, float dt) {
 }
 
 void AutoPlayer::watchPearl(GameLayer& layer, float dt) {
-    auto* pearl = layer.getTreasure();
+    auto* pearl = layer.pearl();
     if (!pearl)
         return;
     if (pearlWasVisible && !pearl->isVisible())
@@ -233,12 +233,12 @@ void AutoPlayer::watchPearl(GameLayer& layer, float dt) {
 }
 
 bool AutoPlayer::tryBomb(GameLayer& layer) {
-    if (!layer.isTutorialDone() || layer.getGameState() != GameState::Running || bombWait > 0)
+    if (!layer.session().isTutorialDone() || layer.session().state() != GameState::Running || bombWait > 0)
         return false;
-    const float diverX = layer.getPlayer() ? layer.getPlayer()->getPositionX() : 0;
+    const float diverX = layer.diver() ? layer.diver()->getPositionX() : 0;
     long close = 0;
     bool danger = false;
-    for (const auto& shark : layer.getSharks()) {
+    for (const auto& shark : layer.sharks().all()) {
         if (!shark->canBeAffectedByItem())
             continue;
         close += shark->getPositionX() < diverX + BOMB_REACH;
@@ -264,10 +264,11 @@ bool AutoPlayer::tryBomb(GameLayer& layer) {
 }
 
 bool AutoPlayer::tryDive(GameLayer& layer) {
-    auto* pearl = layer.getTreasure();
-    auto* player = layer.getPlayer();
+    auto* pearl = layer.pearl();
+    auto* player = layer.diver();
     // The tour leaves the pearl alone, so its coins and bombs come from the sharks and the shop only.
-    if (tour || !pearl || !player || layer.getGameState() != GameState::Running || !layer.isDiverReady())
+    if (tour || !pearl || !player || layer.session().state() != GameState::Running ||
+        !layer.session().isDiverReady())
         return false;
     if (!pearl->isOpen() || !pearl->isVisible() || pearlOpenFor > DIVE_WINDOW)
         return false;

@@ -29,7 +29,7 @@ GameSummary summarizeGame(const GameLayer& game) {
     GameSummary summary;
     summary.score = data.score;
     summary.sharksSlashed = data.sharksKilled;
-    summary.sharksSpawned = game.getSpawnCount();
+    summary.sharksSpawned = game.session().spawnCount();
     summary.strokes = data.strokes;
     summary.continues = data.continues;
     summary.pearlRewards = data.pearlRewards;

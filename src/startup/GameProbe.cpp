@@ -35,16 +35,16 @@ void writeGame(Writer& out, const GameLayer& game) {
     out.Key("game");
     out.StartObject();
     out.Key("state");
-    out.String(game.getGameState() == GameState::Running ? "running" : "frozen");
+    out.String(game.session().state() == GameState::Running ? "running" : "frozen");
     out.Key("tutorialDone");
-    out.Bool(game.isTutorialDone());
+    out.Bool(game.session().isTutorialDone());
     out.Key("tutorialStep");
     out.Int(game.getTutorialStep());
     out.Key("score");
     out.Int(GameData::getInstance()->score);
     out.Key("sharks");
     out.StartArray();
-    for (const auto& shark : game.getSharks()) {
+    for (const auto& shark : game.sharks().all()) {
         const engine::Vec2 centre = tapPoint(*shark);
         out.StartObject();
         out.Key("x");

@@ -63,11 +63,12 @@ protected:
 
 TEST_F(AutoPlayerTest, GetsThroughTheTutorialOfAFreshDataDirectoryAndPlaysOn) {
     ASSERT_NE(game(), nullptr);
-    ASSERT_FALSE(game()->isTutorialDone());
+    ASSERT_FALSE(game()->session().isTutorialDone());
     auto player = engine::makeRef<AutoPlayer>(3);
     player->start();
-    EXPECT_TRUE(runner.stepUntil([&] { return game()->isTutorialDone(); }, 20 * FRAMES_PER_SECOND));
-    EXPECT_TRUE(runner.stepUntil([&] { return game()->getSpawnCount() >= 3; }, 20 * FRAMES_PER_SECOND));
+    EXPECT_TRUE(runner.stepUntil([&] { return game()->session().isTutorialDone(); }, 20 * FRAMES_PER_SECOND));
+    EXPECT_TRUE(
+        runner.stepUntil([&] { return game()->session().spawnCount() >= 3; }, 20 * FRAMES_PER_SECOND));
     EXPECT_GE(player->summary().strokes, 3);
 }
 

@@ -29,13 +29,13 @@ struct GameMoment {
 
     static GameMoment of(const GameLayer& game) {
         GameMoment moment{GameData::getInstance()->score,
-                          game.getSpawnCount(),
-                          game.getEnemyTimer(),
-                          game.getGameState(),
+                          game.session().spawnCount(),
+                          game.waves().secondsToNextShark(),
+                          game.session().state(),
                           {},
                           {},
                           {}};
-        for (const auto& shark : game.getSharks()) {
+        for (const auto& shark : game.sharks().all()) {
             moment.sharks.push_back(shark.get());
             moment.sharkX.push_back(shark->getPositionX());
             moment.sharkY.push_back(shark->getPositionY());
@@ -72,16 +72,16 @@ TEST_F(LiveResizeTest, MidGameTheGameGoesOnAndFits) {
         useFrame(r.from);
         GameLayer& game = startGame();
         stepSeconds(4);  // sharks at 1.5 s and 3 s; the next at 4.5 s
-        ASSERT_GE(game.getSharks().size(), 2u);
+        ASSERT_GE(game.sharks().all().size(), 2u);
         const GameMoment before = GameMoment::of(game);
         useFrame(r.to);
         GameMoment::of(game).expectSameAs(before);
         expectFits();
-        for (const auto& shark : game.getSharks())
+        for (const auto& shark : game.sharks().all())
             EXPECT_LE(shark->getBoundingBox().maxY(), visibleArea().maxY());
         stepSeconds(1);
-        EXPECT_GT(game.getSpawnCount(), before.spawnCount);
-        EXPECT_EQ(game.getGameState(), GameState::Running);
+        EXPECT_GT(game.session().spawnCount(), before.spawnCount);
+        EXPECT_EQ(game.session().state(), GameState::Running);
     }
 }
 
@@ -186,9 +186,9 @@ TEST_F(LiveResizeTest, TheTutorialSharkStandsAtItsNewPlace) {
     stepSeconds(0.5f);  // the first shark is still swimming in
     useFrame({2560, 1080});
     expectFits();
-    const engine::Vec2 at = game.getSharks().front()->getPosition();
+    const engine::Vec2 at = game.sharks().all().front()->getPosition();
     stepSeconds(1);
-    EXPECT_EQ(game.getSharks().front()->getPosition(), at);
+    EXPECT_EQ(game.sharks().all().front()->getPosition(), at);
     EXPECT_EQ(game.getTutorialStep(), 0);
 }
 
@@ -225,11 +225,11 @@ TEST_P(TurnDeviceTest, TheNoticeCoversThePausedGameAndTurningBackResumesIt) {
     EXPECT_FALSE(engine::Director::instance().isPaused());
     expectFits();
     // Back where they swam before the turn.
-    ASSERT_EQ(game.getSharks().size(), before.sharkY.size());
+    ASSERT_EQ(game.sharks().all().size(), before.sharkY.size());
     for (size_t i = 0; i < before.sharkY.size(); ++i)
-        EXPECT_NEAR(game.getSharks()[i]->getPositionY(), before.sharkY[i], 0.05f);
+        EXPECT_NEAR(game.sharks().all()[i]->getPositionY(), before.sharkY[i], 0.05f);
     stepSeconds(2);
-    EXPECT_GT(game.getSpawnCount(), before.spawnCount);
+    EXPECT_GT(game.session().spawnCount(), before.spawnCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, TurnDeviceTest, testing::ValuesIn(PORTRAIT_SHAPES), shapeName);
@@ -248,13 +248,13 @@ TEST_F(LiveResizeTest, AbsurdWindowsBreakNothingAndTheScreensComeBack) {
     expectFits();
     EXPECT_EQ(GameMoment::of(game).sharks, before.sharks);
     // Every shark is still in the sea, under the HUD.
-    for (const auto& shark : game.getSharks()) {
+    for (const auto& shark : game.sharks().all()) {
         const engine::Rect box = shark->getBoundingBox();
         EXPECT_GE(box.minY(), 0);
         EXPECT_LE(box.maxY(), visibleArea().maxY() - 90);
     }
     stepSeconds(1);
-    EXPECT_EQ(game.getGameState(), GameState::Running);
+    EXPECT_EQ(game.session().state(), GameState::Running);
 }
 
 TEST_F(LiveResizeTest, TurningBackKeepsAPausedGamePaused) {

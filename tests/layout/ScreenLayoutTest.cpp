@@ -89,7 +89,7 @@ TEST_P(ScreenLayoutTest, MenuAskingBeforeLeaving) {
 TEST_P(ScreenLayoutTest, GameWithItsHudBoardAndDiver) {
     GameLayer& game = startGame();
     stepSeconds(4);
-    ASSERT_FALSE(game.getSharks().empty());
+    ASSERT_FALSE(game.sharks().all().empty());
     expectFits();
     expectDiverBelowHud(game);
 }
@@ -97,11 +97,11 @@ TEST_P(ScreenLayoutTest, GameWithItsHudBoardAndDiver) {
 TEST_P(ScreenLayoutTest, TutorialOfTheFirstGame) {
     GameLayer& game = startGame(true);
     stepSeconds(4);
-    ASSERT_FALSE(game.isTutorialDone());
+    ASSERT_FALSE(game.session().isTutorialDone());
     expectFits();
     expectDiverBelowHud(game);
     // The shark to slash has swum fully into the sea, under the HUD.
-    const auto* first = game.getSharks().front().get();
+    const auto* first = game.sharks().all().front().get();
     const engine::Rect sea = visibleArea();
     const engine::Rect box = first->getBoundingBox();
     EXPECT_GE(box.minX(), sea.minX());

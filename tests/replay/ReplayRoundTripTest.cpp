@@ -65,7 +65,7 @@ protected:
         if (!game)
             return state;
         state.summary = summarizeGame(*game);
-        for (const auto& shark : game->getSharks())
+        for (const auto& shark : game->sharks().all())
             state.sharkPlaces.push_back(shark->getPositionX());
         state.pausePopupOpen = game->pausePopup() != nullptr;
         state.journal = journal;

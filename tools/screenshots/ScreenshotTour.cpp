@@ -123,7 +123,7 @@ void practiceScreen(TourDriver& tour, std::mt19937& rng) {
 GameLayer& tutorial(TourDriver& tour, std::mt19937& rng) {
     tour.tap(tour.picture(tour.scene(), "btn_play_on.png"));
     auto& game = waitForScreen<GameLayer>(tour, "the game");
-    if (game.isTutorialDone())
+    if (game.session().isTutorialDone())
         throw TourError("the tutorial did not start on a fresh data directory");
     tour.shoot("tutorial_step.png");
     const char* const steps[] = {"V", "M", "W"};
@@ -153,7 +153,7 @@ void firstHint(TourDriver& tour, GameLayer& game) {
 // Several sharks, an ice bomb fired at the closest (its button's cool-down running), then the frozen
 // shark under its ice with a stroke half drawn.
 void busyGame(TourDriver& tour, GameLayer& game, std::mt19937& rng) {
-    tour.waitUntil([&game] { return game.getSharks().size() >= BUSY_SHARKS; }, BUSY_LIMIT, "a busy sea");
+    tour.waitUntil([&game] { return game.sharks().all().size() >= BUSY_SHARKS; }, BUSY_LIMIT, "a busy sea");
     engine::Node* ice = game.bombButton(BombKind::Ice);
     if (!ice || !ice->isVisible())
         throw TourError("no ice bomb on the item board");
@@ -165,7 +165,7 @@ void busyGame(TourDriver& tour, GameLayer& game, std::mt19937& rng) {
     tour.shoot("item_board_cooldown.png");
     tour.waitUntil(
         [&game] {
-            for (const auto& shark : game.getSharks())
+            for (const auto& shark : game.sharks().all())
                 if (shark->getState() == SharkState::Frozen)
                     return true;
             return false;

@@ -95,19 +95,19 @@ void GameLayer::setPopups(std::shared_ptr<GamePopups> popups) {
     installedPopups() = std::move(popups);
 }
 
+GameLayer::GameLayer() : gameSession(*GameData::getInstance(), gameRandom()) {}
+
 GameLayer::~GameLayer() = default;
 
 bool GameLayer::init() {
     if (!Layer::init())
         return false;
     GestureRecognizer::getInstance()->activateTemplates(GESTURE_TEMPLATES);
-    initKey();
     initPauseTriggers();
     loadGameForStart();
     SoundHelper::getInstance()->stopBackgroundMusic();
     SoundHelper::getInstance()->playBackgroundMusic("sounds/gamemusic.wav");
     bkgSharkTimer = BKG_SHARK_INTERVAL;
-    enemyTimer = ENEMY_INTERVAL;
     bubbleTimer = BUBBLE_INTERVAL;
     GameData::getInstance()->resetTemporaryData();
     scheduleUpdate();
@@ -158,19 +158,10 @@ void GameLayer::initPauseTriggers() {
         this);
 }
 
-void GameLayer::initKey() {
-    easySymbols = {"V", "W", "M", "Backslash", "Caret", "PigTail2", "PigTail"};
-    hardSymbols = {"Ziczac1", "Ziczac2", "Custom1"};
-}
-
 void GameLayer::loadGameForStart() {
     auto trail = engine::Node::create();
     trailNode = trail.get();
     addChild(trail, TAG_TRAIL, TAG_TRAIL);
-    spawnCount = 0;
-    gameState = GameState::Running;
-    diverReady = true;
-    sharks.clear();
     initUI();
     initBackground();
     initPlayer();
@@ -185,8 +176,8 @@ void GameLayer::loadGameForStart() {
     laidOutFor = engine::Director::instance().getVisibleSize();
 
     auto& settings = engine::Settings::instance();
-    tutorialDone = settings.getBool(TUTORIAL_SEEN_KEY, false);
-    if (!tutorialDone) {
+    gameSession.setTutorialDone(settings.getBool(TUTORIAL_SEEN_KEY, false));
+    if (!gameSession.isTutorialDone()) {
         startTutorial();
         settings.setBool(TUTORIAL_SEEN_KEY, true);
         settings.flush();
@@ -228,9 +219,9 @@ void GameLayer::initPlayer() {
 void GameLayer::update(float dt) {
     // While the pause is pending only the sharks' actions are paused; stepping on would move them
     // and could open the continue popup over the pause popup just before the engine stops.
-    if (gameState == GameState::Frozen || isScheduled(PAUSE_FREEZE_KEY))
+    if (gameSession.isFrozen() || isScheduled(PAUSE_FREEZE_KEY))
         return;
-    enemyUpdate(dt);
+    waveSystem.update(dt);
     bkgSharkUpdate(dt);
     bubbleUpdate(dt);
     if (auto* pearl = getChildByTag(TAG_PEARL))
@@ -238,7 +229,7 @@ void GameLayer::update(float dt) {
     setLabelNumber(TAG_SCORE_LABEL, GameData::getInstance()->score);
 }
 
-Treasure* GameLayer::getTreasure() const {
+Treasure* GameLayer::pearl() const {
     return dynamic_cast<Treasure*>(getChildByTag(TAG_PEARL));
 }
 
@@ -298,7 +289,7 @@ void GameLayer::hitShark(engine::Node* torpedoNode, Shark* shark) {
     const engine::Vec2 from = torpedo->getPosition();
     shark->getHitBy(*torpedo);
     if (torpedo->isPrimary()) {
-        for (const auto& other : sharks) {
+        for (const auto& other : liveSharks.all()) {
             if (other.get() == shark || !other->canBeAffectedByItem())
                 continue;
             auto copy = Torpedo::create(kind);
@@ -326,7 +317,7 @@ void GameLayer::btnPauseCallback() {
 
 void GameLayer::pauseFromOutside() {
     const engine::Node* open = getChildByTag(TAG_PAUSE_POPUP);
-    if (gameState == GameState::Frozen || (open && open->isVisible()))
+    if (gameSession.isFrozen() || (open && open->isVisible()))
         return;
     openPausePopup();
 }
@@ -348,11 +339,11 @@ void GameLayer::openPausePopup() {
         return;
     popup->setVisible(true);
     popups->openPausePopup(*popup);
-    for (const auto& shark : sharks)
+    for (const auto& shark : liveSharks.all())
         shark->pause();
     scheduleOnce(
         [this](float) {
-            for (const auto& shark : sharks)
+            for (const auto& shark : liveSharks.all())
                 shark->resume();
             engine::Director::instance().pause();
         },
@@ -363,14 +354,13 @@ void GameLayer::cancelPendingPause() {
     if (!isScheduled(PAUSE_FREEZE_KEY))
         return;
     unschedule(PAUSE_FREEZE_KEY);
-    for (const auto& shark : sharks)
+    for (const auto& shark : liveSharks.all())
         shark->resume();
 }
 
-void GameLayer::freezeAt(Shark* attacker) {
-    gameState = GameState::Frozen;
-    attacker->setMoving(false);
-    attacker->attack();
+void GameLayer::sharkReachedDiver(Shark& attacker) {
+    attacker.setMoving(false);
+    attacker.attack();
     if (const auto& popups = installedPopups()) {
         if (auto popup = popups->createContinuePopup(*this)) {
             popup->setPosition(0, 0);
@@ -382,8 +372,8 @@ void GameLayer::freezeAt(Shark* attacker) {
     } else {
         engine::logWarning("no continue popup is installed; the game stays frozen");
     }
-    for (const auto& shark : sharks) {
-        if (shark.get() == attacker)
+    for (const auto& shark : liveSharks.all()) {
+        if (shark.get() == &attacker)
             continue;
         shark->setMoving(false);
         shark->stopAllActions();
@@ -401,17 +391,15 @@ void GameLayer::addGameOverPopup(engine::Ref<engine::Node> popup) {
 }
 
 void GameLayer::resumeGame() {
-    for (const auto& shark : sharks)
-        shark->removeFromParent();
-    sharks.clear();
+    liveSharks.removeAll();
     // A freeze stops a dive half-way and the bob; without this the diver would stay down and never dive
     // again.
     if (player) {
         player->resume();
         settleDiver();
-        diverReady = true;
+        gameSession.setDiverReady(true);
     }
-    gameState = GameState::Running;
+    gameSession.run();
     clearTrail();
     strokePoints.clear();
     auto* data = GameData::getInstance();

@@ -11,8 +11,14 @@
 #include "engine/scenefile/Timeline.h"
 #include "game/Kinds.h"
 #include "game/layer/GamePopups.h"
+#include "game/model/GameSession.h"
 #include "game/objects/Player.h"
 #include "game/objects/Shark.h"
+#include "game/objects/Torpedo.h"
+#include "game/systems/BombSystem.h"
+#include "game/systems/LiveSharks.h"
+#include "game/systems/PearlSystem.h"
+#include "game/systems/WaveSystem.h"
 #include "gesture/Point2D.h"
 
 #include <functional>
@@ -36,7 +42,7 @@ class Treasure;
 //
 // Everything runs on the main thread. While `gameState` is GameState::Frozen, and from a pause press until
 // the engine pause or its cancellation, the per-frame step does nothing; touches are still handled.
-class GameLayer : public engine::Layer {
+class GameLayer : public engine::Layer, private WaveHost, private BombBoard, private PearlHost {
 public:
     static constexpr int TAG_FAR_BACKGROUND = 0;
     static constexpr int TAG_BKG_SHARK = 1;
@@ -56,7 +62,7 @@ public:
     static constexpr int TAG_PAUSE_POPUP = 23;
     static constexpr int TAG_CONTINUE_POPUP = 24;
     static constexpr int TAG_GAME_OVER_POPUP = 25;
-    static constexpr int TAG_TORPEDO = 26;
+    static constexpr int TAG_TORPEDO = Torpedo::Z;
     static constexpr const char* TUTORIAL_NODE_NAME = "tagTutorial";
     // Settings key: true once the first game has shown the tutorial.
     static constexpr const char* TUTORIAL_SEEN_KEY = "tut";
@@ -65,7 +71,6 @@ public:
     static constexpr int COIN_Z = 17;
     static constexpr int SCORE_Z = 18;
 
-    static constexpr float ENEMY_INTERVAL = 1.5f;
     static constexpr float BUBBLE_INTERVAL = 1.3f;
     static constexpr float BKG_SHARK_INTERVAL = 4.0f;
     // Coins a continue costs; the continue popup offers it only to a player who has them.
@@ -89,6 +94,7 @@ public:
     // the first-game hints there. Empty for none.
     static void setGameBuilt(std::function<void(GameLayer&)> hook);
 
+    GameLayer();
     ~GameLayer() override;
     bool init() override;
     void update(float dt) override;
@@ -104,7 +110,6 @@ public:
     // Scene and HUD.
     void initPhysicsWorld(engine::PhysicsWorld* world);
     void initContactListener();
-    void initKey();
     // The back key and the app going to the background pause the game (pauseFromOutside).
     void initPauseTriggers();
     void loadGameForStart();
@@ -124,15 +129,6 @@ public:
     // score, spawnCount and timers. Called by the continue popup.
     void resumeGame();
 
-    // Waves and targeting.
-    void randomNextEnemy();
-    // Appends `shark` to the live sharks and adds it to the layer (tag and z 8).
-    void addShark(engine::Ref<Shark> shark);
-    void enemyUpdate(float dt);
-    // The affectable shark with the smallest x (earliest on ties); null when none.
-    Shark* findTarget();
-    bool canLaunchTorpedo();
-
     // Drawing and the dive.
     void initTouchListener();
     bool onTouchBegan(engine::Touch* touch);
@@ -142,11 +138,6 @@ public:
 
     // Item board and bombs.
     void initItemBoard();
-    // A press of the board button of `kind` (`button`): launches one bomb of the kind at findTarget().
-    void launchBomb(BombKind kind, engine::Node* button);
-    void checkToHideItemBoard();
-    // The pearl reward: one random bomb or a pack of 50 coins, flown from the pearl.
-    void getItemBonus();
 
     // Seabed.
     void initBackground();
@@ -165,16 +156,20 @@ public:
     // Tutorial.
     void startTutorial();
 
-    // State read by the popups, the autoplay player and tests.
-    GameState getGameState() const { return gameState; }
-    int getSpawnCount() const { return spawnCount; }
-    bool isTutorialDone() const { return tutorialDone; }
+    // The game's model and systems, read by the popups, the autoplay player and tests.
+    GameSession& session() { return gameSession; }
+    const GameSession& session() const { return gameSession; }
+    LiveSharks& sharks() { return liveSharks; }
+    const LiveSharks& sharks() const { return liveSharks; }
+    WaveSystem& waves() { return waveSystem; }
+    BombSystem& bombs() { return bombSystem; }
+    PearlSystem& pearlDive() { return pearlSystem; }
+    const WaveSystem& waves() const { return waveSystem; }
+
     int getTutorialStep() const { return tutorialStep; }
-    bool isDiverReady() const { return diverReady; }
-    float getEnemyTimer() const { return enemyTimer; }
-    Player* getPlayer() const { return player; }
-    Treasure* getTreasure() const;
-    const std::vector<engine::Ref<Shark>>& getSharks() const { return sharks; }
+    // The diver and the pearl clam; null when the game could not build them.
+    Player* diver() const override { return player; }
+    Treasure* pearl() const override;
     const DollarRecognizer::Path2D& getStrokePoints() const { return strokePoints; }
     // The name the recognizer gave the last finished stroke; empty while a stroke is drawn and when
     // the last one ended outside the stroke area.
@@ -182,7 +177,7 @@ public:
     engine::Node* getTrailNode() const { return trailNode; }
     const std::vector<engine::Sprite*>& getSeaweeds() const { return seaweeds; }
     // The item board's button of a bomb kind and the pause button; null when the board has none.
-    engine::Node* bombButton(BombKind kind) const;
+    engine::Node* bombButton(BombKind kind) const override;
     engine::Node* pauseButton() const;
     // The popups the game shows over itself; null while the popup is not in the game.
     engine::Node* pausePopup() const { return getChildByTag(TAG_PAUSE_POPUP); }
@@ -209,31 +204,34 @@ private:
     // Where the diver hangs for the visible size: below the HUD, clear of it while he bobs.
     engine::Vec2 diverHomeFor(engine::Size visible) const;
     // Puts the diver at his home and starts his bob afresh.
-    void settleDiver();
+    void settleDiver() override;
+    engine::Vec2 homeOfDiver() const override { return diverHome; }
+    // The pack a granted reward flies in, from the pearl to the middle of the screen
+    // (GameLayerItemBoard.cpp).
+    void showPearlReward(const PearlReward& reward, engine::Node& pearl) override;
     // The bottom edge of the HUD (the coin box, with the score beside it), now and for a visible size.
     float hudBottom() const;
     float hudBottomFor(engine::Size visible) const;
+    // What the waves ask of the scene (GameLayerLayout.cpp and GameLayer.cpp).
     // The top of the sea floor picture: sharks swim above it.
-    float seaFloor() const;
+    float seaFloor() const override;
     // The highest y the centre of a shark `sharkHeight` tall may take: under the HUD.
-    float seaTop(float sharkHeight) const;
+    float seaTop(float sharkHeight) const override;
+    // Freezes the game at `attacker` and opens the continue offer.
+    void sharkReachedDiver(Shark& attacker) override;
+    // A removed coin shark pays its coin.
+    void sharkRemoved(Shark& shark) override;
 
     void openPausePopup();
-    void finishCooldown(BombKind kind, engine::Node* button);
+    // The board as the bombs see it (GameLayerItemBoard.cpp).
+    void showBombCount(BombKind kind) override;
+    void hideBoardIfEmpty() override;
     void showBombBonus(BombKind kind, engine::Node* pack);
     void showCoinBonus(engine::Node* pack);
     // Sets the coin count label to the balance less the coins still on their way to it.
     void showCoinBalance();
     void setLabelNumber(int tag, int value);
 
-    void freezeAt(Shark* attacker);
-    bool dashIfClose(Shark* shark);
-    void removeDeadShark(size_t index);
-    std::vector<std::string> nextSymbols(int spawnNumber, SharkKind kind);
-    static SharkKind sharkKind(int spawnNumber);
-
-    void diveForPearl();
-    void pearlCheck();
     void clearTrail();
     void addTrailDot(engine::Vec2 at);
     void addTrailSegment(engine::Vec2 from, engine::Vec2 to);
@@ -249,7 +247,11 @@ private:
     void tutorialStrokeEnded();
     void tutorialAdvance();
 
-    bool tutorialDone = false;
+    GameSession gameSession;
+    LiveSharks liveSharks{*this};
+    WaveSystem waveSystem{gameSession, liveSharks, *this};
+    BombSystem bombSystem{gameSession, liveSharks, *this, *this};
+    PearlSystem pearlSystem{gameSession, *this, *this};
     int tutorialStep = 0;
     // True from a tutorial stroke's end until its step has run; further strokes meanwhile are ignored.
     bool tutorialStepPending = false;
@@ -262,13 +264,7 @@ private:
     Player* player = nullptr;
     engine::Vec2 lastTouchPoint;
     engine::Node* trailNode = nullptr;
-    std::vector<engine::Ref<Shark>> sharks;
     std::vector<engine::Sprite*> seaweeds;
-    std::vector<std::string> easySymbols;
-    std::vector<std::string> hardSymbols;
-    GameState gameState = GameState::Running;
-    int spawnCount = 0;
-    bool diverReady = true;
     // Where the diver hangs when he is not diving; a dive returns him here.
     engine::Vec2 diverHome;
     // Parts placed by the layout that have no tag of their own (children, not owned).
@@ -282,7 +278,6 @@ private:
     engine::PhysicsWorld* physicsWorld = nullptr;
     float bkgSharkTimer = BKG_SHARK_INTERVAL;
     float bubbleTimer = BUBBLE_INTERVAL;
-    float enemyTimer = ENEMY_INTERVAL;
     // Coins already credited to GameData::totalCoin that the coin label does not show yet: a flying
     // coin and the pearl's coin pack until its count-up has passed them.
     int coinsNotYetShown = 0;

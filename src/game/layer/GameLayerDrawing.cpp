@@ -16,7 +16,6 @@ namespace com::kolta::deepfin {
 namespace {
 
 constexpr float TRAIL_RADIUS = 10.0f;
-constexpr float DIVE_DURATION = 1.0f;
 
 }  // namespace
 
@@ -44,8 +43,8 @@ bool GameLayer::onTouchBegan(engine::Touch* touch) {
     if (inStrokeArea(at)) {
         strokePoints.push_back({at.x, at.y});
         addTrailDot(at);
-    } else if (diverReady) {
-        diveForPearl();
+    } else if (gameSession.isDiverReady()) {
+        pearlSystem.dive();
     }
     return true;
 }
@@ -67,7 +66,7 @@ void GameLayer::onTouchMoved(engine::Touch* touch) {
 void GameLayer::onTouchEnded(engine::Touch* touch) {
     if (inStrokeArea(touch->getLocation()))
         checkGestures(strokePoints);
-    if (gameState == GameState::Frozen && !tutorialDone)
+    if (gameSession.isFrozen() && !gameSession.isTutorialDone())
         tutorialStrokeEnded();
     clearTrail();
 }
@@ -78,7 +77,7 @@ void GameLayer::checkGestures(const DollarRecognizer::Path2D& points) {
     const std::string& name = lastRecognizedSymbol;
     engine::logf(engine::LogLevel::Debug, "result letter = %s", name.c_str());
     // A slash may end a shark's life but never removes it from the list here.
-    for (const auto& shark : sharks) {
+    for (const auto& shark : liveSharks.all()) {
         if (shark->getCurrentSymbol() != name)
             continue;
         SoundHelper::getInstance()->playEffect("sounds/slashed.wav");
@@ -101,33 +100,6 @@ void GameLayer::addTrailSegment(engine::Vec2 from, engine::Vec2 to) {
     auto piece = engine::DrawNode::create();
     piece->drawSegment(from, to, TRAIL_RADIUS, engine::Color4F::orange());
     trailNode->addChild(piece);
-}
-
-void GameLayer::diveForPearl() {
-    auto* pearl = getChildByTag(TAG_PEARL);
-    if (!player || !pearl)
-        return;
-    diverReady = false;
-    // The bob stops for the dive and starts afresh at home, so the dive never shifts where he hangs.
-    player->stopActionByTag(Player::BOB_ACTION_TAG);
-    const float bottom = pearl->getPositionY() + player->getSize().height * 0.5f;
-    player->runAction(engine::MoveTo::create(DIVE_DURATION, engine::Vec2(diverHome.x, bottom)));
-    player->runAction(engine::Sequence::create({
-        engine::DelayTime::create(DIVE_DURATION),
-        engine::CallFunc::create([this] { pearlCheck(); }),
-        engine::MoveTo::create(DIVE_DURATION, diverHome),
-        // Home as it is now: a resize during the dive may have moved it.
-        engine::CallFunc::create([this] {
-            settleDiver();
-            diverReady = !diverReady;
-        }),
-    }));
-}
-
-void GameLayer::pearlCheck() {
-    auto* pearl = getTreasure();
-    if (pearl && pearl->isOpen() && pearl->isVisible())
-        getItemBonus();
 }
 
 }  // namespace com::kolta::deepfin

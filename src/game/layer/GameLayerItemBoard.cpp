@@ -1,4 +1,3 @@
-#include "app/SoundHelper.h"
 #include "data/GameData.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
@@ -21,16 +20,11 @@ namespace {
 
 constexpr uint8_t BOARD_OPACITY = 130;
 constexpr float LABEL_FONT_SIZE = 35;
-constexpr float TORPEDO_SPEED = 1000.0f;
-constexpr float COOLDOWN_DURATION = 1.5f;
 constexpr float BOARD_SLIDE_DURATION = 2.0f;
-constexpr float PEARL_HIDDEN_TIME = 10.0f;
 constexpr float PACK_FLIGHT = 1.0f;
 constexpr float PACK_LINGER = 0.5f;
 constexpr float BOMB_SHOWN_DELAY = 1.0f;
-constexpr int COIN_PACK_REWARD = 50;
 constexpr float COUNT_UP_INTERVAL = 0.03f;
-constexpr long REWARD_KINDS = 5;
 
 // How the board shows each bomb kind, in catalogue order: the button's tag (also the z of its cooldown
 // ring and of a flying pickup), its count label's tag (also a flying pickup's tag), and the distance
@@ -48,17 +42,6 @@ const BoardSlot& boardSlot(BombKind kind) {
 
 int& bombCount(BombKind kind) {
     return deepfin::bombCount(*GameData::getInstance(), kind);
-}
-
-void playEffect(const char* file) {
-    SoundHelper::getInstance()->playEffect(file);
-}
-
-bool anyBombLeft() {
-    for (const BombSpec& bomb : BOMB_CATALOGUE)
-        if (bombCount(bomb.kind) > 0)
-            return true;
-    return false;
 }
 
 engine::Vec2 worldPosition(engine::Node* node) {
@@ -81,7 +64,7 @@ engine::Node* GameLayer::pauseButton() const {
 void GameLayer::initItemBoard() {
     if (auto board = engine::Sprite::create("img_board.png")) {
         board->setOpacity(BOARD_OPACITY);
-        board->setVisible(anyBombLeft());
+        board->setVisible(bombSystem.anyBombLeft());
         addChild(board, TAG_BOARD, TAG_BOARD);
     }
 
@@ -90,7 +73,7 @@ void GameLayer::initItemBoard() {
         const BombKind kind = bomb.kind;
         const BoardSlot& slot = boardSlot(kind);
         auto button = engine::MenuItemImage::create(
-            bomb.button, bomb.button, [this, kind](engine::MenuItem* item) { launchBomb(kind, item); });
+            bomb.button, bomb.button, [this, kind](engine::MenuItem*) { bombSystem.launch(kind); });
         if (!button)
             continue;
         button->setTag(slot.buttonTag);
@@ -147,65 +130,13 @@ void GameLayer::placeItemBoard() {
     }
 }
 
-void GameLayer::launchBomb(BombKind kind, engine::Node* button) {
-    if (!tutorialDone || !canLaunchTorpedo())
-        return;
-    playEffect("sounds/launched.wav");
-    int& count = bombCount(kind);
-    if (count < 1)
-        return;
-    const BombSpec& bomb = bombSpec(kind);
-    const BoardSlot& slot = boardSlot(kind);
-    auto* item = dynamic_cast<engine::MenuItem*>(button);
-    if (item)
-        item->setEnabled(false);
-    count -= 1;
-    GameData::getInstance()->bombsUsed += 1;
-    GameData::getInstance()->bombsUsedByKind[bombIndex(kind)] += 1;
-    GameData::getInstance()->save();
-    if (button)
-        setLabelText(button->getChildByTag(slot.labelTag), std::to_string(count));
-
-    Shark* target = findTarget();
-    if (auto torpedo = Torpedo::create(kind)) {
-        torpedo->setScale(bomb.torpedoScale);
-        torpedo->setPosition(-torpedo->getContentSize().width, target->getPositionY());
-        torpedo->getPhysicsBody()->setVelocity(engine::Vec2(TORPEDO_SPEED, 0));
-        addChild(torpedo, TAG_TORPEDO, TAG_TORPEDO);
-    }
-
-    auto circle = engine::ProgressTimer::create(engine::Sprite::create(bomb.cooldownRing));
-    if (!circle) {
-        finishCooldown(kind, button);
-        return;
-    }
-    if (button)
-        circle->setPosition(worldPosition(button));
-    engine::ProgressTimer* timer = circle.get();
-    std::vector<engine::Ref<engine::FiniteTimeAction>> steps;
-    if (kind == BombKind::Slow)
-        steps.push_back(engine::CallFunc::create([] { playEffect("sounds/slow.wav"); }));
-    steps.push_back(engine::ProgressFromTo::create(COOLDOWN_DURATION, 0, 100));
-    steps.push_back(engine::CallFunc::create([timer] { timer->setPercentage(0); }));
-    // The end step runs before the circle leaves, since removing it stops its actions.
-    steps.push_back(engine::CallFunc::create([this, kind, button] { finishCooldown(kind, button); }));
-    steps.push_back(engine::RemoveSelf::create());
-    circle->runAction(engine::Sequence::create(std::move(steps)));
-    addChild(circle, slot.buttonTag);
+void GameLayer::showBombCount(BombKind kind) {
+    if (engine::Node* button = bombButton(kind))
+        setLabelText(button->getChildByTag(boardSlot(kind).labelTag), std::to_string(bombCount(kind)));
 }
 
-void GameLayer::finishCooldown(BombKind kind, engine::Node* button) {
-    if (!button)
-        return;
-    if (auto* item = dynamic_cast<engine::MenuItem*>(button))
-        item->setEnabled(true);
-    if (bombCount(kind) < 1)
-        button->setVisible(false);
-    checkToHideItemBoard();
-}
-
-void GameLayer::checkToHideItemBoard() {
-    if (anyBombLeft())
+void GameLayer::hideBoardIfEmpty() {
+    if (bombSystem.anyBombLeft())
         return;
     auto* board = getChildByTag(TAG_BOARD);
     if (!board)
@@ -217,44 +148,20 @@ void GameLayer::checkToHideItemBoard() {
     }));
 }
 
-void GameLayer::getItemBonus() {
-    playEffect("sounds/bonus.wav");
-    // One draw: 0..3 the bomb of that catalogue place, 4 the coin pack.
-    const auto reward = static_cast<size_t>(gameRandom().below(REWARD_KINDS));
-    const bool bomb = reward < BOMB_CATALOGUE.size();
-    // The reward is credited and saved as it is granted, so leaving the game while the pack is still
-    // flying or counting loses nothing; the pictures and the label only show it arriving.
-    auto* data = GameData::getInstance();
-    data->pearlRewards += 1;
-    if (bomb) {
-        bombCount(BOMB_CATALOGUE[reward].kind) = addToStoredCount(bombCount(BOMB_CATALOGUE[reward].kind), 1);
-    } else {
-        data->totalCoin = addToStoredCount(data->totalCoin, COIN_PACK_REWARD);
-        data->coinsEarned += COIN_PACK_REWARD;
-    }
-    data->save();
-
-    auto* pearl = getChildByTag(TAG_PEARL);
-    if (!pearl)
-        return;
-    if (!bomb)
-        coinsNotYetShown += COIN_PACK_REWARD;
-    pearl->setVisible(false);
-    engine::Node* shownAgain = pearl;
-    scheduleOnce([shownAgain](float) { shownAgain->setVisible(true); }, PEARL_HIDDEN_TIME, "Pearl");
-
+void GameLayer::showPearlReward(const PearlReward& reward, engine::Node& pearl) {
+    if (!reward.isBomb)
+        coinsNotYetShown += reward.coins;
     auto pack = engine::Sprite::create("coinpack.png");
     if (!pack)
         pack = engine::Sprite::create();
-    pack->setPosition(pearl->getPositionX() - pearl->getContentSize().width * 0.5f, pearl->getPositionY());
+    pack->setPosition(pearl.getPositionX() - pearl.getContentSize().width * 0.5f, pearl.getPositionY());
     const engine::Size size = getContentSize();
     engine::Node* packNode = pack.get();
-    const BombKind kind = bomb ? BOMB_CATALOGUE[reward].kind : BombKind::Slow;
     pack->runAction(engine::Sequence::create({
         engine::MoveTo::create(PACK_FLIGHT, engine::Vec2(size.width * 0.5f, size.height * 0.5f)),
-        engine::CallFunc::create([this, bomb, kind, packNode] {
-            if (bomb)
-                showBombBonus(kind, packNode);
+        engine::CallFunc::create([this, reward, packNode] {
+            if (reward.isBomb)
+                showBombBonus(reward.bomb, packNode);
             else
                 showCoinBonus(packNode);
         }),
@@ -306,7 +213,7 @@ void GameLayer::showCoinBonus(engine::Node* pack) {
                     coinsNotYetShown -= 1;
                     showCoinBalance();
                 },
-                COUNT_UP_INTERVAL, COIN_PACK_REWARD - 1, COUNT_UP_INTERVAL, "total");
+                COUNT_UP_INTERVAL, PearlSystem::COIN_PACK_REWARD - 1, COUNT_UP_INTERVAL, "total");
         }),
         engine::RemoveSelf::create(),
     }));

@@ -145,7 +145,7 @@ void GameLayer::placeDiver() {
         return;
     diverHome = diverHomeFor(visibleSize());
     // A dive under way ends at the new home (see diveForPearl); a diver stopped by a freeze stays still.
-    if (!diverReady)
+    if (!gameSession.isDiverReady())
         return;
     if (player->isBobbing())
         settleDiver();
@@ -188,7 +188,7 @@ void GameLayer::keepSharksInSea(engine::Size before) {
             oldBand > 0 ? std::clamp((swimmer.getPositionY() - floor) / oldBand, 0.0f, 1.0f) : 0.5f;
         swimmer.setPositionY(floor + share * newBand);
     };
-    for (const auto& shark : sharks)
+    for (const auto& shark : liveSharks.all())
         keepShare(*shark);
     // Torpedoes in flight and explosions go along with the sharks they are aimed at or burst on.
     for (const auto& child : getChildren())

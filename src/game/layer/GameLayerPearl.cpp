@@ -14,6 +14,11 @@ void GameLayer::initPearl() {
     placePearl();
 }
 
+void GameLayer::sharkRemoved(Shark& shark) {
+    if (dropsCoin(shark.getKind()))
+        getCoinBonus(shark.getPosition());
+}
+
 void GameLayer::getCoinBonus(engine::Vec2 position) {
     SoundHelper::getInstance()->playEffect("sounds/bonus.wav");
     // Credited before the flight, so a coin in the air when the game is left is not lost.

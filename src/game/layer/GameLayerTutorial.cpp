@@ -29,7 +29,7 @@ constexpr float HINT_MARGIN = 8.0f;
 }  // namespace
 
 void GameLayer::startTutorial() {
-    gameState = GameState::Frozen;
+    gameSession.freeze();
     auto document = engine::loadSceneDocument(TUTORIAL_FILE);
     tutorialNode = document.get();
     addChild(document, TUTORIAL_Z, TUTORIAL_NODE_NAME);
@@ -41,9 +41,9 @@ void GameLayer::startTutorial() {
 
     for (int i = 0; i < STEP_COUNT; ++i)
         if (auto shark = Shark::create({STEP_SYMBOLS[i]}, SharkKind::Small))
-            addShark(std::move(shark));
+            liveSharks.add(std::move(shark));
     placeTutorial();
-    if (!sharks.empty())
+    if (!liveSharks.empty())
         runTutorialEntry(0);
 }
 
@@ -61,7 +61,7 @@ void GameLayer::runTutorialEntry(size_t step) {
     tutorialEntered = static_cast<int>(step);
     auto entry = engine::MoveBy::create(SHARK_ENTRY_DURATION, SHARK_ENTRY);
     entry->setTag(TUTORIAL_ENTRY_TAG);
-    sharks[step]->runAction(entry);
+    liveSharks[step].runAction(entry);
 }
 
 void GameLayer::placeTutorial() {
@@ -85,8 +85,8 @@ void GameLayer::placeTutorial() {
     // in) stands where its swim ends. On a short screen the places crowd together: a shark stays under
     // the hint panel, and a waiting one that would cover the one above it waits beside it instead.
     const Shark* above = nullptr;
-    for (size_t i = static_cast<size_t>(tutorialStep); i < sharks.size(); ++i) {
-        Shark& shark = *sharks[i];
+    for (size_t i = static_cast<size_t>(tutorialStep); i < liveSharks.size(); ++i) {
+        Shark& shark = liveSharks[i];
         shark.stopActionByTag(TUTORIAL_ENTRY_TAG);
         const bool entered = static_cast<int>(i) <= tutorialEntered;
         engine::Vec2 at = tutorialPlace(i) + (entered ? SHARK_ENTRY : engine::Vec2());
@@ -103,13 +103,13 @@ void GameLayer::placeTutorial() {
 void GameLayer::tutorialStrokeEnded() {
     // Strokes that end while a step is under way are ignored, so a burst of taps moves the tutorial on
     // by one step and never past its end.
-    if (tutorialStepPending || tutorialStep >= static_cast<int>(sharks.size()))
+    if (tutorialStepPending || tutorialStep >= static_cast<int>(liveSharks.size()))
         return;
     tutorialStepPending = true;
     // Scheduled on the layer, not run on the shark: a slash stops the shark's own actions.
     scheduleOnce(
         [this](float) {
-            engine::Ref<Shark> shark = sharks[static_cast<size_t>(tutorialStep)];
+            engine::Ref<Shark> shark = liveSharks.all()[static_cast<size_t>(tutorialStep)];
             shark->removeFromParent();
             tutorialAdvance();
         },
@@ -119,7 +119,7 @@ void GameLayer::tutorialStrokeEnded() {
 void GameLayer::tutorialAdvance() {
     tutorialStepPending = false;
     tutorialStep += 1;
-    if (tutorialStep < STEP_COUNT && tutorialStep < static_cast<int>(sharks.size())) {
+    if (tutorialStep < STEP_COUNT && tutorialStep < static_cast<int>(liveSharks.size())) {
         if (tutorialTimeline)
             tutorialTimeline->play(STEP_ANIMATIONS[tutorialStep], true);
         runTutorialEntry(static_cast<size_t>(tutorialStep));
@@ -133,9 +133,9 @@ void GameLayer::tutorialAdvance() {
         addChild(countdown, COUNTDOWN_Z);
         countdown->endTutorial();
     }
-    tutorialDone = true;
-    sharks.clear();
-    scheduleOnce([this](float) { gameState = GameState::Running; }, GAME_START_DELAY, "up");
+    gameSession.setTutorialDone(true);
+    liveSharks.forgetAll();
+    scheduleOnce([this](float) { gameSession.run(); }, GAME_START_DELAY, "up");
 }
 
 }  // namespace com::kolta::deepfin

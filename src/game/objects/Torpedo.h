@@ -13,6 +13,9 @@ namespace com::kolta::deepfin {
 // aimed at: the contact tells it which shark it meets.
 class Torpedo : public engine::Node {
 public:
+    // Drawing order of torpedoes, their splash copies and explosions in the game.
+    static constexpr int Z = 26;
+
     // Null when the kind is not one of the catalogue's or its picture cannot be loaded.
     static engine::Ref<Torpedo> create(BombKind kind);
 

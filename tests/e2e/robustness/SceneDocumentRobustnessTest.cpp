@@ -102,12 +102,12 @@ void playTutorial(CaseEnvironment& env) {
     runner.run(GameLayer::createScene());
     engine::Ref<GameLayer> game(runningLayer<GameLayer>());
     ASSERT_TRUE(game);
-    ASSERT_FALSE(game->isTutorialDone());
+    ASSERT_FALSE(game->session().isTutorialDone());
     for (int step = 0; step < 3; ++step) {
         runner.tap(STROKE_AREA_POINT);
         runner.step(FRAMES_AFTER_TUTORIAL_TAP);
     }
-    EXPECT_TRUE(game->isTutorialDone());
+    EXPECT_TRUE(game->session().isTutorialDone());
     runner.stepSeconds(TUTORIAL_PLAY_SECONDS);
     EXPECT_EQ(runningLayer<GameLayer>(), game.get());
 }
@@ -136,7 +136,7 @@ void explodeATorpedo(CaseEnvironment& env) {
     ASSERT_TRUE(shark && torpedo);
     shark->setPosition(700, 300);
     torpedo->setPosition(700, 300);
-    game->addShark(shark);
+    game->sharks().add(shark);
     game->addChild(torpedo, GameLayer::TAG_TORPEDO, GameLayer::TAG_TORPEDO);
     engine::PhysicsContact hit(shark->getPhysicsBody(), torpedo->getPhysicsBody());
     game->onContactBegin(hit);

@@ -26,7 +26,7 @@ TEST_F(GameLayerTest, ARecognisedStrokeSlashesTheCurrentSymbolThenTheLastOneKill
     runner.step(36);
     EXPECT_EQ(shark->getState(), SharkState::Dead);
     runner.step();
-    for (const auto& live : game->getSharks())
+    for (const auto& live : game->sharks().all())
         EXPECT_NE(live.get(), shark);
     EXPECT_EQ(GameData::getInstance()->score, 1);
 }
@@ -68,26 +68,26 @@ TEST_F(GameLayerTest, MovingOutOfTheStrokeAreaClearsTheStrokeAndTrail) {
 
 TEST_F(GameLayerTest, TheDiveTakesOneSecondDownAndOneBackAndIgnoresTouchesMeanwhile) {
     startGame();
-    auto* player = game->getPlayer();
-    auto* pearl = game->getTreasure();
+    auto* player = game->diver();
+    auto* pearl = game->pearl();
     const engine::Vec2 home = player->getPosition();
     runner.touchBegan(0, {50, 300});
     runner.touchEnded(0, {50, 300});
-    EXPECT_FALSE(game->isDiverReady());
+    EXPECT_FALSE(game->session().isDiverReady());
     runner.step(60);
     EXPECT_NEAR(player->getPositionY(), pearl->getPositionY() + player->getSize().height * 0.5f, 0.5f);
     runner.tap({50, 300});
     runner.step(59);
-    EXPECT_FALSE(game->isDiverReady());
+    EXPECT_FALSE(game->session().isDiverReady());
     runner.step(1);
-    EXPECT_TRUE(game->isDiverReady());
+    EXPECT_TRUE(game->session().isDiverReady());
     EXPECT_NEAR(player->getPositionX(), home.x, 0.01f);
     EXPECT_NEAR(player->getPositionY(), home.y, 0.5f);
 }
 
 TEST_F(GameLayerTest, ADiveToTheOpenPearlPaysAndToTheClosedOneNothing) {
     startGame();
-    auto* pearl = game->getTreasure();
+    auto* pearl = game->pearl();
     runner.tap({50, 300});
     stepKeepingSharksAway(120);
     EXPECT_TRUE(pearl->isVisible());
@@ -106,7 +106,7 @@ TEST_F(GameLayerTest, ADiveToTheOpenPearlPaysAndToTheClosedOneNothing) {
 
 TEST_F(GameLayerTest, ThePearlOpensAtSevenSecondsOfRunningTimeAndStandsStillWhileFrozen) {
     startGame();
-    auto* pearl = game->getTreasure();
+    auto* pearl = game->pearl();
     stepKeepingSharksAway(419);
     EXPECT_FALSE(pearl->isOpen());
     stepKeepingSharksAway(1);
@@ -114,9 +114,9 @@ TEST_F(GameLayerTest, ThePearlOpensAtSevenSecondsOfRunningTimeAndStandsStillWhil
     stepKeepingSharksAway(120);
     EXPECT_FALSE(pearl->isOpen());
 
-    placeShark({"V"}, SharkKind::Small, {game->getPlayer()->getPositionX() - 1, 300});
+    placeShark({"V"}, SharkKind::Small, {game->diver()->getPositionX() - 1, 300});
     runner.step();
-    ASSERT_EQ(game->getGameState(), GameState::Frozen);
+    ASSERT_EQ(game->session().state(), GameState::Frozen);
     stepKeepingSharksAway(600);
     EXPECT_FALSE(pearl->isOpen());
 }

@@ -82,14 +82,14 @@ Shark* GameLayerTest::placeShark(std::vector<std::string> symbols, SharkKind kin
         shark->runNormalAction();
     shark->setMoving(!still);
     Shark* raw = shark.get();
-    game->addShark(shark);
+    game->sharks().add(shark);
     return raw;
 }
 
 void GameLayerTest::stepKeepingSharksAway(int frames) {
     for (int i = 0; i < frames; ++i) {
         runner.step();
-        for (const auto& shark : game->getSharks())
+        for (const auto& shark : game->sharks().all())
             shark->setPositionX(1136);
     }
 }

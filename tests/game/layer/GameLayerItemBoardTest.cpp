@@ -56,7 +56,7 @@ protected:
 
 TEST_F(ItemBoardTest, APressDuringTheTutorialDoesNothing) {
     startGame(false);
-    ASSERT_FALSE(game->isTutorialDone());
+    ASSERT_FALSE(game->session().isTutorialDone());
     press(SLOW_BUTTON);
     EXPECT_EQ(effectsPlayed("sounds/launched.wav"), 0);
     EXPECT_EQ(GameData::getInstance()->slowCount, 3);
@@ -75,7 +75,7 @@ TEST_F(ItemBoardTest, ACountOfZeroPlaysOnlyTheLaunchSound) {
     setBombs(0, 1, 1, 1);
     startGame();
     placeShark({"V"}, SharkKind::Small, {700, 300});
-    game->launchBomb(BombKind::Slow, button(SLOW_BUTTON));
+    game->bombs().launch(BombKind::Slow);
     EXPECT_EQ(effectsPlayed("sounds/launched.wav"), 1);
     EXPECT_EQ(effectsPlayed("sounds/slow.wav"), 0);
     EXPECT_EQ(GameData::getInstance()->slowCount, 0);
@@ -130,9 +130,9 @@ TEST_F(ItemBoardTest, ABombRewardShowsItsHiddenButtonAndTheBoardOneSecondAfterTh
     ASSERT_FALSE(game->getChildByTag(GameLayer::TAG_BOARD)->isVisible());
     ASSERT_FALSE(button(SLOW_BUTTON)->isVisible());
     seedForReward(0);
-    game->getItemBonus();
+    game->pearlDive().grantReward();
     EXPECT_EQ(GameData::getInstance()->slowCount, 1);
-    EXPECT_FALSE(game->getTreasure()->isVisible());
+    EXPECT_FALSE(game->pearl()->isVisible());
     runner.step(60 + 59);
     EXPECT_FALSE(button(SLOW_BUTTON)->isVisible());
     runner.step(1);
@@ -147,7 +147,7 @@ TEST_F(ItemBoardTest, LeavingDuringTheCoinPackCountUpKeepsTheFiftyCoins) {
     startGame();
     const int before = GameData::getInstance()->totalCoin;
     seedForReward(4);
-    game->getItemBonus();
+    game->pearlDive().grantReward();
     // The pack reaches the centre after 1.0 s, waits 0.5 s and reaches the counter 1.0 s later.
     runner.step(150 + 10);
     auto* label = game->getChildByTag(GameLayer::TAG_COIN_LABEL);
@@ -177,7 +177,7 @@ TEST_F(ItemBoardTest, LeavingWhileThePackFliesKeepsTheReward) {
         const int coinsBefore = data->totalCoin;
         const int slowBefore = data->slowCount;
         seedForReward(c.reward);
-        game->getItemBonus();
+        game->pearlDive().grantReward();
         runner.step(30);
         runner.run(engine::Scene::create());
         runner.step(2);
@@ -191,7 +191,7 @@ TEST_F(ItemBoardTest, TheCoinPackCountsTheLabelUpToTheNewBalance) {
     startGame();
     const int before = GameData::getInstance()->totalCoin;
     seedForReward(4);
-    game->getItemBonus();
+    game->pearlDive().grantReward();
     runner.step(150 + 100);
     EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_COIN_LABEL)), std::to_string(before + 50));
     EXPECT_EQ(GameData::getInstance()->totalCoin, before + 50);
@@ -209,14 +209,14 @@ TEST_F(ItemBoardTest, TheCoinPackCountUpFollowsAContinueOrACoinDuringIt) {
         GameData::getInstance()->totalCoin = 300;
         startGame();
         seedForReward(4);
-        game->getItemBonus();
+        game->pearlDive().grantReward();
         runner.step(170);
         auto* label = game->getChildByTag(GameLayer::TAG_COIN_LABEL);
         const int shownBefore = std::stoi(labelText(label));
         ASSERT_GT(shownBefore, 300);
         ASSERT_LT(shownBefore, 350);
         if (c.change < 0) {
-            placeShark({"V"}, SharkKind::Small, {game->getPlayer()->getPositionX() - 1, 300});
+            placeShark({"V"}, SharkKind::Small, {game->diver()->getPositionX() - 1, 300});
             runner.step();
             game->resumeGame();
             EXPECT_EQ(std::stoi(labelText(label)), shownBefore + c.change);

@@ -72,20 +72,20 @@ TEST_F(GamePauseTest, CancellingResumesTheSharksAndDoesNothingOnceTheEngineHasPa
 }
 
 TEST_F(GamePauseTest, TheGameStopsAtThePressSoASharkAtTheDiverWaitsForTheResume) {
-    placeShark({"V"}, SharkKind::Small, {game->getPlayer()->getPositionX() - 1, 300});
+    placeShark({"V"}, SharkKind::Small, {game->diver()->getPositionX() - 1, 300});
     auto* shark = placeShark({"W"}, SharkKind::Small, {900, 300}, false);
     game->btnPauseCallback();
     const float x = shark->getPositionX();
-    const float timer = game->getEnemyTimer();
+    const float timer = game->waves().secondsToNextShark();
     runner.step(30);
     ASSERT_TRUE(enginePaused());
-    EXPECT_EQ(game->getGameState(), com::kolta::deepfin::GameState::Running);
+    EXPECT_EQ(game->session().state(), com::kolta::deepfin::GameState::Running);
     EXPECT_EQ(popups->continuesOpened, 0);
     EXPECT_FLOAT_EQ(shark->getPositionX(), x);
-    EXPECT_FLOAT_EQ(game->getEnemyTimer(), timer);
+    EXPECT_FLOAT_EQ(game->waves().secondsToNextShark(), timer);
     engine::Director::instance().resume();
     runner.step();
-    EXPECT_EQ(game->getGameState(), com::kolta::deepfin::GameState::Frozen);
+    EXPECT_EQ(game->session().state(), com::kolta::deepfin::GameState::Frozen);
     EXPECT_EQ(popups->continuesOpened, 1);
 }
 

@@ -20,7 +20,7 @@ protected:
     }
 
     void reachTheDiver() {
-        placeShark({"V"}, SharkKind::Small, {game->getPlayer()->getPositionX() - 1, 300});
+        placeShark({"V"}, SharkKind::Small, {game->diver()->getPositionX() - 1, 300});
         runner.step();
     }
 };
@@ -30,7 +30,7 @@ TEST_F(GamePopupsTest, TheScubaRescueResumesTheGameKeepingScoreAndSpawnCount) {
     startGame();
     runner.step(90 * 2);
     GameData::getInstance()->score = 5;
-    const int spawned = game->getSpawnCount();
+    const int spawned = game->session().spawnCount();
     reachTheDiver();
     auto* offer = dynamic_cast<HelpPopupLayer*>(game->continuePopup());
     ASSERT_NE(offer, nullptr);
@@ -40,14 +40,14 @@ TEST_F(GamePopupsTest, TheScubaRescueResumesTheGameKeepingScoreAndSpawnCount) {
     ASSERT_TRUE(menu->isVisible());
     engine::Node* scuba = menu->getChildren().front().get();
     runner.tap(menu->convertToWorldSpace(scuba->getPosition()));
-    EXPECT_EQ(game->getGameState(), GameState::Running);
+    EXPECT_EQ(game->session().state(), GameState::Running);
     EXPECT_EQ(game->continuePopup(), nullptr);
     EXPECT_EQ(GameData::getInstance()->totalCoin, 0);
-    EXPECT_TRUE(game->getSharks().empty());
+    EXPECT_TRUE(game->sharks().all().empty());
     runner.step();
     EXPECT_EQ(GameData::getInstance()->score, 5);
     EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_SCORE_LABEL)), "5");
-    EXPECT_EQ(game->getSpawnCount(), spawned);
+    EXPECT_EQ(game->session().spawnCount(), spawned);
 }
 
 TEST_F(GamePopupsTest, WithoutTheCoinsTheGameOverPopupFollows) {
@@ -56,7 +56,7 @@ TEST_F(GamePopupsTest, WithoutTheCoinsTheGameOverPopupFollows) {
     reachTheDiver();
     runner.step(105);
     EXPECT_NE(game->gameOverPopup(), nullptr);
-    EXPECT_EQ(game->getGameState(), GameState::Frozen);
+    EXPECT_EQ(game->session().state(), GameState::Frozen);
 }
 
 }  // namespace

@@ -33,29 +33,29 @@ protected:
 };
 
 TEST_F(TutorialTest, AFreshDataDirectoryShowsTheTutorialAndStoresTheFlagAtOnce) {
-    EXPECT_FALSE(game->isTutorialDone());
-    EXPECT_EQ(game->getGameState(), GameState::Frozen);
+    EXPECT_FALSE(game->session().isTutorialDone());
+    EXPECT_EQ(game->session().state(), GameState::Frozen);
     EXPECT_NE(game->getChildByName(GameLayer::TUTORIAL_NODE_NAME), nullptr);
-    ASSERT_EQ(game->getSharks().size(), 3u);
-    EXPECT_EQ(game->getSharks()[0]->getCurrentSymbol(), "V");
-    EXPECT_EQ(game->getSharks()[1]->getCurrentSymbol(), "M");
-    EXPECT_EQ(game->getSharks()[2]->getCurrentSymbol(), "W");
+    ASSERT_EQ(game->sharks().all().size(), 3u);
+    EXPECT_EQ(game->sharks().all()[0]->getCurrentSymbol(), "V");
+    EXPECT_EQ(game->sharks().all()[1]->getCurrentSymbol(), "M");
+    EXPECT_EQ(game->sharks().all()[2]->getCurrentSymbol(), "W");
     reloadStoredData();
     EXPECT_TRUE(engine::Settings::instance().getBool("tut", false));
 
     runner.step(300);
-    EXPECT_EQ(game->getSpawnCount(), 0);
+    EXPECT_EQ(game->session().spawnCount(), 0);
 
     startGame(false);
     runner.step();
-    EXPECT_TRUE(game->isTutorialDone());
+    EXPECT_TRUE(game->session().isTutorialDone());
     EXPECT_EQ(game->getChildByName(GameLayer::TUTORIAL_NODE_NAME), nullptr);
-    EXPECT_EQ(game->getGameState(), GameState::Running);
+    EXPECT_EQ(game->session().state(), GameState::Running);
 }
 
 TEST_F(TutorialTest, TheTutorialSharksAreCentredOnTheirAuthoredPlaces) {
-    ASSERT_EQ(game->getSharks().size(), 3u);
-    for (const auto& shark : game->getSharks()) {
+    ASSERT_EQ(game->sharks().all().size(), 3u);
+    for (const auto& shark : game->sharks().all()) {
         SCOPED_TRACE(shark->getCurrentSymbol());
         EXPECT_EQ(shark->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
         const engine::Rect box = shark->getBoundingBox();
@@ -65,7 +65,7 @@ TEST_F(TutorialTest, TheTutorialSharksAreCentredOnTheirAuthoredPlaces) {
 }
 
 TEST_F(TutorialTest, EachTapAdvancesOneStepHalfASecondLater) {
-    auto first = game->getSharks()[0];
+    auto first = game->sharks().all()[0];
     tapStrokeArea();
     runner.step(29);
     EXPECT_EQ(game->getTutorialStep(), 0);
@@ -74,11 +74,11 @@ TEST_F(TutorialTest, EachTapAdvancesOneStepHalfASecondLater) {
     EXPECT_EQ(first->getParent(), nullptr);
     finishStep();
     EXPECT_EQ(game->getTutorialStep(), 2);
-    EXPECT_FALSE(game->isTutorialDone());
+    EXPECT_FALSE(game->session().isTutorialDone());
 }
 
 TEST_F(TutorialTest, DrawingTheRightSymbolSlashesTheTutorialShark) {
-    auto first = game->getSharks()[0];
+    auto first = game->sharks().all()[0];
     drawStroke(strokeOf("V"));
     EXPECT_EQ(first->getCurrentSymbol(), "");
     runner.step(30);
@@ -95,8 +95,8 @@ TEST_F(TutorialTest, QuickTapsNeverAdvancePastTheEnd) {
     tapStrokeArea();
     runner.step(60);
     EXPECT_EQ(game->getTutorialStep(), 3);
-    EXPECT_TRUE(game->isTutorialDone());
-    EXPECT_TRUE(game->getSharks().empty());
+    EXPECT_TRUE(game->session().isTutorialDone());
+    EXPECT_TRUE(game->sharks().all().empty());
     EXPECT_EQ(game->getChildByName(GameLayer::TUTORIAL_NODE_NAME), nullptr);
     tapStrokeArea();
     runner.step(60);
@@ -107,16 +107,16 @@ TEST_F(TutorialTest, SharksSpawnFromThreeSecondsAfterTheLastStep) {
     finishStep();
     finishStep();
     finishStep();
-    ASSERT_TRUE(game->isTutorialDone());
+    ASSERT_TRUE(game->session().isTutorialDone());
     ASSERT_NE(countdown(), nullptr);
     runner.step(179);
-    EXPECT_EQ(game->getGameState(), GameState::Frozen);
+    EXPECT_EQ(game->session().state(), GameState::Frozen);
     runner.step(1);
-    EXPECT_EQ(game->getGameState(), GameState::Running);
+    EXPECT_EQ(game->session().state(), GameState::Running);
     runner.step(89);
-    EXPECT_EQ(game->getSpawnCount(), 0);
+    EXPECT_EQ(game->session().spawnCount(), 0);
     runner.step(1);
-    EXPECT_EQ(game->getSpawnCount(), 1);
+    EXPECT_EQ(game->session().spawnCount(), 1);
 }
 
 TEST_F(TutorialTest, TheCountdownShowsThreeTwoOneStartASecondEachThenLeaves) {

@@ -57,9 +57,9 @@ TEST_F(GameLayerTest, SpawnsZeroToHundredFollowTheKindAndSymbolRulesInDrawOrder)
         gameRandom().seed(static_cast<uint32_t>(1000 + n));
         const ExpectedSpawn expected = expectedSpawn(n, floorHeight);
         gameRandom().seed(static_cast<uint32_t>(1000 + n));
-        game->randomNextEnemy();
-        ASSERT_EQ(game->getSpawnCount(), n + 1);
-        const auto& shark = game->getSharks().back();
+        game->waves().spawnNext();
+        ASSERT_EQ(game->session().spawnCount(), n + 1);
+        const auto& shark = game->sharks().all().back();
         EXPECT_EQ(pictureNumber(shark->getKind()), expected.kind) << "spawn " << n;
         // The shark keeps its list in the order given; the last entry shows first.
         std::vector<std::string> symbols = shark->getSymbols();
@@ -74,16 +74,16 @@ TEST_F(GameLayerTest, SpawnsZeroToHundredFollowTheKindAndSymbolRulesInDrawOrder)
 TEST_F(GameLayerTest, FirstSharkComesAfterOneAndAHalfSecondsThenEveryOneAndAHalf) {
     startGame();
     runner.step(89);
-    EXPECT_EQ(game->getSpawnCount(), 0);
+    EXPECT_EQ(game->session().spawnCount(), 0);
     runner.step(1);
-    EXPECT_EQ(game->getSpawnCount(), 1);
+    EXPECT_EQ(game->session().spawnCount(), 1);
     runner.step(90);
-    EXPECT_EQ(game->getSpawnCount(), 2);
+    EXPECT_EQ(game->session().spawnCount(), 2);
 }
 
 TEST_F(GameLayerTest, ASharkNearTheDiverDashesOnceAtTheStatedAngle) {
     startGame();
-    auto* player = game->getPlayer();
+    auto* player = game->diver();
     const float px = player->getPositionX();
     const float pw = player->getContentSize().width;
     auto* shark = placeShark({"V"}, SharkKind::Small, {px + 2 * pw - 1, 200}, false);
@@ -107,8 +107,8 @@ TEST_F(GameLayerTest, TwoDeadNeighboursAreRemovedInOneFrameAndScoreTwo) {
     first->setState(SharkState::Dead);
     second->setState(SharkState::Dead);
     runner.step();
-    ASSERT_EQ(game->getSharks().size(), 1u);
-    EXPECT_EQ(game->getSharks().front().get(), alive);
+    ASSERT_EQ(game->sharks().all().size(), 1u);
+    EXPECT_EQ(game->sharks().all().front().get(), alive);
     EXPECT_EQ(GameData::getInstance()->score, 2);
     EXPECT_EQ(GameData::getInstance()->sharksKilled, 2);
     EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_SCORE_LABEL)), "2");
@@ -116,27 +116,27 @@ TEST_F(GameLayerTest, TwoDeadNeighboursAreRemovedInOneFrameAndScoreTwo) {
 
 TEST_F(GameLayerTest, FindTargetTakesTheClosestAffectableShark) {
     startGame();
-    EXPECT_EQ(game->findTarget(), nullptr);
-    EXPECT_FALSE(game->canLaunchTorpedo());
+    EXPECT_EQ(game->sharks().findTarget(), nullptr);
+    EXPECT_FALSE(game->sharks().anyAffectable());
     auto* poisoned = placeShark({"V"}, SharkKind::Small, {400, 200});
     poisoned->poison();
     auto* far = placeShark({"W"}, SharkKind::Small, {900, 200});
     auto* near = placeShark({"M"}, SharkKind::Small, {600, 300});
     placeShark({"M"}, SharkKind::Small, {600, 400});
-    EXPECT_EQ(game->findTarget(), near);
+    EXPECT_EQ(game->sharks().findTarget(), near);
     near->shock();
-    EXPECT_NE(game->findTarget(), near);
-    EXPECT_NE(game->findTarget(), far);
-    EXPECT_TRUE(game->canLaunchTorpedo());
+    EXPECT_NE(game->sharks().findTarget(), near);
+    EXPECT_NE(game->sharks().findTarget(), far);
+    EXPECT_TRUE(game->sharks().anyAffectable());
 }
 
 TEST_F(GameLayerTest, ASharkAtTheDiverFreezesTheGameAndOpensTheContinueOffer) {
     startGame();
-    auto* player = game->getPlayer();
+    auto* player = game->diver();
     auto* attacker = placeShark({"V"}, SharkKind::Small, {player->getPositionX() - 1, 300});
     auto* other = placeShark({"W"}, SharkKind::Small, {900, 300}, false);
     runner.step();
-    EXPECT_EQ(game->getGameState(), GameState::Frozen);
+    EXPECT_EQ(game->session().state(), GameState::Frozen);
     EXPECT_EQ(popups->continuesOpened, 1);
     EXPECT_EQ(popups->continueGame, game);
     auto* popup = game->continuePopup();
@@ -145,15 +145,15 @@ TEST_F(GameLayerTest, ASharkAtTheDiverFreezesTheGameAndOpensTheContinueOffer) {
     EXPECT_FALSE(attacker->isMoving());
     EXPECT_FALSE(other->isMoving());
     const float x = other->getPositionX();
-    const int spawned = game->getSpawnCount();
+    const int spawned = game->session().spawnCount();
     runner.step(200);
     EXPECT_FLOAT_EQ(other->getPositionX(), x);
-    EXPECT_EQ(game->getSpawnCount(), spawned);
+    EXPECT_EQ(game->session().spawnCount(), spawned);
 }
 
 TEST_F(GameLayerTest, TwoSharksAtTheDiverInOnePassOpenOneContinueOffer) {
     startGame();
-    const float x = game->getPlayer()->getPositionX();
+    const float x = game->diver()->getPositionX();
     auto* first = placeShark({"V"}, SharkKind::Small, {x - 1, 300});
     auto* second = placeShark({"W"}, SharkKind::Small, {x - 2, 400}, false);
     runner.step();
@@ -166,15 +166,15 @@ TEST_F(GameLayerTest, TwoSharksAtTheDiverInOnePassOpenOneContinueOffer) {
 TEST_F(GameLayerTest, ResumeGameClearsSharksTakesTheCoinsAndKeepsScoreAndSpawnCount) {
     startGame();
     runner.step(90 * 3);
-    ASSERT_EQ(game->getSpawnCount(), 3);
+    ASSERT_EQ(game->session().spawnCount(), 3);
     GameData::getInstance()->score = 7;
-    placeShark({"V"}, SharkKind::Small, {game->getPlayer()->getPositionX() - 1, 300});
+    placeShark({"V"}, SharkKind::Small, {game->diver()->getPositionX() - 1, 300});
     runner.step();
-    ASSERT_EQ(game->getGameState(), GameState::Frozen);
+    ASSERT_EQ(game->session().state(), GameState::Frozen);
     const int coins = GameData::getInstance()->totalCoin;
     game->resumeGame();
-    EXPECT_EQ(game->getGameState(), GameState::Running);
-    EXPECT_TRUE(game->getSharks().empty());
+    EXPECT_EQ(game->session().state(), GameState::Running);
+    EXPECT_TRUE(game->sharks().all().empty());
     EXPECT_TRUE(childrenWithTag(GameLayer::TAG_SHARK).empty());
     EXPECT_EQ(GameData::getInstance()->totalCoin, coins - 100);
     EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_COIN_LABEL)), std::to_string(coins - 100));
@@ -183,23 +183,23 @@ TEST_F(GameLayerTest, ResumeGameClearsSharksTakesTheCoinsAndKeepsScoreAndSpawnCo
     runner.step();
     EXPECT_EQ(GameData::getInstance()->score, 7);
     EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_SCORE_LABEL)), "7");
-    EXPECT_EQ(game->getSpawnCount(), 3);
+    EXPECT_EQ(game->session().spawnCount(), 3);
 }
 
 TEST_F(GameLayerTest, AContinueDuringADiveBringsTheDiverBackReadyToDiveAgain) {
     startGame();
-    auto* player = game->getPlayer();
+    auto* player = game->diver();
     const engine::Vec2 home = player->getPosition();
     runner.tap({50, 300});
     runner.step(30);
     placeShark({"V"}, SharkKind::Small, {player->getPositionX() - 1, 300});
     runner.step();
-    ASSERT_EQ(game->getGameState(), GameState::Frozen);
+    ASSERT_EQ(game->session().state(), GameState::Frozen);
     game->resumeGame();
-    EXPECT_TRUE(game->isDiverReady());
+    EXPECT_TRUE(game->session().isDiverReady());
     EXPECT_EQ(player->getPosition(), home);
     runner.tap({50, 300});
-    EXPECT_FALSE(game->isDiverReady());
+    EXPECT_FALSE(game->session().isDiverReady());
 }
 
 }  // namespace

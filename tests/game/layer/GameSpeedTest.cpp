@@ -12,6 +12,7 @@ namespace {
 using com::kolta::deepfin::GameLayer;
 using com::kolta::deepfin::Shark;
 using com::kolta::deepfin::SharkKind;
+using com::kolta::deepfin::WaveSystem;
 namespace PlayerSettings = com::kolta::deepfin::PlayerSettings;
 
 // Every clock of a game runs at the chosen speed: each timer below lasts its normal frames divided by
@@ -37,10 +38,10 @@ TEST_F(GameSpeedTest, TheSpeedScalesSpawnsSharksAndEveryEffectTimerTogether) {
         std::function<std::function<bool()>()> start;
     };
     const Timer timers[] = {
-        {"next shark", GameLayer::ENEMY_INTERVAL,
+        {"next shark", WaveSystem::ENEMY_INTERVAL,
          [this] {
-             const size_t before = game->getSharks().size();
-             return std::function<bool()>([this, before] { return game->getSharks().size() > before; });
+             const size_t before = game->sharks().all().size();
+             return std::function<bool()>([this, before] { return game->sharks().all().size() > before; });
          }},
         {"slow bomb", 4.0f,
          [this] {

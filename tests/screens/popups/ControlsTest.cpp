@@ -29,8 +29,8 @@ protected:
     void sharkAtTheDiver() {
         auto shark = Shark::create({"V"}, com::kolta::deepfin::SharkKind::Small);
         ASSERT_NE(shark, nullptr);
-        shark->setPosition(game_->getPlayer()->getPositionX() - 1, 300);
-        game_->addShark(shark);
+        shark->setPosition(game_->diver()->getPositionX() - 1, 300);
+        game_->sharks().add(shark);
         runner_.step();
     }
     void openPause() {
@@ -167,7 +167,7 @@ TEST_F(ControlsTest, LosingFocusOpensThePausePopupOnlyInARunningGame) {
 TEST_F(ControlsTest, AStrokeBegunRightAfterResumeCounts) {
     auto shark = Shark::create({"V"}, com::kolta::deepfin::SharkKind::Small);
     shark->setPosition(900, 300);
-    game_->addShark(shark);
+    game_->sharks().add(shark);
     openPause();
     const engine::Node* panel = pausePopup()->getChildByTag(PausePopupLayer::PANEL_TAG);
     runner_.tap(screenCentreOf(*panel->getChildren().at(0)->getChildren().at(0)));

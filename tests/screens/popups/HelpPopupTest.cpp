@@ -98,7 +98,7 @@ TEST_F(HelpPopupTest, ScubaRescueContinuesTheGameForAHundredCoinsAndRemovesThePo
     EXPECT_EQ(effectsPlayed("sounds/money.wav"), 1);
     EXPECT_EQ(help(), nullptr);
     EXPECT_EQ(data().totalCoin, 0);  // resumeGame took the price
-    EXPECT_EQ(game_->getGameState(), GameState::Running);
+    EXPECT_EQ(game_->session().state(), GameState::Running);
     runner_.step(240);
     EXPECT_FALSE(gameOverShown());
 }

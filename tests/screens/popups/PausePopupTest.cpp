@@ -62,7 +62,7 @@ TEST_F(PausePopupTest, ATouchOnTheDimAreaReachesNothingBelow) {
 
 TEST_F(PausePopupTest, ResumeRemovesThePopupExactlyAFifthOfASecondLaterAndTheGameRunsOn) {
     openPause();
-    const float timerBefore = game_->getEnemyTimer();
+    const float timerBefore = game_->waves().secondsToNextShark();
     runner_.tap(screenCentreOf(*button(0)));
     EXPECT_FALSE(engine::Director::instance().isPaused());
     EXPECT_TRUE(analyticsHas("event", "PauseScene:resume"));
@@ -70,7 +70,7 @@ TEST_F(PausePopupTest, ResumeRemovesThePopupExactlyAFifthOfASecondLaterAndTheGam
     ASSERT_NE(pausePopup(), nullptr);
     runner_.step(1);
     EXPECT_EQ(pausePopup(), nullptr);
-    EXPECT_LT(game_->getEnemyTimer(), timerBefore);
+    EXPECT_LT(game_->waves().secondsToNextShark(), timerBefore);
     runner_.touchBegan(0, DIM_AREA_POINT);
     EXPECT_EQ(game_->getTrailNode()->getChildrenCount(), 1u);
 }
@@ -126,7 +126,7 @@ TEST_F(PausePopupTest, AButtonPressedWhileThePanelSlidesInCancelsTheGamesPause) 
         if (c.button == 0) {
             EXPECT_EQ(runner_.runningScene(), oldScene);
             EXPECT_EQ(pausePopup(), nullptr);
-            for (const auto& shark : game_->getSharks())
+            for (const auto& shark : game_->sharks().all())
                 EXPECT_FALSE(shark->isPaused());
         } else {
             EXPECT_NE(runner_.runningScene(), oldScene);
