@@ -81,7 +81,7 @@ protected:
                 if (auto* hints = dynamic_cast<FirstGameHints*>(child.get()))
                     banner = hints->banner();
         if (banner && banner != last)
-            banners.emplace_back(hintName(banner->hint()), game->getSpawnCount());
+            banners.emplace_back(hintName(banner->hint()), game->session().spawnCount());
         last = banner;
     }
 

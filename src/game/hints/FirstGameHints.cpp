@@ -63,19 +63,19 @@ bool FirstGameHints::init(GameLayer& game, std::shared_ptr<HintMemory> memory) {
 HintSituation FirstGameHints::situation() const {
     const GameLayer& game = *game_;
     HintSituation now;
-    now.bannerWelcome = game.isTutorialDone() && !countdownRunning(game) && !shown(game.pausePopup()) &&
+    now.bannerWelcome = game.session().isTutorialDone() && !countdownRunning(game) && !shown(game.pausePopup()) &&
                         !game.gameOverPopup();
-    if (game.getGameState() == GameState::Frozen) {
+    if (game.session().state() == GameState::Frozen) {
         now[Hint::ContinueOffer] =
             shown(game.continuePopup()) && GameData::getInstance()->totalCoin >= GameLayer::CONTINUE_PRICE;
         return now;
     }
-    const Treasure* pearl = game.getTreasure();
-    now[Hint::PearlOpen] = pearl && pearl->isOpen() && game.isDiverReady();
+    const Treasure* pearl = game.pearl();
+    now[Hint::PearlOpen] = pearl && pearl->isOpen() && game.session().isDiverReady();
     const float right = visibleRight();
     const float reach = game.strokeAreaLeft() + (right - game.strokeAreaLeft()) * BOMB_REACH_SHARE;
     const bool bombs = bombInStock(game);
-    for (const auto& shark : game.getSharks()) {
+    for (const auto& shark : game.sharks().all()) {
         if (shark->getState() == SharkState::Dead)
             continue;
         const float x = shark->getPositionX();

@@ -58,7 +58,7 @@ protected:
                 break;
             case Hint::ContinueOffer:
                 GameData::getInstance()->totalCoin = GameLayer::CONTINUE_PRICE;
-                placeShark({"V"}, SharkKind::Small, {game->getPlayer()->getPositionX() - 1, 300});
+                placeShark({"V"}, SharkKind::Small, {game->diver()->getPositionX() - 1, 300});
                 break;
         }
     }
@@ -115,7 +115,7 @@ TEST_F(FirstGameHintsTest, NoHintDuringTheTutorialAndItsCountdown) {
         runner.tap({900, 100});
         runner.step(40);
     }
-    ASSERT_TRUE(game->isTutorialDone());
+    ASSERT_TRUE(game->session().isTutorialDone());
     placeShark({"V"}, SharkKind::SmallCoin, {1000, 300});
     // The game runs again 3 s after the last step, the countdown ends a second later.
     runner.step(60 * 3 + 30);
