@@ -8,6 +8,7 @@
 #include "gesture/GestureRecognizer.h"
 #include "services/GAHelper.h"
 #include "services/GameServices.h"
+#include "services/PlatformServices.h"
 
 namespace com::kolta::deepfin {
 
@@ -25,6 +26,8 @@ struct GameContext {
     // popup's light draw from it in frame order. Seeded by the application (--seed, else the time).
     engine::RandomSource& random;
     GestureRecognizer& recognizer;
+    // The ad network, Facebook, the social kit and the analytics service; `analytics` reports to the last.
+    PlatformServices& services;
     GAHelper& analytics;
     GameServices& leaderboard;
     SceneRoutes& routes;

@@ -30,8 +30,8 @@ public:
     virtual void onChartboostCompleteStore() = 0;
 };
 
-// The ad network: one process-wide instance. The listener is not owned; no callback reaches it after
-// removeListener (or after another listener is set).
+// The ad network (see PlatformServices for the instance in use). The listener is not owned; no callback
+// reaches it after removeListener (or after another listener is set).
 class AdNetwork {
 public:
     virtual ~AdNetwork() = default;
@@ -41,10 +41,5 @@ public:
     // Shows a rewarded video at `location` if one is available; otherwise nothing visible happens.
     virtual void show(const std::string& location) = 0;
 };
-
-// The network in use; the desktop stand-in unless another was installed; installing null puts a
-// fresh stand-in back.
-AdNetwork& adNetwork();
-void installAdNetwork(std::unique_ptr<AdNetwork> network);
 
 }  // namespace com::kolta

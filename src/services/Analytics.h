@@ -16,9 +16,4 @@ public:
                           int value) = 0;
 };
 
-// The service in use; the desktop stand-in (analytics.jsonl in the data directory) unless another
-// was installed; installing null puts a fresh stand-in back.
-AnalyticsService& analyticsService();
-void installAnalyticsService(std::unique_ptr<AnalyticsService> service);
-
 }  // namespace com::kolta

@@ -31,8 +31,8 @@ public:
     virtual void onFetchFriends(bool ok, const std::string& message) = 0;
 };
 
-// Facebook login and sharing: one process-wide instance. The listener is not owned; no callback reaches
-// it after removeListener (or after another listener is set).
+// Facebook login and sharing (see PlatformServices for the instance in use). The listener is not owned; no
+// callback reaches it after removeListener (or after another listener is set).
 class Facebook {
 public:
     virtual ~Facebook() = default;
@@ -45,10 +45,5 @@ public:
     // The outcome arrives through onSharedSuccess, onSharedFailed or onSharedCancel.
     virtual void dialog(const FacebookShareInfo& info) = 0;
 };
-
-// The service in use; the desktop stand-in unless another was installed; installing null puts a
-// fresh stand-in back.
-Facebook& facebook();
-void installFacebook(std::unique_ptr<Facebook> service);
 
 }  // namespace com::kolta

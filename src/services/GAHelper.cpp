@@ -1,25 +1,39 @@
 #include "services/GAHelper.h"
 
-#include "services/Analytics.h"
-
 #include <utility>
 
 namespace com::kolta {
+namespace {
+
+GAHelper*& gameSceneHelper() {
+    static GAHelper* helper = nullptr;
+    return helper;
+}
+
+}  // namespace
+
+GAHelper* GAHelper::forGameScene() {
+    return gameSceneHelper();
+}
+
+void GAHelper::setForGameScene(GAHelper* helper) {
+    gameSceneHelper() = helper;
+}
 
 void GAHelper::init() {
-    analyticsService().init();
+    services_.analytics->init();
 }
 
 void GAHelper::startSession() {
-    analyticsService().startSession();
+    services_.analytics->startSession();
 }
 
 void GAHelper::logScreen(std::string name) {
-    analyticsService().logScreen(std::move(name));
+    services_.analytics->logScreen(std::move(name));
 }
 
 void GAHelper::logEvent(std::string category, std::string action, std::string label, int value) {
-    analyticsService().logEvent(std::move(category), std::move(action), std::move(label), value);
+    services_.analytics->logEvent(std::move(category), std::move(action), std::move(label), value);
 }
 
 void GAHelper::logButtonEvent(std::string label, int value) {

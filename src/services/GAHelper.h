@@ -1,18 +1,31 @@
 #pragma once
 
+#include "services/PlatformServices.h"
+
 #include <string>
 
 namespace com::kolta {
 
-// The game's analytics calls; each forwards at once to the analytics service.
+// The game's analytics calls; each forwards at once to the analytics service of `services` (the one
+// set at the moment of the call).
 class GAHelper {
 public:
-    static void init();
-    static void startSession();
-    static void logScreen(std::string name);
-    static void logEvent(std::string category, std::string action, std::string label, int value);
+    explicit GAHelper(PlatformServices& services) : services_(services) {}
+
+    void init();
+    void startSession();
+    void logScreen(std::string name);
+    void logEvent(std::string category, std::string action, std::string label, int value);
     // A tracked button: logEvent("ui_action", "button_click", label, value). The game always passes 0.
-    static void logButtonEvent(std::string label, int value);
+    void logButtonEvent(std::string label, int value);
+
+    // For the game scene until it is handed a context: the helper of the context made last (the
+    // application's or a test's, each sets itself and clears itself at its end); null before any.
+    static GAHelper* forGameScene();
+    static void setForGameScene(GAHelper* helper);
+
+private:
+    PlatformServices& services_;
 };
 
 }  // namespace com::kolta

@@ -4,11 +4,6 @@
 
 namespace com::kolta {
 
-GameServices* GameServices::getInstance() {
-    static GameServices instance;
-    return &instance;
-}
-
 void GameServices::showLeaderBoard(const std::string& leaderboardId) {
     engine::logDebug("game services: showLeaderBoard " + leaderboardId +
                      " (no leaderboard on this platform)");

@@ -10,9 +10,6 @@ inline constexpr const char* LEADERBOARD_ID_HIGHSCORE = "com.kolta.deepfin.highs
 // written to the debug log).
 class GameServices {
 public:
-    // The instance of code not yet handed a context; it holds no state.
-    static GameServices* getInstance();
-    GameServices() = default;
     // Whether a leaderboard service is there to show; never on this platform.
     bool isLeaderBoardAvailable() const { return false; }
     void showLeaderBoard(const std::string& leaderboardId);

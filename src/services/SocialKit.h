@@ -43,9 +43,4 @@ public:
     virtual void updateStory(SocialProvider provider, const SocialStory& story) = 0;
 };
 
-// The kit in use; the desktop stand-in unless another was installed; installing null puts a
-// fresh stand-in back.
-SocialKit& socialKit();
-void installSocialKit(std::unique_ptr<SocialKit> kit);
-
 }  // namespace com::kolta

@@ -19,10 +19,7 @@
 #include "screens/overlay/VideoOverlayPresenter.h"
 #include "screens/popups/PopupFactory.h"
 #include "screens/shop/ShopLayer.h"
-#include "services/AdNetwork.h"
-#include "services/Facebook.h"
 #include "services/GAHelper.h"
-#include "services/SocialKit.h"
 #include "services/SocialSecrets.h"
 #include "services/desktop/AdOverlayPresenter.h"
 #include "startup/DisplayFitting.h"
@@ -57,10 +54,18 @@ uint32_t seedGameRandom() {
 
 }  // namespace
 
+AppDelegate::~AppDelegate() {
+    // The scenes use the context: they end before it does, whichever host ran them.
+    engine::Director::instance().reset();
+    if (GAHelper::forGameScene() == &analytics)
+        GAHelper::setForGameScene(nullptr);
+}
+
 void AppDelegate::buildContext() {
+    GAHelper::setForGameScene(&analytics);
     context_ = std::make_unique<GameContext>(GameContext{player, Records::instance(), sound, gameRandom(),
-                                                         *GestureRecognizer::getInstance(), analytics,
-                                                         leaderboard, routes});
+                                                         *GestureRecognizer::getInstance(), services,
+                                                         analytics, leaderboard, routes});
     // The menu's buttons lead to screens built in libraries above the menu's own.
     // The game scene opens its popups through a factory for the same reason, and gets its hints.
     routes.game = &GameLayer::createScene;
@@ -75,9 +80,9 @@ void AppDelegate::initGLContextAttrs() {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
-    adNetwork().init();
+    services.ads->init();
     setAdOverlayPresenter(std::make_shared<VideoOverlayPresenter>());
-    facebook().init();
+    services.facebook->init();
     initSocialProfile();
 
     // The host has made the view (window or headless frame) before launching; there is no frame
@@ -135,7 +140,7 @@ void AppDelegate::applicationWillEnterForeground() {
 
 void AppDelegate::initSocialProfile() {
     const SocialSecrets secrets = readSocialSecrets();
-    SocialKit& kit = socialKit();
+    SocialKit& kit = *services.social;
     kit.init(secrets.appSecret);
     kit.initProfile(socialProviderConfig(secrets));
 }

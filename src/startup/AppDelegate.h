@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace com::kolta::deepfin {
 
@@ -16,6 +17,10 @@ namespace com::kolta::deepfin {
 // context over it (see context/GameContext.h), built at the launch; it must outlive every scene.
 class AppDelegate : public engine::Application {
 public:
+    // Talks to `services` (the desktop stand-ins unless the maker brings others).
+    explicit AppDelegate(PlatformServices services = {}) : services(std::move(services)) {}
+    ~AppDelegate() override;
+
     // Asks for 8-bit colour and alpha, a 24-bit depth and an 8-bit stencil buffer.
     void initGLContextAttrs() override;
     // The launch sequence: services (ad network, Facebook, social kit), the 1/60 s frame interval, the
@@ -37,6 +42,8 @@ public:
 
     // The context handed to the scenes; null before the launch.
     GameContext* context() { return context_.get(); }
+    // The services the application talks to; a member replaced before the launch is used from then on.
+    PlatformServices& platformServices() { return services; }
 
 private:
     // Builds the context and fills its routes; after the resource directories are set, since the
@@ -45,7 +52,8 @@ private:
 
     PlayerData player{*GameData::getInstance()};
     SoundHelper sound;
-    GAHelper analytics;
+    PlatformServices services;
+    GAHelper analytics{services};
     GameServices leaderboard;
     SceneRoutes routes;
     std::unique_ptr<GameContext> context_;

@@ -6,19 +6,29 @@
 
 namespace com::kolta::deepfin {
 
-// A context of the test's own, for building scenes: its own sound, analytics, leaderboard and empty
-// routes (fill what the test uses), and a random source at RandomSource::DEFAULT_SEED (seed it for
-// other draws). The player data is over the process's values and the records and recognizer are the
-// process's, as long as code not yet handed a context reaches those.
+// A context of the test's own, for building scenes: its own sound, desktop stand-in services (replace
+// what the test watches), analytics over them, leaderboard and empty routes (fill what the test uses), and a
+// random source at RandomSource::DEFAULT_SEED (seed it for other draws). The player data is over the
+// process's values and the records and recognizer are the process's, as long as code not yet handed a context
+// reaches those.
 struct TestContext {
     PlayerData player{*GameData::getInstance()};
     SoundHelper sound;
     engine::RandomSource random;
-    GAHelper analytics;
+    PlatformServices services;
+    GAHelper analytics{services};
     GameServices leaderboard;
     SceneRoutes routes;
-    GameContext context{player,    Records::instance(), sound, random, *GestureRecognizer::getInstance(),
-                        analytics, leaderboard,         routes};
+    GameContext context{player,   Records::instance(), sound,       random, *GestureRecognizer::getInstance(),
+                        services, analytics,           leaderboard, routes};
+
+    TestContext() { GAHelper::setForGameScene(&analytics); }
+    ~TestContext() {
+        if (GAHelper::forGameScene() == &analytics)
+            GAHelper::setForGameScene(nullptr);
+    }
+    TestContext(const TestContext&) = delete;
+    TestContext& operator=(const TestContext&) = delete;
 
     operator GameContext&() { return context; }
 };

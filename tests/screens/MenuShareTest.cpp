@@ -3,6 +3,7 @@
 #include "engine/base/Settings.h"
 #include "screens/MenuLayer.h"
 #include "services/SocialSecrets.h"
+#include "services/desktop/DesktopSocialKit.h"
 
 #include <cstdlib>
 
@@ -18,8 +19,8 @@ protected:
         openMenu();
         // The kit's providers are on only with their keys.
         SocialSecrets secrets{"secret", "key", "key secret", "client"};
-        socialKit().init(secrets.appSecret);
-        socialKit().initProfile(socialProviderConfig(secrets));
+        context().services.social->init(secrets.appSecret);
+        context().services.social->initProfile(socialProviderConfig(secrets));
     }
     static void shareOutcome(ServiceOutcome outcome) {
         StandInConfig config;
@@ -109,7 +110,7 @@ TEST_F(MenuShareTest, PostedTwitterOrGoogleStoryPaysLikeTheGameOverShare) {
 
 // Without their keys the two providers are off: the buttons say so instead of doing nothing.
 TEST_F(MenuShareTest, AShareButtonOfAServiceThatIsOffSaysSo) {
-    installSocialKit(nullptr);
+    context().services.social = std::make_unique<com::kolta::DesktopSocialKit>();
     engine::takePlayerNotices();
     tapOn(shareButton(MenuLayer::TAG_TWITTER_SYMBOL));
     tapOn(shareButton(MenuLayer::TAG_GOOGLE_SYMBOL));

@@ -12,9 +12,6 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "services/AdNetwork.h"
-#include "services/Facebook.h"
-#include "services/SocialKit.h"
 #include "services/desktop/StandInConfig.h"
 
 #include <algorithm>
@@ -24,8 +21,8 @@
 #include <vector>
 
 // A clean headless engine stepped in exact 1/60 s frames, a fresh data directory with the player data
-// loaded, the silent recording audio backend, the pictures of the 1136x640 screens, fresh desktop
-// service stand-ins, analytics recorded into `journal` and a context of the test's own for the screens.
+// loaded, the silent recording audio backend, the pictures of the 1136x640 screens, and a context of the
+// test's own for the screens: fresh desktop service stand-ins, analytics recorded into `journal`.
 class ScreenFixture : public testing::Test {
 protected:
     void SetUp() override {
@@ -33,17 +30,13 @@ protected:
         engine::Settings::instance().reload();
         engine::Audio::instance().useSilentBackend();
         engine::FileLookup::instance().setSearchPaths({"iphonehd"});
-        com::kolta::installAnalyticsService(std::make_unique<RecordingAnalytics>(journal));
-        com::kolta::installAdNetwork(nullptr);
-        com::kolta::installFacebook(nullptr);
-        com::kolta::installSocialKit(nullptr);
         com::kolta::setStandInConfig({});
+        test.get().services.analytics = std::make_unique<RecordingAnalytics>(journal);
         com::kolta::deepfin::GameData::getInstance()->load();
     }
     void TearDown() override {
         engine::Director::instance().reset();
         test.reset();
-        com::kolta::installAnalyticsService(nullptr);
         engine::FileLookup::instance().setSearchPaths({});
         useIdleDataDirectory();
         engine::Settings::instance().reload();

@@ -62,8 +62,8 @@ protected:
     void SetUp() override {
         ServiceFixture::SetUp();
         setAdOverlayPresenter(std::make_shared<RecordingOverlay>(&listener_.events));
-        adNetwork().init();
-        adNetwork().setListener(&listener_);
+        services_.ads->init();
+        services_.ads->setListener(&listener_);
     }
     void TearDown() override {
         setAdOverlayPresenter(nullptr);
@@ -109,12 +109,12 @@ TEST_F(AdNetworkTest, EachOutcomeDeliversItsCallbacksInOrderOnLaterFrames) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        installAdNetwork(nullptr);
-        adNetwork().setListener(&listener_);
+        services_.ads = std::make_unique<com::kolta::DesktopAdNetwork>();
+        services_.ads->setListener(&listener_);
         listener_.events.clear();
         configureAd(c.outcome);
 
-        adNetwork().show(where);
+        services_.ads->show(where);
         EXPECT_TRUE(listener_.events.empty()) << "nothing may arrive inside show()";
         runner_.step();
         EXPECT_EQ(listener_.events, c.firstFrame);
@@ -127,11 +127,11 @@ TEST_F(AdNetworkTest, EachOutcomeDeliversItsCallbacksInOrderOnLaterFrames) {
 
 TEST_F(AdNetworkTest, RewardAmountComesFromTheConfiguration) {
     for (int reward : {1, 40, 0}) {
-        installAdNetwork(nullptr);
-        adNetwork().setListener(&listener_);
+        services_.ads = std::make_unique<com::kolta::DesktopAdNetwork>();
+        services_.ads->setListener(&listener_);
         listener_.events.clear();
         configureAd(ServiceOutcome::Success, reward);
-        adNetwork().show(where);
+        services_.ads->show(where);
         stepPast(VIDEO_SECONDS + 1.0f / 60);
         EXPECT_NE(std::find(listener_.events.begin(), listener_.events.end(),
                             "reward " + where + " " + std::to_string(reward)),
@@ -142,10 +142,10 @@ TEST_F(AdNetworkTest, RewardAmountComesFromTheConfiguration) {
 
 TEST_F(AdNetworkTest, NothingArrivesAfterTheListenerIsRemoved) {
     configureAd(ServiceOutcome::Success);
-    adNetwork().show(where);
+    services_.ads->show(where);
     runner_.step();
     Events expected = listener_.events;
-    adNetwork().removeListener();
+    services_.ads->removeListener();
     stepPast(VIDEO_SECONDS * 2);
     // The overlay still closes; no callback reaches the removed listener.
     expected.push_back("overlay off");
@@ -154,8 +154,8 @@ TEST_F(AdNetworkTest, NothingArrivesAfterTheListenerIsRemoved) {
 
 TEST_F(AdNetworkTest, ListenerRemovedInsideTheRewardGetsNoDismiss) {
     configureAd(ServiceOutcome::Success);
-    listener_.onReward = [] { adNetwork().removeListener(); };
-    adNetwork().show(where);
+    listener_.onReward = [this] { services_.ads->removeListener(); };
+    services_.ads->show(where);
     stepPast(VIDEO_SECONDS + 1.0f / 60);
     ASSERT_FALSE(listener_.events.empty());
     EXPECT_EQ(listener_.events.back(), "reward " + where + " 25");
@@ -164,21 +164,21 @@ TEST_F(AdNetworkTest, ListenerRemovedInsideTheRewardGetsNoDismiss) {
 TEST_F(AdNetworkTest, DeclinedDisplayEndsTheVideoBeforeItStarts) {
     configureAd(ServiceOutcome::Success);
     listener_.allowDisplay = false;
-    adNetwork().show(where);
+    services_.ads->show(where);
     stepPast(VIDEO_SECONDS * 2);
     EXPECT_EQ(listener_.events, Events{"shouldDisplay " + where});
     // The network is free again.
     listener_.allowDisplay = true;
-    adNetwork().show(where);
+    services_.ads->show(where);
     runner_.step();
     EXPECT_EQ(listener_.events.size(), 4u);
 }
 
 TEST_F(AdNetworkTest, ASecondShowWhileAVideoPlaysIsIgnored) {
     configureAd(ServiceOutcome::Success);
-    adNetwork().show(where);
+    services_.ads->show(where);
     runner_.step();
-    adNetwork().show(where);
+    services_.ads->show(where);
     stepPast(VIDEO_SECONDS * 3);
     EXPECT_EQ(std::count(listener_.events.begin(), listener_.events.end(), "reward " + where + " 25"), 1);
 }
@@ -186,7 +186,7 @@ TEST_F(AdNetworkTest, ASecondShowWhileAVideoPlaysIsIgnored) {
 TEST_F(AdNetworkTest, NoVideoSaysSoInOneLogLine) {
     configureAd(ServiceOutcome::NoVideo);
     engine::ScopedLogCapture capture;
-    adNetwork().show(where);
+    services_.ads->show(where);
     stepPast(VIDEO_SECONDS * 2);
     EXPECT_TRUE(listener_.events.empty());
     EXPECT_EQ(std::count_if(capture.lines().begin(), capture.lines().end(),
@@ -196,7 +196,7 @@ TEST_F(AdNetworkTest, NoVideoSaysSoInOneLogLine) {
 
 TEST_F(AdNetworkTest, APausedEngineHoldsTheVideoBack) {
     configureAd(ServiceOutcome::Success);
-    adNetwork().show(where);
+    services_.ads->show(where);
     engine::Director::instance().pause();
     stepPast(VIDEO_SECONDS * 2);
     EXPECT_TRUE(listener_.events.empty());

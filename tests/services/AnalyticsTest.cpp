@@ -31,6 +31,8 @@ protected:
         EXPECT_TRUE(document.IsObject()) << line;
         return document;
     }
+
+    GAHelper analytics_{services_};
 };
 
 TEST_F(AnalyticsTest, EveryButtonEventIsAUiActionButtonClickWithValueZero) {
@@ -38,7 +40,7 @@ TEST_F(AnalyticsTest, EveryButtonEventIsAUiActionButtonClickWithValueZero) {
                                           "GameOver Screene:Share Facebook",
                                           "Shop Screen:Weapon Tab:Buy Weapon Ice Torpedo"};
     for (const std::string& label : labels)
-        GAHelper::logButtonEvent(label, 0);
+        analytics_.logButtonEvent(label, 0);
 
     const std::vector<std::string> lines = fileLines();
     ASSERT_EQ(lines.size(), labels.size());
@@ -53,11 +55,11 @@ TEST_F(AnalyticsTest, EveryButtonEventIsAUiActionButtonClickWithValueZero) {
 }
 
 TEST_F(AnalyticsTest, RecordsAreValidJsonLinesInCallOrder) {
-    GAHelper::init();
-    GAHelper::startSession();
-    GAHelper::logScreen("Splash Screen");
-    GAHelper::logScreen("MenuScene");
-    GAHelper::logEvent("odd \"category\"", "line\nbreak", "tab\tand \\ slash", -7);
+    analytics_.init();
+    analytics_.startSession();
+    analytics_.logScreen("Splash Screen");
+    analytics_.logScreen("MenuScene");
+    analytics_.logEvent("odd \"category\"", "line\nbreak", "tab\tand \\ slash", -7);
 
     const std::vector<std::string> lines = fileLines();
     ASSERT_EQ(lines.size(), 4u);
@@ -74,9 +76,9 @@ TEST_F(AnalyticsTest, RecordsAreValidJsonLinesInCallOrder) {
 }
 
 TEST_F(AnalyticsTest, EachRecordIsOnDiskAsSoonAsItIsLogged) {
-    GAHelper::logScreen("Game Screen");
+    analytics_.logScreen("Game Screen");
     EXPECT_EQ(fileLines().size(), 1u);
-    GAHelper::logScreen("PauseScene");
+    analytics_.logScreen("PauseScene");
     EXPECT_EQ(fileLines().size(), 2u);
 }
 
@@ -85,7 +87,7 @@ TEST_F(AnalyticsTest, ARecordCutByAnEarlierCrashIsEndedSoTheNextStartsOnItsOwnLi
         std::ofstream cut(JsonlAnalytics::filePath(), std::ios::binary);
         cut << "{\"type\":\"screen\",\"na";
     }
-    GAHelper::logScreen("MenuScene");
+    analytics_.logScreen("MenuScene");
     const std::vector<std::string> lines = fileLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_STREQ(parse(lines[1])["name"].GetString(), "MenuScene");
@@ -94,7 +96,7 @@ TEST_F(AnalyticsTest, ARecordCutByAnEarlierCrashIsEndedSoTheNextStartsOnItsOwnLi
 TEST_F(AnalyticsTest, TheFileIsRotatedOnceSoTheRecordsStayBounded) {
     const std::string label(1000, 'l');
     for (int i = 0; i < 700; ++i)
-        GAHelper::logButtonEvent(label, 0);
+        analytics_.logButtonEvent(label, 0);
     const std::string path = JsonlAnalytics::filePath();
     EXPECT_LE(std::filesystem::file_size(path), 256u * 1024);
     EXPECT_LE(std::filesystem::file_size(path + ".1"), 256u * 1024);
@@ -111,17 +113,18 @@ TEST_F(AnalyticsTest, AFifoOrADirectoryInPlaceOfTheFileIsReportedOnceAndNeverBlo
             ASSERT_EQ(::mkfifo(JsonlAnalytics::filePath().c_str(), 0644), 0);
         else
             std::filesystem::create_directory(JsonlAnalytics::filePath());
-        installAnalyticsService(nullptr);
+        services_.analytics = std::make_unique<com::kolta::JsonlAnalytics>();
         engine::ScopedLogCapture log;
-        GAHelper::logScreen("MenuScene");
-        GAHelper::logScreen("Game Screen");
+        analytics_.logScreen("MenuScene");
+        analytics_.logScreen("Game Screen");
         EXPECT_EQ(log.lines().size(), 1u);
     }
 }
 
 TEST_F(AnalyticsTest, LeaderboardReturnsAtOnceWithoutEffect) {
-    GameServices::getInstance()->showLeaderBoard(LEADERBOARD_ID_HIGHSCORE);
-    EXPECT_EQ(GameServices::getInstance(), GameServices::getInstance());
+    GameServices leaderboard;
+    EXPECT_FALSE(leaderboard.isLeaderBoardAvailable());
+    leaderboard.showLeaderBoard(LEADERBOARD_ID_HIGHSCORE);
     EXPECT_TRUE(fileLines().empty());
 }
 

@@ -13,19 +13,21 @@ using Events = std::vector<std::string>;
 // Acts as the menu and the game over popup do: a successful login opens the share dialog.
 class SharingScreen : public FacebookListener {
 public:
+    explicit SharingScreen(PlatformServices& services) : services_(services) {}
+
     Events events;
 
     void share() {
-        if (facebook().isLoggedIn())
-            facebook().dialog(gameShareInfo());
+        if (services_.facebook->isLoggedIn())
+            services_.facebook->dialog(gameShareInfo());
         else
-            facebook().login();
+            services_.facebook->login();
     }
 
     void onLogin(bool loggedIn, const std::string&) override {
         events.push_back(loggedIn ? "login ok" : "login failed");
         if (loggedIn)
-            facebook().dialog(gameShareInfo());
+            services_.facebook->dialog(gameShareInfo());
     }
     void onSharedSuccess(const std::string&) override { events.push_back("shared"); }
     void onSharedFailed(const std::string&) override { events.push_back("share failed"); }
@@ -33,14 +35,17 @@ public:
     void onAPI(const std::string&, const std::string&) override { events.push_back("api"); }
     void onPermission(bool, const std::string&) override { events.push_back("permission"); }
     void onFetchFriends(bool, const std::string&) override { events.push_back("friends"); }
+
+private:
+    PlatformServices& services_;
 };
 
 class FacebookTest : public ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        facebook().init();
-        facebook().setListener(&screen_);
+        services_.facebook->init();
+        services_.facebook->setListener(&screen_);
     }
     static void configureOutcomes(ServiceOutcome login, ServiceOutcome share) {
         StandInConfig config;
@@ -48,7 +53,7 @@ protected:
         config.shareOutcome = share;
         configure(config);
     }
-    SharingScreen screen_;
+    SharingScreen screen_{services_};
 };
 
 TEST_F(FacebookTest, LoginThenShareEndsAsConfigured) {
@@ -72,8 +77,8 @@ TEST_F(FacebookTest, LoginThenShareEndsAsConfigured) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        installFacebook(nullptr);
-        facebook().setListener(&screen_);
+        services_.facebook = std::make_unique<com::kolta::DesktopFacebook>();
+        services_.facebook->setListener(&screen_);
         screen_.events.clear();
         configureOutcomes(c.login, c.share);
 
@@ -84,7 +89,7 @@ TEST_F(FacebookTest, LoginThenShareEndsAsConfigured) {
         EXPECT_EQ(screen_.events.front(), c.events.front()) << "login answers on the next frame";
         runner_.step(3);
         EXPECT_EQ(screen_.events, c.events);
-        EXPECT_EQ(facebook().isLoggedIn(), c.loggedIn);
+        EXPECT_EQ(services_.facebook->isLoggedIn(), c.loggedIn);
     }
 }
 
@@ -98,17 +103,17 @@ TEST_F(FacebookTest, ALoggedInUserSharesWithoutLoggingInAgain) {
 }
 
 TEST_F(FacebookTest, ShareWhileLoggedOutFails) {
-    facebook().dialog(gameShareInfo());
+    services_.facebook->dialog(gameShareInfo());
     runner_.step();
     EXPECT_EQ(screen_.events, Events{"share failed"});
 }
 
 TEST_F(FacebookTest, NothingArrivesAfterTheListenerIsRemoved) {
     screen_.share();
-    facebook().removeListener();
+    services_.facebook->removeListener();
     runner_.step(5);
     EXPECT_TRUE(screen_.events.empty());
-    EXPECT_TRUE(facebook().isLoggedIn());
+    EXPECT_TRUE(services_.facebook->isLoggedIn());
 }
 
 TEST(ShareSettingsTest, ShareRecordAndTextAreTheGamesOwn) {

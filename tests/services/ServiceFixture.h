@@ -4,18 +4,19 @@
 #include "TempDir.h"
 #include "engine/base/DataDir.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "services/AdNetwork.h"
-#include "services/Analytics.h"
-#include "services/Facebook.h"
-#include "services/SocialKit.h"
+#include "services/PlatformServices.h"
+#include "services/desktop/DesktopAdNetwork.h"
+#include "services/desktop/DesktopFacebook.h"
+#include "services/desktop/DesktopSocialKit.h"
+#include "services/desktop/JsonlAnalytics.h"
 #include "services/desktop/StandInConfig.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
-// A clean engine stepped in exact frames, a fresh data directory, fresh desktop stand-ins and a chosen
-// stand-in configuration, with none of the service variables in the environment.
+// A clean engine stepped in exact frames, a fresh data directory, fresh desktop stand-ins (`services_`) and a
+// chosen stand-in configuration, with none of the service variables in the environment.
 class ServiceFixture : public testing::Test {
 protected:
     static constexpr const char* SERVICE_VARIABLES[] = {
@@ -33,10 +34,8 @@ protected:
         for (const char* name : SERVICE_VARIABLES)
             unsetenv(name);
         engine::setDataDirectory(dir_.path());
-        com::kolta::installAnalyticsService(nullptr);
-        com::kolta::installAdNetwork(nullptr);
-        com::kolta::installFacebook(nullptr);
-        com::kolta::installSocialKit(nullptr);
+        // Fresh stand-ins, made after the data directory is set.
+        services_ = com::kolta::PlatformServices{};
         com::kolta::setStandInConfig({});
     }
     void TearDown() override {
@@ -51,4 +50,5 @@ protected:
 
     TempDir dir_;
     engine::HeadlessRunner runner_;
+    com::kolta::PlatformServices services_;
 };

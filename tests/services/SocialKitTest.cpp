@@ -36,21 +36,21 @@ protected:
                 const auto* info = static_cast<const SocialEvent*>(event.getUserData());
                 events_.push_back(std::string(name) + " " + socialProviderName(info->provider));
                 if (std::string(name) == SOCIAL_EVENT_LOGIN_FINISHED)
-                    socialKit().updateStory(info->provider, gameStory());
+                    services_.social->updateStory(info->provider, gameStory());
             });
         }
     }
     // The launch's initSocialProfile.
-    static void initFromSecrets() {
+    void initFromSecrets() {
         const SocialSecrets secrets = readSocialSecrets();
-        socialKit().init(secrets.appSecret);
-        socialKit().initProfile(socialProviderConfig(secrets));
+        services_.social->init(secrets.appSecret);
+        services_.social->initProfile(socialProviderConfig(secrets));
     }
-    static void share(SocialProvider provider) {
-        if (socialKit().isLoggedIn(provider))
-            socialKit().updateStory(provider, gameStory());
+    void share(SocialProvider provider) {
+        if (services_.social->isLoggedIn(provider))
+            services_.social->updateStory(provider, gameStory());
         else
-            socialKit().login(provider);
+            services_.social->login(provider);
     }
     static int linesContaining(const engine::ScopedLogCapture& capture, const std::string& text) {
         return static_cast<int>(std::count_if(capture.lines().begin(), capture.lines().end(),
@@ -66,8 +66,8 @@ TEST_F(SocialKitTest, WithoutSecretsBothProvidersStayOffAndSaySoOnce) {
     for (SocialProvider provider : {SocialProvider::Twitter, SocialProvider::Google}) {
         share(provider);
         share(provider);
-        socialKit().updateStory(provider, gameStory());
-        EXPECT_FALSE(socialKit().isLoggedIn(provider));
+        services_.social->updateStory(provider, gameStory());
+        EXPECT_FALSE(services_.social->isLoggedIn(provider));
     }
     runner_.step(5);
     EXPECT_TRUE(events_.empty());
@@ -121,7 +121,7 @@ TEST_F(SocialKitTest, LoginThenStoryEndsAsConfigured) {
     setSecretEnvironment();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        installSocialKit(nullptr);
+        services_.social = std::make_unique<com::kolta::DesktopSocialKit>();
         initFromSecrets();
         events_.clear();
         StandInConfig config;
@@ -135,7 +135,7 @@ TEST_F(SocialKitTest, LoginThenStoryEndsAsConfigured) {
         EXPECT_EQ(events_.size(), 1u) << "the login finishes on the next frame, the story a frame later";
         runner_.step(3);
         EXPECT_EQ(events_, c.events);
-        EXPECT_EQ(socialKit().isLoggedIn(SocialProvider::Twitter), c.login == ServiceOutcome::Success);
+        EXPECT_EQ(services_.social->isLoggedIn(SocialProvider::Twitter), c.login == ServiceOutcome::Success);
     }
 }
 

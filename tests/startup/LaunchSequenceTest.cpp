@@ -35,9 +35,10 @@ protected:
         ScreenFixture::TearDown();
     }
     void recordServices() {
-        installAdNetwork(std::make_unique<JournalAdNetwork>(journal));
-        installFacebook(std::make_unique<JournalFacebook>(journal));
-        installSocialKit(std::make_unique<JournalSocialKit>(journal, kitSecret, kitConfig));
+        PlatformServices& services = app.platformServices();
+        services.ads = std::make_unique<JournalAdNetwork>(journal);
+        services.facebook = std::make_unique<JournalFacebook>(journal);
+        services.social = std::make_unique<JournalSocialKit>(journal, kitSecret, kitConfig);
     }
     // What the analytics saw of the random state and the sounds when the splash reported itself.
     struct AtSplash {
@@ -53,7 +54,7 @@ protected:
             seen.firstDraw = gameRandom().next();
             seen.audioCalls = engine::Audio::instance().recordedCalls().size();
         };
-        installAnalyticsService(std::move(analytics));
+        app.platformServices().analytics = std::move(analytics);
         EXPECT_TRUE(app.applicationDidFinishLaunching());
         return seen;
     }

@@ -116,8 +116,9 @@ int main(int argc, char** argv) {
         engine::setDataDirectory(options.dataDir);
         engine::Audio::instance().useSilentBackend();
 
-        engine::HeadlessRunner runner(arguments->window);
+        // The application is made before the runner, so the runner's scenes end before its context.
         AppDelegate app;
+        engine::HeadlessRunner runner(arguments->window);
         app.initGLContextAttrs();
         if (!app.applicationDidFinishLaunching())
             throw TourError("the launch failed");

@@ -61,9 +61,10 @@ int play(const Options& options) {
     setLaunchOptions(launch);
     engine::setDataDirectory(options.dataDir);
     engine::Audio::instance().useSilentBackend();
-    engine::HeadlessRunner runner;
-    // The real launch: splash (which loads every picture), menu, and the player pressing play.
+    // The real launch: splash (which loads every picture), menu, and the player pressing play. The
+    // application is made before the runner, so the runner's scenes end before its context.
     AppDelegate app;
+    engine::HeadlessRunner runner;
     app.initGLContextAttrs();
     if (!app.applicationDidFinishLaunching()) {
         std::cerr << "autoplay_soak: the game could not start\n";

@@ -111,7 +111,8 @@ bool GameLayer::init() {
     bubbleTimer = BUBBLE_INTERVAL;
     GameData::getInstance()->resetTemporaryData();
     scheduleUpdate();
-    GAHelper::logScreen("Game Screen");
+    if (GAHelper* analytics = GAHelper::forGameScene())
+        analytics->logScreen("Game Screen");
     return true;
 }
 
@@ -310,7 +311,8 @@ void GameLayer::hitShark(engine::Node* torpedoNode, Shark* shark) {
 }
 
 void GameLayer::btnPauseCallback() {
-    GAHelper::logButtonEvent("GameScene:pause", 0);
+    if (GAHelper* analytics = GAHelper::forGameScene())
+        analytics->logButtonEvent("GameScene:pause", 0);
     SoundHelper::getInstance()->playEffect("sounds/button.wav");
     openPausePopup();
 }

@@ -23,11 +23,11 @@ ShareFlow::~ShareFlow() {
 void ShareFlow::shareOnFacebook() {
     pressShareButton(shareLabels.facebook);
     traceShareStep("isLoggedIn");
-    if (facebook().isLoggedIn()) {
+    if (context.services.facebook->isLoggedIn()) {
         pluginFacebookShare();
         traceShareStep("Log second");
     } else {
-        facebook().login();
+        context.services.facebook->login();
         traceShareStep("Log first");
     }
 }
@@ -42,13 +42,13 @@ void ShareFlow::shareOnGooglePlus() {
 
 void ShareFlow::pluginFacebookShare() {
     traceShareStep("pluginFacebookShare");
-    facebook().dialog(gameShareInfo());
+    context.services.facebook->dialog(gameShareInfo());
 }
 
 void ShareFlow::shareWithSocialKit() {
     if (shareProvider != SocialProvider::Twitter && shareProvider != SocialProvider::Google)
         return;
-    socialKit().updateStory(shareProvider, gameStory());
+    context.services.social->updateStory(shareProvider, gameStory());
 }
 
 void ShareFlow::onSocialLoginFinished(engine::EventCustom&) {
@@ -84,7 +84,7 @@ void ShareFlow::listenToServices() {
     if (listeningToServices)
         return;
     listeningToServices = true;
-    facebook().setListener(this);
+    context.services.facebook->setListener(this);
     dispatcher().addCustomEventListener(SOCIAL_EVENT_LOGIN_FINISHED,
                                         [this](engine::EventCustom& event) { onSocialLoginFinished(event); });
     dispatcher().addCustomEventListener(
@@ -95,7 +95,7 @@ void ShareFlow::stopListeningToServices() {
     if (!listeningToServices)
         return;
     listeningToServices = false;
-    facebook().removeListener();
+    context.services.facebook->removeListener();
     dispatcher().removeCustomEventListeners(SOCIAL_EVENT_LOGIN_FINISHED);
     dispatcher().removeCustomEventListeners(SOCIAL_EVENT_ACTION_FINISHED);
 }
@@ -108,16 +108,16 @@ void ShareFlow::pressShareButton(const char* label) {
 void ShareFlow::startSocialShare(SocialProvider provider, const char* label) {
     pressShareButton(label);
     // A button that cannot work says why rather than doing nothing.
-    if (!socialKit().isAvailable(provider)) {
+    if (!context.services.social->isAvailable(provider)) {
         engine::postPlayerNotice(std::string(provider == SocialProvider::Twitter ? "Twitter" : "Google+") +
                                  " sharing is not available here");
         return;
     }
     shareProvider = provider;
-    if (socialKit().isLoggedIn(provider))
+    if (context.services.social->isLoggedIn(provider))
         shareWithSocialKit();
     else
-        socialKit().login(provider);
+        context.services.social->login(provider);
 }
 
 void ShareFlow::traceShareStep(const char* step) const {

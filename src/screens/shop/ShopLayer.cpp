@@ -56,7 +56,7 @@ engine::Ref<ShopLayer> ShopLayer::create(GameContext& context) {
 
 ShopLayer::~ShopLayer() {
     if (listeningToAds)
-        adNetwork().removeListener();
+        context.services.ads->removeListener();
 }
 
 bool ShopLayer::init() {
@@ -83,7 +83,7 @@ bool ShopLayer::init() {
     selectTabGetCoin();
     layout();
     videoRewardPending = false;
-    adNetwork().setListener(this);
+    context.services.ads->setListener(this);
     listeningToAds = true;
     context.analytics.logScreen("Shop Screen");
     return true;

@@ -40,7 +40,7 @@ void ShopLayer::selectTabGetCoin() {
 
 void ShopLayer::btnWatchVideoCallback() {
     context.analytics.logButtonEvent("Shop Screen:Get Coin Tab:Watch Video", 0);
-    adNetwork().show(AD_LOCATION_LEVEL_COMPLETE);
+    context.services.ads->show(AD_LOCATION_LEVEL_COMPLETE);
 }
 
 void ShopLayer::onChartboostReward(const std::string&, int reward) {

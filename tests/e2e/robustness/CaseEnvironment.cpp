@@ -28,10 +28,6 @@ CaseEnvironment::CaseEnvironment(const std::vector<std::string>& searchPathsFirs
     searchPaths.push_back("iphonehd");
     engine::FileLookup::instance().setSearchPaths(searchPaths);
     engine::Audio::instance().useSilentBackend();
-    com::kolta::installAnalyticsService(nullptr);
-    com::kolta::installAdNetwork(nullptr);
-    com::kolta::installFacebook(nullptr);
-    com::kolta::installSocialKit(nullptr);
     com::kolta::setStandInConfig({});
     com::kolta::deepfin::LaunchOptions options;
     options.headless = true;
@@ -87,10 +83,13 @@ bool menuIsRunning() {
     return false;
 }
 
-void launchToMenu(CaseEnvironment& env) {
-    com::kolta::deepfin::AppDelegate app;
-    EXPECT_TRUE(app.applicationDidFinishLaunching());
-    env.runner().step(FRAMES_TO_MENU);
+void CaseEnvironment::launchToMenu() {
+    // The scenes of an earlier launch end before its application does.
+    if (app_)
+        engine::Director::instance().reset();
+    app_ = std::make_unique<com::kolta::deepfin::AppDelegate>();
+    EXPECT_TRUE(app_->applicationDidFinishLaunching());
+    runner_.step(FRAMES_TO_MENU);
     EXPECT_TRUE(menuIsRunning());
 }
 

@@ -5,8 +5,13 @@
 #include "engine/base/Log.h"
 #include "engine/platform/HeadlessRunner.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace com::kolta::deepfin {
+class AppDelegate;
+}
 
 namespace deepfin_robustness {
 
@@ -34,6 +39,9 @@ public:
 
     // Reads the settings file and the player data from it, as the splash does in a new process.
     void readPlayerData();
+    // The launch sequence of a new process on the case's data directory (an AppDelegate, which lives as
+    // long as the case, since its scenes use its context), stepped until the menu runs.
+    void launchToMenu();
     // A context of the case's own for the scenes it builds.
     com::kolta::deepfin::GameContext& context() { return context_.get(); }
 
@@ -42,11 +50,9 @@ private:
     TempDir dataDir_;
     engine::HeadlessRunner runner_;
     com::kolta::deepfin::LazyTestContext context_;
+    std::unique_ptr<com::kolta::deepfin::AppDelegate> app_;
 };
 
-// The launch sequence of a new process on the case's data directory (AppDelegate), stepped until the
-// menu runs.
-void launchToMenu(CaseEnvironment& env);
 bool menuIsRunning();
 
 // Every line joined one per row, for failure messages.

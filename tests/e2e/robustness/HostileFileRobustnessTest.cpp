@@ -93,7 +93,7 @@ TEST(HostileFileRobustness, SettingsThatCannotBeUsedAreKeptAndTheGameRunsOn) {
         const engine::FileRead before =
             engine::readRegularFile(env.dataDir().file("settings.json"), 4u << 20);
         engine::Settings::instance().reload();
-        launchToMenu(env);
+        env.launchToMenu();
         const std::vector<std::string> problems = env.problemLines();
         ASSERT_EQ(problems.size(), 1u) << joinLines(env.logLines());
         EXPECT_NE(problems[0].find(engine::Settings::filePath()), std::string::npos) << problems[0];
@@ -134,7 +134,7 @@ TEST(HostileFileRobustness, AnUnreadableSettingsFileIsNeverReplaced) {
     writeSettings(env.dataDir(), R"({"key_total_coin": 777, "key_best_score": 555})");
     fs::permissions(env.dataDir().file("settings.json"), fs::perms::none);
     engine::Settings::instance().reload();
-    launchToMenu(env);
+    env.launchToMenu();
     GameData::getInstance()->save();
     fs::permissions(env.dataDir().file("settings.json"), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_NE(readTextFile(env.dataDir().file("settings.json")).find("777"), std::string::npos);

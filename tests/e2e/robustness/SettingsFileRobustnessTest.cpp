@@ -70,7 +70,7 @@ const std::string& savedSettingsFile() {
     static const std::string contents = [] {
         CaseEnvironment env;
         engine::Settings::instance().reload();
-        launchToMenu(env);
+        env.launchToMenu();
         setPlayerData(SAVED);
         GameData::getInstance()->save();
         return readTextFile(engine::Settings::filePath());
@@ -98,7 +98,7 @@ StoredValues expectStartsCleanlyWith(const std::string& contents) {
     CaseEnvironment env;
     env.dataDir().write("settings.json", contents);
     engine::Settings::instance().reload();
-    launchToMenu(env);
+    env.launchToMenu();
     const bool whole = parsesAsObject(contents);
     const std::vector<std::string> aboutTheFile = env.linesContaining(engine::Settings::filePath());
     EXPECT_EQ(aboutTheFile.size(), whole ? 0u : 1u) << joinLines(env.logLines());

@@ -34,8 +34,8 @@ protected:
     void SetUp() override {
         GameOverFixture::SetUp();
         // The desktop kit's providers are on only with their keys.
-        com::kolta::socialKit().init("app-secret");
-        com::kolta::socialKit().initProfile(
+        context().services.social->init("app-secret");
+        context().services.social->initProfile(
             {{"twitter", {{"consumerKey", "key"}, {"consumerSecret", "secret"}}},
              {"google", {{"clientId", "id"}}}});
     }
@@ -118,7 +118,7 @@ TEST_F(GameOverShareTest, FailedOrCancelledLoginsAndSharesPayNothing) {
 
 TEST_F(GameOverShareTest, ALoginFinishedEventPostsOnlyForAChosenProvider) {
     std::vector<SocialProvider> stories;
-    com::kolta::installSocialKit(std::make_unique<RecordingSocialKit>(stories));
+    context().services.social = std::make_unique<RecordingSocialKit>(stories);
     openWith(5, 50, 100);
     com::kolta::SocialEvent event{SocialProvider::Twitter, ""};
     auto& events = engine::Director::instance().getEventDispatcher();

@@ -12,8 +12,6 @@
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/scene/Scene.h"
 #include "services/Analytics.h"
-#include "services/Facebook.h"
-#include "services/SocialKit.h"
 #include "services/desktop/StandInConfig.h"
 
 #include <gtest/gtest.h>
@@ -56,18 +54,15 @@ protected:
         engine::Settings::instance().reload();
         engine::FileLookup::instance().setSearchPaths({"iphonehd"});
         engine::Audio::instance().useSilentBackend();
-        com::kolta::installAnalyticsService(std::make_unique<RecordingAnalytics>(analytics_));
-        com::kolta::installFacebook(nullptr);
-        com::kolta::installSocialKit(nullptr);
         com::kolta::setStandInConfig({});
         data().resetTemporaryData();
         data().load();
+        test_.get().services.analytics = std::make_unique<RecordingAnalytics>(analytics_);
     }
     void TearDown() override {
-        // Scenes leave while the services they talk to are still installed.
+        // Scenes leave while the context and the services they talk to are still there.
         engine::Director::instance().reset();
         test_.reset();
-        com::kolta::installAnalyticsService(nullptr);
         useIdleDataDirectory();
         engine::Settings::instance().reload();
     }
