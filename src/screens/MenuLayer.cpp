@@ -9,6 +9,7 @@
 #include "engine/render/nodes/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/MenuItem.h"
+#include "game/layer/LayerText.h"
 #include "screens/PracticeLayer.h"
 #include "screens/RecordsLayer.h"
 #include "screens/ScreenLayout.h"
@@ -28,7 +29,6 @@ constexpr int Z_BUTTONS = 5;
 constexpr float LOGO_SHARK_FRAME_SECONDS = 0.3f;
 constexpr float FADE_SECONDS = 0.25f;
 constexpr float SLIDE_SECONDS = 0.5f;
-constexpr engine::Color4B COIN_LABEL_COLOR{255, 127, 0, 255};
 
 // A game button: its picture, the symbol item on it, and what a completed touch does.
 struct GameButton {
@@ -130,12 +130,9 @@ void MenuLayer::initCoinBox() {
         coinBox = box.get();
         addChild(box, Z_BUTTONS);
     }
-    auto label =
-        engine::Label::createWithTTF(std::to_string(context.player.coins()), "fonts/GROBOLD.ttf", 35);
+    auto label = makeCoinCountLabel(context.player.coins());
     if (!label)
         return;
-    label->setAnchorPoint({0.5f, 0.5f});
-    label->setTextColor(COIN_LABEL_COLOR);
     coinLabel = label.get();
     addChild(label, Z_BUTTONS, TAG_COIN_LABEL);
 }

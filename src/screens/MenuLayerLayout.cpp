@@ -3,6 +3,7 @@
 #include "engine/render/nodes/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
+#include "game/layer/LayerText.h"
 #include "screens/MenuLayer.h"
 #include "screens/ScreenLayout.h"
 
@@ -35,7 +36,7 @@ void MenuLayer::layout() {
     const engine::Size boxSize = sizeOf(coinBox);
     const engine::Vec2 boxPosition(visible.width * 0.125f, visible.height - boxSize.height);
     place(coinBox, boxPosition);
-    place(coinLabel, {boxPosition.x + boxSize.width * 0.1f, boxPosition.y - boxSize.height * 0.07f});
+    place(coinLabel, coinCountPosition(boxPosition, boxSize));
 
     const engine::Vec2 logoPosition(visible.width / 3, visible.height * 4 / 7);
     place(logo, logoPosition);

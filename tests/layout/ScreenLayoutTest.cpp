@@ -58,6 +58,18 @@ protected:
         for (const ScreenBox& part : hud)
             EXPECT_GE(part.box.minY(), diver[0].box.maxY()) << part.name << " is not above the diver";
     }
+    // The cable runs up past the HUD; the coin box and its count stand right of it.
+    void expectHudClearOfTheCable(GameLayer& game) {
+        const auto all = screenBoxes(*runner.runningScene(), isMover);
+        const auto cable = named(all, "ani_cable");
+        ASSERT_EQ(cable.size(), 1u);
+        std::vector<ScreenBox> coins = named(all, "img_boxcoin");
+        for (const auto& text : named(all, "text \""))
+            if (text.node == game.getChildByTag(GameLayer::TAG_COIN_LABEL))
+                coins.push_back(text);
+        ASSERT_EQ(coins.size(), 2u);
+        expectApart(cable, coins);
+    }
 };
 
 TEST_P(ScreenLayoutTest, Splash) {
@@ -92,6 +104,7 @@ TEST_P(ScreenLayoutTest, GameWithItsHudBoardAndDiver) {
     ASSERT_FALSE(game.sharks().all().empty());
     expectFits();
     expectDiverBelowHud(game);
+    expectHudClearOfTheCable(game);
 }
 
 TEST_P(ScreenLayoutTest, TutorialOfTheFirstGame) {

@@ -19,6 +19,9 @@ LOOP_FRAMES = 2 * FPS
 TITLE_BOB = 6
 WHITE, YELLOW, DARK, PRICE = (255, 255, 255), (255, 226, 80), (12, 52, 96), (196, 110, 0)
 OUTLINE = {"color": list(DARK), "width": 2}
+# The coin balance looks as on the menu and in the game (makeCoinCountLabel in the game's LayerText):
+# gold, 35 units, centred on the box's bar right of its coin.
+COIN_COUNT_COLOR, COIN_COUNT_SIZE = (255, 222, 41), 35
 # Row pictures sit centred on the ring drawn at this x in img_shop_row.png (tools/art ui.SHOP_ROW_RING_X),
 # each fitted into the same box.
 ROW_RING_X = 66
@@ -107,18 +110,13 @@ def get_coin_row(center):
                   children=[pack, info] + buy_parts)
 
 
-def coin_fit_scale():
-    box_h = picture_size("img_boxcoin.png")[1]
-    return fit_scale(picture_size("img_coin.png"), box_h - 12, box_h - 12)
-
-
 def top_bar():
+    # The box draws its own coin, as on the menu and in the game.
     box_w, box_h = picture_size("img_boxcoin.png")
-    coin = sprite("img_total_coin", "img_coin.png", [box_h / 2, box_h / 2], scale=[coin_fit_scale()] * 2)
-    total = label("lb_total_coins", "0", [box_h + 8, box_h / 2], 30, YELLOW, anchor=[0, 0.5])
+    total = label("lb_total_coins", "0", [box_w * 0.6, box_h * 0.43], COIN_COUNT_SIZE, COIN_COUNT_COLOR)
     close_w, _ = picture_size("btn_shop_close.png")
     return [
-        sprite("img_coin_box", "img_boxcoin.png", [MARGIN + box_w / 2, TOP_BAR_Y], children=[coin, total]),
+        sprite("img_coin_box", "img_boxcoin.png", [MARGIN + box_w / 2, TOP_BAR_Y], children=[total]),
         label("title", "SHOP", [DESIGN_W / 2, TOP_BAR_Y], 52, YELLOW),
         button("btn_close", "btn_shop_close.png", [DESIGN_W - MARGIN - close_w / 2, TOP_BAR_Y]),
     ]
@@ -151,8 +149,5 @@ def build():
 
     title_keys = [key(f, [DESIGN_W / 2, TOP_BAR_Y + TITLE_BOB * math.sin(2 * math.pi * f / LOOP_FRAMES)])
                   for f in list(range(0, LOOP_FRAMES, 10)) + [LOOP_FRAMES - 1]]
-    coin_scale = coin_fit_scale()
-    coin_keys = [key(f, [coin_scale * (1 + 0.1 * math.sin(2 * math.pi * f / LOOP_FRAMES) ** 2)] * 2)
-                 for f in list(range(0, LOOP_FRAMES, 10)) + [LOOP_FRAMES - 1]]
-    tracks = [track("title", "position", title_keys), track("img_total_coin", "scale", coin_keys)]
+    tracks = [track("title", "position", title_keys)]
     return document(root, LOOP_FRAMES, [animation("idle", 0, LOOP_FRAMES - 1)], tracks)

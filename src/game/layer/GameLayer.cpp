@@ -192,7 +192,7 @@ void GameLayer::initUI() {
         box = engine::Sprite::create();
     coinBox = box.get();
     addChild(box, COIN_Z);
-    if (auto coins = makeLabel(std::to_string(data->totalCoin), DISPLAY_FONT, HUD_FONT_SIZE))
+    if (auto coins = makeCoinCountLabel(data->totalCoin))
         addChild(coins, COIN_Z, TAG_COIN_LABEL);
     if (auto caption = makeLabel("SCORE: ", DISPLAY_FONT, HUD_FONT_SIZE)) {
         scoreCaption = caption.get();
@@ -215,6 +215,8 @@ void GameLayer::initPlayer() {
     player = diver.get();
     addChild(diver, TAG_PLAYER, TAG_PLAYER);
     placeDiver();
+    // The coin box keeps clear of the cable.
+    placeHud();
 }
 
 void GameLayer::update(float dt) {

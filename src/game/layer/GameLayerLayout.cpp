@@ -5,6 +5,7 @@
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
 #include "game/layer/GameLayer.h"
+#include "game/layer/LayerText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,8 @@ constexpr float DIVER_HUD_GAP = 6.0f;
 constexpr float BOB_DISTANCE_PER_WIDTH = 0.3f;
 constexpr float PEARL_HEIGHT_DIVISOR = 5.0f;
 constexpr float BARRIER_WIDTH = 10.0f;
+// Kept free between the diver's cable and the coin box right of it.
+constexpr float CABLE_HUD_GAP = 12.0f;
 
 engine::Size visibleSize() {
     return engine::Director::instance().getVisibleSize();
@@ -44,6 +47,14 @@ void fitBarrier(engine::Node& barrier, engine::Vec2 at, float height, int tag, u
         barrier.setPhysicsBody(barrierBody(height, tag, contactMask));
 }
 
+// The right edge of the cable picture, which hangs with its centre on the diver's left edge; 0 without
+// a diver.
+float cableRightEdge(Player* player) {
+    if (!player)
+        return 0;
+    return DIVER_X - player->getContentSize().width * 0.5f + player->getSize().width * 0.5f;
+}
+
 }  // namespace
 
 void GameLayer::onResize() {
@@ -63,10 +74,13 @@ void GameLayer::onResize() {
 void GameLayer::placeHud() {
     const engine::Size v = visibleSize();
     const engine::Size boxSize = coinBox->getContentSize();
-    const engine::Vec2 boxAt(v.width * 0.125f, v.height - boxSize.height);
+    // Right of the cable, which would otherwise run through the count.
+    const float boxX =
+        std::max(v.width * 0.125f, cableRightEdge(player) + CABLE_HUD_GAP + boxSize.width * 0.5f);
+    const engine::Vec2 boxAt(boxX, v.height - boxSize.height);
     coinBox->setPosition(boxAt);
     if (auto* coins = getChildByTag(TAG_COIN_LABEL))
-        coins->setPosition(boxAt.x + boxSize.width * 0.1f, boxAt.y - boxSize.height * 0.07f);
+        coins->setPosition(coinCountPosition(boxAt, boxSize));
     float captionRight = boxAt.x + boxSize.width;
     if (scoreCaption) {
         scoreCaption->setPosition(boxAt.x + boxSize.width, boxAt.y);
