@@ -97,7 +97,7 @@ public:
     void backgroundSharkUpdate(float dt);
     void bubbleUpdate(float dt);
 
-    // Pays one completed share; nothing while the coin label is missing.
+    // Pays one completed share (the label counts on when there is one).
     void updateCoin() override;
     void onKeyReleased(engine::KeyCode key);
     // Opens the quit question unless it is open.
@@ -110,6 +110,7 @@ public:
     engine::Node* getMusicSwitch() const { return musicSwitch; }
     engine::Node* getMoreSettingsItem() const { return moreSettingsItem; }
     engine::ui::Button* getPracticeButton() const { return practiceButton; }
+    engine::ui::Button* getScoreButton() const { return scoreButton; }
     engine::ui::Button* getPlayButton() const { return playButton; }
     engine::ui::Button* getStoreButton() const { return storeButton; }
 
@@ -122,6 +123,8 @@ private:
     // Places the backgrounds, the coin box, the logo, the share, game and settings buttons from the
     // visible size: at construction and on every resize.
     void layout();
+    // Where the sharing bonus text may grow: the height of the screen, left of the high-score button.
+    engine::Rect bonusTextRoom() const;
     void initBackground();
     void initCoinBox();
     void initLogo();

@@ -6,6 +6,7 @@
 #include "game/layer/LayerText.h"
 #include "screens/MenuLayer.h"
 #include "screens/ScreenLayout.h"
+#include "screens/popups/SharingReward.h"
 
 #include <algorithm>
 
@@ -86,6 +87,14 @@ void MenuLayer::layout() {
                                  playPosition.y + play.height / 2 +
                                      scoreButton->getContentSize().height * scale / 2 + BUTTON_MARGIN);
     }
+    if (engine::Node* bonus = getChildByTag(TAG_BONUS_TEXT))
+        placeBonusText(*bonus, bonusTextRoom());
+}
+
+engine::Rect MenuLayer::bonusTextRoom() const {
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const float right = scoreButton ? scoreButton->getBoundingBox().minX() : visible.width;
+    return {BUTTON_MARGIN, 0, std::max(0.0f, right - 2 * BUTTON_MARGIN), visible.height};
 }
 
 }  // namespace com::kolta::deepfin

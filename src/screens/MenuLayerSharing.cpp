@@ -48,7 +48,7 @@ void MenuLayer::initShareButtons() {
 // The reward is paid even when the coin label could not be made (a missing font): only the count-up
 // needs it.
 void MenuLayer::updateCoin() {
-    grantSharingReward(context, *this, coinLabel, MENU_REWARD_LOOK);
+    grantSharingReward(context, *this, coinLabel, MENU_REWARD_LOOK, bonusTextRoom());
 }
 
 }  // namespace com::kolta::deepfin

@@ -70,6 +70,16 @@ protected:
         ASSERT_EQ(coins.size(), 2u);
         expectApart(cable, coins);
     }
+    // The bonus text a share pays with, once grown: drawn at most at its rendered size, inside `room`
+    // and apart from `clearOf`.
+    void expectBonusTextGrown(const engine::Node& text, const engine::Rect& room,
+                              const std::vector<ScreenBox>& clearOf) {
+        EXPECT_LE(text.getScale(), 1.0f);
+        std::vector<ScreenBox> bonus = screenBoxes(text);
+        ASSERT_EQ(bonus.size(), 1u);
+        expectInside(bonus, room);
+        expectApart(clearOf, bonus);
+    }
 };
 
 TEST_P(ScreenLayoutTest, Splash) {
@@ -105,6 +115,16 @@ TEST_P(ScreenLayoutTest, GameWithItsHudBoardAndDiver) {
     expectFits();
     expectDiverBelowHud(game);
     expectHudClearOfTheCable(game);
+}
+
+TEST_P(ScreenLayoutTest, MenuSharingBonusGrowsClearOfTheHighScoreButton) {
+    auto& menu = static_cast<MenuLayer&>(show(MenuLayer::createScene(context())));
+    menu.updateCoin();
+    const engine::Node* text = menu.getChildByTag(MenuLayer::TAG_BONUS_TEXT);
+    ASSERT_NE(text, nullptr);
+    stepSeconds(1.6f);
+    useFrame(target());
+    expectBonusTextGrown(*text, visibleArea(), screenBoxes(*menu.getScoreButton()));
 }
 
 TEST_P(ScreenLayoutTest, TutorialOfTheFirstGame) {
@@ -155,6 +175,12 @@ TEST_P(ScreenLayoutTest, GameOverWithTheShareMenuShutAndOpen) {
     stepSeconds(0.5f);
     ASSERT_TRUE(over.getChildByTag(GameOverLayer::SHARE_MENU_TAG)->isVisible());
     expectFits(&over);
+    over.updateCoin();
+    const engine::Node* text = over.getChildByTag(GameOverLayer::BONUS_TEXT_TAG);
+    ASSERT_NE(text, nullptr);
+    stepSeconds(1.4f);
+    useFrame(target());
+    expectBonusTextGrown(*text, over.getPanel()->getBoundingBox(), {});
 }
 
 TEST_P(ScreenLayoutTest, ShopOnBothTabs) {

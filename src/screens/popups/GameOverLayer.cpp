@@ -13,6 +13,7 @@
 #include "screens/MenuLayer.h"
 #include "screens/popups/CountingLabel.h"
 #include "screens/popups/PopupWidgets.h"
+#include "screens/popups/SharingReward.h"
 #include "services/GAHelper.h"
 
 #include <algorithm>
@@ -102,7 +103,7 @@ void GameOverLayer::layout() {
         menu->setPosition(convertToNodeSpace(panel->convertToWorldSpace(SHARE_BUTTON_POSITION)));
     }
     if (engine::Node* bonus = getChildByTag(BONUS_TEXT_TAG))
-        bonus->setPosition(centre);
+        placeBonusText(*bonus, bonusTextRoom());
 }
 
 void GameOverLayer::initPanelTexts() {

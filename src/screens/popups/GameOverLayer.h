@@ -22,7 +22,7 @@ namespace com::kolta::deepfin {
 // the menu. The share button fans out Facebook, Google+ and Twitter, which run the ShareFlow (labels
 // "GameOver Screene:Share Facebook", "GameOverScene:Twitter", "GameOverScene:GooglePlus"); every
 // completed share pays SHARING_COIN_REWARD coins (saved at once) with a counting coin label and a
-// growing bonus text.
+// growing bonus text, and the game's coin count behind the popup shows the new balance.
 //
 // Services: the popup listens (ShareFlow::listenToServices) from the end of its entry transition (at
 // once when added to a running scene) to the start of its exit (its removal or the scene's replacement).
@@ -78,6 +78,10 @@ private:
     explicit GameOverLayer(GameContext& context);
     // Places the panel, the share menu and the bonus text from the visible size.
     void layout();
+    // Where the sharing bonus text may grow: the panel, less a margin.
+    engine::Rect bonusTextRoom() const;
+    // The game's own coin count behind the popup (when there is one) shows the balance.
+    void showBalanceBehind() const;
     void initPanelTexts();
     // Adds the finished game to the records and, when it took a place, says so on the panel.
     void addRecordsLine(const GameTally& game);

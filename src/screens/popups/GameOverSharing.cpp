@@ -1,10 +1,18 @@
 // The reward the game-over popup's shares pay; the share flow itself is ShareFlow.
+#include "game/layer/GameLayer.h"
+#include "game/layer/LayerText.h"
 #include "screens/popups/GameOverLayer.h"
 #include "screens/popups/SharingReward.h"
+
+#include <algorithm>
+#include <string>
 
 namespace com::kolta::deepfin {
 
 namespace {
+// Kept free between the panel's edges and the bonus text, so it stays clear of the share items fanned
+// out over the right edge.
+constexpr float BONUS_TEXT_MARGIN = 80.0f;
 // The game-over popup counts its coin label faster than it grows its text; the text goes as soon as it
 // has grown.
 const SharingRewardLook GAME_OVER_REWARD_LOOK{
@@ -19,7 +27,21 @@ GameOverLayer::GameOverLayer(GameContext& context) : ShareFlow(context, GAME_OVE
 void GameOverLayer::updateCoin() {
     // The child COIN_LABEL_TAG is the balance label built with the panel (absent without its font).
     auto* coinLabel = static_cast<engine::Label*>(panel->getChildByTag(COIN_LABEL_TAG));
-    grantSharingReward(context, *this, coinLabel, GAME_OVER_REWARD_LOOK);
+    grantSharingReward(context, *this, coinLabel, GAME_OVER_REWARD_LOOK, bonusTextRoom());
+    showBalanceBehind();
+}
+
+engine::Rect GameOverLayer::bonusTextRoom() const {
+    const engine::Rect box = panel->getBoundingBox();
+    return {box.minX() + BONUS_TEXT_MARGIN, box.minY(),
+            std::max(0.0f, box.size.width - 2 * BONUS_TEXT_MARGIN), box.size.height};
+}
+
+// The panel counts its own label up; the game's count, dimmed behind it, simply shows the new balance,
+// so it is right when the player looks at the game again.
+void GameOverLayer::showBalanceBehind() const {
+    if (engine::Node* game = getParent())
+        setLabelText(game->getChildByTag(GameLayer::TAG_COIN_LABEL), std::to_string(context.player.coins()));
 }
 
 }  // namespace com::kolta::deepfin

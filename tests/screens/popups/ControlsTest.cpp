@@ -25,14 +25,6 @@ protected:
     }
     static bool enginePaused() { return engine::Director::instance().isPaused(); }
 
-    // A shark just past the diver: the next frame freezes the game and opens the continue offer.
-    void sharkAtTheDiver() {
-        auto shark = Shark::create({"V"}, com::kolta::deepfin::SharkKind::Small);
-        ASSERT_NE(shark, nullptr);
-        shark->setPosition(game_->diver()->getPositionX() - 1, 300);
-        game_->sharks().add(shark);
-        runner_.step();
-    }
     void openPause() {
         game_->btnPauseCallback();
         runner_.step(31);

@@ -30,6 +30,15 @@ protected:
         PopupFixture::TearDown();
     }
 
+    // A shark just past the diver: the next frame freezes the game and opens the continue offer.
+    void sharkAtTheDiver() {
+        auto shark = com::kolta::deepfin::Shark::create({"V"}, com::kolta::deepfin::SharkKind::Small);
+        ASSERT_NE(shark, nullptr);
+        shark->setPosition(game_->diver()->getPositionX() - 1, 300);
+        game_->sharks().add(shark);
+        runner_.step();
+    }
+
     // The game layer of a game scene, else null.
     static GameLayer* gameIn(engine::Scene* scene) { return layerIn<GameLayer>(scene); }
     static com::kolta::deepfin::MenuLayer* menuIn(engine::Scene* scene) {
