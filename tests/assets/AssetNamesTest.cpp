@@ -1,7 +1,9 @@
 // Every asset name the game uses resolves the way the game looks it up: files through FileLookup with
-// the launch search paths, sprite-sheet frame names through the SpriteFrameCache.
+// the launch search paths, sprite-sheet frame names through the SpriteFrameCache, sounds as the audio
+// does (a WAV name whose WAV is absent plays its Ogg copy: the music ships as Ogg alone).
 #include "LaunchSearchPaths.h"
 #include "SourceAssetScan.h"
+#include "engine/audio/SoundFiles.h"
 #include "engine/base/FileLookup.h"
 #include "engine/scene/SpriteFrameCache.h"
 
@@ -14,6 +16,8 @@ namespace com::kolta::deepfin::assettest {
 namespace {
 
 bool resolves(const std::string& name) {
+    if (name.starts_with("sounds/"))
+        return !engine::SoundFiles().resolve(name).empty();
     return engine::FileLookup::instance().exists(name) ||
            engine::SpriteFrameCache::instance().getSpriteFrameByName(name) != nullptr;
 }

@@ -8,6 +8,7 @@ Usage: check_assets.py [RESOURCES_ROOT]   (default: resources/ beside tools/)"""
 import json
 import os
 import re
+import struct
 import sys
 import wave
 import xml.etree.ElementTree as ElementTree
@@ -21,7 +22,8 @@ SCENES = ("Bom.csb", "Tutorial.csb", "ShopScene.csb")
 SHEET = "animation.plist"
 SHEET_FRAMES = ["coin_animation_%d.png" % i for i in range(1, 7)]
 EFFECT_MAX_S = 1.0
-MUSIC_RANGE_S = (15.0, 30.0)
+MUSIC_MIN_S = 60.0
+MUSIC = ("menumusic", "gamemusic", "shopmusic")
 FONT_MAGICS = (b"\x00\x01\x00\x00", b"true", b"OTTO")
 
 
@@ -30,9 +32,16 @@ def manifest():
         return [line.strip() for line in f if line.strip() and not line.startswith("#")]
 
 
+def sound_exists(root, name):
+    """As the game's audio finds a sound: a WAV name whose WAV is absent plays the Ogg file beside it."""
+    ogg = name[:-4] + ".ogg" if name.endswith(".wav") else None
+    return os.path.isfile(os.path.join(root, name)) or (ogg and os.path.isfile(os.path.join(root, ogg)))
+
+
 def check_files_exist(root, problems):
     for name in manifest():
-        if not os.path.isfile(os.path.join(root, name)):
+        found = sound_exists(root, name) if name.startswith("sounds/") else os.path.isfile(os.path.join(root, name))
+        if not found:
             problems.append("missing: %s" % name)
 
 
@@ -61,11 +70,30 @@ def check_sounds(root, problems):
         if width != 2 or rate != 44100:
             problems.append("sounds/%s: %d-bit at %d Hz, needs 16-bit at 44100 Hz" % (name, width * 8, rate))
         length = frames / rate if rate else 0.0
-        if name.endswith("music.wav"):
-            if not MUSIC_RANGE_S[0] <= length <= MUSIC_RANGE_S[1]:
-                problems.append("sounds/%s: music lasts %.2f s, needs 15..30 s" % (name, length))
-        elif length >= EFFECT_MAX_S:
+        if length >= EFFECT_MAX_S:
             problems.append("sounds/%s: effect lasts %.2f s, needs under 1 s" % (name, length))
+    for name in MUSIC:
+        path = os.path.join(folder, name + ".ogg")
+        if os.path.isfile(path):
+            length = ogg_seconds(path)
+            if length is None:
+                problems.append("sounds/%s.ogg: not an Ogg Vorbis stream" % name)
+            elif length < MUSIC_MIN_S:
+                problems.append("sounds/%s.ogg: music lasts %.2f s, needs a minute or more" % (name, length))
+
+
+def ogg_seconds(path):
+    """The length of an Ogg Vorbis file: the last page's granule position (samples) over the rate in the
+    identification header; None when the file is not one."""
+    with open(path, "rb") as f:
+        data = f.read()
+    ident = data.find(b"\x01vorbis")
+    last = data.rfind(b"OggS")
+    if not data.startswith(b"OggS") or ident < 0 or last + 14 > len(data):
+        return None
+    rate = struct.unpack("<I", data[ident + 12:ident + 16])[0]
+    granule = struct.unpack("<q", data[last + 6:last + 14])[0]
+    return granule / rate if rate else None
 
 
 def check_fonts(root, problems):

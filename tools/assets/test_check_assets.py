@@ -37,6 +37,17 @@ def write_wav(name, rate, seconds):
     return plant
 
 
+def set_ogg_seconds(name, seconds):
+    """Rewrites the last page's granule position of an Ogg Vorbis file (its length) to `seconds`."""
+    def plant(root):
+        path = os.path.join(root, "sounds", name)
+        with open(path, "r+b") as f:
+            data = f.read()
+            f.seek(data.rfind(b"OggS") + 6)
+            f.write(struct.pack("<q", int(44100 * seconds)))
+    return plant
+
+
 def overwrite(name, content):
     def plant(root):
         with open(os.path.join(root, name), "w", encoding="utf-8") as f:
@@ -62,7 +73,9 @@ def first_child(doc):
 CASES = [
     ("missing picture", remove("iphonehd/img_coin.png"), "missing: iphonehd/img_coin.png"),
     ("effect too long", write_wav("button.wav", 44100, 1.2), "sounds/button.wav: effect lasts 1.20 s"),
-    ("music too short", write_wav("menumusic.wav", 44100, 3.0), "sounds/menumusic.wav: music lasts 3.00 s"),
+    ("music too short", set_ogg_seconds("menumusic.ogg", 3.0), "sounds/menumusic.ogg: music lasts 3.00 s"),
+    ("music not Ogg", overwrite("sounds/gamemusic.ogg", "RIFF"), "sounds/gamemusic.ogg: not an Ogg Vorbis stream"),
+    ("music missing", remove("sounds/shopmusic.ogg"), "missing: sounds/shopmusic.wav"),
     ("wrong rate", write_wav("money.wav", 22050, 0.2), "sounds/money.wav: 16-bit at 22050 Hz"),
     ("duplicate lookup name", edit_json("ShopScene.csb", lambda d: first_child(d).update(name="btn_close")),
      "ShopScene.csb: 2 nodes named 'btn_close'"),

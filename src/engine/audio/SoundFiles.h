@@ -10,8 +10,8 @@ namespace engine {
 class SoundFiles {
 public:
     // Full path of the asset; empty (with one log line the first time) when no file has that name. A
-    // name ending in ".wav" whose WAV is absent resolves to the Ogg Vorbis copy beside it (NAME.ogg), the
-    // only form the web build ships.
+    // name ending in ".wav" whose WAV is absent resolves to the Ogg Vorbis file beside it (NAME.ogg): the
+    // only form of the music on every build, and of every sound on the web.
     std::string resolve(const std::string& name);
     // Logs, once per name, that an existing file could not be decoded.
     void reportUnreadable(const std::string& name, const std::string& reason);
