@@ -5,7 +5,7 @@ import math
 
 from . import palette as pal
 from .icons import KINDS, button_disc, icon
-from .svg import (Lcg, Svg, circle, group, outlined, path, polyline_d, rect, smooth_d,
+from .svg import (Lcg, Svg, circle, ellipse, group, outlined, path, polyline_d, rect, smooth_d,
                   star_points, darker, lighter)
 
 TORPEDO_SIZE = (110, 50)
@@ -178,6 +178,35 @@ def coinpack_svg():
     return svg
 
 
+SLOW_BADGE_SIZE = 46
+SLOW_GLOW_SIZE = (230, 150)
+
+
+SLOW_BADGE_FRAMES = 6
+
+
+def slow_badge_svg(frame):
+    """Frame `frame` of the badge a slowed shark carries: the slow bomb's spiral on its colour, turned a
+    sixth further each frame. Turning frames stay crisp where a rotated sprite would show jagged edges."""
+    s = SLOW_BADGE_SIZE
+    svg = Svg(s, s)
+    colour = pal.BOMB["slow"]
+    face = svg.radial([(0, lighter(colour, 0.35)), (0.8, colour), (1, darker(colour, 0.25))], fx=0.4, fy=0.35)
+    turn = -360 * frame / SLOW_BADGE_FRAMES
+    svg.add(circle(s / 2, s / 2, s / 2 - 2.5, fill=face, stroke=pal.OUTLINE, width=3),
+            group([icon("slow", s / 2, s / 2, s * 0.34)], transform=f"rotate({turn:.1f} {s / 2} {s / 2})"))
+    return svg
+
+
+def slow_glow_svg():
+    """The soft blue-green light behind a slowed (small) shark; the game scales it for the large kinds."""
+    w, h = SLOW_GLOW_SIZE
+    svg = Svg(w, h)
+    light = svg.radial([(0, lighter(pal.BOMB["slow"], 0.5)), (0.55, pal.BOMB["slow"]), (1, pal.BOMB["slow"])])
+    svg.add(group([ellipse(w / 2, h / 2, w / 2 - 20, h / 2 - 20, fill=light)], filter=svg.blur(9), opacity=0.95))
+    return svg
+
+
 def pictures():
     out = {}
     for kind in KINDS:
@@ -192,4 +221,7 @@ def pictures():
         out[f"img_explosion_{n + 1}.png"] = explosion_svg(n)
     out["coinpack.png"] = coinpack_svg()
     out["img_slow_showcase.png"] = showcase_svg("slow")
+    for n in range(SLOW_BADGE_FRAMES):
+        out[f"img_slow_badge_{n + 1}.png"] = slow_badge_svg(n)
+    out["img_slow_glow.png"] = slow_glow_svg()
     return out

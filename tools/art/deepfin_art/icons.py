@@ -4,13 +4,15 @@ centred on (cx, cy) within radius r."""
 import math
 
 from . import palette as pal
-from .svg import circle, group, outlined, path, polyline_d, rotate_point, smooth_d, darker, lighter
+from .svg import circle, group, outlined, path, rect, rotate_point, smooth_d, darker, lighter
 
 KINDS = ("slow", "ice", "toxic", "electric")
+# The battery's charge: a bright green that reads on the yellow electric button and torpedo.
+CHARGE = "#3fbf3f"
 
 
 def icon(kind, cx, cy, r, rim=pal.OUTLINE):
-    return {"slow": _spiral, "ice": _snowflake, "toxic": _skull, "electric": _bolt}[kind](cx, cy, r, rim)
+    return {"slow": _spiral, "ice": _snowflake, "toxic": _skull, "electric": _battery}[kind](cx, cy, r, rim)
 
 
 def _spiral(cx, cy, r, rim):
@@ -49,13 +51,19 @@ def _skull(cx, cy, r, rim):
                        stroke=rim, width=r * 0.1)])
 
 
-def bolt_points(cx, cy, r):
-    return [(cx + r * 0.25, cy - r), (cx - r * 0.55, cy + r * 0.12), (cx - r * 0.02, cy + r * 0.12),
-            (cx - r * 0.3, cy + r), (cx + r * 0.6, cy - r * 0.18), (cx + r * 0.05, cy - r * 0.18)]
-
-
-def _bolt(cx, cy, r, rim):
-    return outlined(polyline_d(bolt_points(cx, cy, r), closed=True), pal.WHITE, rim, r * 0.14)
+def _battery(cx, cy, r, rim):
+    """A charged battery standing upright: a white cell with a terminal on top and three charge bars.
+    (A lightning bolt would read like the Custom1 symbol the sharks carry.)"""
+    w, h = r * 1.05, r * 1.6
+    x, y = cx - w / 2, cy - h / 2 + r * 0.12
+    line = max(1.5, r * 0.13)
+    bars = []
+    for k in range(3):
+        bar_h = h * 0.2
+        bar_y = y + h - (k + 1) * (bar_h + h * 0.07) - h * 0.02
+        bars.append(rect(x + w * 0.2, bar_y, w * 0.6, bar_h, rx=r * 0.06, fill=CHARGE))
+    return group([rect(cx - w * 0.22, y - r * 0.24, w * 0.44, r * 0.3, rx=r * 0.08, fill=rim),
+                  rect(x, y, w, h, rx=r * 0.2, fill=pal.WHITE, stroke=rim, width=line)] + bars)
 
 
 def button_disc(svg, cx, cy, r, colour, rim=pal.OUTLINE):

@@ -2,14 +2,16 @@
 
 A waypoint (x, y) of the unit box (y up) lands at pixel (MARGIN + x * SPAN, MARGIN + (1 - y) * SPAN)
 of the SIZE x SIZE picture. Smooth paths are Catmull-Rom curves through their waypoints, the others
-straight segments. The start of each path carries a small light dot.
+straight segments. Each picture says which way it is drawn: a white dot with a dark rim on the start and
+an arrowhead at the end (so mirror pairs such as the two pig tails read by their direction).
 """
 
 import json
+import math
 import os
 
 from . import palette as pal
-from .svg import Svg, bold_stroke, circle, polyline_d, smooth_d
+from .svg import Svg, circle, path, polyline_d, smooth_d, smooth_samples
 
 SIZE = 70
 MARGIN = 11.0
@@ -17,6 +19,12 @@ SPAN = SIZE - 2 * MARGIN
 CORE = "#ffe04a"
 CORE_WIDTH = 8.0
 RIM = 3.0
+START_DOT = 5.5
+START_RIM = 2.5
+# The arrowhead: from its base across the path to its tip past the path's end, and half its width.
+ARROW_BACK = 9.0
+ARROW_AHEAD = 5.0
+ARROW_HALF_WIDTH = 8.5
 
 SYMBOLS_JSON = os.environ.get("DEEPFIN_SYMBOLS_JSON", "/work/shared/symbols.json")
 
@@ -49,11 +57,54 @@ def symbol_d(symbol):
     return smooth_d(points) if symbol["smooth"] else polyline_d(points)
 
 
+def stroke_points(symbol):
+    """The drawn path as points in pixels: the waypoints, or dense samples of the smooth curve."""
+    points = [to_pixels(p) for p in symbol["path"]]
+    return smooth_samples(points) if symbol["smooth"] else points
+
+
+def cut_before_end(points, length):
+    """The polyline `points` shortened by `length` at its end."""
+    out = list(points)
+    while len(out) > 1:
+        (x0, y0), (x1, y1) = out[-2], out[-1]
+        step = math.hypot(x1 - x0, y1 - y0)
+        if step > length:
+            t = (step - length) / step
+            out[-1] = (x0 + (x1 - x0) * t, y0 + (y1 - y0) * t)
+            return out
+        length -= step
+        out.pop()
+    return out
+
+
+def arrowhead(points):
+    """The triangle at the end of the path, pointing the way the last waypoint is reached: along the last
+    segment, which is also the end tangent of the smooth curve."""
+    (x0, y0), (x1, y1) = points[-2], points[-1]
+    length = math.hypot(x1 - x0, y1 - y0)
+    dx, dy = (x1 - x0) / length, (y1 - y0) / length
+    tip = (x1 + dx * ARROW_AHEAD, y1 + dy * ARROW_AHEAD)
+    base = (x1 - dx * ARROW_BACK, y1 - dy * ARROW_BACK)
+    left = (base[0] - dy * ARROW_HALF_WIDTH, base[1] + dx * ARROW_HALF_WIDTH)
+    right = (base[0] + dy * ARROW_HALF_WIDTH, base[1] - dx * ARROW_HALF_WIDTH)
+    return polyline_d([tip, left, right], closed=True)
+
+
 def symbol_svg(symbol):
     svg = Svg(SIZE, SIZE)
-    start = to_pixels(symbol["path"][0])
-    svg.add(bold_stroke(symbol_d(symbol), CORE, CORE_WIDTH, pal.OUTLINE, rim=RIM, highlight=pal.WHITE),
-            circle(start[0], start[1], CORE_WIDTH * 0.32, fill=pal.WHITE))
+    waypoints = [to_pixels(p) for p in symbol["path"]]
+    # The stroke stops under the arrowhead so its round end does not show past the tip.
+    body = polyline_d(cut_before_end(stroke_points(symbol), ARROW_BACK * 0.6))
+    arrow = arrowhead(waypoints)
+    start = waypoints[0]
+    # Both dark rims first, then both gold cores, so the arrow joins the stroke without a seam.
+    svg.add(path(body, stroke=pal.OUTLINE, width=CORE_WIDTH + 2 * RIM),
+            path(arrow, fill=pal.OUTLINE, stroke=pal.OUTLINE, width=2 * RIM),
+            path(body, stroke=CORE, width=CORE_WIDTH),
+            path(arrow, fill=CORE),
+            path(body, stroke=pal.WHITE, width=CORE_WIDTH * 0.3, opacity=0.55),
+            circle(start[0], start[1], START_DOT, fill=pal.WHITE, stroke=pal.OUTLINE, width=START_RIM))
     return svg
 
 

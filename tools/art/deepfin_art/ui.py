@@ -5,7 +5,7 @@ import math
 
 from . import palette as pal
 from . import seabed, sharks
-from .icons import button_disc, icon
+from .icons import button_disc
 from .svg import (Svg, bold_stroke, circle, rounded_rect_d, ellipse, group, outlined, path, polyline_d, rect, smooth_d, star_points, text,
                   darker, lighter, mix)
 
@@ -196,6 +196,17 @@ def draw_plus(svg, cx, cy, r):
 def draw_minus(svg, cx, cy, r):
     k = r * 0.55
     return _rimmed(f"M{cx - k},{cy} L{cx + k},{cy}", r * 0.24)
+
+
+def draw_torpedo(svg, cx, cy, r):
+    """A torpedo flying right, tilted up a little: the weapons tab's sign."""
+    body = (f"M{cx - r * 0.75:.1f},{cy - r * 0.32:.1f} H{cx + r * 0.45:.1f} "
+            f"C{cx + r * 1.05:.1f},{cy - r * 0.32:.1f} {cx + r * 1.05:.1f},{cy + r * 0.32:.1f} {cx + r * 0.45:.1f},{cy + r * 0.32:.1f} "
+            f"H{cx - r * 0.75:.1f} Z")
+    fins = (f"M{cx - r * 0.5:.1f},{cy:.1f} L{cx - r * 1.0:.1f},{cy - r * 0.7:.1f} L{cx - r * 1.0:.1f},{cy + r * 0.7:.1f} Z")
+    return group([outlined(fins, pal.WHITE, RIM, r * 0.12), outlined(body, pal.WHITE, RIM, r * 0.13),
+                  path(f"M{cx + r * 0.05:.1f},{cy - r * 0.32:.1f} V{cy + r * 0.32:.1f}", stroke=RIM, width=r * 0.1)],
+                 transform=f"rotate(-20 {cx:.1f} {cy:.1f})")
 
 
 def draw_video(svg, cx, cy, r):
@@ -413,7 +424,7 @@ def pictures():
         "img_box1.png": box1_svg(),
         "img_shop_panel.png": shop_panel_svg(),
         "img_shop_row.png": shop_row_svg(),
-        "btn_tab_weapons.png": tab_svg("WEAPONS", lambda svg, cx, cy, r: icon("electric", cx, cy, r), pal.BUTTON["orange"]),
+        "btn_tab_weapons.png": tab_svg("WEAPONS", draw_torpedo, pal.BUTTON["orange"]),
         "btn_tab_getcoin.png": tab_svg("COINS", lambda svg, cx, cy, r: coin(svg, cx, cy, r), pal.BUTTON["green"]),
         "btn_shop_buy.png": wide_button_svg("BUY", pal.BUTTON["orange"]),
         "btn_shop_watch.png": wide_button_svg("WATCH", pal.BUTTON["orange"], size=(190, 64), draw=draw_video),
