@@ -32,7 +32,7 @@ std::vector<NumberedNames> builtNamePatterns() {
     std::vector<NumberedNames> patterns{
         {"ani_diver_", 4},      {"ani_cable_", 2},        {"ani_seaweed_", 4},      {"ani_toxic_torpedo_", 2},
         {"ani_electric_", 2},   {"img_shark_1_elec_", 2}, {"img_shark_3_elec_", 2}, {"ani_shark_logo_", 2},
-        {"ani_shark_over_", 2}, {"coin_animation_", 6},   {"img_explosion_", 4},
+        {"ani_shark_over_", 2}, {"coin_animation_", 6},   {"img_explosion_", 4},    {"img_slow_badge_", 6},
     };
     for (int kind = 1; kind <= 4; ++kind) {
         patterns.push_back({"ani_shark_" + std::to_string(kind) + "_", 4});

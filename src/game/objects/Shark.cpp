@@ -24,6 +24,16 @@ constexpr float SLOW_VELOCITY = 70.0f;
 constexpr float SLOW_FRAME_DELAY = 0.6f;
 constexpr float SLOW_DURATION = 4.0f;
 constexpr float SLOW_RETRY_INTERVAL = 0.02f;
+// How far the slow glow reaches past the shark's picture, and how it breathes; one turn of the badge.
+constexpr float SLOW_GLOW_WIDTH_PER_SHARK = 1.35f;
+constexpr float SLOW_GLOW_HEIGHT_PER_SHARK = 1.5f;
+constexpr float SLOW_GLOW_PULSE_SECONDS = 0.5f;
+constexpr uint8_t SLOW_GLOW_DIM = 140;
+constexpr float SLOW_BADGE_TURN_SECONDS = 0.6f;
+constexpr int SLOW_BADGE_FRAMES = 6;
+// The badge sits over the tail fin, as fractions of the picture (sharks face left).
+constexpr float SLOW_BADGE_X = 0.86f;
+constexpr float SLOW_BADGE_Y = 0.8f;
 constexpr float FREEZE_DURATION = 3.0f;
 constexpr float SMALL_ICE_SCALE = 1.5f;
 constexpr float LARGE_ICE_SCALE = 2.2f;
@@ -68,6 +78,7 @@ bool Shark::init() {
 }
 
 void Shark::runNormalAction() {
+    removeSlowLook();
     state = SharkState::Normal;
     moving = true;
     velocity = getDefaultVelocity(kind);
@@ -210,9 +221,43 @@ void Shark::applySlow() {
     animateForever(*this, frames, SLOW_FRAME_DELAY);
     runAction(engine::Sequence::create(
         {delay(SLOW_DURATION), engine::CallFunc::create([this] { runNormalAction(); })}));
+    showSlowLook();
+}
+
+// A slower swim alone is hard to see among fast sharks; the glow and the badge say it at a glance.
+void Shark::showSlowLook() {
+    if (getChildByName(SLOW_GLOW_NAME) || getChildByName(SLOW_BADGE_NAME))
+        return;
+    const engine::Size size = getContentSize();
+    if (auto glow = engine::Sprite::create("img_slow_glow.png")) {
+        const engine::Size own = glow->getContentSize();
+        glow->setScale(size.width * SLOW_GLOW_WIDTH_PER_SHARK / own.width,
+                       size.height * SLOW_GLOW_HEIGHT_PER_SHARK / own.height);
+        glow->setPosition(size.width / 2, size.height / 2);
+        glow->runAction(engine::RepeatForever::create(engine::Sequence::create({
+            engine::FadeTo::create(SLOW_GLOW_PULSE_SECONDS, SLOW_GLOW_DIM),
+            engine::FadeTo::create(SLOW_GLOW_PULSE_SECONDS, 255),
+        })));
+        addChild(glow, -1, SLOW_GLOW_NAME);
+    }
+    // The badge turns by its frames: a rotated sprite would show jagged edges.
+    if (auto badge = engine::Sprite::create("img_slow_badge_1.png")) {
+        badge->setPosition(size.width * SLOW_BADGE_X, size.height * SLOW_BADGE_Y);
+        animateForever(*badge, numberedPictureFrames("img_slow_badge_", SLOW_BADGE_FRAMES),
+                       SLOW_BADGE_TURN_SECONDS / SLOW_BADGE_FRAMES);
+        addChild(badge, 2, SLOW_BADGE_NAME);
+    }
+}
+
+void Shark::removeSlowLook() {
+    for (const char* name : {SLOW_GLOW_NAME, SLOW_BADGE_NAME})
+        if (auto* child = getChildByName(name))
+            removeChild(child);
 }
 
 void Shark::freeze() {
+    // The ice ends a slow: the shark swims on at its normal speed after the thaw.
+    removeSlowLook();
     state = SharkState::Frozen;
     moving = false;
     runFrozenAnimation();

@@ -47,8 +47,13 @@ public:
 
     // The reaction to the torpedo's bomb kind: slow, freeze, poison or shock; any other value does nothing.
     void getHitBy(const Torpedo& torpedo);
-    // Velocity 70 for 4.0 s; on a frozen shark it waits until the freeze has ended.
+    // Velocity 70 for 4.0 s; on a frozen shark it waits until the freeze has ended. While slowed the
+    // shark shows it: a pulsing glow behind it (child SLOW_GLOW_NAME, z -1) and a turning spiral badge
+    // (img_slow_badge_1..6.png) on its tail (child SLOW_BADGE_NAME), gone when it swims on normally or
+    // freezes.
     void slow();
+    static constexpr const char* SLOW_GLOW_NAME = "slowGlow";
+    static constexpr const char* SLOW_BADGE_NAME = "slowBadge";
     // Stops for 3.0 s under an ice picture (child "ice"), then swims on at the default velocity.
     void freeze();
     // Stops, leaves the physics world, scores one point at once and is dead 1.5 s later.
@@ -77,6 +82,8 @@ public:
 private:
     bool large() const { return isLarge(kind); }
     void applySlow();
+    void showSlowLook();
+    void removeSlowLook();
     static void addContrastPlate(engine::Sprite& symbol);
     void showNextSymbol();
     // Stops every action, forgets the body animation and removes every child with the symbol sprites.

@@ -8,6 +8,7 @@
 #include "game/objects/Torpedo.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace com::kolta::deepfin {
@@ -196,6 +197,49 @@ TEST_F(SharkTest, SlowedSwimsAtSeventyForFourSecondsThenAtTheDefaultSpeed) {
     runner.step();
     EXPECT_EQ(shark->getState(), SharkState::Normal);
     EXPECT_EQ(shark->getVelocity(), 250);
+}
+
+// A slowed shark shows it at a glance: a breathing glow behind its whole picture and a turning badge.
+TEST_F(SharkTest, ASlowedSharkGlowsAndTurnsABadgeUntilTheSlowEnds) {
+    struct Case {
+        const char* ending;
+        SharkKind kind;
+        std::function<void(Shark&)> end;
+    };
+    const Case cases[] = {
+        {"the slow runs out", SharkKind::Small, [this](Shark&) { runner.step(240); }},
+        {"the slow runs out (large)", SharkKind::LargeCoin, [this](Shark&) { runner.step(240); }},
+        {"a freeze", SharkKind::Small, [](Shark& shark) { shark.freeze(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ending);
+        Shark* shark = spawn({"V"}, c.kind);
+        shark->slow();
+        shark->slow();  // a second slow bomb keeps one look
+        auto* glow = shark->getChildByName(Shark::SLOW_GLOW_NAME);
+        auto* badge = dynamic_cast<engine::Sprite*>(shark->getChildByName(Shark::SLOW_BADGE_NAME));
+        ASSERT_NE(glow, nullptr);
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(std::count_if(shark->getChildren().begin(), shark->getChildren().end(),
+                                [](const auto& child) { return child->getName() == Shark::SLOW_GLOW_NAME; }),
+                  1);
+        EXPECT_LT(glow->getLocalZOrder(), 0) << "drawn behind the shark's own picture";
+        const engine::Rect picture(engine::Vec2(), shark->getContentSize());
+        const engine::Rect lit = glow->getBoundingBox();
+        EXPECT_TRUE(lit.minX() < picture.minX() && lit.maxX() > picture.maxX() &&
+                    lit.minY() < picture.minY() && lit.maxY() > picture.maxY());
+        EXPECT_EQ(pictureOf(*badge), "img_slow_badge_1.png");
+        const uint8_t shine = glow->getOpacity();
+        runner.step(15);
+        EXPECT_NE(pictureOf(*badge), "img_slow_badge_1.png") << "the spiral turns";
+        EXPECT_NE(glow->getOpacity(), shine);
+
+        c.end(*shark);
+        EXPECT_EQ(shark->getChildByName(Shark::SLOW_GLOW_NAME), nullptr);
+        EXPECT_EQ(shark->getChildByName(Shark::SLOW_BADGE_NAME), nullptr);
+        EXPECT_NE(shark->getState(), SharkState::Slowed);
+        shark->removeFromParent();
+    }
 }
 
 TEST_F(SharkTest, FreezeStopsUnderTheIceForThreeSeconds) {
