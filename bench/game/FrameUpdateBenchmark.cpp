@@ -33,7 +33,7 @@ void setUpBusyGame(BenchGameSession& session) {
     for (size_t i = 0; i < sharks.size(); ++i)
         sharks[i]->setPositionX(600.0f + 40.0f * static_cast<float>(i));
     for (int i = 0; i < BUBBLES; ++i)
-        game.randomNextBubble();
+        game.seabed().spawnBubble();
     const float left = game.strokeAreaLeft() + 40.0f;
     auto at = [left](int i) {
         return engine::Vec2(left + 5.0f * static_cast<float>(i), 320.0f + 120.0f * std::sin(0.1f * i));
@@ -66,7 +66,7 @@ void BM_BusyFrameUpdateOverBudget(benchmark::State& state) {
         const auto& game = *session.runningGame();
         state.counters["sharks"] = static_cast<double>(game.sharks().all().size());
         state.counters["bubbles"] = childrenTagged(game, com::kolta::deepfin::GameLayer::TAG_BUBBLE);
-        state.counters["trail_pieces"] = static_cast<double>(game.getTrailNode()->getChildrenCount());
+        state.counters["trail_pieces"] = static_cast<double>(game.trailNode()->getChildrenCount());
         const auto start = Clock::now();
         session.runner.step(FRAMES_PER_GAME);
         stepping += Clock::now() - start;

@@ -52,7 +52,7 @@ bool drawable(Shark& shark) {
 Shark* nextTarget(const GameLayer& layer) {
     const auto& sharks = layer.sharks().all();
     if (!layer.session().isTutorialDone()) {
-        const auto step = static_cast<size_t>(layer.getTutorialStep());
+        const auto step = static_cast<size_t>(layer.tutorial().step());
         return step < sharks.size() && drawable(*sharks[step]) ? sharks[step].get() : nullptr;
     }
     Shark* target = nullptr;
@@ -312,7 +312,7 @@ void AutoPlayer::continueStroke() {
     touch(engine::TouchPhase::Ended, point(stroke.size() - 1));
     stats.strokes += 1;
     // The game's own recognition of this stroke; recognizing it again here would double the cost.
-    if (game && game->getLastRecognizedSymbol() == meant)
+    if (game && game->strokes().lastSymbol() == meant)
         stats.recognizedRight += 1;
     stroke.clear();
     idle = static_cast<float>(uniform(THINK_TIME_MIN, THINK_TIME_MAX));

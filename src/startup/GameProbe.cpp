@@ -39,7 +39,7 @@ void writeGame(Writer& out, const GameLayer& game) {
     out.Key("tutorialDone");
     out.Bool(game.session().isTutorialDone());
     out.Key("tutorialStep");
-    out.Int(game.getTutorialStep());
+    out.Int(game.tutorial().step());
     out.Key("score");
     out.Int(GameData::getInstance()->score);
     out.Key("sharks");

@@ -3,6 +3,7 @@
 #include "engine/platform/sdl/OffscreenHost.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/objects/Coin.h"
+#include "game/objects/Item.h"
 #include "game/objects/Player.h"
 #include "screens/MenuLayer.h"
 #include "screens/popups/PopupFactory.h"
@@ -36,7 +37,8 @@ bool isMover(const engine::Node& node) {
     if (parent) {
         const int tag = node.getTag();
         return tag == GameLayer::TAG_BKG_SHARK || tag == GameLayer::TAG_BUBBLE ||
-               tag == GameLayer::TAG_SHARK || tag == GameLayer::TAG_TORPEDO || (tag >= 19 && tag <= 22) ||
+               tag == GameLayer::TAG_TORPEDO || dynamic_cast<const com::kolta::deepfin::Shark*>(&node) ||
+               dynamic_cast<const com::kolta::deepfin::Item*>(&node) ||
                dynamic_cast<const com::kolta::deepfin::Coin*>(&node);
     }
     if (dynamic_cast<const MenuLayer*>(node.getParent()))
@@ -80,7 +82,7 @@ void LayoutFixture::tap(const engine::Node& node) {
 }
 
 void LayoutFixture::openPausePopup(GameLayer& game) {
-    tap(*game.getChildByTag(GameLayer::TAG_BOARD_MENU)->getChildByTag(GameLayer::TAG_PAUSE_BUTTON));
+    tap(*game.pauseButton());
     runner.stepSeconds(0.7f);
 }
 

@@ -189,7 +189,7 @@ TEST_F(LiveResizeTest, TheTutorialSharkStandsAtItsNewPlace) {
     const engine::Vec2 at = game.sharks().all().front()->getPosition();
     stepSeconds(1);
     EXPECT_EQ(game.sharks().all().front()->getPosition(), at);
-    EXPECT_EQ(game.getTutorialStep(), 0);
+    EXPECT_EQ(game.tutorial().step(), 0);
 }
 
 // Portrait: the notice covers the paused game; turning back resumes it where it stood.
@@ -218,7 +218,7 @@ TEST_P(TurnDeviceTest, TheNoticeCoversThePausedGameAndTurningBackResumesIt) {
     runner.tap({300, 300});
     stepSeconds(3);
     GameMoment::of(game).expectSameAs(before);
-    EXPECT_TRUE(game.getStrokePoints().empty());
+    EXPECT_TRUE(game.strokes().points().empty());
 
     useFrame({2220, 1080});
     EXPECT_EQ(TurnDeviceScene::shown(), nullptr);

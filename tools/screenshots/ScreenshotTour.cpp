@@ -128,9 +128,9 @@ GameLayer& tutorial(TourDriver& tour, std::mt19937& rng) {
     tour.shoot("tutorial_step.png");
     const char* const steps[] = {"V", "M", "W"};
     for (const char* symbol : steps) {
-        const int step = game.getTutorialStep();
+        const int step = game.tutorial().step();
         drawWhole(tour, symbol, rng);
-        tour.waitUntil([&game, step] { return game.getTutorialStep() > step; }, SCENE_CHANGE_LIMIT,
+        tour.waitUntil([&game, step] { return game.tutorial().step() > step; }, SCENE_CHANGE_LIMIT,
                        std::string("the tutorial step after ") + symbol);
         tour.wait(SCREEN_SETTLE_SECONDS);
     }

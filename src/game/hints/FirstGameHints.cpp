@@ -63,8 +63,8 @@ bool FirstGameHints::init(GameLayer& game, std::shared_ptr<HintMemory> memory) {
 HintSituation FirstGameHints::situation() const {
     const GameLayer& game = *game_;
     HintSituation now;
-    now.bannerWelcome = game.session().isTutorialDone() && !countdownRunning(game) && !shown(game.pausePopup()) &&
-                        !game.gameOverPopup();
+    now.bannerWelcome = game.session().isTutorialDone() && !countdownRunning(game) &&
+                        !shown(game.pausePopup()) && !game.gameOverPopup();
     if (game.session().state() == GameState::Frozen) {
         now[Hint::ContinueOffer] =
             shown(game.continuePopup()) && GameData::getInstance()->totalCoin >= GameLayer::CONTINUE_PRICE;

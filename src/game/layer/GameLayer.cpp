@@ -10,12 +10,14 @@
 #include "engine/base/Settings.h"
 #include "engine/event/EventListenerCustom.h"
 #include "engine/event/EventListenerKeyboard.h"
+#include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "engine/scenefile/SceneReader.h"
 #include "game/GameConstants.h"
 #include "game/layer/LayerText.h"
+#include "game/layer/TutorialLayer.h"
 #include "game/objects/Torpedo.h"
 #include "game/objects/Treasure.h"
 #include "gesture/GestureRecognizer.h"
@@ -30,11 +32,12 @@ namespace {
 
 constexpr float PAUSE_FREEZE_DELAY = 0.5f;
 constexpr const char* PAUSE_FREEZE_KEY = "btnPause";
-constexpr float SECONDARY_TORPEDO_SCALE = 0.5f;
-constexpr float SECONDARY_TORPEDO_FLIGHT = 0.5f;
-constexpr float SECONDARY_TORPEDO_LINGER = 0.1f;
 constexpr float EXPLOSION_SCALE = 0.5f;
 constexpr float HUD_FONT_SIZE = 35;
+constexpr int SCORE_Z = 18;
+constexpr int TRAIL_Z = 9;
+constexpr int DIVER_Z = 6;
+constexpr int COUNTDOWN_Z = 100;
 
 std::shared_ptr<GamePopups>& installedPopups() {
     static std::shared_ptr<GamePopups> popups;
@@ -107,8 +110,6 @@ bool GameLayer::init() {
     loadGameForStart();
     SoundHelper::getInstance()->stopBackgroundMusic();
     SoundHelper::getInstance()->playBackgroundMusic("sounds/gamemusic.wav");
-    bkgSharkTimer = BKG_SHARK_INTERVAL;
-    bubbleTimer = BUBBLE_INTERVAL;
     GameData::getInstance()->resetTemporaryData();
     scheduleUpdate();
     if (GAHelper* analytics = GAHelper::forGameScene())
@@ -122,12 +123,6 @@ void GameLayer::initPhysicsWorld(engine::PhysicsWorld* world) {
         return;
     physicsWorld->setGravity(engine::Vec2(0, 98));
     // The world only exists once the layer is built, so the contact listener joins it here.
-    initContactListener();
-}
-
-void GameLayer::initContactListener() {
-    if (!physicsWorld)
-        return;
     physicsWorld->addContactListener(
         this, [this](engine::PhysicsContact& contact) { return onContactBegin(contact); });
 }
@@ -159,11 +154,26 @@ void GameLayer::initPauseTriggers() {
         this);
 }
 
+void GameLayer::initTouchListener() {
+    auto listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](engine::Touch* touch) {
+        strokeSystem.touchBegan(touch->getLocation());
+        return true;
+    };
+    listener->onTouchMoved = [this](engine::Touch* touch) { strokeSystem.touchMoved(touch->getLocation()); };
+    listener->onTouchEnded = [this](engine::Touch* touch) { strokeSystem.touchEnded(touch->getLocation()); };
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+float GameLayer::strokeAreaLeft() const {
+    return player ? player->getPositionX() + player->getContentSize().width : 0;
+}
+
 void GameLayer::loadGameForStart() {
-    auto trail = engine::Node::create();
-    trailNode = trail.get();
-    addChild(trail, TAG_TRAIL, TAG_TRAIL);
-    initUI();
+    auto trailPieces = engine::Node::create();
+    trail = trailPieces.get();
+    addChild(trailPieces, TRAIL_Z);
+    initHud();
     initBackground();
     initPlayer();
     initPearl();
@@ -179,28 +189,31 @@ void GameLayer::loadGameForStart() {
     auto& settings = engine::Settings::instance();
     gameSession.setTutorialDone(settings.getBool(TUTORIAL_SEEN_KEY, false));
     if (!gameSession.isTutorialDone()) {
-        startTutorial();
+        tutorialSystem.start();
         settings.setBool(TUTORIAL_SEEN_KEY, true);
         settings.flush();
     }
 }
 
-void GameLayer::initUI() {
+void GameLayer::initHud() {
     auto* data = GameData::getInstance();
     auto box = engine::Sprite::create("img_boxcoin.png");
     if (!box)
         box = engine::Sprite::create();
     coinBox = box.get();
     addChild(box, COIN_Z);
-    if (auto coins = makeCoinCountLabel(data->totalCoin))
-        addChild(coins, COIN_Z, TAG_COIN_LABEL);
+    if (auto coins = makeCoinCountLabel(data->totalCoin)) {
+        coinCount = coins.get();
+        addChild(coins, COIN_Z);
+    }
     if (auto caption = makeLabel("SCORE: ", DISPLAY_FONT, HUD_FONT_SIZE)) {
         scoreCaption = caption.get();
         addChild(caption, SCORE_Z);
     }
     if (auto score = makeLabel("0", DISPLAY_FONT, HUD_FONT_SIZE)) {
         score->setAnchorPoint(engine::Vec2(0, 0.5f));
-        addChild(score, SCORE_Z, TAG_SCORE_LABEL);
+        scoreValue = score.get();
+        addChild(score, SCORE_Z);
     }
     placeHud();
     initItemBoard();
@@ -213,7 +226,7 @@ void GameLayer::initPlayer() {
         return;
     }
     player = diver.get();
-    addChild(diver, TAG_PLAYER, TAG_PLAYER);
+    addChild(diver, DIVER_Z);
     placeDiver();
     // The coin box keeps clear of the cable.
     placeHud();
@@ -225,19 +238,10 @@ void GameLayer::update(float dt) {
     if (gameSession.isFrozen() || isScheduled(PAUSE_FREEZE_KEY))
         return;
     waveSystem.update(dt);
-    bkgSharkUpdate(dt);
-    bubbleUpdate(dt);
-    if (auto* pearl = getChildByTag(TAG_PEARL))
+    seabedSystem.update(dt);
+    if (Treasure* pearl = treasure.get())
         pearl->update(dt);
-    setLabelNumber(TAG_SCORE_LABEL, GameData::getInstance()->score);
-}
-
-Treasure* GameLayer::pearl() const {
-    return dynamic_cast<Treasure*>(getChildByTag(TAG_PEARL));
-}
-
-void GameLayer::setLabelNumber(int tag, int value) {
-    setLabelText(getChildByTag(tag), std::to_string(value));
+    setLabelText(scoreValue, std::to_string(gameSession.score()));
 }
 
 bool GameLayer::onContactBegin(engine::PhysicsContact& contact) {
@@ -252,8 +256,8 @@ bool GameLayer::onContactBegin(engine::PhysicsContact& contact) {
     if (low == BODY_TAG_TORPEDO && high == BODY_TAG_DIVER_GUARD)
         return false;
     if (low == BODY_TAG_TORPEDO && high == BODY_TAG_FAR_WALL) {
-        if (auto* torpedo = a->getNode())
-            torpedo->removeFromParent();
+        if (auto* torpedo = dynamic_cast<Torpedo*>(a->getNode()))
+            torpedo->reachFarWall();
         return false;
     }
     if (low == BODY_TAG_SHARK && high == BODY_TAG_TORPEDO) {
@@ -263,13 +267,7 @@ bool GameLayer::onContactBegin(engine::PhysicsContact& contact) {
             showExplosion(shark->getPosition());
         if (!torpedo || !shark)
             return false;
-        const BombKind kind = torpedo->getKind();
-        const bool noEffect = (kind == BombKind::Slow && shark->getState() == SharkState::Slowed) ||
-                              (kind == BombKind::Ice && shark->getState() == SharkState::Frozen);
-        if (noEffect)
-            return !torpedo->isPrimary();
-        hitShark(torpedo, shark);
-        return true;
+        return torpedo->hitShark(*shark, liveSharks.all());
     }
     return true;
 }
@@ -286,30 +284,11 @@ void GameLayer::showExplosion(engine::Vec2 at) {
     timeline->gotoFrameAndPlay(0, false);
 }
 
-void GameLayer::hitShark(engine::Node* torpedoNode, Shark* shark) {
-    auto* torpedo = static_cast<Torpedo*>(torpedoNode);
-    const BombKind kind = torpedo->getKind();
-    const engine::Vec2 from = torpedo->getPosition();
-    shark->getHitBy(*torpedo);
-    if (torpedo->isPrimary()) {
-        for (const auto& other : liveSharks.all()) {
-            if (other.get() == shark || !other->canBeAffectedByItem())
-                continue;
-            auto copy = Torpedo::create(kind);
-            if (!copy)
-                continue;
-            copy->setScale(SECONDARY_TORPEDO_SCALE);
-            copy->setPosition(from);
-            copy->setPrimary(false);
-            copy->runAction(engine::Sequence::create({
-                engine::MoveTo::create(SECONDARY_TORPEDO_FLIGHT, other->getPosition()),
-                engine::DelayTime::create(SECONDARY_TORPEDO_LINGER),
-                engine::RemoveSelf::create(),
-            }));
-            addChild(copy, TAG_TORPEDO, TAG_TORPEDO);
-        }
+void GameLayer::showCountdown() {
+    if (auto countdown = TutorialLayer::create()) {
+        addChild(countdown, COUNTDOWN_Z);
+        countdown->endTutorial();
     }
-    torpedo->removeFromParent();
 }
 
 void GameLayer::btnPauseCallback() {
@@ -384,7 +363,7 @@ void GameLayer::sharkReachedDiver(Shark& attacker) {
     }
     if (player)
         player->stopAllActions();
-    if (auto* pearl = getChildByTag(TAG_PEARL))
+    if (Treasure* pearl = treasure.get())
         pearl->stopAllActions();
     for (auto* seaweed : seaweeds)
         seaweed->stopAllActions();
@@ -404,8 +383,7 @@ void GameLayer::resumeGame() {
         gameSession.setDiverReady(true);
     }
     gameSession.run();
-    clearTrail();
-    strokePoints.clear();
+    strokeSystem.clear();
     auto* data = GameData::getInstance();
     data->totalCoin -= CONTINUE_PRICE;
     data->continued = true;

@@ -25,16 +25,19 @@ constexpr float PACK_FLIGHT = 1.0f;
 constexpr float PACK_LINGER = 0.5f;
 constexpr float BOMB_SHOWN_DELAY = 1.0f;
 constexpr float COUNT_UP_INTERVAL = 0.03f;
+constexpr int BOARD_Z = 10;
+constexpr int BOARD_MENU_Z = 11;
 
-// How the board shows each bomb kind, in catalogue order: the button's tag (also the z of its cooldown
-// ring and of a flying pickup), its count label's tag (also a flying pickup's tag), and the distance
-// from the previous button's x in this button's widths (0 for the first).
+// How the board shows each bomb kind, in catalogue order: the z of a flying pickup (that of its
+// cooldown ring), the z of the count label on its button, and the distance from the previous button's
+// x in this button's widths (0 for the first).
 struct BoardSlot {
-    int buttonTag;
-    int labelTag;
+    int pickupZ;
+    int labelZ;
     float spacing;
 };
 constexpr BoardSlot BOARD_SLOTS[] = {{13, 19, 0}, {14, 20, 1.1f}, {15, 21, 1.1f}, {16, 22, 1.25f}};
+static_assert(BOARD_SLOTS[0].pickupZ == BombSystem::COOLDOWN_RING_Z, "a pickup flies at its ring's z");
 
 const BoardSlot& boardSlot(BombKind kind) {
     return BOARD_SLOTS[bombIndex(kind)];
@@ -52,20 +55,15 @@ engine::Vec2 worldPosition(engine::Node* node) {
 }  // namespace
 
 engine::Node* GameLayer::bombButton(BombKind kind) const {
-    auto* menu = getChildByTag(TAG_BOARD_MENU);
-    return menu ? menu->getChildByTag(boardSlot(kind).buttonTag) : nullptr;
-}
-
-engine::Node* GameLayer::pauseButton() const {
-    auto* menu = getChildByTag(TAG_BOARD_MENU);
-    return menu ? menu->getChildByTag(TAG_PAUSE_BUTTON) : nullptr;
+    return bombButtons[bombIndex(kind)].get();
 }
 
 void GameLayer::initItemBoard() {
-    if (auto board = engine::Sprite::create("img_board.png")) {
-        board->setOpacity(BOARD_OPACITY);
-        board->setVisible(bombSystem.anyBombLeft());
-        addChild(board, TAG_BOARD, TAG_BOARD);
+    if (auto picture = engine::Sprite::create("img_board.png")) {
+        picture->setOpacity(BOARD_OPACITY);
+        picture->setVisible(bombSystem.anyBombLeft());
+        board = picture.get();
+        addChild(picture, BOARD_Z);
     }
 
     std::vector<engine::Ref<engine::MenuItem>> buttons;
@@ -76,7 +74,7 @@ void GameLayer::initItemBoard() {
             bomb.button, bomb.button, [this, kind](engine::MenuItem*) { bombSystem.launch(kind); });
         if (!button)
             continue;
-        button->setTag(slot.buttonTag);
+        bombButtons[bombIndex(kind)] = engine::WeakRef<engine::Node>(button.get());
         const int count = bombCount(kind);
         if (auto label = makeLabel(std::to_string(count), SANS_FONT, LABEL_FONT_SIZE)) {
             label->setAnchorPoint(engine::Vec2(0, 0.5f));
@@ -84,7 +82,8 @@ void GameLayer::initItemBoard() {
             label->enableOutline(engine::Color4B{0, 0, 0, 255}, 2);
             if (kind == BombKind::Slow)
                 label->enableShadow(engine::Color4B{0, 0, 0, 255}, engine::Size(2, -2));
-            button->addChild(label, slot.labelTag, slot.labelTag);
+            bombLabels[bombIndex(kind)] = engine::WeakRef<engine::Node>(label.get());
+            button->addChild(label, slot.labelZ);
         }
         button->setVisible(count >= 1);
         buttons.push_back(button);
@@ -93,23 +92,23 @@ void GameLayer::initItemBoard() {
     if (buttons.size() == 4)
         std::swap(buttons[1], buttons[2]);
 
-    auto pause = engine::MenuItemImage::create("btn_pause_on.png", "btn_pause_off.png",
-                                               [this](engine::MenuItem*) { btnPauseCallback(); });
-    if (pause) {
-        pause->setAnchorPoint(engine::Vec2(0.5f, 1));
-        pause->setTag(TAG_PAUSE_BUTTON);
-        buttons.push_back(pause);
+    auto pauseItem = engine::MenuItemImage::create("btn_pause_on.png", "btn_pause_off.png",
+                                                   [this](engine::MenuItem*) { btnPauseCallback(); });
+    if (pauseItem) {
+        pauseItem->setAnchorPoint(engine::Vec2(0.5f, 1));
+        pauseButtonNode = pauseItem.get();
+        buttons.push_back(pauseItem);
     }
     auto menu = engine::Menu::create(buttons);
     menu->setPosition(0, 0);
-    addChild(menu, TAG_BOARD_MENU, TAG_BOARD_MENU);
+    boardMenu = menu.get();
+    addChild(menu, BOARD_MENU_Z);
     placeItemBoard();
 }
 
 void GameLayer::placeItemBoard() {
     const engine::Size v = engine::Director::instance().getVisibleSize();
     // A board on its way out keeps sliding; a hidden one is put back in place, ready to be shown.
-    auto* board = getChildByTag(TAG_BOARD);
     if (board && board->getNumberOfRunningActions() == 0)
         board->setPosition(v.width * 0.5f, board->getContentSize().height * 0.5f);
     else if (board)
@@ -123,22 +122,19 @@ void GameLayer::placeItemBoard() {
         x += size.width * boardSlot(bomb.kind).spacing;
         button->setPosition(x, size.height * 0.5f + 5);
     }
-    auto* menu = getChildByTag(TAG_BOARD_MENU);
-    if (engine::Node* pause = menu ? menu->getChildByTag(TAG_PAUSE_BUTTON) : nullptr) {
+    if (engine::Node* pause = pauseButtonNode) {
         const engine::Size size = pause->getContentSize();
         pause->setPosition(v.width - size.width, v.height - size.height * 0.5f);
     }
 }
 
 void GameLayer::showBombCount(BombKind kind) {
-    if (engine::Node* button = bombButton(kind))
-        setLabelText(button->getChildByTag(boardSlot(kind).labelTag), std::to_string(bombCount(kind)));
+    setLabelText(bombLabels[bombIndex(kind)].get(), std::to_string(bombCount(kind)));
 }
 
 void GameLayer::hideBoardIfEmpty() {
     if (bombSystem.anyBombLeft())
         return;
-    auto* board = getChildByTag(TAG_BOARD);
     if (!board)
         return;
     board->runAction(engine::Sequence::create({
@@ -179,19 +175,18 @@ void GameLayer::showBombBonus(BombKind kind, engine::Node* pack) {
             engine::MoveTo::create(PACK_FLIGHT, to),
             engine::RemoveSelf::create(),
         }));
-        addChild(item, slot.buttonTag, slot.labelTag);
+        addChild(item, slot.pickupZ);
     }
     pack->runAction(
         engine::Sequence::create({engine::DelayTime::create(PACK_LINGER), engine::RemoveSelf::create()}));
     scheduleOnce(
         [this, kind](float) {
-            engine::Node* shown = bombButton(kind);
-            if (shown) {
-                setLabelText(shown->getChildByTag(boardSlot(kind).labelTag), std::to_string(bombCount(kind)));
+            if (engine::Node* shown = bombButton(kind)) {
+                showBombCount(kind);
                 shown->setVisible(true);
             }
             // A board that slid away when the last bomb went comes back to its place.
-            if (auto* board = getChildByTag(TAG_BOARD)) {
+            if (board) {
                 board->stopAllActions();
                 board->setVisible(true);
                 placeItemBoard();
@@ -201,8 +196,7 @@ void GameLayer::showBombBonus(BombKind kind, engine::Node* pack) {
 }
 
 void GameLayer::showCoinBonus(engine::Node* pack) {
-    auto* label = getChildByTag(TAG_COIN_LABEL);
-    const engine::Vec2 to = label ? label->getPosition() : pack->getPosition();
+    const engine::Vec2 to = coinCount ? coinCount->getPosition() : pack->getPosition();
     pack->runAction(engine::Sequence::create({
         engine::DelayTime::create(PACK_LINGER),
         engine::MoveTo::create(PACK_FLIGHT, to),

@@ -6,6 +6,7 @@
 #include "game/GameConstants.h"
 #include "game/layer/GameLayer.h"
 #include "game/layer/LayerText.h"
+#include "game/objects/Treasure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,7 +67,7 @@ void GameLayer::onResize() {
     placeBarriers();
     placeDiver();
     placePearl();
-    placeTutorial();
+    tutorialSystem.layout();
     keepSharksInSea(before);
     laidOutFor = visibleSize();
 }
@@ -79,16 +80,16 @@ void GameLayer::placeHud() {
         std::max(v.width * 0.125f, cableRightEdge(player) + CABLE_HUD_GAP + boxSize.width * 0.5f);
     const engine::Vec2 boxAt(boxX, v.height - boxSize.height);
     coinBox->setPosition(boxAt);
-    if (auto* coins = getChildByTag(TAG_COIN_LABEL))
-        coins->setPosition(coinCountPosition(boxAt, boxSize));
+    if (coinCount)
+        coinCount->setPosition(coinCountPosition(boxAt, boxSize));
     float captionRight = boxAt.x + boxSize.width;
     if (scoreCaption) {
         scoreCaption->setPosition(boxAt.x + boxSize.width, boxAt.y);
         captionRight += scoreCaption->getContentSize().width * 0.5f;
     }
     // The value follows the caption's right edge; the caption is centred on its position.
-    if (auto* score = getChildByTag(TAG_SCORE_LABEL))
-        score->setPosition(captionRight, boxAt.y);
+    if (scoreValue)
+        scoreValue->setPosition(captionRight, boxAt.y);
 }
 
 void GameLayer::placeSeabed() {
@@ -98,14 +99,13 @@ void GameLayer::placeSeabed() {
     // Each picture is drawn for the design size and stretched over the visible area, axis by axis.
     const float scaleX = v.width / DESIGN_RESOLUTION_SIZE.width;
     const float scaleY = v.height / DESIGN_RESOLUTION_SIZE.height;
-    for (int tag : {TAG_FAR_BACKGROUND, TAG_MIDDLE_BACKGROUND}) {
-        if (auto* picture = getChildByTag(tag)) {
+    for (engine::Node* picture : {farPicture, middlePicture}) {
+        if (picture) {
             picture->setScale(scaleX, scaleY);
             picture->setPosition(o.x + v.width * 0.5f, o.y + v.height * 0.5f);
         }
     }
-    for (engine::Node* picture :
-         {getChildByTag(TAG_FRONT_BACKGROUND), static_cast<engine::Node*>(lightOverlay)}) {
+    for (engine::Node* picture : {frontPicture, lightOverlay}) {
         if (picture) {
             picture->setScale(scaleX, scaleY);
             picture->setPosition(o);
@@ -168,7 +168,7 @@ void GameLayer::placeDiver() {
 }
 
 void GameLayer::placePearl() {
-    auto* pearl = getChildByTag(TAG_PEARL);
+    Treasure* pearl = treasure.get();
     if (!pearl)
         return;
     const float diverX = player ? player->getPositionX() : 0;
@@ -182,13 +182,12 @@ float GameLayer::seaTop(float sharkHeight) const {
 }
 
 float GameLayer::seaFloor() const {
-    auto* front = getChildByTag(TAG_FRONT_BACKGROUND);
-    return front ? front->getContentSize().height : 0;
+    return frontPicture ? frontPicture->getContentSize().height : 0;
 }
 
 void GameLayer::keepSharksInSea(engine::Size before) {
     // The tutorial's sharks have their places in the tutorial document.
-    if (tutorialNode || before.height <= 0)
+    if (tutorialSystem.isShowing() || before.height <= 0)
         return;
     // Each swimmer keeps its share of the band between the floor and the HUD, so it is in the sea
     // after any resize, however odd the shapes in between.

@@ -8,7 +8,8 @@ constexpr long CHAIN_STARTS = 5;
 }  // namespace
 
 const std::vector<std::string>& WaveRules::easySymbols() {
-    static const std::vector<std::string> symbols = {"V", "W", "M", "Backslash", "Caret", "PigTail2", "PigTail"};
+    static const std::vector<std::string> symbols = {"V",     "W",        "M",      "Backslash",
+                                                     "Caret", "PigTail2", "PigTail"};
     return symbols;
 }
 

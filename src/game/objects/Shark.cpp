@@ -10,7 +10,6 @@
 #include "engine/physics/PhysicsBody.h"
 #include "game/GameConstants.h"
 #include "game/objects/PictureFrames.h"
-#include "game/objects/Torpedo.h"
 
 #include <utility>
 
@@ -181,8 +180,11 @@ void Shark::showNextSymbol() {
         symbolSprites.back()->setVisible(true);
 }
 
-void Shark::getHitBy(const Torpedo& torpedo) {
-    switch (torpedo.getKind()) {
+bool Shark::takeHit(BombKind kind) {
+    if ((kind == BombKind::Slow && state == SharkState::Slowed) ||
+        (kind == BombKind::Ice && state == SharkState::Frozen))
+        return false;
+    switch (kind) {
         case BombKind::Slow:
             slow();
             break;
@@ -196,6 +198,7 @@ void Shark::getHitBy(const Torpedo& torpedo) {
             shock();
             break;
     }
+    return true;
 }
 
 void Shark::slow() {

@@ -11,8 +11,6 @@
 
 namespace com::kolta::deepfin {
 
-class Torpedo;
-
 // The enemy: swims left (angle 180) carrying gesture symbols; the last entry of its symbol list is
 // the current one, shown on its body. Its kind (SharkKind) sets its look, its speed and whether it
 // drops a coin when removed.
@@ -45,8 +43,10 @@ public:
     // after the last one stops, blinks for 0.6 s and ends in SharkState::Dead.
     void destroy();
 
-    // The reaction to the torpedo's bomb kind: slow, freeze, poison or shock; any other value does nothing.
-    void getHitBy(const Torpedo& torpedo);
+    // The contact with a torpedo of `kind`: false, with no effect, when that bomb cannot act on the
+    // shark now (a slow bomb on a slowed shark, an ice bomb on a frozen one); otherwise the bomb's
+    // reaction (slow, freeze, poison or shock; a kind outside the catalogue does nothing) and true.
+    bool takeHit(BombKind kind);
     // Velocity 70 for 4.0 s; on a frozen shark it waits until the freeze has ended. While slowed the
     // shark shows it: a pulsing glow behind it (child SLOW_GLOW_NAME, z -1) and a turning spiral badge
     // (img_slow_badge_1..6.png) on its tail (child SLOW_BADGE_NAME), gone when it swims on normally or

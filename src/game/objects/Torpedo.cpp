@@ -1,10 +1,20 @@
 #include "game/objects/Torpedo.h"
 
+#include "engine/action/CompositeActions.h"
+#include "engine/action/InstantActions.h"
+#include "engine/action/IntervalActions.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/GameConstants.h"
 #include "game/objects/Item.h"
+#include "game/objects/Shark.h"
 
 namespace com::kolta::deepfin {
+
+namespace {
+constexpr float COPY_SCALE = 0.5f;
+constexpr float COPY_FLIGHT = 0.5f;
+constexpr float COPY_LINGER = 0.1f;
+}  // namespace
 
 engine::Ref<Torpedo> Torpedo::create(BombKind kind) {
     return engine::makeInitialized(new Torpedo(kind));
@@ -25,6 +35,33 @@ bool Torpedo::init() {
     body->setTag(BODY_TAG_TORPEDO);
     body->setContactTestBitmask(TORPEDO_CONTACT_TEST_MASK);
     setPhysicsBody(body);
+    return true;
+}
+
+bool Torpedo::hitShark(Shark& shark, const std::vector<engine::Ref<Shark>>& school) {
+    const engine::Vec2 from = getPosition();
+    if (!shark.takeHit(kind))
+        return !primary;
+    engine::Node* stage = getParent();
+    if (primary && stage) {
+        for (const auto& other : school) {
+            if (other.get() == &shark || !other->canBeAffectedByItem())
+                continue;
+            auto copy = Torpedo::create(kind);
+            if (!copy)
+                continue;
+            copy->setScale(COPY_SCALE);
+            copy->setPosition(from);
+            copy->setPrimary(false);
+            copy->runAction(engine::Sequence::create({
+                engine::MoveTo::create(COPY_FLIGHT, other->getPosition()),
+                engine::DelayTime::create(COPY_LINGER),
+                engine::RemoveSelf::create(),
+            }));
+            stage->addChild(copy, Z, Z);
+        }
+    }
+    removeFromParent();
     return true;
 }
 

@@ -137,7 +137,7 @@ TEST_F(FirstGameHintsTest, TheBannerTakesNoTouchAndPlayGoesOn) {
         point.y += box.midY() - 330;
     }
     drawStroke(stroke);
-    EXPECT_EQ(game->getLastRecognizedSymbol(), "V");
+    EXPECT_EQ(game->strokes().lastSymbol(), "V");
     EXPECT_EQ(shark->getCurrentSymbol(), "");
     EXPECT_EQ(bannerHint(), Hint::CoinShark);
 }

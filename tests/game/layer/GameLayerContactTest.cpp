@@ -80,7 +80,7 @@ TEST_F(GameContactTest, TheFarWallTakesATorpedoAway) {
 
 // A torpedo flies at its target's height, anywhere from the sea floor to half the screen above it.
 TEST_F(GameContactTest, AFlyingTorpedoThatMissesIsRemovedAtTheFarWall) {
-    const float floor = game->getChildByTag(GameLayer::TAG_FRONT_BACKGROUND)->getContentSize().height;
+    const float floor = game->frontBackground()->getContentSize().height;
     const float highest = floor + engine::Director::instance().getVisibleSize().height / 2 - 1;
     for (const float y : {floor, floor + 100, highest}) {
         SCOPED_TRACE(y);

@@ -18,7 +18,7 @@ TEST_F(GameLayerTest, ARecognisedStrokeSlashesTheCurrentSymbolThenTheLastOneKill
     EXPECT_EQ(shark->getCurrentSymbol(), "W");
     EXPECT_EQ(bystander->getCurrentSymbol(), "M");
     EXPECT_EQ(effectsPlayed("sounds/slashed.wav"), 1);
-    EXPECT_EQ(game->getTrailNode()->getChildrenCount(), 0u);
+    EXPECT_EQ(game->trailNode()->getChildrenCount(), 0u);
 
     drawStroke(strokeOf("W"));
     EXPECT_EQ(shark->getCurrentSymbol(), "");
@@ -44,11 +44,11 @@ TEST_F(GameLayerTest, ATapInTheStrokeAreaLeavesOneDotAndSlashesNothing) {
     startGame();
     auto* shark = placeShark({"V"}, SharkKind::Small, {900, 300});
     runner.touchBegan(0, {700, 300});
-    EXPECT_EQ(game->getStrokePoints().size(), 1u);
-    EXPECT_EQ(game->getTrailNode()->getChildrenCount(), 1u);
+    EXPECT_EQ(game->strokes().points().size(), 1u);
+    EXPECT_EQ(game->trailNode()->getChildrenCount(), 1u);
     runner.touchEnded(0, {700, 300});
     EXPECT_EQ(shark->getCurrentSymbol(), "V");
-    EXPECT_EQ(game->getTrailNode()->getChildrenCount(), 0u);
+    EXPECT_EQ(game->trailNode()->getChildrenCount(), 0u);
 }
 
 TEST_F(GameLayerTest, MovingOutOfTheStrokeAreaClearsTheStrokeAndTrail) {
@@ -57,13 +57,13 @@ TEST_F(GameLayerTest, MovingOutOfTheStrokeAreaClearsTheStrokeAndTrail) {
     runner.touchBegan(0, {left + 300, 300});
     runner.touchMoved(0, {left + 250, 320});
     runner.touchMoved(0, {left + 200, 340});
-    ASSERT_EQ(game->getStrokePoints().size(), 3u);
-    ASSERT_EQ(game->getTrailNode()->getChildrenCount(), 3u);
+    ASSERT_EQ(game->strokes().points().size(), 3u);
+    ASSERT_EQ(game->trailNode()->getChildrenCount(), 3u);
     runner.touchMoved(0, {left - 5, 340});
-    EXPECT_TRUE(game->getStrokePoints().empty());
-    EXPECT_EQ(game->getTrailNode()->getChildrenCount(), 0u);
+    EXPECT_TRUE(game->strokes().points().empty());
+    EXPECT_EQ(game->trailNode()->getChildrenCount(), 0u);
     runner.touchMoved(0, {left + 100, 340});
-    EXPECT_EQ(game->getStrokePoints().size(), 1u);
+    EXPECT_EQ(game->strokes().points().size(), 1u);
 }
 
 TEST_F(GameLayerTest, TheDiveTakesOneSecondDownAndOneBackAndIgnoresTouchesMeanwhile) {

@@ -11,9 +11,6 @@ namespace {
 
 using namespace com::kolta::deepfin;
 
-constexpr int SLOW_BUTTON = 13;
-constexpr int SLOW_LABEL = 19;
-
 class ItemBoardTest : public GameLayerTest {
 protected:
     void setBombs(int slow, int ice, int toxic, int electric) {
@@ -24,12 +21,10 @@ protected:
         data->electricCount = electric;
     }
 
-    engine::Node* button(int tag) {
-        return game->getChildByTag(GameLayer::TAG_BOARD_MENU)->getChildByTag(tag);
-    }
+    engine::Node* button(BombKind kind) { return game->bombButton(kind); }
 
-    void press(int tag) {
-        engine::Node* pressed = button(tag);
+    void press(BombKind kind) {
+        engine::Node* pressed = button(kind);
         runner.tap(pressed->getParent()->convertToWorldSpace(pressed->getPosition()));
     }
 
@@ -57,7 +52,7 @@ protected:
 TEST_F(ItemBoardTest, APressDuringTheTutorialDoesNothing) {
     startGame(false);
     ASSERT_FALSE(game->session().isTutorialDone());
-    press(SLOW_BUTTON);
+    press(BombKind::Slow);
     EXPECT_EQ(effectsPlayed("sounds/launched.wav"), 0);
     EXPECT_EQ(GameData::getInstance()->slowCount, 3);
     EXPECT_TRUE(torpedoes().empty());
@@ -66,7 +61,7 @@ TEST_F(ItemBoardTest, APressDuringTheTutorialDoesNothing) {
 TEST_F(ItemBoardTest, APressWithNoAffectableSharkDoesNothing) {
     startGame();
     placeShark({"V"}, SharkKind::Small, {700, 300})->poison();
-    press(SLOW_BUTTON);
+    press(BombKind::Slow);
     EXPECT_EQ(effectsPlayed("sounds/launched.wav"), 0);
     EXPECT_EQ(GameData::getInstance()->slowCount, 3);
 }
@@ -87,12 +82,12 @@ TEST_F(ItemBoardTest, APressLaunchesOneTorpedoAtTheNearestAffectableSharkAndSave
     placeShark({"V"}, SharkKind::Small, {500, 420})->shock();
     placeShark({"W"}, SharkKind::Small, {700, 250});
     placeShark({"M"}, SharkKind::Small, {900, 350});
-    press(SLOW_BUTTON);
+    press(BombKind::Slow);
     const auto launched = torpedoes();
     ASSERT_EQ(launched.size(), 1u);
     EXPECT_FLOAT_EQ(launched[0]->getPositionY(), 250);
     EXPECT_FLOAT_EQ(launched[0]->getPhysicsBody()->getVelocity().x, 1000);
-    EXPECT_EQ(labelText(button(SLOW_BUTTON)->getChildByTag(SLOW_LABEL)), "2");
+    EXPECT_EQ(labelText(game->bombCountLabel(BombKind::Slow)), "2");
     reloadStoredData();
     EXPECT_EQ(GameData::getInstance()->slowCount, 2);
 }
@@ -101,21 +96,21 @@ TEST_F(ItemBoardTest, TheLastBombOfAKindHidesItsButtonWhenTheCoolDownEnds) {
     setBombs(1, 1, 1, 1);
     startGame();
     placeShark({"V"}, SharkKind::Small, {1000, 300});
-    press(SLOW_BUTTON);
+    press(BombKind::Slow);
     runner.step(89);
-    EXPECT_TRUE(button(SLOW_BUTTON)->isVisible());
+    EXPECT_TRUE(button(BombKind::Slow)->isVisible());
     runner.step(1);
-    EXPECT_FALSE(button(SLOW_BUTTON)->isVisible());
-    EXPECT_TRUE(game->getChildByTag(GameLayer::TAG_BOARD)->isVisible());
+    EXPECT_FALSE(button(BombKind::Slow)->isVisible());
+    EXPECT_TRUE(game->itemBoard()->isVisible());
 }
 
 TEST_F(ItemBoardTest, TheLastBombOfAllSlidesTheBoardDownOverTwoSeconds) {
     setBombs(0, 0, 0, 1);
     startGame();
-    auto* board = game->getChildByTag(GameLayer::TAG_BOARD);
+    auto* board = game->itemBoard();
     const engine::Vec2 start = board->getPosition();
     placeShark({"V"}, SharkKind::Small, {1000, 300});
-    press(16);
+    press(BombKind::Electric);
     runner.step(90 + 60);
     EXPECT_NEAR(board->getPositionY(), start.y - board->getContentSize().height * 0.5f, 1.0f);
     EXPECT_TRUE(board->isVisible());
@@ -127,18 +122,18 @@ TEST_F(ItemBoardTest, TheLastBombOfAllSlidesTheBoardDownOverTwoSeconds) {
 TEST_F(ItemBoardTest, ABombRewardShowsItsHiddenButtonAndTheBoardOneSecondAfterThePackArrives) {
     setBombs(0, 0, 0, 0);
     startGame();
-    ASSERT_FALSE(game->getChildByTag(GameLayer::TAG_BOARD)->isVisible());
-    ASSERT_FALSE(button(SLOW_BUTTON)->isVisible());
+    ASSERT_FALSE(game->itemBoard()->isVisible());
+    ASSERT_FALSE(button(BombKind::Slow)->isVisible());
     seedForReward(0);
     game->pearlDive().grantReward();
     EXPECT_EQ(GameData::getInstance()->slowCount, 1);
     EXPECT_FALSE(game->pearl()->isVisible());
     runner.step(60 + 59);
-    EXPECT_FALSE(button(SLOW_BUTTON)->isVisible());
+    EXPECT_FALSE(button(BombKind::Slow)->isVisible());
     runner.step(1);
-    EXPECT_TRUE(button(SLOW_BUTTON)->isVisible());
-    EXPECT_TRUE(game->getChildByTag(GameLayer::TAG_BOARD)->isVisible());
-    EXPECT_EQ(labelText(button(SLOW_BUTTON)->getChildByTag(SLOW_LABEL)), "1");
+    EXPECT_TRUE(button(BombKind::Slow)->isVisible());
+    EXPECT_TRUE(game->itemBoard()->isVisible());
+    EXPECT_EQ(labelText(game->bombCountLabel(BombKind::Slow)), "1");
     reloadStoredData();
     EXPECT_EQ(GameData::getInstance()->slowCount, 1);
 }
@@ -150,7 +145,7 @@ TEST_F(ItemBoardTest, LeavingDuringTheCoinPackCountUpKeepsTheFiftyCoins) {
     game->pearlDive().grantReward();
     // The pack reaches the centre after 1.0 s, waits 0.5 s and reaches the counter 1.0 s later.
     runner.step(150 + 10);
-    auto* label = game->getChildByTag(GameLayer::TAG_COIN_LABEL);
+    auto* label = game->coinLabel();
     EXPECT_EQ(GameData::getInstance()->totalCoin, before + 50);
     const int shown = std::stoi(labelText(label));
     EXPECT_GT(shown, before);
@@ -193,7 +188,7 @@ TEST_F(ItemBoardTest, TheCoinPackCountsTheLabelUpToTheNewBalance) {
     seedForReward(4);
     game->pearlDive().grantReward();
     runner.step(150 + 100);
-    EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_COIN_LABEL)), std::to_string(before + 50));
+    EXPECT_EQ(labelText(game->coinLabel()), std::to_string(before + 50));
     EXPECT_EQ(GameData::getInstance()->totalCoin, before + 50);
 }
 
@@ -211,7 +206,7 @@ TEST_F(ItemBoardTest, TheCoinPackCountUpFollowsAContinueOrACoinDuringIt) {
         seedForReward(4);
         game->pearlDive().grantReward();
         runner.step(170);
-        auto* label = game->getChildByTag(GameLayer::TAG_COIN_LABEL);
+        auto* label = game->coinLabel();
         const int shownBefore = std::stoi(labelText(label));
         ASSERT_GT(shownBefore, 300);
         ASSERT_LT(shownBefore, 350);
@@ -246,10 +241,32 @@ TEST_F(ItemBoardTest, EachRemovedCoinSharkAddsExactlyOneCoin) {
         EXPECT_EQ(data->totalCoin, before + c.coins) << "kind " << pictureNumber(c.kind);
         EXPECT_EQ(data->coinsCollected, collected + c.coins) << "kind " << pictureNumber(c.kind);
         runner.step(90);
-        EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_COIN_LABEL)), std::to_string(data->totalCoin));
+        EXPECT_EQ(labelText(game->coinLabel()), std::to_string(data->totalCoin));
         reloadStoredData();
         EXPECT_EQ(data->totalCoin, before + c.coins) << "kind " << pictureNumber(c.kind);
     }
+}
+
+TEST_F(ItemBoardTest, ACoolDownWhoseButtonIsGoneEndsWithoutIt) {
+    startGame();
+    placeShark({"V"}, SharkKind::Small, {1000, 300});
+    press(BombKind::Slow);
+    engine::Node* pressed = button(BombKind::Slow);
+    pressed->removeFromParent();
+    runner.step(90);
+    EXPECT_EQ(GameData::getInstance()->slowCount, 2);
+    EXPECT_TRUE(game->itemBoard()->isVisible());
+}
+
+TEST_F(ItemBoardTest, APearlRemovedWhileHiddenIsLeftAloneWhenTheHideTimeEnds) {
+    startGame();
+    game->pearlDive().grantReward();
+    Treasure* pearl = game->pearl();
+    ASSERT_NE(pearl, nullptr);
+    EXPECT_FALSE(pearl->isVisible());
+    pearl->removeFromParent();
+    stepKeepingSharksAway(600);
+    EXPECT_EQ(game->session().state(), GameState::Running);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(GamePopupsTest, TheScubaRescueResumesTheGameKeepingScoreAndSpawnCount) {
     EXPECT_TRUE(game->sharks().all().empty());
     runner.step();
     EXPECT_EQ(GameData::getInstance()->score, 5);
-    EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_SCORE_LABEL)), "5");
+    EXPECT_EQ(labelText(game->scoreLabel()), "5");
     EXPECT_EQ(game->session().spawnCount(), spawned);
 }
 

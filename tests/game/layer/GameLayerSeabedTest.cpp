@@ -24,9 +24,9 @@ TEST_F(GameLayerTest, TheThreeBackgroundPicturesShareOneNumber) {
     for (uint32_t seed = 1; seed <= 12; ++seed) {
         gameRandom().seed(seed);
         startGame();
-        const std::string far = pictureName(game->getChildByTag(GameLayer::TAG_FAR_BACKGROUND));
-        const std::string middle = pictureName(game->getChildByTag(GameLayer::TAG_MIDDLE_BACKGROUND));
-        const std::string front = pictureName(game->getChildByTag(GameLayer::TAG_FRONT_BACKGROUND));
+        const std::string far = pictureName(game->farBackground());
+        const std::string middle = pictureName(game->middleBackground());
+        const std::string front = pictureName(game->frontBackground());
         ASSERT_EQ(far.substr(0, 8), "bg_back_");
         const std::string number = far.substr(8);
         EXPECT_EQ(middle, "bg_" + number);
@@ -41,7 +41,7 @@ TEST_F(GameLayerTest, BackgroundSharksAreClampedInsideTheScreen) {
     const float height = engine::Director::instance().getVisibleSize().height;
     for (long seed = 1; seed <= 300; ++seed) {
         gameRandom().seed(static_cast<uint32_t>(seed));
-        game->randomNextBkgShark();
+        game->seabed().spawnBackgroundShark();
     }
     int sharks = 0;
     for (auto* shark : childrenWithTag(GameLayer::TAG_BKG_SHARK)) {
@@ -64,7 +64,7 @@ TEST_F(GameLayerTest, ABubbleTakesTheVisibleHeightOverItsSpeed) {
     copy.next();
     copy.next();
     const double speed = copy.between(60.0, 70.0);
-    game->randomNextBubble();
+    game->seabed().spawnBubble();
     const auto bubbles = childrenWithTag(GameLayer::TAG_BUBBLE);
     ASSERT_EQ(bubbles.size(), before + 1);
     engine::Ref<engine::Node> bubble(bubbles.back());
@@ -81,7 +81,7 @@ TEST_F(GameLayerTest, FourSeaweedsStandOnTheFrontBackground) {
     startGame();
     const auto& seaweeds = game->getSeaweeds();
     ASSERT_EQ(seaweeds.size(), 4u);
-    const engine::Size floor = game->getChildByTag(GameLayer::TAG_FRONT_BACKGROUND)->getContentSize();
+    const engine::Size floor = game->frontBackground()->getContentSize();
     const float xs[] = {seaweeds[0]->getContentSize().width * 0.5f, floor.width / 3, floor.width / 1.25f,
                         floor.width / 1.05f};
     for (size_t k = 0; k < 4; ++k) {

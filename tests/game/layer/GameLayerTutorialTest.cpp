@@ -35,7 +35,7 @@ protected:
 TEST_F(TutorialTest, AFreshDataDirectoryShowsTheTutorialAndStoresTheFlagAtOnce) {
     EXPECT_FALSE(game->session().isTutorialDone());
     EXPECT_EQ(game->session().state(), GameState::Frozen);
-    EXPECT_NE(game->getChildByName(GameLayer::TUTORIAL_NODE_NAME), nullptr);
+    EXPECT_NE(game->tutorial().documentNode(), nullptr);
     ASSERT_EQ(game->sharks().all().size(), 3u);
     EXPECT_EQ(game->sharks().all()[0]->getCurrentSymbol(), "V");
     EXPECT_EQ(game->sharks().all()[1]->getCurrentSymbol(), "M");
@@ -49,7 +49,7 @@ TEST_F(TutorialTest, AFreshDataDirectoryShowsTheTutorialAndStoresTheFlagAtOnce) 
     startGame(false);
     runner.step();
     EXPECT_TRUE(game->session().isTutorialDone());
-    EXPECT_EQ(game->getChildByName(GameLayer::TUTORIAL_NODE_NAME), nullptr);
+    EXPECT_EQ(game->tutorial().documentNode(), nullptr);
     EXPECT_EQ(game->session().state(), GameState::Running);
 }
 
@@ -68,12 +68,12 @@ TEST_F(TutorialTest, EachTapAdvancesOneStepHalfASecondLater) {
     auto first = game->sharks().all()[0];
     tapStrokeArea();
     runner.step(29);
-    EXPECT_EQ(game->getTutorialStep(), 0);
+    EXPECT_EQ(game->tutorial().step(), 0);
     runner.step(1);
-    EXPECT_EQ(game->getTutorialStep(), 1);
+    EXPECT_EQ(game->tutorial().step(), 1);
     EXPECT_EQ(first->getParent(), nullptr);
     finishStep();
-    EXPECT_EQ(game->getTutorialStep(), 2);
+    EXPECT_EQ(game->tutorial().step(), 2);
     EXPECT_FALSE(game->session().isTutorialDone());
 }
 
@@ -82,25 +82,25 @@ TEST_F(TutorialTest, DrawingTheRightSymbolSlashesTheTutorialShark) {
     drawStroke(strokeOf("V"));
     EXPECT_EQ(first->getCurrentSymbol(), "");
     runner.step(30);
-    EXPECT_EQ(game->getTutorialStep(), 1);
+    EXPECT_EQ(game->tutorial().step(), 1);
 }
 
 TEST_F(TutorialTest, QuickTapsNeverAdvancePastTheEnd) {
     finishStep();
     finishStep();
-    ASSERT_EQ(game->getTutorialStep(), 2);
+    ASSERT_EQ(game->tutorial().step(), 2);
     tapStrokeArea();
     tapStrokeArea();
     runner.step(10);
     tapStrokeArea();
     runner.step(60);
-    EXPECT_EQ(game->getTutorialStep(), 3);
+    EXPECT_EQ(game->tutorial().step(), 3);
     EXPECT_TRUE(game->session().isTutorialDone());
     EXPECT_TRUE(game->sharks().all().empty());
-    EXPECT_EQ(game->getChildByName(GameLayer::TUTORIAL_NODE_NAME), nullptr);
+    EXPECT_EQ(game->tutorial().documentNode(), nullptr);
     tapStrokeArea();
     runner.step(60);
-    EXPECT_EQ(game->getTutorialStep(), 3);
+    EXPECT_EQ(game->tutorial().step(), 3);
 }
 
 TEST_F(TutorialTest, SharksSpawnFromThreeSecondsAfterTheLastStep) {
@@ -140,6 +140,24 @@ TEST_F(TutorialTest, TheCountdownShowsThreeTwoOneStartASecondEachThenLeaves) {
     }
     runner.step(60);
     EXPECT_EQ(layer->getParent(), nullptr);
+}
+
+TEST_F(TutorialTest, RemovingTheDocumentEarlyLeavesTheTutorialRunningWithoutIt) {
+    // The document and its timeline belong to the layer; the tutorial only watches them.
+    engine::Node* document = game->getChildByName(com::kolta::deepfin::TutorialSystem::DOCUMENT_NAME);
+    ASSERT_NE(document, nullptr);
+    document->removeFromParent();
+    EXPECT_FALSE(game->tutorial().isShowing());
+    game->onResize();
+    finishStep();
+    finishStep();
+    EXPECT_EQ(game->tutorial().step(), 2);
+    ASSERT_FALSE(game->sharks().empty());
+    EXPECT_NE(game->sharks()[2].getParent(), nullptr);
+    game->onResize();
+    finishStep();
+    EXPECT_TRUE(game->session().isTutorialDone());
+    EXPECT_NE(countdown(), nullptr);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ ExpectedSpawn expectedSpawn(int n, float floorHeight) {
 
 TEST_F(GameLayerTest, SpawnsZeroToHundredFollowTheKindAndSymbolRulesInDrawOrder) {
     startGame();
-    const float floorHeight = game->getChildByTag(GameLayer::TAG_FRONT_BACKGROUND)->getContentSize().height;
+    const float floorHeight = game->frontBackground()->getContentSize().height;
     for (int n = 0; n <= 100; ++n) {
         gameRandom().seed(static_cast<uint32_t>(1000 + n));
         const ExpectedSpawn expected = expectedSpawn(n, floorHeight);
@@ -111,7 +111,7 @@ TEST_F(GameLayerTest, TwoDeadNeighboursAreRemovedInOneFrameAndScoreTwo) {
     EXPECT_EQ(game->sharks().all().front().get(), alive);
     EXPECT_EQ(GameData::getInstance()->score, 2);
     EXPECT_EQ(GameData::getInstance()->sharksKilled, 2);
-    EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_SCORE_LABEL)), "2");
+    EXPECT_EQ(labelText(game->scoreLabel()), "2");
 }
 
 TEST_F(GameLayerTest, FindTargetTakesTheClosestAffectableShark) {
@@ -175,14 +175,15 @@ TEST_F(GameLayerTest, ResumeGameClearsSharksTakesTheCoinsAndKeepsScoreAndSpawnCo
     game->resumeGame();
     EXPECT_EQ(game->session().state(), GameState::Running);
     EXPECT_TRUE(game->sharks().all().empty());
-    EXPECT_TRUE(childrenWithTag(GameLayer::TAG_SHARK).empty());
+    for (const auto& child : game->getChildren())
+        EXPECT_EQ(dynamic_cast<com::kolta::deepfin::Shark*>(child.get()), nullptr);
     EXPECT_EQ(GameData::getInstance()->totalCoin, coins - 100);
-    EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_COIN_LABEL)), std::to_string(coins - 100));
+    EXPECT_EQ(labelText(game->coinLabel()), std::to_string(coins - 100));
     reloadStoredData();
     EXPECT_EQ(GameData::getInstance()->totalCoin, coins - 100);
     runner.step();
     EXPECT_EQ(GameData::getInstance()->score, 7);
-    EXPECT_EQ(labelText(game->getChildByTag(GameLayer::TAG_SCORE_LABEL)), "7");
+    EXPECT_EQ(labelText(game->scoreLabel()), "7");
     EXPECT_EQ(game->session().spawnCount(), 3);
 }
 

@@ -1,6 +1,5 @@
 #include "game/model/RepeatingTimer.h"
 
-
 #include <gtest/gtest.h>
 #include <vector>
 

@@ -14,9 +14,10 @@ TEST(WaveRulesTest, KindsFollowTheNinthEighthTenthOrder) {
         SharkKind kind;
     };
     const Case cases[] = {
-        {0, SharkKind::Small},     {7, SharkKind::Small},  {8, SharkKind::SmallCoin}, {9, SharkKind::Large},
-        {10, SharkKind::LargeCoin}, {11, SharkKind::Small}, {72, SharkKind::Large},    {80, SharkKind::SmallCoin},
-        {90, SharkKind::Large},    {100, SharkKind::LargeCoin},
+        {0, SharkKind::Small},       {7, SharkKind::Small},      {8, SharkKind::SmallCoin},
+        {9, SharkKind::Large},       {10, SharkKind::LargeCoin}, {11, SharkKind::Small},
+        {72, SharkKind::Large},      {80, SharkKind::SmallCoin}, {90, SharkKind::Large},
+        {100, SharkKind::LargeCoin},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WaveRules::kindOf(c.spawn), c.kind) << "spawn " << c.spawn;
@@ -55,7 +56,8 @@ TEST(WaveRulesTest, EarlySharksAreEasyAndLaterOnesDrawFromBothListsTheSameWayWhe
     engine::RandomSource a(5);
     engine::RandomSource b(5);
     for (int n = 0; n < 40; ++n)
-        EXPECT_EQ(WaveRules::symbolsFor(n, WaveRules::kindOf(n), a), WaveRules::symbolsFor(n, WaveRules::kindOf(n), b));
+        EXPECT_EQ(WaveRules::symbolsFor(n, WaveRules::kindOf(n), a),
+                  WaveRules::symbolsFor(n, WaveRules::kindOf(n), b));
 }
 
 }  // namespace

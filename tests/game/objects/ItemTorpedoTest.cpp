@@ -4,6 +4,7 @@
 #include "game/BombCatalogue.h"
 #include "game/GameConstants.h"
 #include "game/objects/Item.h"
+#include "game/objects/Shark.h"
 #include "game/objects/Torpedo.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,88 @@ TEST_F(ItemTorpedoTest, BodyIsATorpedoBoxWhateverTheType) {
         EXPECT_EQ(body->getSize(), torpedo->getChildren().front()->getContentSize());
         EXPECT_EQ(body->getOffset(), engine::Vec2(0, 0));
     }
+}
+
+// A torpedo on its own stage with a small school of sharks, as the game's contact hands them over.
+class TorpedoContactTest : public deepfin_test::ObjectsTest {
+protected:
+    Shark* addShark(engine::Vec2 at) {
+        auto shark = Shark::create({"V"}, SharkKind::Small);
+        EXPECT_TRUE(shark);
+        shark->setPosition(at);
+        school.push_back(shark);
+        return add(shark);
+    }
+
+    Torpedo* addTorpedo(BombKind kind, bool primary) {
+        auto torpedo = Torpedo::create(kind);
+        EXPECT_TRUE(torpedo);
+        torpedo->setPosition(600, 300);
+        torpedo->setPrimary(primary);
+        return add(torpedo);
+    }
+
+    std::vector<Torpedo*> copies() const {
+        std::vector<Torpedo*> found;
+        for (const auto& child : scene->getChildren())
+            if (auto* torpedo = dynamic_cast<Torpedo*>(child.get()); torpedo && !torpedo->isPrimary())
+                found.push_back(torpedo);
+        return found;
+    }
+
+    std::vector<engine::Ref<Shark>> school;
+};
+
+TEST_F(TorpedoContactTest, ALaunchedHitSendsCopiesToTheOtherAffectableSharksAndLeaves) {
+    Shark* hit = addShark({700, 300});
+    Shark* other = addShark({900, 400});
+    addShark({950, 200})->poison();
+    Torpedo* torpedo = addTorpedo(BombKind::Slow, true);
+    engine::Ref<Torpedo> keep(torpedo);
+    EXPECT_TRUE(torpedo->hitShark(*hit, school));
+    EXPECT_EQ(torpedo->getParent(), nullptr);
+    EXPECT_EQ(hit->getState(), SharkState::Slowed);
+    const auto sent = copies();
+    ASSERT_EQ(sent.size(), 1u) << "one copy, for the one other shark a bomb can still act on";
+    EXPECT_EQ(sent[0]->getKind(), BombKind::Slow);
+    EXPECT_FLOAT_EQ(sent[0]->getScale(), 0.5f);
+    EXPECT_EQ(sent[0]->getPosition(), engine::Vec2(600, 300));
+    runner.step(30);
+    // Without the game's contact rules the bodies collide on the way, which bends the height only.
+    EXPECT_FLOAT_EQ(sent[0]->getPositionX(), other->getPositionX());
+    runner.step(7);
+    EXPECT_TRUE(copies().empty()) << "a copy leaves 0.1 s after it arrives";
+}
+
+TEST_F(TorpedoContactTest, ABombThatCannotActLetsALaunchedTorpedoFlyOnAndStopsACopy) {
+    const struct {
+        BombKind bomb;
+        bool primary;
+        bool collides;
+    } cases[] = {{BombKind::Slow, true, false}, {BombKind::Slow, false, true}, {BombKind::Ice, true, false}};
+    for (const auto& c : cases) {
+        Shark* shark = addShark({700, 300});
+        if (c.bomb == BombKind::Slow)
+            shark->slow();
+        else
+            shark->freeze();
+        const SharkState before = shark->getState();
+        Torpedo* torpedo = addTorpedo(c.bomb, c.primary);
+        EXPECT_EQ(torpedo->hitShark(*shark, school), c.collides);
+        EXPECT_EQ(torpedo->getParent(), scene.get()) << "the torpedo stays";
+        EXPECT_EQ(shark->getState(), before);
+        EXPECT_TRUE(copies().size() == (c.primary ? 0u : 1u));
+        torpedo->removeFromParent();
+        shark->removeFromParent();
+        school.clear();
+    }
+}
+
+TEST_F(TorpedoContactTest, TheFarWallTakesATorpedoAway) {
+    Torpedo* torpedo = addTorpedo(BombKind::Ice, true);
+    engine::Ref<Torpedo> keep(torpedo);
+    torpedo->reachFarWall();
+    EXPECT_EQ(torpedo->getParent(), nullptr);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "engine/physics/PhysicsBody.h"
 #include "game/GameConstants.h"
 #include "game/objects/Shark.h"
-#include "game/objects/Torpedo.h"
 
 #include <algorithm>
 #include <functional>
@@ -321,9 +320,7 @@ TEST_P(SharkDying, StopsLeavesTheWorldScoresAtOnceAndDiesOnTime) {
     ASSERT_NE(shark->getPhysicsBody(), nullptr);
     EXPECT_TRUE(shark->getPhysicsBody()->isInWorld());
     GameData::getInstance()->score = 7;
-    auto torpedo = Torpedo::create(c.bomb);
-    ASSERT_TRUE(torpedo);
-    shark->getHitBy(*torpedo);
+    EXPECT_TRUE(shark->takeHit(c.bomb));
     EXPECT_EQ(shark->getState(), c.state);
     EXPECT_EQ(GameData::getInstance()->score, 8);
     EXPECT_FALSE(shark->isMoving());
@@ -433,17 +430,35 @@ TEST_F(SharkTest, TheTorpedosBombKindChoosesTheReaction) {
                  {BombKind::Electric, SharkState::Shocked}};
     for (const auto& c : cases) {
         Shark* shark = spawn({"V"}, SharkKind::Small);
-        auto torpedo = Torpedo::create(c.bomb);
-        ASSERT_TRUE(torpedo);
-        shark->getHitBy(*torpedo);
+        EXPECT_TRUE(shark->takeHit(c.bomb));
         EXPECT_EQ(shark->getState(), c.state) << "bomb " << static_cast<int>(c.bomb);
     }
     Shark* shark = spawn({"V"}, SharkKind::Small);
     // A kind from outside the catalogue (never built by create) does nothing.
-    engine::Ref<Torpedo> unknown(new Torpedo(static_cast<BombKind>(9)));
-    shark->getHitBy(*unknown);
+    shark->takeHit(static_cast<BombKind>(9));
     EXPECT_EQ(shark->getState(), SharkState::Normal);
     EXPECT_EQ(shark->getVelocity(), 200);
+}
+
+TEST_F(SharkTest, ABombThatCannotActOnTheSharkNowIsRefusedWithoutEffect) {
+    const struct {
+        const char* name;
+        BombKind before;
+        BombKind bomb;
+        bool taken;
+        SharkState after;
+    } cases[] = {
+        {"slow on slowed", BombKind::Slow, BombKind::Slow, false, SharkState::Slowed},
+        {"ice on frozen", BombKind::Ice, BombKind::Ice, false, SharkState::Frozen},
+        {"ice on slowed", BombKind::Slow, BombKind::Ice, true, SharkState::Frozen},
+        {"slow on frozen waits", BombKind::Ice, BombKind::Slow, true, SharkState::Frozen},
+    };
+    for (const auto& c : cases) {
+        Shark* shark = spawn({"V"}, SharkKind::Small);
+        ASSERT_TRUE(shark->takeHit(c.before)) << c.name;
+        EXPECT_EQ(shark->takeHit(c.bomb), c.taken) << c.name;
+        EXPECT_EQ(shark->getState(), c.after) << c.name;
+    }
 }
 
 TEST_F(SharkTest, BodyIsAStaticSharkBoxOfTheSharksSize) {

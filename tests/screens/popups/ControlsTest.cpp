@@ -165,7 +165,7 @@ TEST_F(ControlsTest, AStrokeBegunRightAfterResumeCounts) {
     runner_.tap(screenCentreOf(*panel->getChildren().at(0)->getChildren().at(0)));
     ASSERT_NE(pausePopup(), nullptr);
     drawV();
-    EXPECT_EQ(game_->getLastRecognizedSymbol(), "V");
+    EXPECT_EQ(game_->strokes().lastSymbol(), "V");
     EXPECT_EQ(shark->getCurrentSymbol(), "");
 }
 

@@ -51,10 +51,10 @@ TEST_F(PausePopupTest, ATouchOnTheDimAreaReachesNothingBelow) {
         SCOPED_TRACE(c.name);
         if (c.paused)
             openPause();
-        const auto strokeBefore = game_->getStrokePoints();
+        const auto strokeBefore = game_->strokes().points();
         runner_.touchBegan(0, DIM_AREA_POINT);
-        EXPECT_EQ(game_->getTrailNode()->getChildrenCount(), c.trailDots);
-        EXPECT_EQ(game_->getStrokePoints() == strokeBefore, c.paused);
+        EXPECT_EQ(game_->trailNode()->getChildrenCount(), c.trailDots);
+        EXPECT_EQ(game_->strokes().points() == strokeBefore, c.paused);
         runner_.touchEnded(0, DIM_AREA_POINT);
         runner_.step();
     }
@@ -72,7 +72,7 @@ TEST_F(PausePopupTest, ResumeRemovesThePopupExactlyAFifthOfASecondLaterAndTheGam
     EXPECT_EQ(pausePopup(), nullptr);
     EXPECT_LT(game_->waves().secondsToNextShark(), timerBefore);
     runner_.touchBegan(0, DIM_AREA_POINT);
-    EXPECT_EQ(game_->getTrailNode()->getChildrenCount(), 1u);
+    EXPECT_EQ(game_->trailNode()->getChildrenCount(), 1u);
 }
 
 TEST_F(PausePopupTest, RestartAndMenuLeaveAtOnceThroughAFifthOfASecondFade) {

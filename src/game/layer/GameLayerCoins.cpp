@@ -1,16 +1,22 @@
 #include "app/SoundHelper.h"
 #include "data/GameData.h"
 #include "game/layer/GameLayer.h"
+#include "game/layer/LayerText.h"
 #include "game/objects/Coin.h"
 #include "game/objects/Treasure.h"
 
 namespace com::kolta::deepfin {
 
+namespace {
+constexpr int PEARL_Z = 5;
+}  // namespace
+
 void GameLayer::initPearl() {
     auto pearl = Treasure::create();
     if (!pearl)
         return;
-    addChild(pearl, TAG_PEARL, TAG_PEARL);
+    treasure = engine::WeakRef<Treasure>(pearl);
+    addChild(pearl, PEARL_Z);
     placePearl();
 }
 
@@ -28,22 +34,21 @@ void GameLayer::getCoinBonus(engine::Vec2 position) {
     data->save();
     data->coinsCollected += 1;
     auto coin = Coin::create();
-    auto* label = getChildByTag(TAG_COIN_LABEL);
-    if (!coin || !label) {
+    if (!coin || !coinCount) {
         showCoinBalance();
         return;
     }
     coin->setPosition(position);
     addChild(coin, COIN_Z);
     coinsNotYetShown += 1;
-    coin->flyTo(label->getPosition(), [this] {
+    coin->flyTo(coinCount->getPosition(), [this] {
         coinsNotYetShown -= 1;
         showCoinBalance();
     });
 }
 
 void GameLayer::showCoinBalance() {
-    setLabelNumber(TAG_COIN_LABEL, GameData::getInstance()->totalCoin - coinsNotYetShown);
+    setLabelText(coinCount, std::to_string(GameData::getInstance()->totalCoin - coinsNotYetShown));
 }
 
 }  // namespace com::kolta::deepfin
