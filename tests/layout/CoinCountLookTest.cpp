@@ -46,10 +46,7 @@ TEST_F(CoinCountLookTest, MenuGameAndShopShowTheBalanceAlike) {
              return static_cast<engine::Label*>(
                  show(MenuLayer::createScene(context())).getChildByTag(MenuLayer::TAG_COIN_LABEL));
          }},
-        {"game",
-         [this] {
-             return static_cast<engine::Label*>(startGame().getChildByTag(GameLayer::TAG_COIN_LABEL));
-         }},
+        {"game", [this] { return static_cast<engine::Label*>(startGame().coinLabel()); }},
         {"shop",
          [this] {
              auto& shop = static_cast<ShopLayer&>(show(ShopLayer::createScene(context())));

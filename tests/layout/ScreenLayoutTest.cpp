@@ -65,7 +65,7 @@ protected:
         ASSERT_EQ(cable.size(), 1u);
         std::vector<ScreenBox> coins = named(all, "img_boxcoin");
         for (const auto& text : named(all, "text \""))
-            if (text.node == game.getChildByTag(GameLayer::TAG_COIN_LABEL))
+            if (text.node == game.coinLabel())
                 coins.push_back(text);
         ASSERT_EQ(coins.size(), 2u);
         expectApart(cable, coins);

@@ -48,7 +48,8 @@ void TutorialSystem::start() {
 
 engine::Vec2 TutorialSystem::placeOf(size_t step) const {
     engine::Node* shown = document.get();
-    auto* place = shown && step < std::size(STEP_PLACES) ? engine::findByName(shown, STEP_PLACES[step]) : nullptr;
+    auto* place =
+        shown && step < std::size(STEP_PLACES) ? engine::findByName(shown, STEP_PLACES[step]) : nullptr;
     if (!place) {
         const engine::Size v = engine::Director::instance().getVisibleSize();
         return {v.width * 0.7f, v.height * 0.5f};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/WeakRef.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/WeakRef.h"
 #include "engine/scene/Node.h"
 #include "engine/scenefile/Timeline.h"
 #include "game/model/GameSession.h"
@@ -25,7 +25,8 @@ public:
     static constexpr const char* DOCUMENT_NAME = "tagTutorial";
 
     // `showCountdown` shows the countdown over the stage when the last step is done.
-    TutorialSystem(GameSession& session, LiveSharks& sharks, engine::Node& stage, std::function<void()> showCountdown)
+    TutorialSystem(GameSession& session, LiveSharks& sharks, engine::Node& stage,
+                   std::function<void()> showCountdown)
         : session(session), sharks(sharks), stage(stage), showCountdown(std::move(showCountdown)) {}
 
     // Freezes the game and shows the document and the first shark swimming in.

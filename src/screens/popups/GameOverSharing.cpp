@@ -40,8 +40,8 @@ engine::Rect GameOverLayer::bonusTextRoom() const {
 // The panel counts its own label up; the game's count, dimmed behind it, simply shows the new balance,
 // so it is right when the player looks at the game again.
 void GameOverLayer::showBalanceBehind() const {
-    if (engine::Node* game = getParent())
-        setLabelText(game->getChildByTag(GameLayer::TAG_COIN_LABEL), std::to_string(context.player.coins()));
+    if (auto* game = dynamic_cast<GameLayer*>(getParent()))
+        setLabelText(game->coinLabel(), std::to_string(context.player.coins()));
 }
 
 }  // namespace com::kolta::deepfin

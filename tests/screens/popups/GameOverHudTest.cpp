@@ -11,9 +11,7 @@ using com::kolta::deepfin::GameOverLayer;
 
 class GameOverHudTest : public GameSceneFixture {
 protected:
-    std::string hudCoins() const {
-        return static_cast<engine::Label*>(game_->getChildByTag(GameLayer::TAG_COIN_LABEL))->getString();
-    }
+    std::string hudCoins() const { return static_cast<engine::Label*>(game_->coinLabel())->getString(); }
 };
 
 // The game's coin count stays in sight beside the panel; a share there must not leave it behind.
