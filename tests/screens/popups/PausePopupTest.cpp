@@ -1,4 +1,5 @@
 #include "GameSceneFixture.h"
+#include "engine/render/FrameRecorder.h"
 #include "screens/popups/PausePopupLayer.h"
 
 namespace popups_test {
@@ -38,6 +39,18 @@ TEST_F(PausePopupTest, PanelSlidesInFromAboveInHalfASecondThenTheEngineStops) {
     runner_.step(1);
     EXPECT_TRUE(engine::Director::instance().isPaused());
     EXPECT_TRUE(analyticsHas("screen", "PauseScene"));
+}
+
+TEST_F(PausePopupTest, OnceOpenTheFrameStaysTheSameSoTheWindowDrawsNothing) {
+    openPause();
+    engine::FrameRecorder shown;
+    runner_.draw(shown);
+    for (int frame = 1; frame <= 120; ++frame) {
+        runner_.step();
+        engine::FrameRecorder next;
+        runner_.draw(next);
+        ASSERT_TRUE(next.sameAs(shown)) << "frame " << frame;
+    }
 }
 
 TEST_F(PausePopupTest, ATouchOnTheDimAreaReachesNothingBelow) {
