@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/FileLookup.h"
+#include "engine/base/FileWriter.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -25,6 +26,8 @@ BenchGameSession::BenchGameSession(long seed, const std::string& parentDir) {
         throw std::runtime_error("cannot make a data directory under " + parentDir);
     dataDir = pattern;
     engine::setDataDirectory(dataDir);
+    // Saves go through the writer thread, as in the game.
+    engine::FileWriter::instance().setBackground(true);
     engine::FileLookup::instance().setSearchPaths({"iphonehd"});
     engine::Audio::instance().useSilentBackend();
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
@@ -39,6 +42,7 @@ BenchGameSession::BenchGameSession(long seed, const std::string& parentDir) {
 BenchGameSession::~BenchGameSession() {
     GameLayer::setPopups(nullptr);
     engine::Director::instance().reset();
+    engine::FileWriter::instance().setBackground(false);
     engine::setDataDirectory("");
     std::filesystem::remove_all(dataDir);
 }

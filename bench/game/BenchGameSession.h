@@ -10,8 +10,8 @@ namespace deepfin_bench {
 
 // Everything a game needs on the headless runner, for the life of one benchmark: a fresh data
 // directory made under `parentDir` (tutorial marked as seen), the real resources and sprite sheet, silent
-// audio, the real popups and seeded random draws. The destructor resets the Director and removes the
-// directory.
+// audio, the real popups, seeded random draws and saves on the writer thread as in the game. The
+// destructor resets the Director, flushes the saves and removes the directory.
 class BenchGameSession {
 public:
     BenchGameSession(long seed, const std::string& parentDir = "/tmp");

@@ -1,8 +1,9 @@
 // Headless game speed: game seconds per wall second of real games played by the autoplay player
 // (strokes through the touch path, recognition, bombs, dives, popups, replays), one 60 fps frame
 // step after another with no drawing, as `deepfin --headless --autoplay` runs them. The game saves
-// its player data durably (two fsyncs) at every coin, bomb and game over, so the speed is measured
-// with the data directory in memory (the game's own work) and on disk (plus this disk's sync time).
+// its player data durably (two fsyncs) at every coin, bomb and game over on its writer thread, so the
+// speed is measured with the data directory in memory and on disk: the two match while the game never
+// waits for the disk.
 
 #include "BenchGameSession.h"
 #include "autoplay/AutoPlayer.h"
