@@ -6,6 +6,7 @@
 #include "engine/platform/Director.h"
 #include "engine/render/nodes/Label.h"
 #include "engine/render/nodes/LayerColor.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
 namespace com::kolta::deepfin {
@@ -16,22 +17,27 @@ constexpr float BAR_WIDTH = 600;
 constexpr float BAR_HEIGHT = 16;
 const char* const TITLE_FONT = "fonts/GROBOLD.ttf";
 const char* const STAND_IN_LINE = "A stand-in: a real ad would play here, then pay its coins";
+constexpr engine::Color4B DIM_COLOR{0, 0, 0, 170};
+constexpr int DIM_Z = -1;
 // Where the title block sits, as a share of the visible height from the bottom.
 constexpr float BLOCK_HEIGHT_SHARE = 0.78f;
 
 // The dimmed page of the stand-in video: its title, a line that says what it stands for and the
 // progress bar, in the upper part of the visible area through every resize, so the row that started it
 // (in the middle of the shop) stays readable below. The ad location is for the ad network, not the
-// player, and is not shown.
-class VideoOverlay : public engine::LayerColor {
+// player, and is not shown. The dimming is the first child, behind the others: as their parent its
+// colour would tint them black.
+class VideoOverlay : public engine::Layer {
 public:
     static engine::Ref<VideoOverlay> create(float seconds) {
         return engine::makeInitialized(new VideoOverlay, seconds);
     }
 
     bool init(float seconds) {
-        if (!LayerColor::init({0, 0, 0, 170}))
+        if (!Layer::init())
             return false;
+        if (auto layer = engine::LayerColor::create(DIM_COLOR))
+            addChild(layer, DIM_Z);
         if (auto label = engine::Label::createWithTTF("Rewarded video", TITLE_FONT, 48)) {
             title = label.get();
             addChild(label);
@@ -56,7 +62,7 @@ public:
     }
 
     void onResize() override {
-        LayerColor::onResize();
+        Layer::onResize();
         layout();
     }
 

@@ -6,9 +6,9 @@
 
 namespace com::kolta::deepfin {
 
-// Shows the desktop ad stand-in's rewarded "video": a dark full-screen layer over the running scene
-// with a title and a bar that fills over the video's length. It swallows every touch while shown, as a
-// real full-screen ad would. The overlay belongs to the scene it was added to, so a scene change
+// Shows the desktop ad stand-in's rewarded "video": a full-screen layer over the running scene, dimmed
+// by a dark layer behind a title and a bar that fills over the video's length. It swallows every touch while
+// shown, as a real full-screen ad would. The overlay belongs to the scene it was added to, so a scene change
 // takes it away; hide() is then harmless.
 class VideoOverlayPresenter : public com::kolta::AdOverlayPresenter {
 public:

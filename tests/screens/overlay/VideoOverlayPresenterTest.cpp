@@ -4,6 +4,7 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/render/nodes/Label.h"
+#include "engine/render/nodes/LayerColor.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "screens/overlay/VideoOverlayPresenter.h"
@@ -70,6 +71,37 @@ TEST_F(VideoOverlayPresenterTest, SaysWhatItIsAboveTheMiddleOfTheScreen) {
             << label->getString();
     }
     EXPECT_EQ(texts, 2);
+}
+
+// The page is dimmed by a dark layer behind the title, the line and the bar, which keep their own
+// colours: a dimming parent would draw them all black.
+TEST_F(VideoOverlayPresenterTest, TheDimmingLiesBehindTheTextsAndTheBarWithoutTintingThem) {
+    presenter.show("Level Complete", 1.5f);
+    ASSERT_NE(presenter.overlay(), nullptr);
+    const engine::Node& overlay = *presenter.overlay();
+    EXPECT_EQ(overlay.getDisplayedColor(), engine::Color3B::white());
+    EXPECT_EQ(overlay.getDisplayedOpacity(), 255);
+    const engine::LayerColor* dim = nullptr;
+    int parts = 0;
+    for (const auto& child : overlay.getChildren()) {
+        const auto* layer = dynamic_cast<const engine::LayerColor*>(child.get());
+        if (layer && layer->getContentSize() == engine::Director::instance().getVisibleSize()) {
+            dim = layer;
+            continue;
+        }
+        ++parts;
+        EXPECT_EQ(child->getDisplayedColor(), child->getColor());
+        EXPECT_EQ(child->getDisplayedOpacity(), child->getOpacity());
+    }
+    EXPECT_EQ(parts, 4);  // title, line, track and bar
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(dim->getColor(), engine::Color3B(0, 0, 0));
+    EXPECT_LT(dim->getOpacity(), 255);
+    for (const auto& child : overlay.getChildren()) {
+        if (child.get() != dim) {
+            EXPECT_LT(dim->getLocalZOrder(), child->getLocalZOrder());
+        }
+    }
 }
 
 TEST_F(VideoOverlayPresenterTest, ShowingTwiceKeepsOneOverlayAndHidingAfterTheSceneWentIsHarmless) {
