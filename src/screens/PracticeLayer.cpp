@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace com::kolta::deepfin {
 namespace {
@@ -32,6 +33,8 @@ constexpr engine::Vec2 BIG_SYMBOL_AT{175, 265};
 constexpr float BIG_SYMBOL_SCALE = 1.8f;
 constexpr engine::Vec2 READ_AT{175, 165};
 constexpr engine::Vec2 KEPT_AT{175, 125};
+// The widest a line of the left column may be, centred at READ_AT, clear of the panel's edge and the box.
+constexpr float COLUMN_TEXT_WIDTH = 290;
 constexpr engine::Vec2 KEEP_AT{110, 62};
 constexpr engine::Vec2 CLEAR_AT{245, 62};
 constexpr float BUTTON_WIDTH = 125;
@@ -228,7 +231,7 @@ void PracticeLayer::btnKeepCallback() {
         return;
     context.recognizer.addPersonalTemplate(chosenSymbol(), lastStroke);
     lastStroke.clear();
-    lastRead = "Kept: it now counts in every game";
+    lastRead = "Kept for every game";
     trail->clear();
     showKept();
 }
@@ -236,15 +239,19 @@ void PracticeLayer::btnKeepCallback() {
 void PracticeLayer::btnClearCallback() {
     logButton("Clear");
     context.recognizer.removePersonalTemplates(chosenSymbol());
-    lastRead = "Cleared your strokes of this symbol";
+    lastRead = "Your strokes cleared";
     showKept();
 }
 
 void PracticeLayer::showKept() {
-    if (readLabel)
-        readLabel->setString(readText());
-    if (keptLabel)
-        keptLabel->setString(keptText());
+    // A long symbol name ("Read: Backslash, 100 % sure") is scaled down to the column, never over the box.
+    for (const auto& [label, text] : {std::pair{readLabel, readText()}, std::pair{keptLabel, keptText()}}) {
+        if (!label)
+            continue;
+        label->setString(text);
+        const float width = label->getContentSize().width;
+        label->setScale(width > COLUMN_TEXT_WIDTH ? COLUMN_TEXT_WIDTH / width : 1.0f);
+    }
     if (keepButton) {
         keepButton->setEnabled(canKeep());
         keepButton->setOpacity(canKeep() ? 255 : 120);
@@ -273,6 +280,10 @@ engine::Node* PracticeLayer::getKeepButton() const {
 
 engine::Node* PracticeLayer::getClearButton() const {
     return clearButton;
+}
+
+engine::Node* PracticeLayer::getReadLabel() const {
+    return readLabel;
 }
 
 bool PracticeLayer::onTouchBegan(engine::Touch* touch) {

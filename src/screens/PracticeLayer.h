@@ -52,6 +52,8 @@ public:
     engine::Node* getSymbolButton(size_t index) const;
     engine::Node* getKeepButton() const;
     engine::Node* getClearButton() const;
+    // The line that says what was read (null when its font is missing).
+    engine::Node* getReadLabel() const;
 
 private:
     explicit PracticeLayer(GameContext& context) : SubScreenLayer(context) {}

@@ -94,6 +94,31 @@ TEST_F(PracticeLayerTest, KeptStrokesStayForTheNextLaunchUntilCleared) {
     EXPECT_EQ(GameData::getInstance()->totalCoin, coins);
 }
 
+// Each line (a reading of a long symbol name, kept, cleared) stays in the panel, left of the drawing box.
+TEST_F(PracticeLayerTest, EveryLineStaysBetweenThePanelEdgeAndTheBox) {
+    openPractice();
+    engine::Node* label = practice->getReadLabel();
+    ASSERT_NE(label, nullptr);
+    const engine::Node& panel = *label->getParent();
+    const float panelLeft = panel.getParent()->convertToWorldSpace(panel.getBoundingBox().origin).x;
+    auto expectInColumn = [&](const std::string& when) {
+        const engine::Rect box = label->getBoundingBox();
+        const float left = panel.convertToWorldSpace(box.origin).x;
+        const float right = panel.convertToWorldSpace({box.maxX(), box.minY()}).x;
+        EXPECT_GT(left, panelLeft) << when << ": " << practice->readText();
+        EXPECT_LT(right, practice->drawingBox().minX()) << when << ": " << practice->readText();
+    };
+    for (size_t i = 0; practice->getSymbolButton(i); ++i) {
+        practice->chooseSymbol(i);
+        draw(practice->chosenSymbol());
+        expectInColumn("read " + practice->chosenSymbol());
+        practice->btnKeepCallback();
+        expectInColumn("kept");
+        practice->btnClearCallback();
+        expectInColumn("cleared");
+    }
+}
+
 TEST_F(PracticeLayerTest, TheMenuLeadsHereAndTheBackKeyBack) {
     openMenu();
     ASSERT_NE(menu->getPracticeButton(), nullptr);
