@@ -19,6 +19,11 @@ const char* const TITLE_FONT = "fonts/GROBOLD.ttf";
 const char* const STAND_IN_LINE = "A stand-in: a real ad would play here, then pay its coins";
 constexpr engine::Color4B DIM_COLOR{0, 0, 0, 170};
 constexpr int DIM_Z = -1;
+// A plate behind the title block, so it reads clearly over whatever the screen shows there.
+constexpr engine::Color4B PLATE_COLOR{10, 30, 60, 220};
+constexpr engine::Size PLATE_SIZE{760, 170};
+// The middle of the block (the title's top to the bar's foot) above its centre.
+constexpr float PLATE_RISE = 17;
 // Where the title block sits, as a share of the visible height from the bottom.
 constexpr float BLOCK_HEIGHT_SHARE = 0.78f;
 
@@ -38,6 +43,10 @@ public:
             return false;
         if (auto layer = engine::LayerColor::create(DIM_COLOR))
             addChild(layer, DIM_Z);
+        if (auto layer = engine::LayerColor::create(PLATE_COLOR, PLATE_SIZE.width, PLATE_SIZE.height)) {
+            plate = layer.get();
+            addChild(layer);
+        }
         if (auto label = engine::Label::createWithTTF("Rewarded video", TITLE_FONT, 48)) {
             title = label.get();
             addChild(label);
@@ -76,12 +85,16 @@ private:
             title->setPosition(centre + engine::Vec2(0, 60));
         if (where)
             where->setPosition(centre + engine::Vec2(0, 10));
+        if (plate)
+            plate->setPosition(centre +
+                               engine::Vec2(-PLATE_SIZE.width * 0.5f, PLATE_RISE - PLATE_SIZE.height * 0.5f));
         const engine::Vec2 barOrigin(centre.x - BAR_WIDTH * 0.5f, centre.y - 50);
         for (engine::Node* part : {track, bar})
             if (part)
                 part->setPosition(barOrigin);
     }
 
+    engine::LayerColor* plate = nullptr;
     engine::Label* title = nullptr;
     engine::Label* where = nullptr;
     engine::LayerColor* track = nullptr;

@@ -73,8 +73,8 @@ TEST_F(VideoOverlayPresenterTest, SaysWhatItIsAboveTheMiddleOfTheScreen) {
     EXPECT_EQ(texts, 2);
 }
 
-// The page is dimmed by a dark layer behind the title, the line and the bar, which keep their own
-// colours: a dimming parent would draw them all black.
+// The page is dimmed by a dark layer behind the plate, the title, the line and the bar, which keep
+// their own colours: a dimming parent would draw them all black.
 TEST_F(VideoOverlayPresenterTest, TheDimmingLiesBehindTheTextsAndTheBarWithoutTintingThem) {
     presenter.show("Level Complete", 1.5f);
     ASSERT_NE(presenter.overlay(), nullptr);
@@ -93,7 +93,7 @@ TEST_F(VideoOverlayPresenterTest, TheDimmingLiesBehindTheTextsAndTheBarWithoutTi
         EXPECT_EQ(child->getDisplayedColor(), child->getColor());
         EXPECT_EQ(child->getDisplayedOpacity(), child->getOpacity());
     }
-    EXPECT_EQ(parts, 4);  // title, line, track and bar
+    EXPECT_EQ(parts, 5);  // the plate, the title, the line, the track and the bar
     ASSERT_NE(dim, nullptr);
     EXPECT_EQ(dim->getColor(), engine::Color3B(0, 0, 0));
     EXPECT_LT(dim->getOpacity(), 255);
