@@ -23,6 +23,8 @@ constexpr float PEARL_HEIGHT_DIVISOR = 5.0f;
 constexpr float BARRIER_WIDTH = 10.0f;
 // Kept free between the diver's cable and the coin box right of it.
 constexpr float CABLE_HUD_GAP = 12.0f;
+// Between the coin box and the score caption.
+constexpr float SCORE_CAPTION_GAP = 10.0f;
 
 engine::Size visibleSize() {
     return engine::Director::instance().getVisibleSize();
@@ -82,12 +84,15 @@ void GameLayer::placeHud() {
     coinBox->setPosition(boxAt);
     if (coinCount)
         coinCount->setPosition(coinCountPosition(boxAt, boxSize));
-    float captionRight = boxAt.x + boxSize.width;
+    // The score caption follows the box closely, so a score of two digits still ends left of the
+    // tutorial's and the hints' panel; the caption is centred on its position.
+    float captionRight = boxAt.x + boxSize.width * 0.5f + SCORE_CAPTION_GAP;
     if (scoreCaption) {
-        scoreCaption->setPosition(boxAt.x + boxSize.width, boxAt.y);
-        captionRight += scoreCaption->getContentSize().width * 0.5f;
+        const float width = scoreCaption->getContentSize().width;
+        scoreCaption->setPosition(captionRight + width * 0.5f, boxAt.y);
+        captionRight += width;
     }
-    // The value follows the caption's right edge; the caption is centred on its position.
+    // The value follows the caption's right edge.
     if (scoreValue)
         scoreValue->setPosition(captionRight, boxAt.y);
 }
