@@ -1,4 +1,5 @@
-"""The ten gesture symbols shown on the sharks, drawn after /work/shared/symbols.json.
+"""The ten gesture symbols shown on the sharks, drawn after the symbols.json that sits beside the checkout
+(shared/symbols.json next to the repository folder; DEEPFIN_SYMBOLS_JSON names another).
 
 A waypoint (x, y) of the unit box (y up) lands at pixel (MARGIN + x * SPAN, MARGIN + (1 - y) * SPAN)
 of the SIZE x SIZE picture. Smooth paths are Catmull-Rom curves through their waypoints, the others
@@ -26,7 +27,9 @@ ARROW_BACK = 9.0
 ARROW_AHEAD = 5.0
 ARROW_HALF_WIDTH = 8.5
 
-SYMBOLS_JSON = os.environ.get("DEEPFIN_SYMBOLS_JSON", "/work/shared/symbols.json")
+_REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+SYMBOLS_JSON = os.environ.get(
+    "DEEPFIN_SYMBOLS_JSON", os.path.join(_REPO, "..", "shared", "symbols.json"))
 
 # Gesture name -> picture file, as the shark looks pictures up.
 PICTURE_NAMES = {
