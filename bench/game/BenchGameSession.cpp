@@ -35,12 +35,11 @@ BenchGameSession::BenchGameSession(long seed, const std::string& parentDir) {
     engine::Settings::instance().setBool("tut", true);
     GameData::getInstance()->load();
     GameData::getInstance()->resetTemporaryData();
-    com::kolta::deepfin::gameRandom().seed(static_cast<uint32_t>(seed));
-    GameLayer::setPopups(std::make_shared<com::kolta::deepfin::PopupFactory>(context()));
+    context().random.seed(static_cast<uint32_t>(seed));
+    context().routes.popups = std::make_shared<com::kolta::deepfin::PopupFactory>(context());
 }
 
 BenchGameSession::~BenchGameSession() {
-    GameLayer::setPopups(nullptr);
     engine::Director::instance().reset();
     engine::FileWriter::instance().setBackground(false);
     engine::setDataDirectory("");
@@ -48,7 +47,7 @@ BenchGameSession::~BenchGameSession() {
 }
 
 GameLayer& BenchGameSession::startGame() {
-    auto scene = GameLayer::createScene();
+    auto scene = GameLayer::createScene(context());
     if (!scene)
         throw std::runtime_error("the game scene could not be built");
     const bool first = engine::Director::instance().getRunningScene() == nullptr;

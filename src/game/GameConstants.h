@@ -27,9 +27,9 @@ constexpr unsigned FAR_WALL_CONTACT_TEST_MASK = 4;
 // 121 frames.
 constexpr float TIMER_EPSILON = engine::TIME_EPSILON;
 
-// The game's one random source: waves, seabed, pearl, pearl rewards, menu ambience and the continue
-// popup's light all draw from it, in the order the frames run. The program seeds it at start-up
-// (--seed, else the time); tests seed it for repeatable draws.
+// The process's random source, which the application hands to its context (GameContext::random); the
+// game and the screens draw from the context's, in the order the frames run. The application seeds it
+// at start-up (--seed, else the time).
 inline engine::RandomSource& gameRandom() {
     static engine::RandomSource source;
     return source;

@@ -27,8 +27,8 @@ constexpr int64_t ENTRY_FRAME = 1;
 
 }  // namespace
 
-ReplayPlayer::ReplayPlayer(Replay replay, Finished finished)
-    : replay_(std::move(replay)), onFinished_(std::move(finished)) {}
+ReplayPlayer::ReplayPlayer(GameContext& context, Replay replay, Finished finished)
+    : context_(context), replay_(std::move(replay)), onFinished_(std::move(finished)) {}
 
 ReplayPlayer::~ReplayPlayer() {
     stopObserving();
@@ -44,7 +44,7 @@ void ReplayPlayer::start() {
     // input of a frame goes in at that same place.
     director.getScheduler().scheduleUpdate([this](float dt) { update(dt); }, this);
     director.runWithScene(engine::Scene::create());
-    auto scene = GameLayer::createScene();
+    auto scene = GameLayer::createScene(context_);
     game_ = scene;
     director.replaceScene(scene, replay_.entry);
     if (replay_.startedPaused)
@@ -54,7 +54,7 @@ void ReplayPlayer::start() {
 void ReplayPlayer::gameStarting() {
     if (!gameAskedFor_) {
         gameAskedFor_ = true;
-        gameRandom().seed(replay_.seed);
+        context_.random.seed(replay_.seed);
         return;
     }
     finish();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/GameContext.h"
 #include "engine/base/Ref.h"
 #include "engine/event/InputObserver.h"
 #include "engine/scene/Scene.h"
@@ -21,7 +22,8 @@ class ReplayPlayer : public engine::RefCounted, public engine::InputObserver {
 public:
     using Finished = std::function<void(const GameSummary& played)>;
 
-    ReplayPlayer(Replay replay, Finished finished);
+    // The watched game is built with `context`, which outlives the player.
+    ReplayPlayer(GameContext& context, Replay replay, Finished finished);
     ~ReplayPlayer() override;
 
     // Puts the recorded player data and frame size in place, takes over the input edge and asks the
@@ -51,6 +53,7 @@ private:
     // The recorded frame the Director is at: the game entered at the end of the watch's first frame.
     int64_t recordedFrame() const;
 
+    GameContext& context_;
     Replay replay_;
     Finished onFinished_;
     size_t next_ = 0;

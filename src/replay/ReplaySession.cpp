@@ -33,29 +33,39 @@ engine::Ref<ReplayPlayer>& watching() {
     return current;
 }
 
+std::function<void()>& gameStartingStep() {
+    static std::function<void()> step;
+    return step;
+}
+
 }  // namespace
 
 const char* buildVersion() {
     return DEEPFIN_VERSION;
 }
 
-void startRecording(uint32_t launchSeed, const std::string& dataDirectory) {
+void startRecording(GameContext& context, uint32_t launchSeed, const std::string& dataDirectory) {
     endReplays();
     recording() = std::make_unique<Recording>(launchSeed, dataDirectory);
     recording()->recorder.attach();
-    GameLayer::setGameStarting([] {
+    gameStartingStep() = [&context] {
         Recording& active = *recording();
         const uint32_t seed = active.seeds.next();
-        gameRandom().seed(seed);
+        context.random.seed(seed);
         active.recorder.gameStarting(seed, currentPlayerData());
-    });
+    };
 }
 
-void startWatching(Replay replay, ReplayPlayer::Finished finished) {
+void startWatching(GameContext& context, Replay replay, ReplayPlayer::Finished finished) {
     endReplays();
-    watching() = engine::makeRef<ReplayPlayer>(std::move(replay), std::move(finished));
-    GameLayer::setGameStarting([] { watching()->gameStarting(); });
+    watching() = engine::makeRef<ReplayPlayer>(context, std::move(replay), std::move(finished));
+    gameStartingStep() = [] { watching()->gameStarting(); };
     watching()->start();
+}
+
+void replayGameStarting() {
+    if (const auto& step = gameStartingStep())
+        step();
 }
 
 bool lifecycleReachesGame(ReplayEvent::Kind kind) {
@@ -72,7 +82,7 @@ bool lifecycleReachesGame(ReplayEvent::Kind kind) {
 }
 
 void endReplays() {
-    GameLayer::setGameStarting(nullptr);
+    gameStartingStep() = nullptr;
     if (auto& active = recording()) {
         active->recorder.finish();
         active->recorder.detach();

@@ -17,9 +17,15 @@ const char* buildVersion();
 //
 // Recording: each game draws from a seed of its own (the seeds follow from `launchSeed`, so a seeded
 // run repeats), and its replay goes to the store of `dataDirectory` when it ends.
-void startRecording(uint32_t launchSeed, const std::string& dataDirectory);
-// Watching: plays `replay` (see ReplayPlayer); call instead of running the first scene.
-void startWatching(Replay replay, ReplayPlayer::Finished finished);
+// Games are built with `context` (the recording seeds its random source), which outlives the recording.
+void startRecording(GameContext& context, uint32_t launchSeed, const std::string& dataDirectory);
+// Watching: plays `replay` (see ReplayPlayer) in games built with `context`; call instead of running the
+// first scene.
+void startWatching(GameContext& context, Replay replay, ReplayPlayer::Finished finished);
+// The replays' part of the start of every new game (the application runs it from the context's
+// gameStarting route): a recording ends the previous game's replay and seeds the next game, a watch
+// seeds the watched game or ends. Nothing when neither runs.
+void replayGameStarting();
 // The application calls this first when it goes to the background or comes back (Kind::Background,
 // Kind::Foreground): it records the call, and answers whether the game should hear it. While watching,
 // the host's own calls only stop and start the frames (the watch pauses); the recorded ones reach the game.

@@ -68,10 +68,10 @@ void AppDelegate::buildContext() {
                                                          analytics, leaderboard, routes});
     // The menu's buttons lead to screens built in libraries above the menu's own.
     // The game scene opens its popups through a factory for the same reason, and gets its hints.
-    routes.game = &GameLayer::createScene;
+    routes.game = [this] { return GameLayer::createScene(*context_); };
+    routes.gameStarting = [] { replayGameStarting(); };
     routes.shop = [this] { return ShopLayer::createScene(*context_); };
     routes.popups = std::make_shared<PopupFactory>(*context_);
-    GameLayer::setPopups(routes.popups);
     installFirstGameHints();
 }
 
@@ -103,11 +103,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
         context_->recognizer.setMethod(launchOptions().recognizer);
     if (replayToWatch) {
         SplashLayer::loadResources(player);
-        startWatching(std::move(*replayToWatch), std::move(onReplayWatched));
+        startWatching(*context_, std::move(*replayToWatch), std::move(onReplayWatched));
         replayToWatch.reset();
         return true;
     }
-    startRecording(seed, engine::dataDirectory());
+    startRecording(*context_, seed, engine::dataDirectory());
     if (launchOptions().autoplay)
         startAutoplay(seed, launchOptions().autoplayTour ? AutoplayMode::Tour : AutoplayMode::Endless);
     director.runWithScene(SplashLayer::createScene(*context_));

@@ -35,13 +35,12 @@ protected:
         engine::Settings::instance().reload();
         GameData::getInstance()->load();
         GameData::getInstance()->resetTemporaryData();
-        com::kolta::deepfin::gameRandom().seed(1);
-        GameLayer::setPopups(std::make_shared<PopupFactory>(context()));
-        runner.run(GameLayer::createScene());
+        context().random.seed(1);
+        context().routes.popups = std::make_shared<PopupFactory>(context());
+        runner.run(GameLayer::createScene(context()));
     }
 
     void TearDown() override {
-        GameLayer::setPopups(nullptr);
         engine::Director::instance().reset();
         test.reset();
         useIdleDataDirectory();

@@ -49,14 +49,13 @@ bool isMover(const engine::Node& node) {
 void LayoutFixture::SetUp() {
     ScreenFixture::SetUp();
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
-    GameLayer::setPopups(std::make_shared<com::kolta::deepfin::PopupFactory>(context()));
-    test.get().routes.game = &GameLayer::createScene;
+    context().routes.popups = std::make_shared<com::kolta::deepfin::PopupFactory>(context());
+    test.get().routes.game = [this] { return GameLayer::createScene(context()); };
     test.get().routes.shop = [this] { return com::kolta::deepfin::ShopLayer::createScene(context()); };
     com::kolta::deepfin::installDisplayFitting();
 }
 
 void LayoutFixture::TearDown() {
-    GameLayer::setPopups(nullptr);
     ScreenFixture::TearDown();
 }
 
@@ -72,7 +71,7 @@ engine::Node& LayoutFixture::show(engine::Ref<engine::Scene> scene, float second
 
 GameLayer& LayoutFixture::startGame(bool withTutorial) {
     engine::Settings::instance().setBool("tut", !withTutorial);
-    return static_cast<GameLayer&>(show(GameLayer::createScene()));
+    return static_cast<GameLayer&>(show(GameLayer::createScene(context())));
 }
 
 void LayoutFixture::tap(const engine::Node& node) {

@@ -200,7 +200,7 @@ TEST_P(ScreenLayoutTest, ShopOnBothTabs) {
 
 TEST_P(ScreenLayoutTest, CountdownAfterTheTutorial) {
     GameLayer& game = startGame();
-    auto countdown = TutorialLayer::create();
+    auto countdown = TutorialLayer::create(context().sound);
     TutorialLayer& layer = *countdown;
     game.addChild(countdown, 100);
     layer.endTutorial();

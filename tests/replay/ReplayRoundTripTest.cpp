@@ -50,12 +50,12 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         engine::Settings::instance().setBool(GameLayer::TUTORIAL_SEEN_KEY, true);
-        GameLayer::setPopups(std::make_shared<PopupFactory>(context()));
+        context().routes.popups = std::make_shared<PopupFactory>(context());
+        context().routes.gameStarting = [] { replayGameStarting(); };
     }
     void TearDown() override {
         endReplays();
         GameLayer::setGameBuilt(nullptr);
-        GameLayer::setPopups(nullptr);
         ScreenFixture::TearDown();
     }
 
@@ -99,10 +99,11 @@ protected:
 };
 
 TEST_F(ReplayRoundTripTest, AResizeABackgroundTripAndTheBackKeyPlayBackExactly) {
-    startRecording(11, engine::dataDirectory());
+    startRecording(context(), 11, engine::dataDirectory());
     runner.run(engine::Scene::create());
     journal.clear();
-    engine::Director::instance().replaceScene(GameLayer::createScene(), engine::Transition::fade(0.25f));
+    engine::Director::instance().replaceScene(GameLayer::createScene(context()),
+                                              engine::Transition::fade(0.25f));
     runner.step(100);
     drawStroke();
     runner.step(40);
@@ -140,7 +141,7 @@ TEST_F(ReplayRoundTripTest, AResizeABackgroundTripAndTheBackKeyPlayBackExactly) 
     engine::Settings::instance().reload();
     journal.clear();
     std::optional<GameState> watched;
-    startWatching(*replay, [&](const GameSummary&) { watched = stateNow(); });
+    startWatching(context(), *replay, [&](const GameSummary&) { watched = stateNow(); });
     watcher.step(60);
     watcher.tap({200, 300});
     watcher.backKey();
@@ -166,9 +167,10 @@ TEST_F(ReplayRoundTripTest, AResizeABackgroundTripAndTheBackKeyPlayBackExactly) 
 TEST_F(ReplayRoundTripTest, AWatchedGameShowsTheHintsItsPlayerSaw) {
     installFirstGameHints();
     setSeenHints({Hint::ContinueOffer, Hint::CoinShark});
-    startRecording(5, engine::dataDirectory());
+    startRecording(context(), 5, engine::dataDirectory());
     runner.run(engine::Scene::create());
-    engine::Director::instance().replaceScene(GameLayer::createScene(), engine::Transition::fade(0.25f));
+    engine::Director::instance().replaceScene(GameLayer::createScene(context()),
+                                              engine::Transition::fade(0.25f));
     std::vector<std::pair<std::string, int>> recorded;
     HintBanner* last = nullptr;
     for (int frame = 0; frame < 900; ++frame) {
@@ -189,7 +191,7 @@ TEST_F(ReplayRoundTripTest, AWatchedGameShowsTheHintsItsPlayerSaw) {
     engine::Settings::instance().reload();
     setSeenHints({Hint::BombButton});
     bool finished = false;
-    startWatching(*replay, [&](const GameSummary&) { finished = true; });
+    startWatching(context(), *replay, [&](const GameSummary&) { finished = true; });
     std::vector<std::pair<std::string, int>> watched;
     last = nullptr;
     ASSERT_TRUE(watcher.stepUntil(

@@ -1,6 +1,6 @@
 #include "game/hints/FirstGameHints.h"
 
-#include "data/GameData.h"
+#include "data/PlayerData.h"
 #include "engine/platform/Director.h"
 #include "game/BombCatalogue.h"
 #include "game/layer/GameLayer.h"
@@ -27,9 +27,9 @@ bool countdownRunning(const GameLayer& game) {
 }
 
 bool bombInStock(const GameLayer& game) {
-    GameData& data = *GameData::getInstance();
+    const PlayerData& player = game.session().playerData();
     for (const BombSpec& bomb : BOMB_CATALOGUE)
-        if (bombCount(data, bomb.kind) > 0 && shown(game.bombButton(bomb.kind)))
+        if (player.bombs(bomb.kind) > 0 && shown(game.bombButton(bomb.kind)))
             return true;
     return false;
 }
@@ -67,7 +67,7 @@ HintSituation FirstGameHints::situation() const {
                         !shown(game.pausePopup()) && !game.gameOverPopup();
     if (game.session().state() == GameState::Frozen) {
         now[Hint::ContinueOffer] =
-            shown(game.continuePopup()) && GameData::getInstance()->totalCoin >= GameLayer::CONTINUE_PRICE;
+            shown(game.continuePopup()) && game.session().playerData().coins() >= GameLayer::CONTINUE_PRICE;
         return now;
     }
     const Treasure* pearl = game.pearl();

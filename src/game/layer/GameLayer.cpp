@@ -1,7 +1,6 @@
 #include "game/layer/GameLayer.h"
 
 #include "app/SoundHelper.h"
-#include "data/GameData.h"
 #include "data/PlayerSettings.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
@@ -39,16 +38,6 @@ constexpr int TRAIL_Z = 9;
 constexpr int DIVER_Z = 6;
 constexpr int COUNTDOWN_Z = 100;
 
-std::shared_ptr<GamePopups>& installedPopups() {
-    static std::shared_ptr<GamePopups> popups;
-    return popups;
-}
-
-std::function<void()>& gameStartingHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
 std::function<void(GameLayer&)>& gameBuiltHook() {
     static std::function<void(GameLayer&)> hook;
     return hook;
@@ -60,11 +49,11 @@ int bodyTag(engine::PhysicsBody* body) {
 
 }  // namespace
 
-engine::Ref<engine::Scene> GameLayer::createScene() {
-    if (const auto& starting = gameStartingHook())
+engine::Ref<engine::Scene> GameLayer::createScene(GameContext& context) {
+    if (const auto& starting = context.routes.gameStarting)
         starting();
     auto scene = engine::Scene::createWithPhysics();
-    auto layer = create();
+    auto layer = create(context);
     if (!scene || !layer)
         return nullptr;
     layer->initPhysicsWorld(scene->getPhysicsWorld());
@@ -76,8 +65,8 @@ engine::Ref<engine::Scene> GameLayer::createScene() {
     return scene;
 }
 
-engine::Ref<GameLayer> GameLayer::create() {
-    return engine::makeInitialized(new GameLayer);
+engine::Ref<GameLayer> GameLayer::create(GameContext& context) {
+    return engine::makeInitialized(new GameLayer(context));
 }
 
 GameLayer* GameLayer::inScene(engine::Scene* scene) {
@@ -86,34 +75,25 @@ GameLayer* GameLayer::inScene(engine::Scene* scene) {
     return dynamic_cast<GameLayer*>(scene->getChildren().front().get());
 }
 
-void GameLayer::setGameStarting(std::function<void()> hook) {
-    gameStartingHook() = std::move(hook);
-}
-
 void GameLayer::setGameBuilt(std::function<void(GameLayer&)> hook) {
     gameBuiltHook() = std::move(hook);
 }
 
-void GameLayer::setPopups(std::shared_ptr<GamePopups> popups) {
-    installedPopups() = std::move(popups);
-}
-
-GameLayer::GameLayer() : gameSession(*GameData::getInstance(), gameRandom()) {}
+GameLayer::GameLayer(GameContext& context) : context(context), gameSession(context.player, context.random) {}
 
 GameLayer::~GameLayer() = default;
 
 bool GameLayer::init() {
     if (!Layer::init())
         return false;
-    GestureRecognizer::getInstance()->activateTemplates(GESTURE_TEMPLATES);
+    context.recognizer.activateTemplates(GESTURE_TEMPLATES);
     initPauseTriggers();
     loadGameForStart();
-    SoundHelper::getInstance()->stopBackgroundMusic();
-    SoundHelper::getInstance()->playBackgroundMusic("sounds/gamemusic.wav");
-    GameData::getInstance()->resetTemporaryData();
+    context.sound.stopBackgroundMusic();
+    context.sound.playBackgroundMusic("sounds/gamemusic.wav");
+    context.player.startGame();
     scheduleUpdate();
-    if (GAHelper* analytics = GAHelper::forGameScene())
-        analytics->logScreen("Game Screen");
+    context.analytics.logScreen("Game Screen");
     return true;
 }
 
@@ -196,13 +176,12 @@ void GameLayer::loadGameForStart() {
 }
 
 void GameLayer::initHud() {
-    auto* data = GameData::getInstance();
     auto box = engine::Sprite::create("img_boxcoin.png");
     if (!box)
         box = engine::Sprite::create();
     coinBox = box.get();
     addChild(box, COIN_Z);
-    if (auto coins = makeCoinCountLabel(data->totalCoin)) {
+    if (auto coins = makeCoinCountLabel(context.player.coins())) {
         coinCount = coins.get();
         addChild(coins, COIN_Z);
     }
@@ -285,16 +264,15 @@ void GameLayer::showExplosion(engine::Vec2 at) {
 }
 
 void GameLayer::showCountdown() {
-    if (auto countdown = TutorialLayer::create()) {
+    if (auto countdown = TutorialLayer::create(context.sound)) {
         addChild(countdown, COUNTDOWN_Z);
         countdown->endTutorial();
     }
 }
 
 void GameLayer::btnPauseCallback() {
-    if (GAHelper* analytics = GAHelper::forGameScene())
-        analytics->logButtonEvent("GameScene:pause", 0);
-    SoundHelper::getInstance()->playEffect("sounds/button.wav");
+    context.analytics.logButtonEvent("GameScene:pause", 0);
+    context.sound.playEffect("sounds/button.wav");
     openPausePopup();
 }
 
@@ -306,7 +284,7 @@ void GameLayer::pauseFromOutside() {
 }
 
 void GameLayer::openPausePopup() {
-    const auto& popups = installedPopups();
+    const auto& popups = context.routes.popups;
     if (!popups) {
         engine::logWarning("no pause popup is installed; the pause button does nothing");
         return;
@@ -344,7 +322,7 @@ void GameLayer::cancelPendingPause() {
 void GameLayer::sharkReachedDiver(Shark& attacker) {
     attacker.setMoving(false);
     attacker.attack();
-    if (const auto& popups = installedPopups()) {
+    if (const auto& popups = context.routes.popups) {
         if (auto popup = popups->createContinuePopup(*this)) {
             popup->setPosition(0, 0);
             popup->setVisible(false);
@@ -373,7 +351,11 @@ void GameLayer::addGameOverPopup(engine::Ref<engine::Node> popup) {
     addChild(std::move(popup), TAG_GAME_OVER_POPUP, TAG_GAME_OVER_POPUP);
 }
 
-void GameLayer::resumeGame() {
+bool GameLayer::resumeGame() {
+    if (!context.player.payForContinue(CONTINUE_PRICE)) {
+        engine::logWarning("a continue without the coins for it is refused; the game stays frozen");
+        return false;
+    }
     liveSharks.removeAll();
     // A freeze stops a dive half-way and the bob; without this the diver would stay down and never dive
     // again.
@@ -384,12 +366,8 @@ void GameLayer::resumeGame() {
     }
     gameSession.run();
     strokeSystem.clear();
-    auto* data = GameData::getInstance();
-    data->totalCoin -= CONTINUE_PRICE;
-    data->continued = true;
-    data->continues += 1;
-    data->save();
     showCoinBalance();
+    return true;
 }
 
 }  // namespace com::kolta::deepfin

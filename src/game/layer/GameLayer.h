@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/GameContext.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/WeakRef.h"
@@ -36,7 +37,9 @@ class Treasure;
 // The in-game scene: one layer in a physics scene. The rules live in the game's session and systems
 // (waves, bombs, pearl, tutorial, strokes, seabed); the layer builds the nodes they act on (HUD, item
 // board, seabed, diver, pearl), places them for the visible size, forwards touches, frames and physics
-// contacts to them, and opens the popups. Built anew for every game by createScene().
+// contacts to them, and opens the popups. Built anew for every game by createScene(). Everything it
+// uses beyond the engine comes from the context it is built with: the player data, sound, random
+// source, recognizer, analytics, and the popups and game-starting hook of the context's routes.
 //
 // Drawing order (z): far background and background sharks 0, middle background 2, seaweed 3, front
 // background and light 4, pearl 5, diver 6, bubbles 7, sharks 8, trail 9, item board 10, its menu 11,
@@ -65,25 +68,19 @@ public:
     // Coins a continue costs; the continue popup offers it only to a player who has them.
     static constexpr int CONTINUE_PRICE = 100;
 
-    // A physics scene holding a new game layer; null when the layer cannot be built.
-    static engine::Ref<engine::Scene> createScene();
-    static engine::Ref<GameLayer> create();
+    // A physics scene holding a new game layer; null when the layer cannot be built. First runs the
+    // context's gameStarting route (the program seeds the game's random draws there, the replay
+    // recorder ends the previous recording and begins the next). The context outlives the scene.
+    static engine::Ref<engine::Scene> createScene(GameContext& context);
+    static engine::Ref<GameLayer> create(GameContext& context);
     // The game layer of a scene made by createScene (its first child); null for any other scene.
     static GameLayer* inScene(engine::Scene* scene);
 
-    // Runs at the start of every createScene, before the new game draws a random number or resets the
-    // per-game counters: the program seeds the game's random draws there, and the replay recorder ends
-    // the previous recording and begins the next. Empty for none.
-    static void setGameStarting(std::function<void()> hook);
-
-    // The popups every later game opens; the program installs them once at start-up. Null leaves the
-    // pause button and the shark at the diver without a popup (one log line each time).
-    static void setPopups(std::shared_ptr<GamePopups> popups);
     // Runs on every new game layer once its scene holds it, before the scene is shown: the program adds
     // the first-game hints there. Empty for none.
     static void setGameBuilt(std::function<void(GameLayer&)> hook);
 
-    GameLayer();
+    explicit GameLayer(GameContext& context);
     ~GameLayer() override;
     bool init() override;
     void update(float dt) override;
@@ -110,8 +107,9 @@ public:
     // calls it first, since the popup may close before that pause comes due.
     void cancelPendingPause();
     // Continues a frozen game for CONTINUE_PRICE coins: clears the sharks and the stroke, keeps the
-    // score, the spawn count and the timers. Called by the continue popup.
-    void resumeGame();
+    // score, the spawn count and the timers. Called by the continue popup. Refused (false, one log
+    // line, the game stays frozen) when the balance cannot pay it.
+    bool resumeGame();
     // Shows the game-over popup over the game (the continue popup calls it when the offer ends).
     void addGameOverPopup(engine::Ref<engine::Node> popup);
 
@@ -219,13 +217,15 @@ private:
     void showExplosion(engine::Vec2 at);
     void showCountdown();
 
+    GameContext& context;
     GameSession gameSession;
     LiveSharks liveSharks{*this};
-    WaveSystem waveSystem{gameSession, liveSharks, *this};
-    BombSystem bombSystem{gameSession, liveSharks, *this, *this};
-    PearlSystem pearlSystem{gameSession, *this, *this};
-    TutorialSystem tutorialSystem{gameSession, liveSharks, *this, [this] { showCountdown(); }};
-    StrokeSystem strokeSystem{gameSession, liveSharks, *this, pearlSystem, tutorialSystem};
+    WaveSystem waveSystem{gameSession, liveSharks, *this, context.sound};
+    BombSystem bombSystem{gameSession, liveSharks, *this, *this, context.sound};
+    PearlSystem pearlSystem{gameSession, *this, *this, context.sound};
+    TutorialSystem tutorialSystem{gameSession, liveSharks, *this, context.sound, [this] { showCountdown(); }};
+    StrokeSystem strokeSystem{gameSession,    liveSharks,         *this,        pearlSystem,
+                              tutorialSystem, context.recognizer, context.sound};
     SeabedSystem seabedSystem{gameSession.random(), *this};
 
     // Children of the layer, built once by init (not owned). The pearl and the bomb buttons are watched:

@@ -1,5 +1,4 @@
 #include "app/SoundHelper.h"
-#include "data/GameData.h"
 #include "game/layer/GameLayer.h"
 #include "game/layer/LayerText.h"
 #include "game/objects/Coin.h"
@@ -12,7 +11,7 @@ constexpr int PEARL_Z = 5;
 }  // namespace
 
 void GameLayer::initPearl() {
-    auto pearl = Treasure::create();
+    auto pearl = Treasure::create(context.random);
     if (!pearl)
         return;
     treasure = engine::WeakRef<Treasure>(pearl);
@@ -26,13 +25,10 @@ void GameLayer::sharkRemoved(Shark& shark) {
 }
 
 void GameLayer::getCoinBonus(engine::Vec2 position) {
-    SoundHelper::getInstance()->playEffect("sounds/bonus.wav");
+    context.sound.playEffect("sounds/bonus.wav");
     // Credited before the flight, so a coin in the air when the game is left is not lost.
-    auto* data = GameData::getInstance();
-    data->totalCoin = addToStoredCount(data->totalCoin, 1);
-    data->coinsEarned += 1;
-    data->save();
-    data->coinsCollected += 1;
+    context.player.earnCoins(1);
+    context.player.countCoinCollected();
     auto coin = Coin::create();
     if (!coin || !coinCount) {
         showCoinBalance();
@@ -48,7 +44,7 @@ void GameLayer::getCoinBonus(engine::Vec2 position) {
 }
 
 void GameLayer::showCoinBalance() {
-    setLabelText(coinCount, std::to_string(GameData::getInstance()->totalCoin - coinsNotYetShown));
+    setLabelText(coinCount, std::to_string(context.player.coins() - coinsNotYetShown));
 }
 
 }  // namespace com::kolta::deepfin

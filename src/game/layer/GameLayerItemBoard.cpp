@@ -1,4 +1,3 @@
-#include "data/GameData.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -43,10 +42,6 @@ const BoardSlot& boardSlot(BombKind kind) {
     return BOARD_SLOTS[bombIndex(kind)];
 }
 
-int& bombCount(BombKind kind) {
-    return deepfin::bombCount(*GameData::getInstance(), kind);
-}
-
 engine::Vec2 worldPosition(engine::Node* node) {
     auto* parent = node->getParent();
     return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
@@ -75,7 +70,7 @@ void GameLayer::initItemBoard() {
         if (!button)
             continue;
         bombButtons[bombIndex(kind)] = engine::WeakRef<engine::Node>(button.get());
-        const int count = bombCount(kind);
+        const int count = bombSystem.stock(kind);
         if (auto label = makeLabel(std::to_string(count), SANS_FONT, LABEL_FONT_SIZE)) {
             label->setAnchorPoint(engine::Vec2(0, 0.5f));
             label->setPosition(button->getContentSize().width * 0.8f, button->getContentSize().height);
@@ -129,7 +124,7 @@ void GameLayer::placeItemBoard() {
 }
 
 void GameLayer::showBombCount(BombKind kind) {
-    setLabelText(bombLabels[bombIndex(kind)].get(), std::to_string(bombCount(kind)));
+    setLabelText(bombLabels[bombIndex(kind)].get(), std::to_string(bombSystem.stock(kind)));
 }
 
 void GameLayer::hideBoardIfEmpty() {

@@ -8,7 +8,7 @@ namespace com::kolta::deepfin {
 class GameLayer;
 
 // The popups a game opens. The screens module implements them and itself depends on the game
-// library, so the program hands an implementation to GameLayer::setPopups at start-up.
+// library, so the program puts an implementation in the context's routes (SceneRoutes::popups).
 class GamePopups {
 public:
     virtual ~GamePopups() = default;

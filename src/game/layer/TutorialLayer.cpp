@@ -19,8 +19,8 @@ constexpr float NARROW_SCALE = 1.25f;
 
 }  // namespace
 
-engine::Ref<TutorialLayer> TutorialLayer::create() {
-    return engine::makeInitialized(new TutorialLayer);
+engine::Ref<TutorialLayer> TutorialLayer::create(SoundHelper& sound) {
+    return engine::makeInitialized(new TutorialLayer(sound));
 }
 
 void TutorialLayer::endTutorial() {
@@ -77,7 +77,7 @@ void TutorialLayer::layout() {
 
 void TutorialLayer::drawCountdown(const std::string& text) {
     hideStart();
-    SoundHelper::getInstance()->playEffect("sounds/slow.wav");
+    sound.playEffect("sounds/slow.wav");
     auto shown = makeLabel(text, DISPLAY_FONT, COUNTDOWN_FONT_SIZE, COUNTDOWN_COLOR);
     if (!shown)
         return;

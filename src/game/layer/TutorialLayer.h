@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SoundHelper.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 
@@ -13,7 +14,10 @@ class TutorialLayer : public engine::Layer {
 public:
     static constexpr float STEP_DURATION = 1.0f;
 
-    static engine::Ref<TutorialLayer> create();
+    // Plays its tick with `sound`, which outlives it.
+    static engine::Ref<TutorialLayer> create(SoundHelper& sound);
+
+    explicit TutorialLayer(SoundHelper& sound) : sound(sound) {}
 
     void endTutorial();
     void drawThree();
@@ -30,6 +34,7 @@ private:
     // Centres the label on show on the visible area, larger on a screen wider than 640 units.
     void layout();
 
+    SoundHelper& sound;
     engine::Node* label = nullptr;
 };
 

@@ -1,19 +1,19 @@
 #include "game/model/GameSession.h"
 
-#include "data/GameData.h"
+#include "data/PlayerData.h"
 
 namespace com::kolta::deepfin {
 
 int GameSession::score() const {
-    return player.score;
+    return player.tally().score;
 }
 
 void GameSession::addScore(int points) {
-    player.score += points;
+    player.addScore(points);
 }
 
 void GameSession::countKill() {
-    player.sharksKilled += 1;
+    player.countSharkKilled();
 }
 
 }  // namespace com::kolta::deepfin

@@ -5,7 +5,7 @@
 
 namespace com::kolta::deepfin {
 
-class GameData;
+class PlayerData;
 
 // One game in progress, without any node: whether it runs or is held by a shark at the diver, how
 // many sharks the waves have sent, whether the diver may dive, whether the tutorial is behind the
@@ -14,7 +14,7 @@ class GameData;
 // (the records and the game-over popup read them there), so the session counts into `player`.
 class GameSession {
 public:
-    GameSession(GameData& player, engine::RandomSource& random) : player(player), randomSource(random) {}
+    GameSession(PlayerData& player, engine::RandomSource& random) : player(player), randomSource(random) {}
 
     GameState state() const { return gameState; }
     bool isFrozen() const { return gameState == GameState::Frozen; }
@@ -38,11 +38,11 @@ public:
     void addScore(int points);
     void countKill();
 
-    GameData& playerData() const { return player; }
+    PlayerData& playerData() const { return player; }
     engine::RandomSource& random() const { return randomSource; }
 
 private:
-    GameData& player;
+    PlayerData& player;
     engine::RandomSource& randomSource;
     GameState gameState = GameState::Running;
     int spawned = 0;

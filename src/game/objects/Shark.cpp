@@ -1,7 +1,5 @@
 #include "game/objects/Shark.h"
 
-#include "app/SoundHelper.h"
-#include "data/GameData.h"
 #include "data/PlayerSettings.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
@@ -46,20 +44,18 @@ constexpr float FLASH_TINT_DURATION = 0.15f;
 constexpr float FLASH_PAUSE = 0.1f;
 constexpr float BLINK_STEP = 0.15f;
 
-void playEffect(const std::string& file) {
-    com::kolta::SoundHelper::getInstance()->playEffect(file);
-}
-
 engine::Ref<engine::FiniteTimeAction> delay(float seconds) {
     return engine::DelayTime::create(seconds);
 }
 }  // namespace
 
-engine::Ref<Shark> Shark::create(std::vector<std::string> symbols, SharkKind kind) {
-    return engine::makeInitialized(new Shark(std::move(symbols), kind));
+engine::Ref<Shark> Shark::create(std::vector<std::string> symbols, SharkKind kind, PlayerData& player,
+                                 SoundHelper& sound) {
+    return engine::makeInitialized(new Shark(std::move(symbols), kind, player, sound));
 }
 
-Shark::Shark(std::vector<std::string> symbols, SharkKind kind) : kind(kind), symbols(std::move(symbols)) {}
+Shark::Shark(std::vector<std::string> symbols, SharkKind kind, PlayerData& player, SoundHelper& sound)
+    : kind(kind), player(player), sound(sound), symbols(std::move(symbols)) {}
 
 bool Shark::init() {
     if (!MoveableObject::init(large() ? "ani_shark_3_1.png" : "ani_shark_1_1.png", SWIM_ANGLE, 0))
@@ -80,11 +76,10 @@ void Shark::runNormalAction() {
     removeSlowLook();
     state = SharkState::Normal;
     moving = true;
-    velocity = getDefaultVelocity(kind);
+    velocity = getDefaultVelocity(kind, player.tally().score);
 }
 
-float Shark::getDefaultVelocity(SharkKind kind) {
-    const int score = GameData::getInstance()->score;
+float Shark::getDefaultVelocity(SharkKind kind, int score) {
     const bool large = isLarge(kind);
     if (score <= 20)
         return large ? 150.0f : 200.0f;
@@ -288,7 +283,7 @@ void Shark::poison() {
     if (auto* body = getPhysicsBody())
         body->removeFromWorld();
     runPoisonedAnimation();
-    GameData::getInstance()->score += 1;
+    player.addScore(1);
 }
 
 void Shark::runPoisonedAnimation() {
@@ -306,7 +301,7 @@ void Shark::shock() {
     if (auto* body = getPhysicsBody())
         body->removeFromWorld();
     runShockedAnimation();
-    GameData::getInstance()->score += 1;
+    player.addScore(1);
 }
 
 void Shark::runShockedAnimation() {

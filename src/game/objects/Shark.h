@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SoundHelper.h"
+#include "data/PlayerData.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -25,17 +27,20 @@ namespace com::kolta::deepfin {
 // the symbol entry. No pointer in it ever refers to a removed sprite.
 class Shark : public MoveableObject {
 public:
-    // `symbols` are names of SYMBOL_PICTURES. Null when a body picture cannot be loaded.
-    static engine::Ref<Shark> create(std::vector<std::string> symbols, SharkKind kind);
+    // `symbols` are names of SYMBOL_PICTURES. Null when a body picture cannot be loaded. The shark
+    // reads the score of the game in progress from `player` and counts the points of a bomb into it;
+    // it plays its effects with `sound`. Both outlive it.
+    static engine::Ref<Shark> create(std::vector<std::string> symbols, SharkKind kind, PlayerData& player,
+                                     SoundHelper& sound);
 
-    Shark(std::vector<std::string> symbols, SharkKind kind);
+    Shark(std::vector<std::string> symbols, SharkKind kind, PlayerData& player, SoundHelper& sound);
 
     bool init() override;
 
     // Swims on at the default velocity of the current score, state SharkState::Normal.
     void runNormalAction();
-    // Points per second for a kind at GameData's current score.
-    static float getDefaultVelocity(SharkKind kind);
+    // Points per second for a kind at a score.
+    static float getDefaultVelocity(SharkKind kind, int score);
     // The symbol to slash next, empty when none is left.
     std::string getCurrentSymbol() const;
 
@@ -93,7 +98,11 @@ private:
     engine::Sprite* addEffect(const std::string& name, const std::string& prefix);
     void dieAfter(engine::Node& host, float delay);
 
+    void playEffect(const std::string& file) { sound.playEffect(file); }
+
     SharkKind kind;
+    PlayerData& player;
+    SoundHelper& sound;
     SharkState state = SharkState::Normal;
     std::vector<std::string> symbols;
     std::vector<engine::Sprite*> symbolSprites;

@@ -16,12 +16,8 @@ constexpr float STAR_JUMP_MIN = -20.1f;
 constexpr float STAR_JUMP_MAX = 20.2f;
 }  // namespace
 
-engine::Ref<Treasure> Treasure::create() {
-    return engine::makeInitialized(new Treasure);
-}
-
-float Treasure::randomBetween(float low, float high) {
-    return gameRandom().between(low, high);
+engine::Ref<Treasure> Treasure::create(engine::RandomSource& random) {
+    return engine::makeInitialized(new Treasure(random));
 }
 
 bool Treasure::init() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RandomSource.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
@@ -22,8 +23,11 @@ public:
     static constexpr float BUBBLE_INTERVAL_MIN = 1.0f;
     static constexpr float BUBBLE_INTERVAL_MAX = 2.5f;
 
-    // Null when a clam or star picture cannot be loaded.
-    static engine::Ref<Treasure> create();
+    // Null when a clam or star picture cannot be loaded. The star's jumps and the bubbles draw from
+    // `random`, which outlives the clam.
+    static engine::Ref<Treasure> create(engine::RandomSource& random);
+
+    explicit Treasure(engine::RandomSource& random) : random(random) {}
 
     bool init() override;
     // stateUpdate then bubbleUpdate, with the frame time in seconds.
@@ -40,7 +44,9 @@ public:
 
 private:
     void makeBubble();
-    static float randomBetween(float low, float high);
+    float randomBetween(float low, float high) { return random.between(low, high); }
+
+    engine::RandomSource& random;
 
     bool open = false;
     float closedTime = CLOSED_DURATION;

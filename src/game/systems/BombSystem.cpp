@@ -1,7 +1,7 @@
 #include "game/systems/BombSystem.h"
 
 #include "app/SoundHelper.h"
-#include "data/GameData.h"
+#include "data/PlayerData.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -19,10 +19,6 @@ namespace com::kolta::deepfin {
 
 namespace {
 
-void playEffect(const char* file) {
-    SoundHelper::getInstance()->playEffect(file);
-}
-
 engine::Vec2 worldPosition(engine::Node* node) {
     auto* parent = node->getParent();
     return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
@@ -31,32 +27,24 @@ engine::Vec2 worldPosition(engine::Node* node) {
 }  // namespace
 
 int BombSystem::stock(BombKind kind) const {
-    return bombCount(session.playerData(), kind);
+    return session.playerData().bombs(kind);
 }
 
 bool BombSystem::anyBombLeft() const {
-    for (const BombSpec& bomb : BOMB_CATALOGUE)
-        if (stock(bomb.kind) > 0)
-            return true;
-    return false;
+    return session.playerData().hasAnyBomb();
 }
 
 void BombSystem::launch(BombKind kind) {
     if (!session.isTutorialDone() || !sharks.anyAffectable())
         return;
-    playEffect("sounds/launched.wav");
-    GameData& player = session.playerData();
-    int& count = bombCount(player, kind);
-    if (count < 1)
+    sound.playEffect("sounds/launched.wav");
+    // Taken from the stock, counted and saved at once; refused when none of the kind is left.
+    if (!session.playerData().takeBomb(kind))
         return;
     const BombSpec& bomb = bombSpec(kind);
     engine::Node* button = board.bombButton(kind);
     if (auto* item = dynamic_cast<engine::MenuItem*>(button))
         item->setEnabled(false);
-    count -= 1;
-    player.bombsUsed += 1;
-    player.bombsUsedByKind[bombIndex(kind)] += 1;
-    player.save();
     board.showBombCount(kind);
 
     Shark* target = sharks.findTarget();
@@ -78,7 +66,7 @@ void BombSystem::launch(BombKind kind) {
     engine::ProgressTimer* timer = ring.get();
     std::vector<engine::Ref<engine::FiniteTimeAction>> steps;
     if (kind == BombKind::Slow)
-        steps.push_back(engine::CallFunc::create([] { playEffect("sounds/slow.wav"); }));
+        steps.push_back(engine::CallFunc::create([this] { sound.playEffect("sounds/slow.wav"); }));
     steps.push_back(engine::ProgressFromTo::create(COOLDOWN_DURATION, 0, 100));
     steps.push_back(engine::CallFunc::create([timer] { timer->setPercentage(0); }));
     // The end step runs before the ring leaves, since removing it stops its actions.

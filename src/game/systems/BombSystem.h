@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SoundHelper.h"
 #include "engine/base/WeakRef.h"
 #include "engine/scene/Node.h"
 #include "game/Kinds.h"
@@ -31,8 +32,9 @@ public:
     // Drawing order of the cooldown ring of the first catalogue kind; the others follow.
     static constexpr int COOLDOWN_RING_Z = 13;
 
-    BombSystem(GameSession& session, LiveSharks& sharks, engine::Node& stage, BombBoard& board)
-        : session(session), sharks(sharks), stage(stage), board(board) {}
+    BombSystem(GameSession& session, LiveSharks& sharks, engine::Node& stage, BombBoard& board,
+               SoundHelper& sound)
+        : session(session), sharks(sharks), stage(stage), board(board), sound(sound) {}
 
     // Nothing before the tutorial is done or while no shark can be hit; with none of the kind left only
     // the launch sound plays.
@@ -49,6 +51,7 @@ private:
     LiveSharks& sharks;
     engine::Node& stage;
     BombBoard& board;
+    SoundHelper& sound;
 };
 
 }  // namespace com::kolta::deepfin

@@ -1,7 +1,7 @@
 #include "game/systems/PearlSystem.h"
 
 #include "app/SoundHelper.h"
-#include "data/GameData.h"
+#include "data/PlayerData.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -48,24 +48,21 @@ void PearlSystem::checkPearl() {
 }
 
 void PearlSystem::grantReward() {
-    SoundHelper::getInstance()->playEffect("sounds/bonus.wav");
+    sound.playEffect("sounds/bonus.wav");
     const auto draw = static_cast<size_t>(session.random().below(REWARD_KINDS));
     PearlReward reward;
     reward.isBomb = draw < BOMB_CATALOGUE.size();
     // The reward is credited and saved as it is granted, so leaving the game while the pack is still
     // flying or counting loses nothing; the scene only shows it arriving.
-    GameData& player = session.playerData();
-    player.pearlRewards += 1;
+    PlayerData& player = session.playerData();
+    player.countPearlReward();
     if (reward.isBomb) {
         reward.bomb = BOMB_CATALOGUE[draw].kind;
-        int& count = bombCount(player, reward.bomb);
-        count = addToStoredCount(count, 1);
+        player.addBomb(reward.bomb);
     } else {
         reward.coins = COIN_PACK_REWARD;
-        player.totalCoin = addToStoredCount(player.totalCoin, COIN_PACK_REWARD);
-        player.coinsEarned += COIN_PACK_REWARD;
+        player.earnCoins(COIN_PACK_REWARD);
     }
-    player.save();
 
     Treasure* pearl = host.pearl();
     if (!pearl)

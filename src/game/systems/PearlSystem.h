@@ -1,12 +1,9 @@
 #pragma once
 
+#include "app/SoundHelper.h"
 #include "engine/base/Geometry.h"
 #include "game/Kinds.h"
 #include "game/model/GameSession.h"
-
-namespace com::kolta {
-class SoundHelper;
-}
 
 namespace engine {
 class Node;
@@ -50,8 +47,8 @@ public:
     static constexpr int COIN_PACK_REWARD = 50;
 
     // Timers run on `stage`, the node that holds the diver and the pearl.
-    PearlSystem(GameSession& session, engine::Node& stage, PearlHost& host)
-        : session(session), stage(stage), host(host) {}
+    PearlSystem(GameSession& session, engine::Node& stage, PearlHost& host, SoundHelper& sound)
+        : session(session), stage(stage), host(host), sound(sound) {}
 
     // Starts a dive; nothing without a diver or a pearl. The session's diver is not ready meanwhile.
     void dive();
@@ -64,6 +61,7 @@ private:
     GameSession& session;
     engine::Node& stage;
     PearlHost& host;
+    SoundHelper& sound;
 };
 
 }  // namespace com::kolta::deepfin

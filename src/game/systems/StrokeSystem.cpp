@@ -1,7 +1,7 @@
 #include "game/systems/StrokeSystem.h"
 
 #include "app/SoundHelper.h"
-#include "data/GameData.h"
+#include "data/PlayerData.h"
 #include "engine/base/Log.h"
 #include "engine/render/nodes/DrawNode.h"
 #include "game/objects/Player.h"
@@ -49,15 +49,15 @@ void StrokeSystem::touchEnded(engine::Vec2 at) {
 }
 
 void StrokeSystem::slashWith(const DollarRecognizer::Path2D& points) {
-    lastRecognizedSymbol = GestureRecognizer::getInstance()->recognize(points).name;
-    session.playerData().strokes += 1;
+    lastRecognizedSymbol = recognizer.recognize(points).name;
+    session.playerData().countStroke();
     const std::string& name = lastRecognizedSymbol;
     engine::logf(engine::LogLevel::Debug, "result letter = %s", name.c_str());
     // A slash may end a shark's life but never removes it from the list here.
     for (const auto& shark : sharks.all()) {
         if (shark->getCurrentSymbol() != name)
             continue;
-        SoundHelper::getInstance()->playEffect("sounds/slashed.wav");
+        sound.playEffect("sounds/slashed.wav");
         shark->destroy();
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/SoundHelper.h"
 #include "engine/base/Geometry.h"
 #include "game/model/GameSession.h"
 #include "game/systems/LiveSharks.h"
+#include "gesture/GestureRecognizer.h"
 #include "gesture/Point2D.h"
 
 #include <string>
@@ -30,8 +32,14 @@ public:
 class StrokeSystem {
 public:
     StrokeSystem(GameSession& session, LiveSharks& sharks, StrokeHost& host, PearlSystem& pearl,
-                 TutorialSystem& tutorial)
-        : session(session), sharks(sharks), host(host), pearl(pearl), tutorial(tutorial) {}
+                 TutorialSystem& tutorial, GestureRecognizer& recognizer, SoundHelper& sound)
+        : session(session),
+          sharks(sharks),
+          host(host),
+          pearl(pearl),
+          tutorial(tutorial),
+          recognizer(recognizer),
+          sound(sound) {}
 
     void touchBegan(engine::Vec2 at);
     void touchMoved(engine::Vec2 at);
@@ -57,6 +65,8 @@ private:
     StrokeHost& host;
     PearlSystem& pearl;
     TutorialSystem& tutorial;
+    GestureRecognizer& recognizer;
+    SoundHelper& sound;
     DollarRecognizer::Path2D strokePoints;
     std::string lastRecognizedSymbol;
     engine::Vec2 lastTouchPoint;

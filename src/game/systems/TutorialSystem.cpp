@@ -39,7 +39,7 @@ void TutorialSystem::start() {
     steps->play(STEP_ANIMATIONS[0], true);
 
     for (const char* symbol : STEP_SYMBOLS)
-        if (auto shark = Shark::create({symbol}, SharkKind::Small))
+        if (auto shark = Shark::create({symbol}, SharkKind::Small, session.playerData(), sound))
             sharks.add(std::move(shark));
     layout();
     if (!sharks.empty())

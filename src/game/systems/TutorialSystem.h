@@ -24,10 +24,15 @@ public:
     // Name of the tutorial document among the stage's children.
     static constexpr const char* DOCUMENT_NAME = "tagTutorial";
 
-    // `showCountdown` shows the countdown over the stage when the last step is done.
-    TutorialSystem(GameSession& session, LiveSharks& sharks, engine::Node& stage,
+    // `showCountdown` shows the countdown over the stage when the last step is done; the tutorial's
+    // sharks play their effects with `sound`.
+    TutorialSystem(GameSession& session, LiveSharks& sharks, engine::Node& stage, SoundHelper& sound,
                    std::function<void()> showCountdown)
-        : session(session), sharks(sharks), stage(stage), showCountdown(std::move(showCountdown)) {}
+        : session(session),
+          sharks(sharks),
+          stage(stage),
+          sound(sound),
+          showCountdown(std::move(showCountdown)) {}
 
     // Freezes the game and shows the document and the first shark swimming in.
     void start();
@@ -52,6 +57,7 @@ private:
     GameSession& session;
     LiveSharks& sharks;
     engine::Node& stage;
+    SoundHelper& sound;
     std::function<void()> showCountdown;
     engine::WeakRef<engine::Node> document;
     engine::WeakRef<engine::Timeline> timeline;

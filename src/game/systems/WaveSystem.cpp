@@ -51,7 +51,7 @@ void WaveSystem::spawnNext() {
     const engine::Size v = engine::Director::instance().getVisibleSize();
     const float floor = host.seaFloor();
     const float rise = static_cast<float>(session.random().below(static_cast<long>(v.height / 2)));
-    auto shark = Shark::create(std::move(symbols), kind);
+    auto shark = Shark::create(std::move(symbols), kind, session.playerData(), sound);
     if (!shark)
         return;
     // Half the sea's height above the floor, squeezed on a short screen so the shark swims under the

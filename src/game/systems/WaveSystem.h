@@ -30,8 +30,9 @@ class WaveSystem {
 public:
     static constexpr float ENEMY_INTERVAL = 1.5f;
 
-    WaveSystem(GameSession& session, LiveSharks& sharks, WaveHost& host)
-        : session(session), sharks(sharks), host(host) {}
+    // The sharks it sends play their effects with `sound`.
+    WaveSystem(GameSession& session, LiveSharks& sharks, WaveHost& host, SoundHelper& sound)
+        : session(session), sharks(sharks), host(host), sound(sound) {}
 
     // One frame of a running game: every shark in turn, then the spawn countdown.
     void update(float dt);
@@ -47,6 +48,7 @@ private:
     GameSession& session;
     LiveSharks& sharks;
     WaveHost& host;
+    SoundHelper& sound;
     RepeatingTimer enemyTimer{ENEMY_INTERVAL};
 };
 

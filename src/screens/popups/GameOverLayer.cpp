@@ -193,7 +193,7 @@ void GameOverLayer::initGameButtons() {
         replay->setPosition(305, 110);
         replay->addClickEventListener([this](engine::ui::Button*) {
             context.sound.playEffect("sounds/button.wav");
-            leaveFor(GameLayer::createScene());
+            leaveFor(GameLayer::createScene(context));
         });
         replayButton = replay.get();
         panel->addChild(replay);

@@ -119,7 +119,7 @@ void PausePopupLayer::btnRestartCallback(engine::MenuItem*) {
     context.sound.playEffect("sounds/button.wav");
     context.analytics.logButtonEvent("PauseScene:store", 0);
     closeAtOnce();
-    engine::Director::instance().replaceScene(GameLayer::createScene(),
+    engine::Director::instance().replaceScene(GameLayer::createScene(context),
                                               engine::Transition::fade(SCENE_FADE_SECONDS));
 }
 

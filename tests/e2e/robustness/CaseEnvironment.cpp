@@ -38,7 +38,6 @@ CaseEnvironment::CaseEnvironment(const std::vector<std::string>& searchPathsFirs
 
 CaseEnvironment::~CaseEnvironment() {
     engine::Director::instance().reset();
-    com::kolta::deepfin::GameLayer::setPopups(nullptr);
     com::kolta::deepfin::setLaunchOptions({});
     engine::FileLookup::instance().setSearchPaths({});
     useIdleDataDirectory();

@@ -98,8 +98,8 @@ void openShop(CaseEnvironment& env) {
 void playTutorial(CaseEnvironment& env) {
     engine::HeadlessRunner& runner = env.runner();
     env.readPlayerData();
-    GameLayer::setPopups(std::make_shared<com::kolta::deepfin::PopupFactory>(env.context()));
-    runner.run(GameLayer::createScene());
+    env.context().routes.popups = std::make_shared<com::kolta::deepfin::PopupFactory>(env.context());
+    runner.run(GameLayer::createScene(env.context()));
     engine::Ref<GameLayer> game(runningLayer<GameLayer>());
     ASSERT_TRUE(game);
     ASSERT_FALSE(game->session().isTutorialDone());
@@ -125,13 +125,14 @@ void explodeATorpedo(CaseEnvironment& env) {
     engine::HeadlessRunner& runner = env.runner();
     env.readPlayerData();
     engine::Settings::instance().setBool("tut", true);
-    GameLayer::setPopups(std::make_shared<com::kolta::deepfin::PopupFactory>(env.context()));
-    runner.run(GameLayer::createScene());
+    env.context().routes.popups = std::make_shared<com::kolta::deepfin::PopupFactory>(env.context());
+    runner.run(GameLayer::createScene(env.context()));
     engine::Ref<GameLayer> game(runningLayer<GameLayer>());
     ASSERT_TRUE(game);
     runner.step();
 
-    auto shark = com::kolta::deepfin::Shark::create({"V"}, com::kolta::deepfin::SharkKind::Small);
+    auto shark = com::kolta::deepfin::Shark::create({"V"}, com::kolta::deepfin::SharkKind::Small,
+                                                    env.context().player, env.context().sound);
     auto torpedo = com::kolta::deepfin::Torpedo::create(com::kolta::deepfin::BombKind::Slow);
     ASSERT_TRUE(shark && torpedo);
     shark->setPosition(700, 300);

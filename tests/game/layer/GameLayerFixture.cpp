@@ -18,7 +18,6 @@ namespace deepfin_test {
 
 using com::kolta::deepfin::GameData;
 using com::kolta::deepfin::GameLayer;
-using com::kolta::deepfin::gameRandom;
 using com::kolta::deepfin::Shark;
 
 engine::Ref<engine::Node> RecordingPopups::createPausePopup() {
@@ -45,13 +44,12 @@ void GameLayerTest::SetUp() {
     engine::Audio::instance().useSilentBackend();
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
     reloadStoredData();
-    gameRandom().seed(12345);
+    context().random.seed(12345);
     popups = std::make_shared<RecordingPopups>();
-    GameLayer::setPopups(popups);
+    context().routes.popups = popups;
 }
 
 void GameLayerTest::TearDown() {
-    GameLayer::setPopups(nullptr);
     engine::Director::instance().reset();
     useIdleDataDirectory();
 }
@@ -64,7 +62,7 @@ void GameLayerTest::reloadStoredData() {
 void GameLayerTest::startGame(bool tutorialSeen) {
     if (tutorialSeen)
         engine::Settings::instance().setBool("tut", true);
-    auto scene = GameLayer::createScene();
+    auto scene = GameLayer::createScene(context());
     ASSERT_TRUE(scene);
     game = dynamic_cast<GameLayer*>(scene->getChildren().front().get());
     ASSERT_NE(game, nullptr);
@@ -74,7 +72,7 @@ void GameLayerTest::startGame(bool tutorialSeen) {
 
 Shark* GameLayerTest::placeShark(std::vector<std::string> symbols, SharkKind kind, engine::Vec2 at,
                                  bool still) {
-    auto shark = Shark::create(std::move(symbols), kind);
+    auto shark = Shark::create(std::move(symbols), kind, context().player, context().sound);
     EXPECT_TRUE(shark);
     shark->setPosition(at);
     shark->setAnchorPoint(engine::Vec2(0, 0.5f));

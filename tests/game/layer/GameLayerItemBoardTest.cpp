@@ -38,11 +38,11 @@ protected:
 
     // Seeds the random source so that the next pearl reward draw gives `reward` (0..3 a bomb, 4 the coin
     // pack).
-    static void seedForReward(long reward) {
+    void seedForReward(long reward) {
         for (uint32_t seed = 1;; ++seed) {
-            gameRandom().seed(seed);
-            if (gameRandom().below(5) == reward) {
-                gameRandom().seed(seed);
+            context().random.seed(seed);
+            if (context().random.below(5) == reward) {
+                context().random.seed(seed);
                 return;
             }
         }

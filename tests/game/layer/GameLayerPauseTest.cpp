@@ -113,7 +113,8 @@ TEST_F(GamePauseTest, AGameFadingOutChangesNoSharedCounters) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         startNextGame();
-        engine::Director::instance().replaceScene(GameLayer::createScene(), engine::Transition::fade(0.2f));
+        engine::Director::instance().replaceScene(GameLayer::createScene(context()),
+                                                  engine::Transition::fade(0.2f));
         runner.step();
         ASSERT_TRUE(engine::Director::instance().isInTransition());
         auto* data = GameData::getInstance();

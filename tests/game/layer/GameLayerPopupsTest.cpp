@@ -16,7 +16,7 @@ class GamePopupsTest : public GameLayerTest {
 protected:
     void SetUp() override {
         GameLayerTest::SetUp();
-        GameLayer::setPopups(std::make_shared<PopupFactory>(context()));
+        context().routes.popups = std::make_shared<PopupFactory>(context());
     }
 
     void reachTheDiver() {

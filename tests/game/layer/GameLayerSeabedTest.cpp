@@ -12,7 +12,6 @@ namespace deepfin_test {
 namespace {
 
 using com::kolta::deepfin::GameLayer;
-using com::kolta::deepfin::gameRandom;
 
 std::string pictureName(engine::Node* node) {
     auto* sprite = dynamic_cast<engine::Sprite*>(node);
@@ -22,7 +21,7 @@ std::string pictureName(engine::Node* node) {
 TEST_F(GameLayerTest, TheThreeBackgroundPicturesShareOneNumber) {
     std::set<std::string> sets;
     for (uint32_t seed = 1; seed <= 12; ++seed) {
-        gameRandom().seed(seed);
+        context().random.seed(seed);
         startGame();
         const std::string far = pictureName(game->farBackground());
         const std::string middle = pictureName(game->middleBackground());
@@ -40,7 +39,7 @@ TEST_F(GameLayerTest, BackgroundSharksAreClampedInsideTheScreen) {
     startGame();
     const float height = engine::Director::instance().getVisibleSize().height;
     for (long seed = 1; seed <= 300; ++seed) {
-        gameRandom().seed(static_cast<uint32_t>(seed));
+        context().random.seed(static_cast<uint32_t>(seed));
         game->seabed().spawnBackgroundShark();
     }
     int sharks = 0;
@@ -59,7 +58,7 @@ TEST_F(GameLayerTest, ABubbleTakesTheVisibleHeightOverItsSpeed) {
     const float height = engine::Director::instance().getVisibleSize().height;
     const size_t before = childrenWithTag(GameLayer::TAG_BUBBLE).size();
     // The x, the scale and the speed are the random source's next three draws.
-    gameRandom().seed(99);
+    context().random.seed(99);
     engine::RandomSource copy(99);
     copy.next();
     copy.next();

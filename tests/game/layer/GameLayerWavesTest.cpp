@@ -11,7 +11,6 @@ namespace {
 
 using com::kolta::deepfin::GameData;
 using com::kolta::deepfin::GameLayer;
-using com::kolta::deepfin::gameRandom;
 using com::kolta::deepfin::SharkState::Dead;
 
 const std::vector<std::string> EASY = {"V", "W", "M", "Backslash", "Caret", "PigTail2", "PigTail"};
@@ -31,22 +30,22 @@ struct ExpectedSpawn {
 };
 
 // The draws of one spawn in the order the wave rules give them: the symbol draws, then y.
-ExpectedSpawn expectedSpawn(int n, float floorHeight) {
+ExpectedSpawn expectedSpawn(int n, float floorHeight, engine::RandomSource& random) {
     ExpectedSpawn spawn;
     const auto special = SPECIAL_KINDS.find(n);
     spawn.kind = special == SPECIAL_KINDS.end() ? 1 : special->second;
     if (n <= 8) {
-        spawn.symbols = {EASY[gameRandom().below(7)]};
+        spawn.symbols = {EASY[random.below(7)]};
     } else if (spawn.kind == 3) {
-        const int count = gameRandom().below(2) == 0 ? 2 : 3;
-        const long start = gameRandom().below(5);
+        const int count = random.below(2) == 0 ? 2 : 3;
+        const long start = random.below(5);
         for (int i = 0; i < count; ++i)
             spawn.symbols.push_back(EASY[(start + i) % 7]);
     } else {
-        const auto& list = gameRandom().below(2) == 1 ? EASY : HARD;
-        spawn.symbols = {list[gameRandom().below(static_cast<long>(list.size()))]};
+        const auto& list = random.below(2) == 1 ? EASY : HARD;
+        spawn.symbols = {list[random.below(static_cast<long>(list.size()))]};
     }
-    spawn.y = static_cast<float>(gameRandom().below(320)) + floorHeight;
+    spawn.y = static_cast<float>(random.below(320)) + floorHeight;
     return spawn;
 }
 
@@ -54,9 +53,9 @@ TEST_F(GameLayerTest, SpawnsZeroToHundredFollowTheKindAndSymbolRulesInDrawOrder)
     startGame();
     const float floorHeight = game->frontBackground()->getContentSize().height;
     for (int n = 0; n <= 100; ++n) {
-        gameRandom().seed(static_cast<uint32_t>(1000 + n));
-        const ExpectedSpawn expected = expectedSpawn(n, floorHeight);
-        gameRandom().seed(static_cast<uint32_t>(1000 + n));
+        context().random.seed(static_cast<uint32_t>(1000 + n));
+        const ExpectedSpawn expected = expectedSpawn(n, floorHeight, context().random);
+        context().random.seed(static_cast<uint32_t>(1000 + n));
         game->waves().spawnNext();
         ASSERT_EQ(game->session().spawnCount(), n + 1);
         const auto& shark = game->sharks().all().back();
@@ -185,6 +184,21 @@ TEST_F(GameLayerTest, ResumeGameClearsSharksTakesTheCoinsAndKeepsScoreAndSpawnCo
     EXPECT_EQ(GameData::getInstance()->score, 7);
     EXPECT_EQ(labelText(game->scoreLabel()), "7");
     EXPECT_EQ(game->session().spawnCount(), 3);
+}
+
+TEST_F(GameLayerTest, AContinueTheBalanceCannotPayIsRefusedAndTheGameStaysFrozen) {
+    startGame();
+    com::kolta::deepfin::Shark* attacker =
+        placeShark({"V"}, SharkKind::Small, {game->diver()->getPositionX() - 1, 300});
+    runner.step();
+    ASSERT_EQ(game->session().state(), GameState::Frozen);
+    GameData::getInstance()->totalCoin = 99;
+    EXPECT_FALSE(game->resumeGame());
+    EXPECT_EQ(game->session().state(), GameState::Frozen);
+    EXPECT_EQ(GameData::getInstance()->totalCoin, 99);
+    EXPECT_FALSE(GameData::getInstance()->continued);
+    ASSERT_EQ(game->sharks().size(), 1u);
+    EXPECT_EQ(&game->sharks()[0], attacker);
 }
 
 TEST_F(GameLayerTest, AContinueDuringADiveBringsTheDiverBackReadyToDiveAgain) {

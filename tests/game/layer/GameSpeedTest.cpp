@@ -78,7 +78,7 @@ TEST_F(GameSpeedTest, TheSpeedScalesSpawnsSharksAndEveryEffectTimerTogether) {
         const float distance = from - swimmer->getPositionX();
         if (percent == 100)
             fullSpeedDistance = distance;
-        EXPECT_GT(distance, Shark::getDefaultVelocity(SharkKind::Small) * 0.9f * factor);
+        EXPECT_GT(distance, Shark::getDefaultVelocity(SharkKind::Small, 0) * 0.9f * factor);
         EXPECT_NEAR(distance, fullSpeedDistance * factor, 0.01);
     }
 }

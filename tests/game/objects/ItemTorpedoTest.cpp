@@ -75,7 +75,7 @@ TEST_F(ItemTorpedoTest, BodyIsATorpedoBoxWhateverTheType) {
 class TorpedoContactTest : public deepfin_test::ObjectsTest {
 protected:
     Shark* addShark(engine::Vec2 at) {
-        auto shark = Shark::create({"V"}, SharkKind::Small);
+        auto shark = Shark::create({"V"}, SharkKind::Small, player, sound);
         EXPECT_TRUE(shark);
         shark->setPosition(at);
         school.push_back(shark);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "TempDir.h"
+#include "app/SoundHelper.h"
+#include "data/PlayerData.h"
+#include "engine/base/RandomSource.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +30,11 @@ protected:
     }
 
     TempDir dataDirectory;
+    // What the game objects are handed: the player data over the process's values, a sound of the
+    // test's own and a random source at its default seed.
+    com::kolta::deepfin::PlayerData player{*com::kolta::deepfin::GameData::getInstance()};
+    com::kolta::SoundHelper sound;
+    engine::RandomSource random;
     engine::HeadlessRunner runner;
     engine::Ref<engine::Scene> scene;
 };

@@ -18,7 +18,7 @@ using deepfin_test::pictureOf;
 class SharkTest : public deepfin_test::ObjectsTest {
 protected:
     Shark* spawn(std::vector<std::string> symbols, SharkKind kind) {
-        auto shark = Shark::create(std::move(symbols), kind);
+        auto shark = Shark::create(std::move(symbols), kind, player, sound);
         EXPECT_TRUE(shark);
         shark->setPosition(engine::Vec2(900, 300));
         shark->runNormalAction();
@@ -162,7 +162,7 @@ class SharkSpeed : public SharkTest, public ::testing::WithParamInterface<SpeedC
 TEST_P(SharkSpeed, DefaultVelocityFollowsTheScoreAtSpawn) {
     const SpeedCase& c = GetParam();
     GameData::getInstance()->score = c.score;
-    EXPECT_EQ(Shark::getDefaultVelocity(c.kind), c.velocity);
+    EXPECT_EQ(Shark::getDefaultVelocity(c.kind, GameData::getInstance()->score), c.velocity);
     Shark* shark = spawn({"V"}, c.kind);
     EXPECT_EQ(shark->getVelocity(), c.velocity);
     EXPECT_EQ(shark->getAngle(), 180);
@@ -261,7 +261,7 @@ TEST_F(SharkTest, FreezeStopsUnderTheIceForThreeSeconds) {
         EXPECT_EQ(shark->getChildByName("ice"), nullptr);
         EXPECT_EQ(shark->getState(), SharkState::Normal);
         EXPECT_TRUE(shark->isMoving());
-        EXPECT_EQ(shark->getVelocity(), Shark::getDefaultVelocity(kind));
+        EXPECT_EQ(shark->getVelocity(), Shark::getDefaultVelocity(kind, GameData::getInstance()->score));
         shark->removeFromParent();
     }
 }

@@ -19,7 +19,7 @@ class TreasureTest : public deepfin_test::ObjectsTest {
 protected:
     void SetUp() override {
         ObjectsTest::SetUp();
-        treasure = add(Treasure::create());
+        treasure = add(Treasure::create(random));
         ASSERT_NE(treasure, nullptr);
         treasure->setPosition(engine::Vec2(200, 128));
     }

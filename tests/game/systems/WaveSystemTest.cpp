@@ -37,7 +37,7 @@ protected:
     }
 
     Shark* addShark(float x, SharkState state = SharkState::Normal) {
-        auto shark = Shark::create({"V"}, SharkKind::Small);
+        auto shark = Shark::create({"V"}, SharkKind::Small, player, sound);
         EXPECT_TRUE(shark);
         shark->setPosition(x, 300);
         shark->setState(state);
@@ -46,12 +46,11 @@ protected:
         return raw;
     }
 
-    engine::RandomSource random{1};
-    GameSession session{*GameData::getInstance(), random};
+    GameSession session{player, random};
     engine::Ref<engine::Node> stage = engine::Node::create();
     LiveSharks sharks{*stage};
     FakeWaveHost host;
-    WaveSystem waves{session, sharks, host};
+    WaveSystem waves{session, sharks, host, sound};
 };
 
 TEST_F(WaveSystemTest, TheFirstSharkAtTheDiverFreezesTheSessionAndTheHostHearsOfItOnce) {
@@ -84,7 +83,7 @@ TEST_F(WaveSystemTest, WithoutADiverSharksSwimOnAndNoneDashesOrFreezes) {
     shark->runNormalAction();
     waves.update(0.5f);
     EXPECT_FALSE(session.isFrozen());
-    EXPECT_EQ(shark->getVelocity(), Shark::getDefaultVelocity(SharkKind::Small));
+    EXPECT_EQ(shark->getVelocity(), Shark::getDefaultVelocity(SharkKind::Small, 0));
     EXPECT_LT(shark->getPositionX(), 50);
 }
 

@@ -97,7 +97,7 @@ TEST_F(ControlsTest, TheBackKeyAnswersOnEveryGameScreen) {
         runner_.backKey();
         c.expect();
         engine::Director::instance().resume();
-        runner_.run(GameLayer::createScene());
+        runner_.run(GameLayer::createScene(context()));
         runner_.step();
         game_ = gameIn(runner_.runningScene());
         analytics_.clear();
@@ -150,14 +150,15 @@ TEST_F(ControlsTest, LosingFocusOpensThePausePopupOnlyInARunningGame) {
             pausePopups += node->getTag() == GameLayer::TAG_PAUSE_POPUP;
         EXPECT_EQ(pausePopups, c.opensPause ? 1u : 0u);
         engine::Director::instance().resume();
-        runner_.run(GameLayer::createScene());
+        runner_.run(GameLayer::createScene(context()));
         runner_.step();
         game_ = gameIn(runner_.runningScene());
     }
 }
 
 TEST_F(ControlsTest, AStrokeBegunRightAfterResumeCounts) {
-    auto shark = Shark::create({"V"}, com::kolta::deepfin::SharkKind::Small);
+    auto shark =
+        Shark::create({"V"}, com::kolta::deepfin::SharkKind::Small, context().player, context().sound);
     shark->setPosition(900, 300);
     game_->sharks().add(shark);
     openPause();

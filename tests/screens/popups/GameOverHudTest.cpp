@@ -18,7 +18,7 @@ protected:
 TEST_F(GameOverHudTest, AShareOnTheGameOverPanelUpdatesTheGamesCoinCount) {
     data().totalCoin = 40;  // too few for a continue: the game ends at once
     data().save();
-    runner_.run(GameLayer::createScene());
+    runner_.run(GameLayer::createScene(context()));
     runner_.step();
     game_ = gameIn(runner_.runningScene());
     ASSERT_EQ(hudCoins(), "40");

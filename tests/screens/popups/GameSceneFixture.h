@@ -19,20 +19,18 @@ protected:
     void SetUp() override {
         PopupFixture::SetUp();
         engine::Settings::instance().setBool("tut", true);
-        GameLayer::setPopups(std::make_shared<com::kolta::deepfin::PopupFactory>(context()));
-        runner_.run(GameLayer::createScene());
+        context().routes.popups = std::make_shared<com::kolta::deepfin::PopupFactory>(context());
+        runner_.run(GameLayer::createScene(context()));
         runner_.step();
         game_ = gameIn(runner_.runningScene());
         ASSERT_NE(game_, nullptr);
     }
-    void TearDown() override {
-        GameLayer::setPopups(nullptr);
-        PopupFixture::TearDown();
-    }
+    void TearDown() override { PopupFixture::TearDown(); }
 
     // A shark just past the diver: the next frame freezes the game and opens the continue offer.
     void sharkAtTheDiver() {
-        auto shark = com::kolta::deepfin::Shark::create({"V"}, com::kolta::deepfin::SharkKind::Small);
+        auto shark = com::kolta::deepfin::Shark::create({"V"}, com::kolta::deepfin::SharkKind::Small,
+                                                        context().player, context().sound);
         ASSERT_NE(shark, nullptr);
         shark->setPosition(game_->diver()->getPositionX() - 1, 300);
         game_->sharks().add(shark);

@@ -112,7 +112,7 @@ TEST_F(PausePopupTest, RestartAndMenuLeaveAtOnceThroughAFifthOfASecondFade) {
         EXPECT_FALSE(engine::Director::instance().isInTransition());
         EXPECT_EQ(gameIn(next) != nullptr, c.toGame);
         EXPECT_EQ(menuIn(next) != nullptr, !c.toGame);
-        runner_.run(GameLayer::createScene());
+        runner_.run(GameLayer::createScene(context()));
         runner_.step();
         game_ = gameIn(runner_.runningScene());
     }
@@ -144,7 +144,7 @@ TEST_F(PausePopupTest, AButtonPressedWhileThePanelSlidesInCancelsTheGamesPause) 
         } else {
             EXPECT_NE(runner_.runningScene(), oldScene);
         }
-        runner_.run(GameLayer::createScene());
+        runner_.run(GameLayer::createScene(context()));
         runner_.step();
         game_ = gameIn(runner_.runningScene());
     }
