@@ -4,6 +4,7 @@
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
+#include "game/hints/FirstGameHints.h"
 #include "game/layer/TutorialLayer.h"
 #include "game/objects/Player.h"
 #include "screens/MenuLayer.h"
@@ -140,6 +141,32 @@ TEST_P(ScreenLayoutTest, TutorialOfTheFirstGame) {
     EXPECT_GE(box.minX(), sea.minX());
     EXPECT_LE(box.maxX(), sea.maxX());
     EXPECT_GE(box.minY(), sea.minY());
+}
+
+// Each hint's banner inside the sea, clear of the HUD and the pause button, placed again on a resize.
+TEST_P(ScreenLayoutTest, FirstGameHintBanners) {
+    GameLayer& game = startGame();
+    for (Hint hint : ALL_HINTS) {
+        auto made = HintBanner::create(hint);
+        ASSERT_TRUE(made);
+        HintBanner& banner = *made;
+        game.addChild(made, FirstGameHints::HINTS_Z);
+        stepSeconds(0.5f);
+        expectFits();
+        const std::vector<ScreenBox> boxes = screenBoxes(banner);
+        ASSERT_FALSE(boxes.empty());
+        expectInside(boxes, visibleArea());
+        std::vector<ScreenBox> hud = screenBoxes(*game.pauseButton());
+        for (const auto& part : named(sceneBoxes(), "img_boxcoin"))
+            hud.push_back(part);
+        for (const auto& text : named(sceneBoxes(), "text \""))
+            if (text.node->getParent() == &game)
+                hud.push_back(text);
+        expectApart(hud, boxes);
+        banner.removeFromParent();
+        if (resizedLive())
+            useFrame(startFrame());
+    }
 }
 
 TEST_P(ScreenLayoutTest, PausePopup) {
