@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
 #include "game/hints/FirstGameHints.h"
+#include "game/layer/LayerText.h"
 #include "game/layer/TutorialLayer.h"
 #include "game/objects/Player.h"
 #include "screens/MenuLayer.h"
@@ -143,7 +144,8 @@ TEST_P(ScreenLayoutTest, TutorialOfTheFirstGame) {
     EXPECT_GE(box.minY(), sea.minY());
 }
 
-// Each hint's banner inside the sea, clear of the HUD and the pause button, placed again on a resize.
+// Each hint's banner inside the sea, clear of the HUD (with a score of three digits) and the pause button,
+// placed again on a resize.
 TEST_P(ScreenLayoutTest, FirstGameHintBanners) {
     GameLayer& game = startGame();
     for (Hint hint : ALL_HINTS) {
@@ -156,6 +158,8 @@ TEST_P(ScreenLayoutTest, FirstGameHintBanners) {
         const std::vector<ScreenBox> boxes = screenBoxes(banner);
         ASSERT_FALSE(boxes.empty());
         expectInside(boxes, visibleArea());
+        // Hints come in a player's first games: a score of three digits is far beyond those.
+        setLabelText(game.scoreLabel(), "999");
         std::vector<ScreenBox> hud = screenBoxes(*game.pauseButton());
         for (const auto& part : named(sceneBoxes(), "img_boxcoin"))
             hud.push_back(part);

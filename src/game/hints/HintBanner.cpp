@@ -12,9 +12,9 @@
 namespace com::kolta::deepfin {
 namespace {
 
-// As the tutorial's panel: its place as a share of the visible size, its text's colour and where the
-// text sits in it (above the panel's pointer).
-constexpr float PLACE_X_SHARE = 0.669f;
+// Near the tutorial's panel, a little further right so that a long score stays clear of it; the text's
+// colour and its place in the panel (above the pointer) as the tutorial's.
+constexpr float PLACE_X_SHARE = 0.715f;
 constexpr float PLACE_Y_SHARE = 0.88f;
 constexpr float TOP_MARGIN = 8.0f;
 constexpr engine::Color3B TEXT_COLOR{12, 52, 96};
