@@ -173,6 +173,32 @@ TEST_P(ScreenLayoutTest, FirstGameHintBanners) {
     }
 }
 
+// The continue hint stands clear of the offer it is about, beside it where the screen is short.
+TEST_P(ScreenLayoutTest, ContinueHintClearOfTheOffer) {
+    GameLayer& game = startGame();
+    FirstGameHints* hints = FirstGameHints::attach(game, std::make_shared<SettingsHintMemory>());
+    ASSERT_NE(hints, nullptr);
+    GameData::getInstance()->totalCoin = GameLayer::CONTINUE_PRICE;
+    ASSERT_TRUE(runner.stepUntil(
+        [&game] {
+            const engine::Node* offer = game.getChildByTag(GameLayer::TAG_CONTINUE_POPUP);
+            return offer && offer->getChildByTag(HelpPopupLayer::MENU_TAG)->isVisible();
+        },
+        60 * 60));
+    stepSeconds(0.5f);
+    useFrame(target());
+    runner.step();
+    ASSERT_NE(hints->banner(), nullptr);
+    ASSERT_EQ(hints->banner()->hint(), Hint::ContinueOffer);
+    const std::vector<ScreenBox> banner = screenBoxes(*hints->banner());
+    expectInside(banner, visibleArea());
+    const std::vector<ScreenBox> panel =
+        named(screenBoxes(*game.getChildByTag(GameLayer::TAG_CONTINUE_POPUP)), "img_revive");
+    ASSERT_EQ(panel.size(), 1u);
+    expectApart(panel, banner);
+    expectApart(screenBoxes(*game.pauseButton()), banner);
+}
+
 TEST_P(ScreenLayoutTest, PausePopup) {
     GameLayer& game = startGame();
     openPausePopup(game);

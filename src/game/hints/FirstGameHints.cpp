@@ -2,11 +2,14 @@
 
 #include "data/PlayerData.h"
 #include "engine/platform/Director.h"
+#include "engine/scene/Sprite.h"
 #include "game/BombCatalogue.h"
 #include "game/layer/GameLayer.h"
 #include "game/layer/TutorialLayer.h"
 #include "game/objects/Treasure.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace com::kolta::deepfin {
@@ -32,6 +35,27 @@ bool bombInStock(const GameLayer& game) {
         if (player.bombs(bomb.kind) > 0 && shown(game.bombButton(bomb.kind)))
             return true;
     return false;
+}
+
+// The world box of every picture shown under `node`: what a popup covers, without its full-screen dimming.
+void addPicturesShown(const engine::Node& node, std::optional<engine::Rect>& box) {
+    if (!node.isVisible())
+        return;
+    if (dynamic_cast<const engine::Sprite*>(&node) && node.getParent()) {
+        const engine::Rect local = node.getBoundingBox();
+        const engine::Vec2 low = node.getParent()->convertToWorldSpace(local.origin);
+        const engine::Vec2 high = node.getParent()->convertToWorldSpace({local.maxX(), local.maxY()});
+        engine::Rect shown(low, {high.x - low.x, high.y - low.y});
+        if (box) {
+            const float minX = std::min(box->minX(), shown.minX());
+            const float minY = std::min(box->minY(), shown.minY());
+            shown = {minX, minY, std::max(box->maxX(), shown.maxX()) - minX,
+                     std::max(box->maxY(), shown.maxY()) - minY};
+        }
+        box = shown;
+    }
+    for (const auto& child : node.getChildren())
+        addPicturesShown(*child, box);
 }
 
 float visibleRight() {
@@ -93,11 +117,18 @@ void FirstGameHints::update(float dt) {
         banner_->leave();
         banner_ = nullptr;
     }
-    if (!change.show)
-        return;
-    if (auto banner = HintBanner::create(*change.show)) {
-        banner_ = banner.get();
-        addChild(banner);
+    if (change.show) {
+        if (auto banner = HintBanner::create(*change.show)) {
+            banner_ = banner.get();
+            addChild(banner);
+        }
+    }
+    // The continue hint stays clear of the offer it is about, which comes and goes and follows resizes.
+    if (banner_ && banner_->hint() == Hint::ContinueOffer) {
+        std::optional<engine::Rect> offer;
+        if (const engine::Node* popup = game_->continuePopup())
+            addPicturesShown(*popup, offer);
+        banner_->keepClearOf(offer);
     }
 }
 

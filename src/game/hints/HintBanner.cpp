@@ -23,6 +23,9 @@ constexpr float TEXT_SIZE = 26.0f;
 // Room left and right of the text inside the panel.
 constexpr float TEXT_PADDING = 18.0f;
 constexpr engine::Size NO_PANEL_SIZE{380, 130};
+// Beside a box to keep clear of: the gap to it and to the visible edge, and the smallest scale worth it.
+constexpr float BESIDE_GAP = 12.0f;
+constexpr float MIN_BESIDE_SCALE = 0.7f;
 constexpr float FADE_IN_SECONDS = 0.25f;
 constexpr float FADE_OUT_SECONDS = 0.3f;
 
@@ -67,13 +70,34 @@ void HintBanner::onResize() {
     layout();
 }
 
+void HintBanner::keepClearOf(std::optional<engine::Rect> box) {
+    if (box == avoid)
+        return;
+    avoid = box;
+    layout();
+}
+
 void HintBanner::layout() {
     const engine::Director& director = engine::Director::instance();
     const engine::Size v = director.getVisibleSize();
     const engine::Vec2 o = director.getVisibleOrigin();
-    const float height = getContentSize().height;
-    const float y = std::min(o.y + v.height * PLACE_Y_SHARE, o.y + v.height - TOP_MARGIN - height / 2);
-    setPosition({o.x + v.width * PLACE_X_SHARE, y});
+    const engine::Size size = getContentSize();
+    const float y = std::min(o.y + v.height * PLACE_Y_SHARE, o.y + v.height - TOP_MARGIN - size.height / 2);
+    const engine::Vec2 usual(o.x + v.width * PLACE_X_SHARE, y);
+    engine::Vec2 world = usual;
+    float scale = 1.0f;
+    if (avoid) {
+        const engine::Rect usualBox(usual.x - size.width / 2, usual.y - size.height / 2, size.width,
+                                    size.height);
+        const float room = o.x + v.width - BESIDE_GAP - (avoid->maxX() + BESIDE_GAP);
+        if (usualBox.intersects(*avoid) && room >= size.width * MIN_BESIDE_SCALE) {
+            scale = std::min(1.0f, room / size.width);
+            world = {avoid->maxX() + BESIDE_GAP + size.width * scale / 2, avoid->midY()};
+        }
+    }
+    setScale(scale);
+    const engine::Node* parent = getParent();
+    setPosition(parent ? parent->convertToNodeSpace(world) : world);
 }
 
 void HintBanner::leave() {

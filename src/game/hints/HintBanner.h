@@ -4,6 +4,8 @@
 #include "engine/scene/Node.h"
 #include "game/hints/Hint.h"
 
+#include <optional>
+
 namespace com::kolta::deepfin {
 
 // One hint on screen: the tutorial's speech panel with the hint's text, near the top of the visible
@@ -19,6 +21,10 @@ public:
     bool init(Hint hint);
     void onResize() override;
     void leave();
+    // A box (world space) the banner must not cover, such as the popup its hint is about: where its
+    // usual place would, it stands right of the box, scaled down to the room there (or stays in its
+    // usual place when even that is too narrow). Nullopt for none.
+    void keepClearOf(std::optional<engine::Rect> box);
 
     Hint hint() const { return hint_; }
     // The text's label; null when its font is missing.
@@ -30,6 +36,7 @@ private:
     void layout();
 
     Hint hint_ = Hint::BombButton;
+    std::optional<engine::Rect> avoid;
     engine::Node* panel = nullptr;
     engine::Node* text = nullptr;
 };
