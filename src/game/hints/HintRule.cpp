@@ -6,7 +6,7 @@ std::optional<Hint> HintRule::due(const HintSituation& now, std::optional<Hint> 
     for (Hint hint : ALL_HINTS) {
         if (before && hint == *before)
             return std::nullopt;
-        if (now[hint] && !memory_.seen(hint))
+        if (now[hint] && now.welcomes(hint) && !memory_.seen(hint))
             return hint;
     }
     return std::nullopt;
@@ -17,7 +17,7 @@ HintRule::Change HintRule::update(const HintSituation& now, float dt) {
     if (showing_) {
         shownFor_ += dt;
         const bool over = !now[*showing_];
-        const bool goes = !now.bannerWelcome || shownFor_ >= MAX_SECONDS ||
+        const bool goes = !now.welcomes(*showing_) || shownFor_ >= MAX_SECONDS ||
                           (over && (shownFor_ >= MIN_SECONDS || hintLeavesWithItsMoment(*showing_)));
         if (goes) {
             change.hide = true;

@@ -15,6 +15,11 @@ struct HintSituation {
     // False while a banner would not be seen or would be in the way: the tutorial and its countdown,
     // the pause popup, the game-over popup.
     bool bannerWelcome = true;
+    // True while a shark holds the game at the diver: then only the continue offer's banner is welcome,
+    // so no other banner lingers over the offer.
+    bool held = false;
+
+    bool welcomes(Hint hint) const { return bannerWelcome && (!held || hint == Hint::ContinueOffer); }
 
     bool& operator[](Hint hint) { return matters[static_cast<size_t>(hint)]; }
     bool operator[](Hint hint) const { return matters[static_cast<size_t>(hint)]; }
@@ -25,7 +30,7 @@ struct HintSituation {
 // while no banner is up, or while the banner up is a less urgent hint's (it replaces it). A banner
 // stays at least MIN_SECONDS and at most MAX_SECONDS: it goes between the two once its moment is
 // over, at once when its hint leaves with its moment (hintLeavesWithItsMoment), and at once when
-// banners stop being welcome. A hint that comes while another is up waits for its next moment.
+// it stops being welcome. A hint that comes while another is up waits for its next moment.
 class HintRule {
 public:
     static constexpr float MIN_SECONDS = 2.5f;

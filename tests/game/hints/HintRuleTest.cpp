@@ -107,6 +107,25 @@ TEST(HintRuleTest, NoBannerWhileBannersAreNotWelcome) {
     EXPECT_FALSE(rule.showing());
 }
 
+TEST(HintRuleTest, WhileASharkHoldsTheGameOnlyTheContinueBannerShows) {
+    SetMemory memory;
+    memory.hints = {Hint::ContinueOffer};
+    HintRule rule(memory);
+    rule.update(when({Hint::CoinShark}), FRAME);
+    HintSituation held = when({Hint::CoinShark, Hint::ContinueOffer});
+    held.held = true;
+    // The coin banner goes at once (the continue hint was seen, so nothing replaces it) ...
+    EXPECT_TRUE(rule.update(held, FRAME).hide);
+    // ... and no other hint comes while the game is held.
+    memory.hints.clear();
+    memory.hints.insert(Hint::CoinShark);
+    held[Hint::ContinueOffer] = false;
+    held[Hint::PearlOpen] = true;
+    EXPECT_TRUE(run(rule, held, 1).empty());
+    held[Hint::ContinueOffer] = true;
+    EXPECT_EQ(run(rule, held, FRAME), std::vector<Hint>{Hint::ContinueOffer});
+}
+
 TEST(HintRuleTest, HintsTheMemoryHoldsAreNeverShown) {
     SetMemory memory;
     memory.hints = {Hint::ContinueOffer, Hint::PearlOpen};
