@@ -29,8 +29,6 @@ namespace com::kolta::deepfin {
 
 namespace {
 
-constexpr float PAUSE_FREEZE_DELAY = 0.5f;
-constexpr const char* PAUSE_FREEZE_KEY = "btnPause";
 constexpr float EXPLOSION_SCALE = 0.5f;
 constexpr float HUD_FONT_SIZE = 35;
 constexpr int SCORE_Z = 18;
@@ -268,106 +266,6 @@ void GameLayer::showCountdown() {
         addChild(countdown, COUNTDOWN_Z);
         countdown->endTutorial();
     }
-}
-
-void GameLayer::btnPauseCallback() {
-    context.analytics.logButtonEvent("GameScene:pause", 0);
-    context.sound.playEffect("sounds/button.wav");
-    openPausePopup();
-}
-
-void GameLayer::pauseFromOutside() {
-    const engine::Node* open = getChildByTag(TAG_PAUSE_POPUP);
-    if (gameSession.isFrozen() || (open && open->isVisible()))
-        return;
-    openPausePopup();
-}
-
-void GameLayer::openPausePopup() {
-    const auto& popups = context.routes.popups;
-    if (!popups) {
-        engine::logWarning("no pause popup is installed; the pause button does nothing");
-        return;
-    }
-    auto popup = popups->createPausePopup();
-    if (!popup)
-        return;
-    engine::Node* open = getChildByTag(TAG_PAUSE_POPUP);
-    popup->setPosition(0, 0);
-    popup->setVisible(false);
-    addChild(popup, TAG_PAUSE_POPUP, TAG_PAUSE_POPUP);
-    if (open && open->isVisible())
-        return;
-    popup->setVisible(true);
-    popups->openPausePopup(*popup);
-    for (const auto& shark : liveSharks.all())
-        shark->pause();
-    scheduleOnce(
-        [this](float) {
-            for (const auto& shark : liveSharks.all())
-                shark->resume();
-            engine::Director::instance().pause();
-        },
-        PAUSE_FREEZE_DELAY, PAUSE_FREEZE_KEY);
-}
-
-void GameLayer::cancelPendingPause() {
-    if (!isScheduled(PAUSE_FREEZE_KEY))
-        return;
-    unschedule(PAUSE_FREEZE_KEY);
-    for (const auto& shark : liveSharks.all())
-        shark->resume();
-}
-
-void GameLayer::sharkReachedDiver(Shark& attacker) {
-    attacker.setMoving(false);
-    attacker.attack();
-    if (const auto& popups = context.routes.popups) {
-        if (auto popup = popups->createContinuePopup(*this)) {
-            popup->setPosition(0, 0);
-            popup->setVisible(false);
-            addChild(popup, TAG_CONTINUE_POPUP, TAG_CONTINUE_POPUP);
-            popup->setVisible(true);
-            popups->openContinuePopup(*popup);
-        }
-    } else {
-        engine::logWarning("no continue popup is installed; the game stays frozen");
-    }
-    for (const auto& shark : liveSharks.all()) {
-        if (shark.get() == &attacker)
-            continue;
-        shark->setMoving(false);
-        shark->stopAllActions();
-    }
-    if (player)
-        player->stopAllActions();
-    if (Treasure* pearl = treasure.get())
-        pearl->stopAllActions();
-    for (auto* seaweed : seaweeds)
-        seaweed->stopAllActions();
-}
-
-void GameLayer::addGameOverPopup(engine::Ref<engine::Node> popup) {
-    addChild(std::move(popup), TAG_GAME_OVER_POPUP, TAG_GAME_OVER_POPUP);
-}
-
-bool GameLayer::resumeGame() {
-    if (!context.player.payForContinue(CONTINUE_PRICE)) {
-        engine::logWarning("a continue without the coins for it is refused; the game stays frozen");
-        return false;
-    }
-    liveSharks.removeAll();
-    // A freeze stops a dive half-way and the bob; without this the diver would stay down and never dive
-    // again.
-    if (player) {
-        player->resume();
-        settleDiver();
-        gameSession.setDiverReady(true);
-    }
-    gameSession.run();
-    strokeSystem.clear();
-    showCoinBalance();
-    return true;
 }
 
 }  // namespace com::kolta::deepfin

@@ -153,6 +153,9 @@ public:
     engine::Node* gameOverPopup() const { return getChildByTag(TAG_GAME_OVER_POPUP); }
 
 private:
+    // The key of the engine pause a pause press schedules for when the panel has slid in.
+    static constexpr const char* PAUSE_FREEZE_KEY = "btnPause";
+
     // Building (GameLayer.cpp and the file of each part).
     void initPhysicsWorld(engine::PhysicsWorld* world);
     // The back key and the app going to the background pause the game (pauseFromOutside).
@@ -188,7 +191,7 @@ private:
     float seaFloor() const override;
     // The highest y the centre of a shark `sharkHeight` tall may take: under the HUD.
     float seaTop(float sharkHeight) const override;
-    // Freezes the game at `attacker` and opens the continue offer.
+    // Freezes the game at `attacker` and opens the continue offer (GameLayerPopups.cpp).
     void sharkReachedDiver(Shark& attacker) override;
     // A removed coin shark pays its coin.
     void sharkRemoved(Shark& shark) override;
