@@ -1,5 +1,7 @@
 #include "engine/render/FrameRecorder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -18,14 +20,32 @@ bool sameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
     return true;
 }
 
+// The version of the texture's pixels the draw samples: a sheet whose other parts changed keeps it.
+uint64_t sampledVersion(const Texture& texture, const Vertex* vertices, int vertexCount) {
+    float minU = vertices[0].texCoord.x, maxU = minU, minV = vertices[0].texCoord.y, maxV = minV;
+    for (int i = 1; i < vertexCount; ++i) {
+        minU = std::min(minU, vertices[i].texCoord.x);
+        maxU = std::max(maxU, vertices[i].texCoord.x);
+        minV = std::min(minV, vertices[i].texCoord.y);
+        maxV = std::max(maxV, vertices[i].texCoord.y);
+    }
+    const float w = static_cast<float>(texture.getWidth()), h = static_cast<float>(texture.getHeight());
+    // A pixel wider on each side: a sample near the edge of the part may reach its neighbour.
+    const int x0 = static_cast<int>(std::floor(minU * w)) - 1,
+              y0 = static_cast<int>(std::floor(minV * h)) - 1;
+    const int x1 = static_cast<int>(std::ceil(maxU * w)) + 1, y1 = static_cast<int>(std::ceil(maxV * h)) + 1;
+    return texture.versionWithin(x0, y0, x1 - x0, y1 - y0);
+}
+
 }  // namespace
 
 void FrameRecorder::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                                   const int* indices, int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0)
         return;
-    draws_.push_back({texture, texture ? texture->getVersion() : 0, static_cast<int>(vertices_.size()),
-                      vertexCount, static_cast<int>(indices_.size()), indexCount});
+    draws_.push_back({texture, texture ? sampledVersion(*texture, vertices, vertexCount) : 0,
+                      static_cast<int>(vertices_.size()), vertexCount, static_cast<int>(indices_.size()),
+                      indexCount});
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     indices_.insert(indices_.end(), indices, indices + indexCount);
     // A texture the scene still drew is alive now; holding it keeps the pointer valid for the replay.

@@ -12,7 +12,8 @@ namespace engine {
 // A renderer that keeps a frame's draws as a list instead of drawing them, so the window loop can tell
 // whether a frame looks exactly like the one on screen (and then draw nothing) and replay it otherwise.
 // Two frames are the same when they clear with the same colour and draw the same triangles, in the same
-// order, with the same textures at the same pixel versions. The recorded textures are kept alive until
+// order, with the same textures at the same pixel versions (of the part each draw samples, so a label
+// sheet's other labels changing leaves a draw the same). The recorded textures are kept alive until
 // the next clear().
 class FrameRecorder : public Renderer {
 public:

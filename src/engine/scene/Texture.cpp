@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/ImageFile.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -11,6 +13,13 @@ namespace {
 uint64_t nextVersion() {
     static uint64_t counter = 0;
     return ++counter;
+}
+
+// Beyond this many distinct changed parts a texture counts as changed as a whole.
+constexpr size_t MAX_REGION_CHANGES = 256;
+
+bool overlaps(const Texture::Region& a, int x, int y, int width, int height) {
+    return a.x < x + width && x < a.x + a.width && a.y < y + height && y < a.y + a.height;
 }
 
 bool sizeMatches(int width, int height, const std::vector<uint8_t>& rgba) {
@@ -59,6 +68,53 @@ bool Texture::updatePixels(int width, int height, std::vector<uint8_t> rgba) {
     pixels_ = std::move(rgba);
     released_ = false;
     version_ = nextVersion();
+    wholeVersion_ = version_;
+    regionChanges_.clear();
+    return true;
+}
+
+bool Texture::updateRegion(int x, int y, int width, int height, const uint8_t* rgba) {
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > width_ || y + height > height_)
+        return false;
+    std::vector<uint8_t>& pixels = const_cast<std::vector<uint8_t>&>(getPixels());
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(rgba + static_cast<size_t>(row) * width * 4, static_cast<size_t>(width) * 4,
+                    pixels.begin() + ((static_cast<ptrdiff_t>(y) + row) * width_ + x) * 4);
+    }
+    version_ = nextVersion();
+    for (RegionChange& change : regionChanges_) {
+        const Region& r = change.region;
+        if (r.x == x && r.y == y && r.width == width && r.height == height) {
+            change.version = version_;
+            return true;
+        }
+    }
+    if (regionChanges_.size() < MAX_REGION_CHANGES) {
+        regionChanges_.push_back({{x, y, width, height}, version_});
+    } else {
+        wholeVersion_ = version_;
+        regionChanges_.clear();
+    }
+    return true;
+}
+
+uint64_t Texture::versionWithin(int x, int y, int width, int height) const {
+    uint64_t version = wholeVersion_;
+    for (const RegionChange& change : regionChanges_) {
+        if (change.version > version && overlaps(change.region, x, y, width, height))
+            version = change.version;
+    }
+    return version;
+}
+
+bool Texture::regionsChangedSince(uint64_t version, std::vector<Region>& regions) const {
+    regions.clear();
+    if (wholeVersion_ > version)
+        return false;
+    for (const RegionChange& change : regionChanges_) {
+        if (change.version > version)
+            regions.push_back(change.region);
+    }
     return true;
 }
 

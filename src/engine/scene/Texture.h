@@ -42,6 +42,10 @@ public:
     // Replaces the pixels (the size may change) and bumps the version. False (and nothing changes)
     // when the buffer size is wrong.
     bool updatePixels(int width, int height, std::vector<uint8_t> rgba);
+    // Replaces the `width` x `height` pixels at (x, y) with `rgba` (rows from the top, no padding) and
+    // bumps the version, remembering which part changed. False (and nothing changes) when the part strays
+    // outside the texture.
+    bool updateRegion(int x, int y, int width, int height, const uint8_t* rgba);
     // Frees the CPU copy of a texture loaded from a file (a drawing backend calls it once the GPU holds
     // the picture); getPixels() and pixelAt() decode the file again if ever asked. Pixel-buffer
     // textures keep their pixels.
@@ -50,6 +54,14 @@ public:
 
     // Changes whenever the pixels do; unique across all textures of the process.
     uint64_t getVersion() const { return version_; }
+    // The version at which the pixels in the part at (x, y) last changed: getVersion() for a texture
+    // changed only as a whole, older for a part that updateRegion left alone since.
+    uint64_t versionWithin(int x, int y, int width, int height) const;
+    // The parts changed after `version`, each once; false when the whole texture may have changed since.
+    struct Region {
+        int x, y, width, height;
+    };
+    bool regionsChangedSince(uint64_t version, std::vector<Region>& regions) const;
 
     // The file it was loaded from (full path), empty for pixel-buffer textures.
     const std::string& getPath() const { return path_; }
@@ -63,6 +75,14 @@ private:
     mutable std::vector<uint8_t> pixels_;
     mutable bool released_ = false;
     uint64_t version_ = 0;
+    // The version of the last change of every pixel, and the parts changed since with the version of
+    // each one's last change (one entry a part; distinct parts are few: the slots of a sheet).
+    uint64_t wholeVersion_ = 0;
+    struct RegionChange {
+        Region region;
+        uint64_t version;
+    };
+    std::vector<RegionChange> regionChanges_;
     float scale_ = 1;
     std::string path_;
     std::unique_ptr<TextureBackendData> backendData_;

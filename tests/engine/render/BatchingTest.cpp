@@ -1,4 +1,5 @@
 #include "engine/render/nodes/DrawNode.h"
+#include "engine/render/nodes/Label.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -107,6 +108,45 @@ TEST(BatchingTest, DrawsJoinTheLatestBatchOfTheirTextureOnlyPastBatchesTheyDoNot
         }
         EXPECT_EQ(differing, 0);
     }
+}
+
+// Labels share one texture sheet, so four of them batch into one call around a line drawn over one.
+TEST(BatchingTest, LabelsDrawFromOneTextureAndKeepTheirPixels) {
+    auto draw = [](OffscreenTarget& target) {
+        target.renderer().clear({10, 20, 30, 255});
+        Ref<Node> root = Node::create();
+        const char* texts[4] = {"Ab", "12", "xy", "Q9"};
+        const Vec2 places[4] = {{30, 30}, {90, 30}, {30, 90}, {90, 90}};
+        for (int i = 0; i < 4; ++i) {
+            Ref<Label> label = Label::createWithTTF(texts[i], "fonts/GROBOLD.ttf", 22);
+            ASSERT_TRUE(label);
+            label->setPosition(places[i]);
+            root->addChild(label);
+            if (i == 1) {
+                Ref<DrawNode> line = DrawNode::create();
+                line->drawSegment({5, 30}, {55, 30}, 3, {1, 1, 1, 0.7f});
+                root->addChild(line);
+            }
+        }
+        root->visit(target.renderer(), AffineTransform::identity(), DrawState{});
+        target.renderer().flush();
+    };
+    auto batched = OffscreenTarget::create(SIZE, SIZE, OffscreenDrawing::Batched);
+    auto single = OffscreenTarget::create(SIZE, SIZE, OffscreenDrawing::SdlOnly);
+    ASSERT_TRUE(batched && single);
+    draw(*batched);
+    draw(*single);
+    EXPECT_EQ(single->renderer().counts().submitted, 5);
+    EXPECT_EQ(batched->renderer().counts().submitted, 2);
+    int differing = 0, lit = 0;
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            differing += !(batched->pixel(x, y) == single->pixel(x, y));
+            lit += single->pixel(x, y).r > 128;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(lit, 200);
 }
 
 TEST(BatchingTest, ATextureChangedInsideABatchIsDrawnWithThePixelsOfEachDraw) {

@@ -65,8 +65,8 @@ TEST_F(LabelTest, TextFollowsTheDensityOfThePictureSet) {
     auto dense = Label::createWithTTF("SCORE: 10", "fonts/GROBOLD.ttf", 30);
     FileLookup::instance().setScaleLimit(1);
     ASSERT_TRUE(plain && dense);
-    EXPECT_NEAR(dense->getTexture()->getWidth(), 2 * plain->getTexture()->getWidth(), 4);
-    EXPECT_NEAR(dense->getTexture()->getHeight(), 2 * plain->getTexture()->getHeight(), 4);
+    EXPECT_NEAR(dense->getTextureRect().size.width, 2 * plain->getTextureRect().size.width, 4);
+    EXPECT_NEAR(dense->getTextureRect().size.height, 2 * plain->getTextureRect().size.height, 4);
     EXPECT_NEAR(dense->getContentSize().width, plain->getContentSize().width, 2);
     EXPECT_NEAR(dense->getContentSize().height, plain->getContentSize().height, 2);
 }

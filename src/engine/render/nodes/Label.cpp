@@ -2,6 +2,7 @@
 
 #include "engine/base/FileLookup.h"
 #include "engine/render/nodes/DrawHelpers.h"
+#include "engine/scene/TextureSheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,16 @@ bool Label::init(const std::string& text, const std::string& fontFile, float siz
 
 namespace {
 
+// Room for a few dozen labels at the density of the picture set in use. Never destroyed: labels held
+// by static caches may go during static destruction.
+TextureSheet& labelSheet() {
+    static auto* sheet = [] {
+        const int density = std::max(1, static_cast<int>(std::lround(FileLookup::instance().scaleLimit())));
+        return new TextureSheet(1024 * density, 1024 * density);
+    }();
+    return *sheet;
+}
+
 // The style at `density` pixels per design unit.
 TextStyle atDensity(TextStyle style, int density) {
     style.fontSize *= density;
@@ -54,7 +65,11 @@ bool Label::render() {
     const int w = image->width;
     const int h = image->height;
     setContentSize(Size(static_cast<float>(w) / density, static_cast<float>(h) / density));
-    if (w == 0 || h == 0) {
+    const bool empty = w == 0 || h == 0;
+    if (empty)
+        labelSheet().release(slot_);
+    slot_ = empty ? -1 : labelSheet().put(slot_, w, h, image->pixels.data());
+    if (empty || slot_ >= 0) {
         texture_ = nullptr;
     } else if (texture_) {
         texture_->updatePixels(w, h, std::move(image->pixels));
@@ -62,6 +77,20 @@ bool Label::render() {
         texture_ = Texture::createWithPixels(w, h, std::move(image->pixels));
     }
     return true;
+}
+
+Label::~Label() {
+    labelSheet().release(slot_);
+}
+
+Texture* Label::getTexture() const {
+    return slot_ >= 0 ? labelSheet().texture() : texture_.get();
+}
+
+Rect Label::getTextureRect() const {
+    if (slot_ >= 0)
+        return labelSheet().pictureRect(slot_);
+    return texture_ ? Rect({0, 0}, texture_->getContentSize()) : Rect();
 }
 
 void Label::restyle(const TextStyle& style) {
@@ -115,10 +144,14 @@ void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& world, const DrawState& state) {
-    if (!texture_)
+    const Texture* texture = getTexture();
+    if (!texture)
         return;
-    drawTexturedRect(renderer, texture_.get(), world, Rect({0, 0}, getContentSize()), {0, 0}, {1, 1},
-                     isFlippedX(), isFlippedY(), state);
+    const Rect part = getTextureRect();
+    const float w = static_cast<float>(texture->getWidth()), h = static_cast<float>(texture->getHeight());
+    drawTexturedRect(renderer, texture, world, Rect({0, 0}, getContentSize()),
+                     {part.minX() / w, part.minY() / h}, {part.maxX() / w, part.maxY() / h}, isFlippedX(),
+                     isFlippedY(), state);
 }
 
 }  // namespace engine

@@ -13,6 +13,9 @@ namespace engine {
 // two pixels per design unit on a dense screen). Content size: the rendered picture in design units, or
 // `dimensions` when given. Anchor point: the centre. setColor tints the whole label (outline and
 // shadow too); setTextColor changes the fill alone.
+//
+// The pictures of all labels share one texture sheet (see TextureSheet), so that labels batch with one
+// another; a picture too large for the sheet's room left gets a texture of its own.
 class Label : public Node {
 public:
     // Null plus one log line naming the font when it cannot be opened. `size` in design units.
@@ -35,7 +38,12 @@ public:
 
     // How many times the picture has been rendered (tests check that unchanged text is not redrawn).
     int getRenderCount() const { return renderCount_; }
-    Texture* getTexture() const { return texture_.get(); }
+    // The texture holding the picture (the shared sheet or the label's own) and the picture's pixels in
+    // it; null when the text renders to nothing.
+    Texture* getTexture() const;
+    Rect getTextureRect() const;
+
+    ~Label() override;
 
     void draw(Renderer& renderer, const AffineTransform& world, const DrawState& state) override;
 
@@ -45,6 +53,8 @@ private:
 
     std::string text_;
     TextStyle style_;
+    // The picture's slot in the shared sheet, or -1 with the picture in texture_ (null when empty).
+    int slot_ = -1;
     Ref<Texture> texture_;
     int renderCount_ = 0;
 };

@@ -27,12 +27,21 @@ uint64_t nextRendererId() {
     return ++next;
 }
 
-bool allOpaque(const std::vector<uint8_t>& rgba) {
-    for (size_t i = 3; i < rgba.size(); i += 4) {
-        if (rgba[i] != 255)
-            return false;
+// Whether every pixel of the `width` x `height` RGBA part starting at `first` (rows `pitch` bytes apart)
+// is opaque.
+bool allOpaque(const uint8_t* first, int width, int height, int pitch) {
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = first + static_cast<size_t>(y) * pitch;
+        for (int x = 0; x < width; ++x) {
+            if (row[x * 4 + 3] != 255)
+                return false;
+        }
     }
     return true;
+}
+
+bool allOpaque(const std::vector<uint8_t>& rgba) {
+    return allOpaque(rgba.data(), static_cast<int>(rgba.size() / 4), 1, 0);
 }
 
 bool near(float a, float b) {
@@ -119,18 +128,44 @@ SdlTextureData* SdlRenderer::prepare(const Texture& texture) {
         // Draws waiting in the batches must still see the old pixels (and the old upload alive).
         if (data->texture)
             flush();
+        if (data->version != 0 && texture.regionsChangedSince(data->version, changedRegions_))
+            refreshRegions(texture, *data);
+        else
+            refreshWhole(texture, *data);
         data->version = texture.getVersion();
-        data->opaque = allOpaque(texture.getPixels());
-        data->picture.reset();
-        data->regions.clear();
-        if (data->texture && (data->width != texture.getWidth() || data->height != texture.getHeight())) {
-            data->dropUpload();
-        }
-        if (data->texture) {
-            SDL_UpdateTexture(data->texture, nullptr, texture.getPixels().data(), texture.getWidth() * 4);
-        }
     }
     return data;
+}
+
+void SdlRenderer::refreshWhole(const Texture& texture, SdlTextureData& data) {
+    data.opaque = allOpaque(texture.getPixels());
+    data.picture.reset();
+    data.regions.clear();
+    if (data.texture && (data.width != texture.getWidth() || data.height != texture.getHeight()))
+        data.dropUpload();
+    if (data.texture)
+        SDL_UpdateTexture(data.texture, nullptr, texture.getPixels().data(), texture.getWidth() * 4);
+}
+
+void SdlRenderer::refreshRegions(const Texture& texture, SdlTextureData& data) {
+    const std::vector<uint8_t>& pixels = texture.getPixels();
+    const int pitch = texture.getWidth() * 4;
+    data.picture.reset();
+    for (const Texture::Region& r : changedRegions_) {
+        const uint8_t* first =
+            pixels.data() + static_cast<size_t>(r.y) * pitch + static_cast<size_t>(r.x) * 4;
+        if (data.opaque)
+            data.opaque = allOpaque(first, r.width, r.height, pitch);
+        // Only the surface copies of the parts that changed are made again.
+        std::erase_if(data.regions, [&](const SdlTextureData::Region& copy) {
+            return copy.x < r.x + r.width && r.x < copy.x + copy.w && copy.y < r.y + r.height &&
+                   r.y < copy.y + copy.h;
+        });
+        if (data.texture) {
+            const SDL_Rect part{r.x, r.y, r.width, r.height};
+            SDL_UpdateTexture(data.texture, &part, first, pitch);
+        }
+    }
 }
 
 SDL_Texture* SdlRenderer::uploaded(const Texture& texture, SdlTextureData& data) {
@@ -353,9 +388,9 @@ bool SdlRenderer::drawAsRectangle(const Texture* texture, SdlTextureData* data, 
 
 SurfacePicture* SdlRenderer::picture(const Texture& texture, SdlTextureData& data) {
     if (!data.picture) {
-        data.picture =
-            std::make_unique<SurfacePicture>(texture.getWidth(), texture.getHeight(), texture.getPixels(),
-                                             data.opaque, SDL_PIXELFORMAT_ARGB8888);
+        data.picture = std::make_unique<SurfacePicture>(texture.getWidth(), texture.getHeight(),
+                                                        texture.getPixels().data(), texture.getWidth() * 4,
+                                                        data.opaque, SDL_PIXELFORMAT_ARGB8888);
     }
     return data.picture->valid() ? data.picture.get() : nullptr;
 }
@@ -373,17 +408,14 @@ SurfacePicture* SdlRenderer::regionPicture(const Texture& texture, SdlTextureDat
                           std::min(part.y + part.h, texture.getHeight()) - std::max(part.y, 0)};
     if (inside.x != part.x || inside.y != part.y || inside.w != part.w || inside.h != part.h)
         return nullptr;
-    const std::vector<uint8_t>& pixels = texture.getPixels();
-    std::vector<uint8_t> rgba;
-    rgba.reserve(static_cast<size_t>(part.w) * part.h * 4);
-    for (int y = part.y; y < part.y + part.h; ++y) {
-        const auto row = pixels.begin() + (static_cast<ptrdiff_t>(y) * texture.getWidth() + part.x) * 4;
-        rgba.insert(rgba.end(), row, row + static_cast<ptrdiff_t>(part.w) * 4);
-    }
-    const bool opaque = allOpaque(rgba);
+    // The part is read where it lies in the sheet's pixels.
+    const int pitch = texture.getWidth() * 4;
+    const uint8_t* first =
+        texture.getPixels().data() + static_cast<size_t>(part.y) * pitch + static_cast<size_t>(part.x) * 4;
+    const bool opaque = allOpaque(first, part.w, part.h, pitch);
     data.regions.push_back(
         {part.x, part.y, part.w, part.h,
-         std::make_unique<SurfacePicture>(part.w, part.h, rgba, opaque, SDL_PIXELFORMAT_ARGB8888)});
+         std::make_unique<SurfacePicture>(part.w, part.h, first, pitch, opaque, SDL_PIXELFORMAT_ARGB8888)});
     return data.regions.back().picture->valid() ? data.regions.back().picture.get() : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/Texture.h"
 
 #include <cstdint>
 #include <memory>
@@ -77,6 +78,10 @@ public:
 private:
     // The backend slot of `texture`, current with its pixels; null for an empty texture.
     SdlTextureData* prepare(const Texture& texture);
+    // Brings the upload and the surface copies up to date with the texture's pixels: all of them, or
+    // only the parts in changedRegions_.
+    void refreshWhole(const Texture& texture, SdlTextureData& data);
+    void refreshRegions(const Texture& texture, SdlTextureData& data);
     // The SDL upload, made on first use; null (after one log line) when SDL refuses.
     SDL_Texture* uploaded(const Texture& texture, SdlTextureData& data);
     // Adds the triangles in scratch_ to the latest batch of their texture that no later batch overlaps,
@@ -120,6 +125,7 @@ private:
     DrawCounts counts_;
     std::vector<SDL_Vertex> scratch_;
     std::vector<int> splitIndices_;
+    std::vector<Texture::Region> changedRegions_;
     // Output pixels a draw may touch: its vertices' bounds, widened by a pixel.
     struct Bounds {
         float minX, minY, maxX, maxY;

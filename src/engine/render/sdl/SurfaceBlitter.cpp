@@ -32,11 +32,11 @@ SDL_Surface* mirrored(SDL_Surface* original, int flip) {
 
 }  // namespace
 
-SurfacePicture::SurfacePicture(int width, int height, const std::vector<uint8_t>& rgba, bool opaque,
+SurfacePicture::SurfacePicture(int width, int height, const uint8_t* rgba, int pitch, bool opaque,
                                uint32_t pixelFormat)
     : width_(width), height_(height), opaque_(opaque) {
-    SDL_Surface* wrapped = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width,
-                                                              height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* wrapped = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
+                                                              pitch, SDL_PIXELFORMAT_RGBA32);
     if (!wrapped)
         return;
     variants_[0].plain = SDL_ConvertSurfaceFormat(wrapped, pixelFormat, 0);

@@ -19,10 +19,10 @@ namespace engine {
 // steady scale) gets a copy prescaled to that size, so later frames copy it unscaled.
 class SurfacePicture {
 public:
-    // `rgba`: width × height pixels, R, G, B, A bytes, rows from the top. `opaque`: every alpha is 255.
-    // `pixelFormat`: the target's SDL pixel format.
-    SurfacePicture(int width, int height, const std::vector<uint8_t>& rgba, bool opaque,
-                   uint32_t pixelFormat);
+    // `rgba`: width × height pixels, R, G, B, A bytes, rows from the top, `pitch` bytes apart (a part of
+    // a larger picture is read in place). `opaque`: every alpha is 255. `pixelFormat`: the target's SDL
+    // pixel format.
+    SurfacePicture(int width, int height, const uint8_t* rgba, int pitch, bool opaque, uint32_t pixelFormat);
     ~SurfacePicture();
     SurfacePicture(const SurfacePicture&) = delete;
     SurfacePicture& operator=(const SurfacePicture&) = delete;
