@@ -17,6 +17,9 @@ constexpr float LIGHT_SECONDS = 3.0f;
 constexpr uint8_t LIGHT_OPACITY = 200;
 constexpr float BUBBLE_SCALE_MIN = 0.5f;
 constexpr float BUBBLE_SCALE_RANGE = 1.7f;
+// The ambience moves at every second frame, twice as far: the frames between look like the one before,
+// so the window draws nothing for them and the idle menu costs half as much to draw.
+constexpr int AMBIENCE_FRAME_STEP = 2;
 
 struct SharkLook {
     float scale;
@@ -31,8 +34,9 @@ engine::Size visibleSize() {
 
 // Moves to `target` at `speed` points per second over `distance`, then removes itself.
 void swimAndVanish(engine::Node& node, engine::Vec2 target, float distance, float speed) {
-    node.runAction(engine::Sequence::create(
-        {engine::MoveTo::create(distance / speed, target), engine::RemoveSelf::create()}));
+    node.runAction(
+        engine::Sequence::create({engine::MoveTo::create(distance / speed / AMBIENCE_FRAME_STEP, target),
+                                  engine::RemoveSelf::create()}));
 }
 
 // Subtracts dt; once the countdown reaches 0 it spawns and starts over, so at most one per frame.
@@ -51,6 +55,16 @@ void MenuLayer::update(float dt) {
     backgroundSharkUpdate(dt);
     backgroundLightUpdate(dt);
     bubbleUpdate(dt);
+    // Every ambient piece's actions step only on the frames the ambience moves.
+    const bool moving = engine::Director::instance().getTotalFrames() % AMBIENCE_FRAME_STEP == 0;
+    for (const auto& child : getChildren()) {
+        if (child->getTag() != TAG_AMBIENT && child->getTag() != TAG_BKG_SHARK)
+            continue;
+        if (moving)
+            child->resume();
+        else
+            child->pause();
+    }
 }
 
 void MenuLayer::backgroundSharkUpdate(float dt) {
@@ -76,8 +90,8 @@ void MenuLayer::randomNextBkgLight() {
     const engine::Vec2 scale = visibleAreaScale();
     light->setScaleX(scale.x);
     light->setScaleY(scale.y);
-    light->runAction(
-        engine::Sequence::create({engine::DelayTime::create(LIGHT_SECONDS), engine::RemoveSelf::create()}));
+    light->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(LIGHT_SECONDS / AMBIENCE_FRAME_STEP), engine::RemoveSelf::create()}));
     addChild(light, Z_AMBIENT, TAG_AMBIENT);
 }
 
