@@ -6,7 +6,7 @@ namespace com::kolta::deepfin {
 
 void LiveSharks::add(engine::Ref<Shark> shark) {
     sharks.push_back(shark);
-    stage.addChild(std::move(shark), SHARK_Z, SHARK_Z);
+    stage.addChild(std::move(shark), SHARK_Z);
 }
 
 void LiveSharks::removeAt(size_t index) {
