@@ -1,5 +1,7 @@
 #include "services/GAHelper.h"
 
+#include "services/ServiceHold.h"
+
 #include <utility>
 
 namespace com::kolta {
@@ -29,10 +31,14 @@ void GAHelper::startSession() {
 }
 
 void GAHelper::logScreen(std::string name) {
+    if (isAnalyticsMuted())
+        return;
     services_.analytics->logScreen(std::move(name));
 }
 
 void GAHelper::logEvent(std::string category, std::string action, std::string label, int value) {
+    if (isAnalyticsMuted())
+        return;
     services_.analytics->logEvent(std::move(category), std::move(action), std::move(label), value);
 }
 

@@ -7,7 +7,7 @@
 namespace com::kolta {
 
 // The game's analytics calls; each forwards at once to the analytics service of `services` (the one
-// set at the moment of the call).
+// set at the moment of the call), unless analytics are muted (see ServiceHold.h).
 class GAHelper {
 public:
     explicit GAHelper(PlatformServices& services) : services_(services) {}

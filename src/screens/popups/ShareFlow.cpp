@@ -6,6 +6,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "services/GAHelper.h"
+#include "services/ServiceHold.h"
 #include "services/SocialKitEvents.h"
 
 namespace com::kolta::deepfin {
@@ -21,7 +22,8 @@ ShareFlow::~ShareFlow() {
 }
 
 void ShareFlow::shareOnFacebook() {
-    pressShareButton(shareLabels.facebook);
+    if (!pressShareButton(shareLabels.facebook))
+        return;
     traceShareStep("isLoggedIn");
     if (context.services.facebook->isLoggedIn()) {
         pluginFacebookShare();
@@ -100,13 +102,20 @@ void ShareFlow::stopListeningToServices() {
     dispatcher().removeCustomEventListeners(SOCIAL_EVENT_ACTION_FINISHED);
 }
 
-void ShareFlow::pressShareButton(const char* label) {
+bool ShareFlow::pressShareButton(const char* label) {
     context.analytics.logButtonEvent(label, 0);
     context.sound.playEffect("sounds/button.wav");
+    // A recorded game that is watched must not log in or post in the viewer's name.
+    if (isSharingHeld()) {
+        engine::postPlayerNotice("Sharing is off while a recorded game is watched");
+        return false;
+    }
+    return true;
 }
 
 void ShareFlow::startSocialShare(SocialProvider provider, const char* label) {
-    pressShareButton(label);
+    if (!pressShareButton(label))
+        return;
     // A button that cannot work says why rather than doing nothing.
     if (!context.services.social->isAvailable(provider)) {
         engine::postPlayerNotice(std::string(provider == SocialProvider::Twitter ? "Twitter" : "Google+") +

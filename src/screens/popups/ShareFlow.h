@@ -21,7 +21,8 @@ struct ShareButtonLabels {
 
 // The share flow a screen with Facebook, Twitter and Google+ buttons runs; the screen derives from it and
 // says in updateCoin how it pays a completed share. A button logs its label, plays "sounds/button.wav"
-// and then shares at once when logged in, else logs in first: a Facebook login that succeeds opens the
+// and then shares at once when logged in, else logs in first (while sharing is held, see
+// services/ServiceHold.h, it says that sharing is off instead): a Facebook login that succeeds opens the
 // share dialog, the social kit's login-finished event posts the story for the chosen provider. A shared
 // Facebook dialog (onSharedSuccess) and a posted story (the kit's social-action-finished event) each call
 // updateCoin once; nothing else pays.
@@ -68,7 +69,8 @@ protected:
     GameContext& context;
 
 private:
-    void pressShareButton(const char* label);
+    // Logs the press and sounds it; false (after saying so) while sharing is held.
+    bool pressShareButton(const char* label);
     void startSocialShare(com::kolta::SocialProvider provider, const char* label);
     void traceShareStep(const char* step) const;
 

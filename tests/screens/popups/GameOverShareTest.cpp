@@ -1,6 +1,8 @@
 #include "GameOverFixture.h"
+#include "engine/base/PlayerNotice.h"
 #include "engine/platform/Director.h"
 #include "screens/popups/SharingReward.h"
+#include "services/ServiceHold.h"
 #include "services/SocialKitEvents.h"
 
 #include <memory>
@@ -129,6 +131,31 @@ TEST_F(GameOverShareTest, ALoginFinishedEventPostsOnlyForAChosenProvider) {
     events.dispatchCustomEvent(com::kolta::SOCIAL_EVENT_LOGIN_FINISHED, &event);
     EXPECT_EQ(stories, std::vector{SocialProvider::Google});
     EXPECT_TRUE(analyticsHas("event", "GameOverScene:GooglePlus"));
+}
+
+// A watched recording replays the player's share taps: they must not log in or post in the viewer's name.
+TEST_F(GameOverShareTest, WhileSharingIsHeldATapSaysSharingIsOffAndReachesNoService) {
+    std::vector<SocialProvider> stories;
+    context().services.social = std::make_unique<RecordingSocialKit>(stories);
+    openWith(5, 50, 100);
+    engine::takePlayerNotices();
+    com::kolta::holdSharing(true);
+    for (SocialProvider provider : {SocialProvider::None, SocialProvider::Twitter, SocialProvider::Google}) {
+        SCOPED_TRACE(static_cast<int>(provider));
+        clearSounds();
+        share(provider);
+        com::kolta::SocialEvent event{provider, ""};
+        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
+            com::kolta::SOCIAL_EVENT_LOGIN_FINISHED, &event);
+        runner_.step(30);
+        EXPECT_EQ(effectsPlayed("sounds/button.wav"), 1);
+        EXPECT_EQ(engine::takePlayerNotices(),
+                  std::vector<std::string>{"Sharing is off while a recorded game is watched"});
+    }
+    com::kolta::holdSharing(false);
+    EXPECT_TRUE(stories.empty());
+    EXPECT_EQ(data().totalCoin, 100);
+    EXPECT_TRUE(analyticsHas("event", "GameOverScene:Twitter"));
 }
 
 TEST_F(GameOverShareTest, AfterItsExitThePopupHearsNoServiceAnyMore) {
