@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace com::kolta::deepfin {
 
@@ -25,6 +26,12 @@ struct SceneRoutes {
     // application seeds the game's random draws there, the replay recorder ends the previous recording
     // and begins the next. Empty for none.
     std::function<void()> gameStarting;
+    // The records screen's watch buttons: the kept replay file of the best or of the last game (empty when
+    // there is none), and the watch of one (false when it did not start). Without them the screen shows
+    // no watch buttons.
+    enum class KeptGame { Best, Last };
+    std::function<std::string(KeptGame)> keptReplay;
+    std::function<bool(const std::string& file)> watchReplay;
 };
 
 }  // namespace com::kolta::deepfin

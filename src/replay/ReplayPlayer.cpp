@@ -4,10 +4,14 @@
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
 #include "game/layer/GameLayer.h"
+#include "replay/ReplayControls.h"
 #include "replay/ReplayPlayerData.h"
 
 namespace com::kolta::deepfin {
 namespace {
+
+// Above the game layer and its popups.
+constexpr int CONTROLS_Z_ORDER = 1000;
 
 engine::TouchPhase touchPhase(ReplayEvent::Kind kind) {
     switch (kind) {
@@ -22,16 +26,15 @@ engine::TouchPhase touchPhase(ReplayEvent::Kind kind) {
     }
 }
 
-// The watch's own first frame, at whose end the game scene enters.
-constexpr int64_t ENTRY_FRAME = 1;
-
 }  // namespace
 
 ReplayPlayer::ReplayPlayer(GameContext& context, Replay replay, Finished finished)
     : context_(context), replay_(std::move(replay)), onFinished_(std::move(finished)) {}
 
 ReplayPlayer::~ReplayPlayer() {
-    stopObserving();
+    // A finished watch has let go already; the hooks may be someone else's by now.
+    if (!finished_)
+        stopObserving();
 }
 
 void ReplayPlayer::start() {
@@ -43,9 +46,17 @@ void ReplayPlayer::start() {
     // A recording's computer player ran its per-frame update ahead of every scene's; the recorded
     // input of a frame goes in at that same place.
     director.getScheduler().scheduleUpdate([this](float dt) { update(dt); }, this);
-    director.runWithScene(engine::Scene::create());
+    if (!director.getRunningScene())
+        director.runWithScene(engine::Scene::create());
     auto scene = GameLayer::createScene(context_);
     game_ = scene;
+    controls_ = ReplayControls::create(
+        context_.sound,
+        {[this] { togglePause(); }, [this](int speed) { setSpeed(speed); }, [this] { leave(); }});
+    if (controls_)
+        scene->addChild(controls_, CONTROLS_Z_ORDER);
+    // The game enters at the end of the frame under way, or else of the next one.
+    entryFrame_ = director.getTotalFrames() + (director.isSteppingFrame() ? 0 : 1);
     director.replaceScene(scene, replay_.entry);
     if (replay_.startedPaused)
         director.pause();
@@ -57,11 +68,15 @@ void ReplayPlayer::gameStarting() {
         context_.random.seed(replay_.seed);
         return;
     }
-    finish();
+    finish(true);
 }
 
-bool ReplayPlayer::touchDispatched(engine::TouchPhase, int, engine::Vec2) {
-    return handingIn_;
+bool ReplayPlayer::touchDispatched(engine::TouchPhase phase, int, engine::Vec2 location) {
+    if (handingIn_)
+        return true;
+    if (controls_ && !finished_)
+        controls_->touch(phase, location);
+    return false;
 }
 
 bool ReplayPlayer::keyDispatched(engine::KeyCode key, bool pressed) {
@@ -73,30 +88,54 @@ bool ReplayPlayer::keyDispatched(engine::KeyCode key, bool pressed) {
 }
 
 void ReplayPlayer::steer(engine::KeyCode key) {
-    engine::Director& director = engine::Director::instance();
     switch (key) {
         case engine::KeyCode::Space:
-            if (director.isAnimating())
-                director.stopAnimation();
-            else
-                director.startAnimation();
+            togglePause();
             break;
         case engine::KeyCode::Digit1:
-            director.setFramesPerStep(1);
+            setSpeed(1);
             break;
         case engine::KeyCode::Digit2:
-            director.setFramesPerStep(2);
+            setSpeed(2);
             break;
         case engine::KeyCode::Digit4:
-            director.setFramesPerStep(4);
+            setSpeed(4);
             break;
-        default:
+        case engine::KeyCode::Back:
+            leave();
+            break;
+        case engine::KeyCode::Other:
             break;
     }
 }
 
+void ReplayPlayer::togglePause() {
+    paused_ = !paused_;
+    applySpeed();
+}
+
+// Choosing a speed also ends a pause.
+void ReplayPlayer::setSpeed(int framesPerStep) {
+    speed_ = framesPerStep;
+    paused_ = false;
+    applySpeed();
+}
+
+void ReplayPlayer::leave() {
+    finish(false);
+}
+
+void ReplayPlayer::applySpeed() {
+    if (finished_)
+        return;
+    engine::Director::instance().setFramesPerStep(paused_ ? 0 : speed_);
+    if (controls_)
+        controls_->show(paused_, speed_);
+}
+
 int64_t ReplayPlayer::recordedFrame() const {
-    return static_cast<int64_t>(engine::Director::instance().getTotalFrames()) - ENTRY_FRAME;
+    return static_cast<int64_t>(engine::Director::instance().getTotalFrames()) -
+           static_cast<int64_t>(entryFrame_);
 }
 
 void ReplayPlayer::frameStarting() {
@@ -112,7 +151,7 @@ void ReplayPlayer::frameStarting() {
     const auto end = static_cast<int64_t>(replay_.endFrame);
     const bool left = engine::Director::instance().getRunningScene() != game_.get();
     if (left || frame > end || (next_ == replay_.events.size() && frame == end))
-        finish();
+        finish(true);
 }
 
 void ReplayPlayer::update(float) {
@@ -164,7 +203,7 @@ void ReplayPlayer::deliver(const ReplayEvent& event) {
     handingIn_ = false;
 }
 
-void ReplayPlayer::finish() {
+void ReplayPlayer::finish(bool toTheEnd) {
     if (finished_)
         return;
     finished_ = true;
@@ -172,8 +211,12 @@ void ReplayPlayer::finish() {
     if (const GameLayer* game = GameLayer::inScene(game_.get()))
         played = summarizeGame(*game);
     stopObserving();
+    if (controls_) {
+        controls_->setVisible(false);
+        controls_.reset();
+    }
     if (onFinished_)
-        onFinished_(played);
+        onFinished_(played, toTheEnd);
 }
 
 void ReplayPlayer::stopObserving() {

@@ -6,6 +6,7 @@
 #include "game/layer/GameLayer.h"
 #include "replay/ReplayPlayerData.h"
 #include "replay/ReplayRecorder.h"
+#include "services/ServiceHold.h"
 
 #include <memory>
 
@@ -13,12 +14,14 @@ namespace com::kolta::deepfin {
 namespace {
 
 struct Recording {
+    GameContext& context;
     ReplayStore store;
     ReplayRecorder recorder;
     engine::RandomSource seeds;
 
-    Recording(uint32_t launchSeed, const std::string& dataDirectory)
-        : store(dataDirectory),
+    Recording(GameContext& gameContext, uint32_t launchSeed, const std::string& dataDirectory)
+        : context(gameContext),
+          store(dataDirectory),
           recorder(buildVersion(), [this](Replay replay) { store.save(replay); }),
           seeds(launchSeed) {}
 };
@@ -38,6 +41,17 @@ std::function<void()>& gameStartingStep() {
     return step;
 }
 
+// Records the games built from now on.
+void recordGames() {
+    Recording& active = *recording();
+    active.recorder.attach();
+    gameStartingStep() = [&active] {
+        const uint32_t seed = active.seeds.next();
+        active.context.random.seed(seed);
+        active.recorder.gameStarting(seed, currentPlayerData());
+    };
+}
+
 }  // namespace
 
 const char* buildVersion() {
@@ -46,30 +60,45 @@ const char* buildVersion() {
 
 void startRecording(GameContext& context, uint32_t launchSeed, const std::string& dataDirectory) {
     endReplays();
-    recording() = std::make_unique<Recording>(launchSeed, dataDirectory);
-    recording()->recorder.attach();
-    gameStartingStep() = [&context] {
-        Recording& active = *recording();
-        const uint32_t seed = active.seeds.next();
-        context.random.seed(seed);
-        active.recorder.gameStarting(seed, currentPlayerData());
-    };
+    recording() = std::make_unique<Recording>(context, launchSeed, dataDirectory);
+    recordGames();
 }
 
 void startWatching(GameContext& context, Replay replay, ReplayPlayer::Finished finished) {
-    endReplays();
+    stopWatching();
+    if (auto& active = recording()) {
+        active->recorder.finish();
+        active->recorder.detach();
+    }
+    com::kolta::holdSharing(true);
     watching() = engine::makeRef<ReplayPlayer>(context, std::move(replay), std::move(finished));
     gameStartingStep() = [] { watching()->gameStarting(); };
     watching()->start();
 }
 
+void stopWatching() {
+    if (!watching())
+        return;
+    // Kept alive to the end: this may run inside the watch's own finished callback.
+    const engine::Ref<ReplayPlayer> ending = std::move(watching());
+    gameStartingStep() = nullptr;
+    engine::Director::instance().releaseFrameSize();
+    com::kolta::holdSharing(false);
+    if (recording())
+        recordGames();
+}
+
+ReplayPlayer* watchInProgress() {
+    return watching().get();
+}
+
 void replayGameStarting() {
-    if (const auto& step = gameStartingStep())
+    if (const auto step = gameStartingStep())
         step();
 }
 
 bool lifecycleReachesGame(ReplayEvent::Kind kind) {
-    if (recording())
+    if (recording() && !watching())
         recording()->recorder.lifecycle(kind);
     if (!watching() || watching()->isFinished() || watching()->handingInLifecycle())
         return true;
@@ -82,6 +111,7 @@ bool lifecycleReachesGame(ReplayEvent::Kind kind) {
 }
 
 void endReplays() {
+    stopWatching();
     gameStartingStep() = nullptr;
     if (auto& active = recording()) {
         active->recorder.finish();
@@ -89,7 +119,6 @@ void endReplays() {
         active->store.flush();
         active.reset();
     }
-    watching().reset();
 }
 
 ReplayStore* replayStore() {

@@ -19,9 +19,16 @@ const char* buildVersion();
 // run repeats), and its replay goes to the store of `dataDirectory` when it ends.
 // Games are built with `context` (the recording seeds its random source), which outlives the recording.
 void startRecording(GameContext& context, uint32_t launchSeed, const std::string& dataDirectory);
-// Watching: plays `replay` (see ReplayPlayer) in games built with `context`; call instead of running the
-// first scene.
+// Watching: plays `replay` (see ReplayPlayer) in games built with `context`, in place of the running
+// scene or as the first scene. A recording in progress is held meanwhile (the watched game is not
+// recorded) and sharing is held (services/ServiceHold.h): a watched game posts nothing in the viewer's
+// name.
 void startWatching(GameContext& context, Replay replay, ReplayPlayer::Finished finished);
+// Ends the watch (the finished callback may call it): the frame size is released, sharing is free
+// again and a held recording goes on with the next game. Nothing when no watch runs.
+void stopWatching();
+// The watch in progress (finished or not) until stopWatching; null when none.
+ReplayPlayer* watchInProgress();
 // The replays' part of the start of every new game (the application runs it from the context's
 // gameStarting route): a recording ends the previous game's replay and seeds the next game, a watch
 // seeds the watched game or ends. Nothing when neither runs.

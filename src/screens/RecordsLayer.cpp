@@ -1,8 +1,12 @@
 #include "screens/RecordsLayer.h"
 
+#include "app/SoundHelper.h"
 #include "data/Records.h"
 #include "engine/render/nodes/Label.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 #include "game/layer/LayerText.h"
+#include "screens/popups/PopupWidgets.h"
 
 #include <iterator>
 #include <string>
@@ -21,6 +25,11 @@ constexpr float TITLE_Y = 420;
 constexpr float FIRST_LINE_Y = 375;
 constexpr float LINE_STEP = 33;
 constexpr float FIGURE_STEP = 52;
+// The watch buttons, side by side below the figures (their centres).
+constexpr float WATCH_BEST_X = 610;
+constexpr float WATCH_LAST_X = 790;
+constexpr float WATCH_Y = 62;
+constexpr uint8_t NOT_KEPT_OPACITY = 110;
 // Where each column of a best row ends (place, score, speed) or starts (date), from the row's left.
 constexpr float COLUMN_X[] = {40, 120, 150, 410};
 
@@ -58,6 +67,7 @@ bool RecordsLayer::init() {
     addBestRows();
     for (const std::string& line : figureLines())
         addLine(*panel, line, LINE_FONT_SIZE, TEXT_COLOR, &figures);
+    addWatchButtons();
     layout();
     return true;
 }
@@ -83,6 +93,37 @@ void RecordsLayer::addBestRows() {
         bestList.push_back(row.get());
         panel->addChild(row);
     }
+}
+
+void RecordsLayer::addWatchButtons() {
+    const SceneRoutes& routes = context.routes;
+    if (!routes.keptReplay || !routes.watchReplay)
+        return;
+    auto best = captionItem("btn_wide_green.png", "WATCH BEST",
+                            [this](engine::MenuItem*) { watch(SceneRoutes::KeptGame::Best); });
+    auto last = captionItem("btn_wide_green.png", "WATCH LAST",
+                            [this](engine::MenuItem*) { watch(SceneRoutes::KeptGame::Last); });
+    for (const auto& [item, game] :
+         {std::pair{best, SceneRoutes::KeptGame::Best}, std::pair{last, SceneRoutes::KeptGame::Last}}) {
+        if (item && routes.keptReplay(game).empty()) {
+            item->setEnabled(false);
+            item->setOpacity(NOT_KEPT_OPACITY);
+        }
+    }
+    watchBest = best.get();
+    watchLast = last.get();
+    auto buttons = menuOf({best, last});
+    buttons->setPosition(0, 0);
+    panel->addChild(buttons, 1);
+}
+
+void RecordsLayer::watch(SceneRoutes::KeptGame game) {
+    context.sound.playEffect("sounds/button.wav");
+    logButton(game == SceneRoutes::KeptGame::Best ? "Watch Best" : "Watch Last");
+    const SceneRoutes& routes = context.routes;
+    const std::string file = routes.keptReplay ? routes.keptReplay(game) : std::string();
+    if (!file.empty() && routes.watchReplay)
+        routes.watchReplay(file);
 }
 
 std::vector<std::string> RecordsLayer::bestLines() const {
@@ -118,6 +159,10 @@ void RecordsLayer::layout() {
         figuresTitle->setPosition(FIGURES_LEFT, TITLE_Y);
     for (size_t i = 0; i < bestList.size(); ++i)
         bestList[i]->setPosition(BEST_LEFT, FIRST_LINE_Y - LINE_STEP * static_cast<float>(i));
+    if (watchBest)
+        watchBest->setPosition(WATCH_BEST_X, WATCH_Y);
+    if (watchLast)
+        watchLast->setPosition(WATCH_LAST_X, WATCH_Y);
     // The last two lines are one figure: they sit closer together.
     float y = FIRST_LINE_Y;
     for (size_t i = 0; i < figures.size(); ++i) {

@@ -15,6 +15,8 @@
 #include "game/layer/GameLayer.h"
 #include "gesture/GestureRecognizer.h"
 #include "replay/ReplaySession.h"
+#include "screens/MenuLayer.h"
+#include "screens/RecordsLayer.h"
 #include "screens/SplashLayer.h"
 #include "screens/overlay/VideoOverlayPresenter.h"
 #include "screens/popups/PopupFactory.h"
@@ -24,6 +26,7 @@
 #include "services/desktop/AdOverlayPresenter.h"
 #include "startup/DisplayFitting.h"
 #include "startup/NoticeToast.h"
+#include "startup/ReplayWatchInApp.h"
 
 #include <ctime>
 #include <memory>
@@ -73,6 +76,17 @@ void AppDelegate::buildContext() {
     routes.shop = [this] { return ShopLayer::createScene(*context_); };
     routes.popups = std::make_shared<PopupFactory>(*context_);
     installFirstGameHints();
+    // The records screen watches the games the recording run keeps, and comes back to itself.
+    routes.keptReplay = [](SceneRoutes::KeptGame game) {
+        ReplayStore* store = replayStore();
+        if (!store)
+            return std::string();
+        store->flush();
+        return (game == SceneRoutes::KeptGame::Best ? store->bestGame() : store->lastGame()).value_or("");
+    };
+    routes.watchReplay = [this](const std::string& file) {
+        return watchKeptReplay(*context_, file, [this] { return RecordsLayer::createScene(*context_); });
+    };
 }
 
 void AppDelegate::initGLContextAttrs() {
@@ -101,6 +115,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     buildContext();
     if (!launchOptions().recognizer.empty())
         context_->recognizer.setMethod(launchOptions().recognizer);
+    startNoticeToasts();
     if (replayToWatch) {
         SplashLayer::loadResources(player);
         startWatching(*context_, std::move(*replayToWatch), std::move(onReplayWatched));
@@ -110,9 +125,18 @@ bool AppDelegate::applicationDidFinishLaunching() {
     startRecording(*context_, seed, engine::dataDirectory());
     if (launchOptions().autoplay)
         startAutoplay(seed, launchOptions().autoplayTour ? AutoplayMode::Tour : AutoplayMode::Endless);
+    if (!replayToWatchInApp.empty()) {
+        SplashLayer::loadResources(player);
+        if (watchKeptReplay(*context_, replayToWatchInApp,
+                            [this] { return MenuLayer::createScene(*context_); }))
+            return true;
+    }
     director.runWithScene(SplashLayer::createScene(*context_));
-    startNoticeToasts();
     return true;
+}
+
+void AppDelegate::watchReplayInApp(std::string file) {
+    replayToWatchInApp = std::move(file);
 }
 
 void AppDelegate::watchReplay(Replay replay, ReplayPlayer::Finished finished) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace com::kolta::deepfin {
@@ -39,6 +40,11 @@ public:
     // Launches into a watch of `replay` in place of the splash and the menu (no game is recorded);
     // `finished` receives what the game achieved. Call before the launch.
     void watchReplay(Replay replay, ReplayPlayer::Finished finished);
+    // Launches as usual (recording, the player's own data), but into a watch of the replay `file` on a
+    // scratch copy of the data (see ReplayWatchInApp.h) in place of the splash; the menu follows it. A
+    // file that cannot be watched is refused with one line and the splash comes as usual. The web page's
+    // ?replay=FILE. Call before the launch.
+    void watchReplayInApp(std::string file);
 
     // The context handed to the scenes; null before the launch.
     GameContext* context() { return context_.get(); }
@@ -59,6 +65,7 @@ private:
     std::unique_ptr<GameContext> context_;
     std::optional<Replay> replayToWatch;
     ReplayPlayer::Finished onReplayWatched;
+    std::string replayToWatchInApp;
 };
 
 }  // namespace com::kolta::deepfin

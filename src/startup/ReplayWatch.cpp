@@ -22,18 +22,18 @@ bool isMissingOrEmptyDirectory(const std::string& path) {
     return fs::is_directory(path, error) && fs::is_empty(path, error);
 }
 
-std::string makeTemporaryDirectory() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/deepfin-replay-XXXXXX";
-    return ::mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
 bool refuse(const std::string& message) {
     std::cerr << "deepfin: " << message << "\n";
     return false;
 }
 
 }  // namespace
+
+std::string makeScratchDirectory() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/deepfin-replay-XXXXXX";
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
 
 bool ReplayWatch::prepare(const LaunchOptions& options) {
     options_ = options;
@@ -50,7 +50,7 @@ bool ReplayWatch::prepare(const LaunchOptions& options) {
                       options.dataDir + " is not empty");
     }
     if (options.dataDir.empty()) {
-        temporaryDirectory_ = makeTemporaryDirectory();
+        temporaryDirectory_ = makeScratchDirectory();
         if (temporaryDirectory_.empty())
             return refuse("cannot make a temporary data directory for the replay");
         options_.dataDir = temporaryDirectory_;
@@ -61,8 +61,9 @@ bool ReplayWatch::prepare(const LaunchOptions& options) {
 }
 
 void ReplayWatch::handTo(AppDelegate& app) {
-    app.watchReplay(*replay_, [this](const GameSummary& played) {
-        played_ = played;
+    app.watchReplay(*replay_, [this](const GameSummary& played, bool toTheEnd) {
+        if (toTheEnd)
+            played_ = played;
         engine::Director::instance().end();
     });
 }

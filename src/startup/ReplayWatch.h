@@ -11,6 +11,10 @@ namespace com::kolta::deepfin {
 // A launch with --replay FILE: the file is read and checked before anything starts, the game plays on a
 // scratch copy of the player data (a fresh temporary data directory, or the --data-dir given, which must
 // be empty), and at the end the summary line of the game is printed.
+// A fresh directory under $TMPDIR (else /tmp) for a watch's copy of the player data; empty when none can
+// be made.
+std::string makeScratchDirectory();
+
 class ReplayWatch {
 public:
     // Reads the replay; on refusal (unreadable, broken, another version, a --data-dir in use) prints

@@ -8,6 +8,7 @@
 #include "game/layer/LayerText.h"
 #include "game/layer/TutorialLayer.h"
 #include "game/objects/Player.h"
+#include "replay/ReplayControls.h"
 #include "screens/MenuLayer.h"
 #include "screens/PracticeLayer.h"
 #include "screens/RecordsLayer.h"
@@ -296,6 +297,46 @@ TEST_P(ScreenLayoutTest, RecordsScreenWithTenBest) {
     }
     show(RecordsLayer::createScene(context()));
     expectFits();
+}
+
+TEST_P(ScreenLayoutTest, RecordsScreenWithItsWatchButtons) {
+    context().routes.keptReplay = [](SceneRoutes::KeptGame) { return std::string("kept.dfreplay"); };
+    context().routes.watchReplay = [](const std::string&) { return true; };
+    auto& records = static_cast<RecordsLayer&>(show(RecordsLayer::createScene(context())));
+    ASSERT_NE(records.getWatchBestButton(), nullptr);
+    ASSERT_TRUE(records.getWatchLastButton()->isEnabled());
+    expectFits();
+}
+
+// A watched game's controls, in the game and over the first game's tutorial: inside the screen, apart
+// from each other and from every button, and clear of the score, the coins, the bomb board and the
+// tutorial's panel, bubble and hand.
+TEST_P(ScreenLayoutTest, WatchControlsBesideTheBoard) {
+    for (bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial ? "tutorial" : "game");
+        GameLayer& game = startGame(tutorial);
+        auto controls = ReplayControls::create(context().sound, {});
+        ASSERT_TRUE(controls);
+        engine::Director::instance().getRunningScene()->addChild(controls, 1000);
+        stepSeconds(4);
+        expectFits();
+        const auto boxes = sceneBoxes();
+        std::vector<ScreenBox> buttons;
+        for (const ScreenBox& box : boxes)
+            if (box.interactive && box.node->getParent() == controls.get())
+                buttons.push_back(box);
+        ASSERT_EQ(buttons.size(), 5u);
+        std::vector<ScreenBox> kept;
+        for (const char* part :
+             {"SCORE", "img_boxcoin", "btn_pause", "img_board", "img_tut_panel", "img_bubble", "img_hand"})
+            for (const ScreenBox& box : named(boxes, part))
+                kept.push_back(box);
+        for (const ScreenBox& text : named(boxes, "text \""))
+            if (text.node->getParent() == &game)
+                kept.push_back(text);
+        ASSERT_GE(kept.size(), tutorial ? 6u : 4u);
+        expectApart(buttons, kept);
+    }
 }
 
 std::string caseName(const testing::TestParamInfo<std::tuple<Shape, bool>>& info) {

@@ -141,22 +141,31 @@ TEST_F(ReplayRoundTripTest, AResizeABackgroundTripAndTheBackKeyPlayBackExactly) 
     engine::Settings::instance().reload();
     journal.clear();
     std::optional<GameState> watched;
-    startWatching(context(), *replay, [&](const GameSummary&) { watched = stateNow(); });
+    bool toTheEnd = false;
+    startWatching(context(), *replay, [&](const GameSummary&, bool end) {
+        watched = stateNow();
+        toTheEnd = end;
+    });
     watcher.step(60);
-    watcher.tap({200, 300});
-    watcher.backKey();
-    // The viewer's keys steer the watch: four frames per frame of real time, a pause and on again.
     auto press = [](engine::KeyCode key) {
         engine::Director::instance().getEventDispatcher().dispatchKey(key, true);
         engine::Director::instance().getEventDispatcher().dispatchKey(key, false);
     };
+    watcher.tap({200, 300});
+    press(engine::KeyCode::Other);
+    // The viewer's keys steer the watch: four frames per frame of real time, a pause (no frame steps)
+    // and on again.
     press(engine::KeyCode::Digit4);
     EXPECT_EQ(engine::Director::instance().getFramesPerStep(), 4);
     press(engine::KeyCode::Space);
-    EXPECT_FALSE(engine::Director::instance().isAnimating());
+    EXPECT_EQ(engine::Director::instance().getFramesPerStep(), 0);
+    const uint64_t pausedAt = engine::Director::instance().getTotalFrames();
+    watcher.step(30);
+    EXPECT_EQ(engine::Director::instance().getTotalFrames(), pausedAt);
     press(engine::KeyCode::Space);
-    EXPECT_TRUE(engine::Director::instance().isAnimating());
+    EXPECT_EQ(engine::Director::instance().getFramesPerStep(), 4);
     ASSERT_TRUE(watcher.stepUntil([&] { return watched.has_value(); }, 2000));
+    EXPECT_TRUE(toTheEnd);
     EXPECT_EQ(watched->summary, recorded.summary);
     EXPECT_EQ(watched->sharkPlaces, recorded.sharkPlaces);
     EXPECT_EQ(watched->journal, recorded.journal);
@@ -191,7 +200,7 @@ TEST_F(ReplayRoundTripTest, AWatchedGameShowsTheHintsItsPlayerSaw) {
     engine::Settings::instance().reload();
     setSeenHints({Hint::BombButton});
     bool finished = false;
-    startWatching(context(), *replay, [&](const GameSummary&) { finished = true; });
+    startWatching(context(), *replay, [&](const GameSummary&, bool) { finished = true; });
     std::vector<std::pair<std::string, int>> watched;
     last = nullptr;
     ASSERT_TRUE(watcher.stepUntil(

@@ -56,9 +56,11 @@ public:
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
-    // Frames the window loop steps for each frame of real time (1; 2 or 4 to watch a replay faster). The
-    // dt of each frame stays the animation interval, so the game plays exactly as at 1.
-    void setFramesPerStep(int frames) { framesPerStep_ = frames > 0 ? frames : 1; }
+    // Frames the window and web loops step for each frame of real time (1; 2 or 4 to watch a replay
+    // faster; 0 holds the game still while the host goes on drawing, a paused watch, and the headless
+    // runner then steps none either). The dt of each frame stays the animation interval, so the game
+    // plays exactly as at 1. A negative count is taken as 1.
+    void setFramesPerStep(int frames) { framesPerStep_ = frames >= 0 ? frames : 1; }
     int getFramesPerStep() const { return framesPerStep_; }
     // Seconds per frame the host loop aims for (and the dt it feeds to stepFrame).
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }

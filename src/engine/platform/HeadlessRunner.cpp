@@ -33,7 +33,7 @@ void HeadlessRunner::run(Ref<Scene> scene) {
 
 void HeadlessRunner::step(int frames, float dt) {
     Director& director = Director::instance();
-    for (int i = 0; i < frames && director.isAnimating(); ++i) {
+    for (int i = 0; i < frames && director.isAnimating() && director.getFramesPerStep() > 0; ++i) {
         ++frames_;
         director.stepFrame(dt);
     }

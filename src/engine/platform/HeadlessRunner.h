@@ -26,7 +26,8 @@ public:
     // Runs the first scene (entered at once) or replaces the running one without a transition (taking
     // effect at the end of the next step).
     void run(Ref<Scene> scene);
-    // Steps `frames` frames of `dt`. No frame is stepped while the Director's animation is stopped.
+    // Steps `frames` frames of `dt`. No frame is stepped while the Director's animation is stopped or
+    // its frames per step are 0 (a paused watch); more frames per step make no difference here.
     void step(int frames = 1, float dt = FRAME_TIME);
     // Steps until `done()` holds (checked after each frame), at most `maxFrames`; returns done().
     bool stepUntil(const std::function<bool()>& done, int maxFrames);

@@ -1,0 +1,142 @@
+#include "startup/ReplayWatchInApp.h"
+
+#include "engine/base/DataDir.h"
+#include "engine/base/FileWriter.h"
+#include "engine/base/Log.h"
+#include "engine/base/PlayerNotice.h"
+#include "engine/base/Settings.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/Transition.h"
+#include "replay/ReplayCodec.h"
+#include "replay/ReplaySession.h"
+#include "services/ServiceHold.h"
+#include "startup/ReplayWatch.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+namespace com::kolta::deepfin {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float RETURN_FADE_SECONDS = 0.25f;
+
+// The watch in progress: what it switched away from and what comes after it.
+struct InAppWatch {
+    GameContext* context = nullptr;
+    std::string file;
+    std::string playerDirectory;
+    std::string scratchDirectory;
+    std::string recognitionMethod;
+    std::function<engine::Ref<engine::Scene>()> afterwards;
+};
+
+std::optional<InAppWatch>& current() {
+    static std::optional<InAppWatch> watch;
+    return watch;
+}
+
+std::string& summaryLine() {
+    static std::string line;
+    return line;
+}
+
+bool refuse(const std::string& why) {
+    engine::logWarning("replay: " + why);
+    engine::postPlayerNotice("This replay cannot be watched: " + why);
+    return false;
+}
+
+// Everything of the player's is on disk before the data directory changes under it.
+void saveEverything() {
+    engine::Settings::instance().flush();
+    engine::FileWriter::instance().flush();
+}
+
+// The data the game reads, from the current data directory, as at a launch.
+void reloadPlayerData(GameContext& context) {
+    engine::Settings::instance().reload();
+    context.records.reload();
+    context.player.load();
+}
+
+void restorePlayer(const InAppWatch& watch) {
+    saveEverything();
+    engine::setDataDirectory(watch.playerDirectory);
+    reloadPlayerData(*watch.context);
+    watch.context->recognizer.setMethod(watch.recognitionMethod);
+    watch.context->recognizer.usePersonalTemplates();
+    std::error_code error;
+    fs::remove_all(watch.scratchDirectory, error);
+    com::kolta::muteAnalytics(false);
+}
+
+// The way back runs at two frame starts: the watched scene ends first, on the scratch data (it may
+// still save on its way out), then the player's data is back and the next screen is built from it.
+void returnFromWatch() {
+    engine::Director& director = engine::Director::instance();
+    director.setFrameStartHook(nullptr);
+    director.resume();
+    director.startAnimation();
+    director.replaceScene(engine::Scene::create());
+    director.setFrameStartHook([] {
+        InAppWatch watch = std::move(*current());
+        current().reset();
+        engine::Director& now = engine::Director::instance();
+        now.setFrameStartHook(nullptr);
+        restorePlayer(watch);
+        stopWatching();
+        if (auto next = watch.afterwards ? watch.afterwards() : nullptr)
+            now.replaceScene(next, engine::Transition::fade(RETURN_FADE_SECONDS));
+    });
+}
+
+void watchEnded(const GameSummary& played, bool toTheEnd) {
+    if (toTheEnd) {
+        summaryLine() = played.toJson();
+        engine::logInfo("replay: watched " + current()->file + ": " + summaryLine());
+    }
+    // The game may be asking for its next scene in this very call (a new game, the menu): the way back
+    // starts at the next frame, after that request, and wins over it.
+    engine::Director::instance().setFrameStartHook(returnFromWatch);
+}
+
+}  // namespace
+
+bool watchKeptReplay(GameContext& context, const std::string& path,
+                     std::function<engine::Ref<engine::Scene>()> afterwards) {
+    if (current())
+        return false;
+    std::string error;
+    std::optional<Replay> replay = readReplayFile(path, error);
+    if (!replay)
+        return refuse(error);
+    if (replay->buildVersion != buildVersion())
+        return refuse("it was recorded by Deep Fin " + replay->buildVersion + ", this is " + buildVersion());
+    const std::string scratch = makeScratchDirectory();
+    if (scratch.empty())
+        return refuse("no scratch directory can be made for it");
+
+    saveEverything();
+    InAppWatch& watch = current().emplace();
+    watch.file = path;
+    watch.playerDirectory = engine::dataDirectory();
+    watch.scratchDirectory = scratch;
+    watch.context = &context;
+    watch.afterwards = std::move(afterwards);
+    watch.recognitionMethod = context.recognizer.method();
+    com::kolta::muteAnalytics(true);
+    engine::setDataDirectory(scratch);
+    reloadPlayerData(context);
+    startWatching(context, std::move(*replay), watchEnded);
+    return true;
+}
+
+const std::string& lastWatchedSummary() {
+    return summaryLine();
+}
+
+}  // namespace com::kolta::deepfin
