@@ -72,7 +72,7 @@ bool GeometricRecognizer::inTemplates(const std::string& name,
 RecognitionResult GeometricRecognizer::recognize(Path2D points, const std::string& method) {
     if (activeTemplates.empty()) {
         engine::logWarning(NO_TEMPLATES_LINE);
-        return {"Unknown", 0.0};
+        return {UNKNOWN_RESULT, 0.0};
     }
     if (method == METHOD_GOLDEN_SEARCH) {
         return recognizeByGoldenSearch(std::move(points));
@@ -81,7 +81,7 @@ RecognitionResult GeometricRecognizer::recognize(Path2D points, const std::strin
         return recognizeByBoundedCosine(std::move(points));
     }
     engine::logError("Unknown recognition method \"" + method + "\"");
-    return {"Unknown", 0.0};
+    return {UNKNOWN_RESULT, 0.0};
 }
 
 RecognitionResult GeometricRecognizer::recognizeByGoldenSearch(Path2D points) const {
@@ -99,7 +99,7 @@ RecognitionResult GeometricRecognizer::recognizeByGoldenSearch(Path2D points) co
     }
     if (bestIndex == -1) {
         engine::logInfo(NO_MATCH_LINE);
-        return {"Unknown", 1.0};
+        return {UNKNOWN_RESULT, 1.0};
     }
     return {activeTemplates[bestIndex].name, 1.0 - best / halfDiagonal};
 }
@@ -118,7 +118,7 @@ RecognitionResult GeometricRecognizer::recognizeByBoundedCosine(Path2D points) c
     }
     if (bestIndex == -1) {
         engine::logInfo(NO_MATCH_LINE);
-        return {"Unknown", 0.0};
+        return {UNKNOWN_RESULT, 0.0};
     }
     return {activeTemplates[bestIndex].name, best};
 }

@@ -61,7 +61,7 @@ void GestureRecognizer::activateTemplates(const std::vector<std::string>& templa
 
 DollarRecognizer::RecognitionResult GestureRecognizer::recognize(Path2D points) {
     if (points.size() < 2) {
-        return {"Unknown", 1.0};
+        return {DollarRecognizer::UNKNOWN_RESULT, 1.0};
     }
     return recognizer.recognize(fromRightHandEnd(std::move(points)), method_);
 }

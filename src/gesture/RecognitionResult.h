@@ -7,7 +7,9 @@ namespace DollarRecognizer {
 
 // The name of the nearest template and how close it was: 1.0 is a perfect match, lower is worse
 // (negative when the average distance exceeds half the reference square's diagonal). Every failure
-// is named "Unknown".
+// is named UNKNOWN_RESULT.
+inline constexpr char UNKNOWN_RESULT[] = "Unknown";
+
 struct RecognitionResult {
     std::string name;
     double score = 0.0;

@@ -38,6 +38,21 @@ constexpr float COLUMN_TEXT_WIDTH = 290;
 constexpr engine::Vec2 KEEP_AT{110, 62};
 constexpr engine::Vec2 CLEAR_AT{245, 62};
 constexpr float BUTTON_WIDTH = 125;
+
+// What a player calls each symbol: the template names (Ziczac2, PigTail2, Custom1) are the recognizer's.
+std::string playerNameOf(const std::string& symbol) {
+    static const std::pair<const char*, const char*> NAMES[] = {
+        {"Backslash", "Line"},         {"Caret", "Caret"},
+        {"Custom1", "Lightning"},      {"PigTail", "Pig tail up"},
+        {"PigTail2", "Pig tail down"}, {"Ziczac1", "Z"},
+        {"Ziczac2", "Mirrored Z"},
+    };
+    for (const auto& [name, shown] : NAMES) {
+        if (symbol == name)
+            return shown;
+    }
+    return symbol;
+}
 constexpr engine::Rect BOX{340, 140, 520, 220};
 constexpr float THUMB_SIZE = 80;
 constexpr float THUMB_Y = 40;
@@ -310,7 +325,9 @@ void PracticeLayer::onTouchEnded(engine::Touch* touch) {
         return;
     const auto result = context.recognizer.recognize(stroke);
     const long sure = std::lround(std::clamp(result.score, 0.0, 1.0) * 100);
-    lastRead = "Read: " + result.name + ", " + std::to_string(sure) + " % sure";
+    lastRead = result.name == DollarRecognizer::UNKNOWN_RESULT
+                   ? std::string("Not a symbol: try again")
+                   : "Read: " + playerNameOf(result.name) + ", " + std::to_string(sure) + " % sure";
     lastStroke = stroke;
     showKept();
 }

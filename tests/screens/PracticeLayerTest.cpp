@@ -60,6 +60,20 @@ TEST_F(PracticeLayerTest, SaysWhatItReadAndHowSure) {
     EXPECT_EQ(practice->readText().rfind("Read: V, ", 0), 0u);
 }
 
+// The template names are the recognizer's; a player reads what the symbol looks like, and a stroke
+// that matches nothing asks for another try rather than naming "Unknown".
+TEST_F(PracticeLayerTest, NamesSymbolsAsAPlayerCallsThem) {
+    openPractice();
+    draw("Ziczac2");
+    EXPECT_EQ(practice->readText().rfind("Read: Mirrored Z, ", 0), 0u) << practice->readText();
+    const engine::Vec2 at{practice->drawingBox().midX(), practice->drawingBox().midY()};
+    runner.touchBegan(0, at);
+    runner.step();
+    runner.touchMoved(0, at);
+    runner.touchEnded(0, at);
+    EXPECT_EQ(practice->readText(), "Not a symbol: try again");
+}
+
 // Up to three strokes per symbol are kept, stay for the next launch, and are cleared per symbol; the
 // coins never change.
 TEST_F(PracticeLayerTest, KeptStrokesStayForTheNextLaunchUntilCleared) {
