@@ -77,9 +77,10 @@ bool SdlInput::handle(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const Size frame = Director::instance().getFrameSize();
+            // A finger's place is a share of the output (the whole drawable, bars included).
+            const Size output = Director::instance().getOutputSize();
             const Vec2 location =
-                pixelToDesign(event.tfinger.x * frame.width, event.tfinger.y * frame.height);
+                pixelToDesign(event.tfinger.x * output.width, event.tfinger.y * output.height);
             const bool down = event.type == SDL_FINGERDOWN;
             const int id = touchId(event.tfinger.fingerId, down);
             if (id < 0)
