@@ -1,6 +1,7 @@
 // The page around the game: checks what the browser offers, loads the game with a progress bar, waits for
 // the first tap (which unlocks audio, enters fullscreen and locks landscape where the browser allows),
-// keeps the saved data in IndexedDB across visits and installs the service worker for offline play.
+// keeps the saved data in IndexedDB across visits and installs the service worker for offline play. The
+// address's options (?seed=N, ?replay=FILE, ...) become the game's command line.
 // window.deepfin offers test drivers what a player sees: state() (screen, sharks, coins, ...) and the
 // game's log lines.
 (function () {
@@ -37,14 +38,36 @@
     return;
   }
 
-  // The address's options become the game's command line: ?autoplay, ?autoplay-tour, ?seed=N.
+  var query = new URLSearchParams(window.location.search);
+  // Where a replay named by ?replay= is put for the game to read.
+  var REPLAY_FILE = "/watch/given.dfreplay";
+
+  // The address's options become the game's command line: ?autoplay, ?autoplay-tour, ?seed=N,
+  // ?replay=FILE (a replay of this site, watched at once).
   function argumentsFromAddress() {
     var args = [];
-    var query = new URLSearchParams(window.location.search);
     if (query.has("autoplay")) args.push("--autoplay");
     if (query.has("autoplay-tour")) args.push("--autoplay-tour");
     if (query.has("seed")) args.push("--seed", query.get("seed"));
+    if (query.has("replay")) args.push("--replay", REPLAY_FILE);
     return args;
+  }
+
+  // The replay of ?replay=FILE, an address of this site only (one elsewhere is not followed); the game
+  // fetches it before it starts (src/startup/web/replay-fetch.js).
+  function replayToFetch() {
+    if (!query.has("replay")) return null;
+    var address = null;
+    try {
+      address = new URL(query.get("replay"), window.location.href);
+    } catch (error) {
+      address = null;
+    }
+    if (!address || address.origin !== window.location.origin) {
+      console.warn("deepfin: the replay address is not one of this site: " + query.get("replay"));
+      return null;
+    }
+    return { address: address.href, file: REPLAY_FILE };
   }
 
   // The game's log lines ("[deepfin] ERROR ...") keep their level in the console.
@@ -128,6 +151,7 @@
   window.Module = {
     canvas: canvas,
     arguments: argumentsFromAddress(),
+    deepfinReplay: replayToFetch(),
     print: printLine,
     printErr: printLine,
     setStatus: setStatus,

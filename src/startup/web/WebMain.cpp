@@ -1,5 +1,7 @@
 // The deepfin executable of the web build. The page passes the options of its address (?autoplay&seed=3)
-// as the command line; the game then runs in the browser's frame loop with its data in IndexedDB.
+// as the command line; the game then runs in the browser's frame loop with its data in IndexedDB. With
+// --replay FILE (the page's ?replay=, fetched into the file system) the launch goes into a watch of that
+// replay on a scratch copy of its player data, and the menu follows it.
 #include "engine/base/DataDir.h"
 #include "engine/base/Log.h"
 #include "engine/platform/web/WebHost.h"
@@ -26,7 +28,10 @@ int main(int argc, char** argv) {
     engine::setVerbose(options.verbose);
     engine::setDataDirectory(options.dataDir);
     // The application lives as long as the page.
-    return engine::startWebHost(*new AppDelegate);
+    auto* app = new AppDelegate;
+    if (!options.replayPath.empty())
+        app->watchReplayInApp(options.replayPath);
+    return engine::startWebHost(*app);
 }
 
 // The page's window.deepfin.state(): what a player sees, as JSON (see GameProbe.h). The text stays valid
