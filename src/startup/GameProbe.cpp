@@ -4,16 +4,25 @@
 #include "data/GameData.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Director.h"
+#include "engine/ui/MenuItem.h"
 #include "game/BombCatalogue.h"
 #include "game/Kinds.h"
 #include "game/layer/GameLayer.h"
 #include "game/objects/Shark.h"
+#include "replay/ReplayControls.h"
+#include "replay/ReplaySession.h"
+#include "screens/RecordsLayer.h"
+#include "startup/ReplayWatchInApp.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 namespace com::kolta::deepfin {
 namespace {
+
+// The menu's records button (the trophy) and the pause popup's way home.
+constexpr const char* MENU_RECORDS_PICTURE = "btn_score_on.png";
+constexpr const char* PAUSE_HOME_PICTURE = "img_home.png";
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
@@ -93,6 +102,49 @@ void writePlayer(Writer& out) {
     out.EndObject();
 }
 
+void writeTapPoint(Writer& out, const char* key, const engine::Node* node) {
+    if (!node || !shownOnScreen(node))
+        return;
+    const engine::Vec2 centre = tapPoint(*node);
+    writePair(out, key, centre.x, centre.y);
+}
+
+RecordsLayer* runningRecords(engine::Scene* scene) {
+    if (!scene || scene->getChildren().empty())
+        return nullptr;
+    return dynamic_cast<RecordsLayer*>(scene->getChildren().front().get());
+}
+
+void writeWatchButton(Writer& out, const char* key, const engine::MenuItemImage* button) {
+    if (button && button->isEnabled())
+        writeTapPoint(out, key, button);
+}
+
+void writeWatch(Writer& out, const ReplayPlayer& watch) {
+    out.Key("watch");
+    out.StartObject();
+    out.Key("paused");
+    out.Bool(watch.isPaused());
+    out.Key("speed");
+    out.Int(watch.speed());
+    out.Key("finished");
+    out.Bool(watch.isFinished());
+    if (const ReplayControls* controls = watch.controls()) {
+        using Control = ReplayControls::Control;
+        out.Key("controls");
+        out.StartObject();
+        const std::pair<const char*, Control> named[] = {{"pause", Control::Pause},
+                                                         {"back", Control::Back},
+                                                         {"1x", Control::Speed1},
+                                                         {"2x", Control::Speed2},
+                                                         {"4x", Control::Speed4}};
+        for (const auto& [key, control] : named)
+            writeTapPoint(out, key, controls->button(control));
+        out.EndObject();
+    }
+    out.EndObject();
+}
+
 }  // namespace
 
 std::string probeGameState() {
@@ -100,10 +152,21 @@ std::string probeGameState() {
     rapidjson::StringBuffer buffer;
     Writer out(buffer);
     out.StartObject();
-    writePair(out, "frame", director.getFrameSize().width, director.getFrameSize().height);
-    writePair(out, "origin", director.getVisibleOrigin().x, director.getVisibleOrigin().y);
+    const engine::Size output = director.getOutputSize();
+    const engine::Director::FrameView view = director.getFrameView(output);
+    writePair(out, "frame", output.width, output.height);
+    writePair(out, "origin", view.origin.x, view.origin.y);
     out.Key("scale");
-    out.Double(director.getFrameScale());
+    out.Double(view.pixelsPerUnit);
+    if (director.isFrameSizeHeld()) {
+        writePair(out, "heldFrame", director.getFrameSize().width, director.getFrameSize().height);
+        const engine::Rect& picture = view.picture;
+        out.Key("picture");
+        out.StartArray();
+        for (float value : {picture.minX(), picture.minY(), picture.size.width, picture.size.height})
+            out.Double(value);
+        out.EndArray();
+    }
     out.Key("frames");
     out.Uint64(director.getTotalFrames());
 
@@ -111,14 +174,29 @@ std::string probeGameState() {
     engine::Node* play =
         scene && !director.isInTransition() ? findPicture(scene, MENU_PLAY_PICTURE) : nullptr;
     const GameLayer* game = runningGame(scene);
+    RecordsLayer* records = game || director.isInTransition() ? nullptr : runningRecords(scene);
     out.Key("screen");
-    out.String(game ? "game" : play && shownOnScreen(play) ? "menu" : "other");
+    out.String(game ? "game" : play && shownOnScreen(play) ? "menu" : records ? "records" : "other");
     if (play && !game) {
         const engine::Vec2 centre = tapPoint(*play);
         writePair(out, "play", centre.x, centre.y);
+        writeTapPoint(out, "records", findPicture(scene, MENU_RECORDS_PICTURE));
     }
-    if (game)
+    if (records) {
+        writeWatchButton(out, "watchBest", records->getWatchBestButton());
+        writeWatchButton(out, "watchLast", records->getWatchLastButton());
+    }
+    if (game) {
         writeGame(out, *game);
+        if (engine::Node* popup = game->pausePopup())
+            writeTapPoint(out, "home", findPicture(popup, PAUSE_HOME_PICTURE));
+    }
+    if (const ReplayPlayer* watch = watchInProgress())
+        writeWatch(out, *watch);
+    if (!lastWatchedSummary().empty()) {
+        out.Key("watched");
+        out.RawValue(lastWatchedSummary().c_str(), lastWatchedSummary().size(), rapidjson::kObjectType);
+    }
     writePlayer(out);
     out.EndObject();
     return {buffer.GetString(), buffer.GetSize()};

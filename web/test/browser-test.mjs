@@ -2,15 +2,22 @@
 // Chromium at a phone's 844 x 390 CSS pixels and pixel ratio 3, and at 1280 x 720 and ratio 1, each with
 // a fresh profile. It loads the page, taps through to the game, draws the tutorial's V, M and W with
 // touch events and checks that each shark loses its symbol, fires a bomb once the game runs, turns the
-// device to portrait and back, then reloads (the phone also closes the tab and comes back offline) and
-// checks that coins, bombs, best score and the tutorial flag survived. Any console error fails it.
+// device to portrait and back, goes home from the pause popup, then reloads (the phone also closes the
+// tab and comes back offline) and checks that coins, bombs, best score and the tutorial flag survived.
+// The phone then watches a game recorded by the native build through ?replay= (see replays.mjs) and the
+// tablet watches its own last game from the records screen. Any console error fails it.
 import { launchBrowser, openPage, serveSite, sleep, startGame, stroke, tap, toPage, waitForState } from "./browser.mjs";
+import { leaveTheGame, recordNatively, removeNativeReplay, watchLastFromRecords, watchNativeReplay } from "./replays.mjs";
 
 const ONLY = process.env.DEEPFIN_BROWSER_DEVICE;
 const DEVICES = [
-  { name: "phone 844x390 @3", width: 844, height: 390, ratio: 3, touch: true, offlineVisit: true },
-  { name: "tablet 1280x720 @1", width: 1280, height: 720, ratio: 1, touch: true, offlineVisit: false },
+  { name: "phone 844x390 @3", width: 844, height: 390, ratio: 3, touch: true, offlineVisit: true,
+    watchesNativeReplay: true },
+  { name: "tablet 1280x720 @1", width: 1280, height: 720, ratio: 1, touch: true, offlineVisit: false,
+    watchesFromRecords: true },
 ];
+// The native game the phone watches: seeded autoplay, recorded at the native default frame of 1136x640.
+const NATIVE_GAME = { seed: 3, seconds: 30 };
 
 // The tutorial's symbols as a player draws them (unit box, y up).
 const SYMBOLS = {
@@ -94,7 +101,7 @@ function samePlayer(expected, found, when) {
   check(found.bombs.join() === expected.bombs.join(), `bombs after ${when}: ${found.bombs}, expected ${expected.bombs}`);
 }
 
-async function runDevice(browser, url, device) {
+async function runDevice(browser, url, device, native) {
   const problems = [];
   let page = await openPage(browser, device, problems);
   await page.goto(url);
@@ -102,14 +109,24 @@ async function runDevice(browser, url, device) {
   await playTutorial(page, device);
   await fireBomb(page, device);
   await turnDevice(page, device);
+  await leaveTheGame(page, device);
   const expected = (await waitForState(page, () => true, "the state")).player;
   check(expected.tutorialSeen, "the tutorial flag is set once the tutorial ran");
-  // Let the last save reach IndexedDB, as it does within a frame or two.
+  // Let the last save and the game's replay reach IndexedDB, as they do within a frame or two.
   await sleep(500);
 
   await page.reload();
   await startGame(page);
   samePlayer(expected, await savedPlayer(page), "a reload");
+  if (device.watchesFromRecords) await watchLastFromRecords(page, device, samePlayer, expected);
+
+  if (device.watchesNativeReplay) {
+    await page.goto(`${url}?replay=${native.address}`);
+    await startGame(page);
+    await watchNativeReplay(page, device, native, samePlayer, expected);
+    await page.setViewport({ width: device.width, height: device.height, deviceScaleFactor: device.ratio,
+                             isMobile: device.touch, hasTouch: device.touch, isLandscape: true });
+  }
 
   if (device.offlineVisit) {
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -125,6 +142,7 @@ async function runDevice(browser, url, device) {
   check(problems.length === 0, problems.join("\n"));
 }
 
+const native = recordNatively(NATIVE_GAME);
 const site = await serveSite();
 let failed = false;
 try {
@@ -132,7 +150,7 @@ try {
     const browser = await launchBrowser();
     const started = Date.now();
     try {
-      await runDevice(browser, site.url, device);
+      await runDevice(browser, site.url, device, native);
       console.log(`browser test: ${device.name}: passed (${((Date.now() - started) / 1000).toFixed(1)} s)`);
     } catch (error) {
       failed = true;
@@ -143,5 +161,6 @@ try {
   }
 } finally {
   site.stop();
+  removeNativeReplay();
 }
 process.exit(failed ? 1 : 0);
