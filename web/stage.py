@@ -3,6 +3,8 @@
 with the service worker's version and file list filled in and a gzip copy of every file beside it.
 
     web/stage.py BUILD_DIR      writes BUILD_DIR/site and prints the download size
+
+Fails when a visit would download more than DOWNLOAD_BUDGET bytes gzipped (a phone on a slow network).
 """
 
 import gzip
@@ -18,6 +20,7 @@ GAME_FILES = ("deepfin.js", "deepfin.wasm", "deepfin.data")
 # What a visit downloads (and the service worker keeps), in the order the page asks for it.
 SITE_FILES = ("./", "index.html", "page.css", "page.js", "manifest.webmanifest", "icons/icon-192.png",
               "icons/icon-512.png", "icons/icon-maskable-512.png") + GAME_FILES
+DOWNLOAD_BUDGET = 8_000_000
 
 
 def copy_shell(site):
@@ -80,6 +83,9 @@ def main(build_dir):
     for name in GAME_FILES:
         print(f"web: {name:14s} {sizes[name][0] / 1e6:6.2f} MB, {sizes[name][1] / 1e6:6.2f} MB gzipped")
     print(f"web: download     {raw / 1e6:6.2f} MB, {packed / 1e6:6.2f} MB gzipped (version {version})")
+    if packed > DOWNLOAD_BUDGET:
+        print(f"web: the download is over its budget of {DOWNLOAD_BUDGET / 1e6:.2f} MB gzipped", file=sys.stderr)
+        return 1
     return 0
 
 
