@@ -3,6 +3,7 @@
 #include "autoplay/SceneLookup.h"
 #include "autoplay/StrokePlanner.h"
 #include "data/GameData.h"
+#include "engine/base/VisibleArea.h"
 #include "engine/platform/Director.h"
 #include "game/BombCatalogue.h"
 #include "game/GameConstants.h"
@@ -41,7 +42,7 @@ constexpr float STROKE_AREA_SIDE_MARGIN = 20.0f;
 
 // A shark with a symbol to draw, swum far enough onto the screen.
 bool drawable(Shark& shark) {
-    const float seenEdge = engine::Director::instance().getVisibleSize().width - SHARK_SEEN_INSET;
+    const float seenEdge = engine::visibleSize().width - SHARK_SEEN_INSET;
     return !shark.getCurrentSymbol().empty() && shark.getState() != SharkState::Dead && shark.isRunning() &&
            shark.getPositionX() <= seenEdge;
 }
@@ -277,7 +278,7 @@ bool AutoPlayer::tryDive(GameLayer& layer) {
 }
 
 bool AutoPlayer::tryStroke(GameLayer& layer) {
-    const engine::Size v = engine::Director::instance().getVisibleSize();
+    const engine::Size v = engine::visibleSize();
     Shark* target = nextTarget(layer);
     if (!target)
         return false;

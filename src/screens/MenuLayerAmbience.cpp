@@ -3,6 +3,7 @@
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
+#include "engine/base/VisibleArea.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
 #include "screens/MenuLayer.h"
@@ -27,10 +28,6 @@ struct SharkLook {
 };
 // Indexed by a draw below 3.
 constexpr SharkLook SHARK_LOOKS[3] = {{1.0f, 255}, {0.7f, 200}, {0.5f, 150}};
-
-engine::Size visibleSize() {
-    return engine::Director::instance().getVisibleSize();
-}
 
 // Moves to `target` at `speed` points per second over `distance`, then removes itself.
 void swimAndVanish(engine::Node& node, engine::Vec2 target, float distance, float speed) {
@@ -83,7 +80,7 @@ void MenuLayer::randomNextBkgLight() {
     auto light = engine::Sprite::create("img_light.png");
     if (!light)
         return;
-    const engine::Size visible = visibleSize();
+    const engine::Size visible = engine::visibleSize();
     light->setOpacity(LIGHT_OPACITY);
     light->setPosition(static_cast<float>(context.random.below(static_cast<int>(visible.width)) / 4),
                        visible.height / 2);
@@ -99,7 +96,7 @@ void MenuLayer::randomNextBkgShark() {
     auto shark = engine::Sprite::create("img_shark.png");
     if (!shark)
         return;
-    const engine::Size visible = visibleSize();
+    const engine::Size visible = engine::visibleSize();
     const SharkLook& look = SHARK_LOOKS[context.random.below(3)];
     shark->setScale(look.scale);
     shark->setOpacity(look.opacity);
@@ -121,7 +118,7 @@ void MenuLayer::randomNextBubble() {
     auto bubble = engine::Sprite::create("img_bubble.png");
     if (!bubble)
         return;
-    const engine::Size visible = visibleSize();
+    const engine::Size visible = engine::visibleSize();
     const auto x = static_cast<float>(context.random.below(static_cast<int>(visible.width)));
     bubble->setPosition(x, 0);
     bubble->setScale(BUBBLE_SCALE_MIN + BUBBLE_SCALE_RANGE * context.random.between(0.0f, 1.0f));

@@ -1,5 +1,5 @@
 // Where the menu's parts go for the visible size; run at construction and on every resize.
-#include "engine/platform/Director.h"
+#include "engine/base/VisibleArea.h"
 #include "engine/render/nodes/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
@@ -29,7 +29,7 @@ void place(engine::Node* node, engine::Vec2 at) {
 }  // namespace
 
 void MenuLayer::layout() {
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const engine::Size visible = engine::visibleSize();
     for (engine::Sprite* picture : {background, menuPicture})
         if (picture)
             fillVisibleArea(*picture);
@@ -92,7 +92,7 @@ void MenuLayer::layout() {
 }
 
 engine::Rect MenuLayer::bonusTextRoom() const {
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const engine::Size visible = engine::visibleSize();
     const float right = scoreButton ? scoreButton->getBoundingBox().minX() : visible.width;
     return {BUTTON_MARGIN, 0, std::max(0.0f, right - 2 * BUTTON_MARGIN), visible.height};
 }

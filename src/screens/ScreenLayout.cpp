@@ -1,5 +1,6 @@
 #include "screens/ScreenLayout.h"
 
+#include "engine/base/VisibleArea.h"
 #include "engine/platform/Director.h"
 
 namespace com::kolta::deepfin {
@@ -11,7 +12,7 @@ constexpr float DESIGN_HEIGHT = 640.0f;
 }  // namespace
 
 engine::Vec2 visibleAreaScale() {
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const engine::Size visible = engine::visibleSize();
     return {visible.width / DESIGN_WIDTH, visible.height / DESIGN_HEIGHT};
 }
 

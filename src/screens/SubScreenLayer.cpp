@@ -1,6 +1,7 @@
 #include "screens/SubScreenLayer.h"
 
 #include "app/SoundHelper.h"
+#include "engine/base/VisibleArea.h"
 #include "engine/event/EventListenerKeyboard.h"
 #include "engine/platform/Director.h"
 #include "engine/render/nodes/Label.h"
@@ -68,7 +69,7 @@ void SubScreenLayer::onResize() {
 }
 
 void SubScreenLayer::layout() {
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const engine::Size visible = engine::visibleSize();
     for (engine::Node* background : backgrounds)
         fillVisibleArea(*background);
     if (title)

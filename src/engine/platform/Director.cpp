@@ -1,6 +1,7 @@
 #include "engine/platform/Director.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/VisibleArea.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/SceneTransition.h"
 
@@ -14,7 +15,9 @@ Director& Director::instance() {
     return *director;
 }
 
-Director::Director() = default;
+Director::Director() {
+    publishVisibleArea(resolution_);
+}
 Director::~Director() = default;
 
 void Director::runWithScene(Ref<Scene> scene) {
@@ -101,6 +104,7 @@ void Director::applyFrameSize(Size pixels) {
     if (before.width == pixels.width && before.height == pixels.height)
         return;
     resolution_.setFrameSize(pixels);
+    publishVisibleArea(resolution_);
     if (resizeHandler_)
         resizeHandler_();
     // Kept alive: a screen's re-layout may replace the scene or clear the overlay.
@@ -129,6 +133,7 @@ void Director::updateInputEnabled() {
 
 void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     resolution_.setDesignSize({width, height}, policy);
+    publishVisibleArea(resolution_);
 }
 
 Transition Director::getTransition() const {
@@ -275,6 +280,7 @@ void Director::reset() {
     actionManager_.removeAllActions();
     eventDispatcher_.reset();
     resolution_ = DesignResolution{};
+    publishVisibleArea(resolution_);
     frameHeld_ = false;
     outputSize_ = Size();
     paused_ = false;

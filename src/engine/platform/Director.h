@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/action/ActionManager.h"
+#include "engine/base/DesignResolution.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/DesignResolution.h"
 #include "engine/platform/Transition.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -111,6 +111,7 @@ public:
     Scene* getOverlayScene() const { return overlayScene_.get(); }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     Size getDesignResolutionSize() const { return resolution_.getDesignSize(); }
+    // The same as engine::visibleSize() and visibleOrigin() (base/VisibleArea.h), which need no Director.
     Size getVisibleSize() const { return resolution_.getVisibleSize(); }
     Vec2 getVisibleOrigin() const { return resolution_.getVisibleOrigin(); }
     // Frame pixels per design unit.

@@ -1,6 +1,6 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/platform/Director.h"
+#include "engine/base/VisibleArea.h"
 
 namespace engine {
 
@@ -10,7 +10,7 @@ Ref<Layer> Layer::create() {
 
 bool Layer::init() {
     followsVisibleSize_ = true;
-    Node::setContentSize(Director::instance().getVisibleSize());
+    Node::setContentSize(visibleSize());
     return Node::init();
 }
 
@@ -21,7 +21,7 @@ void Layer::setContentSize(Size size) {
 
 void Layer::onResize() {
     if (followsVisibleSize_)
-        Node::setContentSize(Director::instance().getVisibleSize());
+        Node::setContentSize(visibleSize());
     Node::onResize();
 }
 

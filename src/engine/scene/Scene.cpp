@@ -1,7 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/base/VisibleArea.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Director.h"
 
 namespace engine {
 
@@ -18,12 +18,12 @@ Scene::Scene() = default;
 Scene::~Scene() = default;
 
 bool Scene::init() {
-    setContentSize(Director::instance().getVisibleSize());
+    setContentSize(visibleSize());
     return Node::init();
 }
 
 void Scene::onResize() {
-    setContentSize(Director::instance().getVisibleSize());
+    setContentSize(visibleSize());
     Node::onResize();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/popups/ConfirmPopup.h"
 
 #include "app/SoundHelper.h"
+#include "engine/base/VisibleArea.h"
 #include "engine/event/EventListenerKeyboard.h"
 #include "engine/platform/Director.h"
 #include "game/layer/LayerText.h"
@@ -56,7 +57,7 @@ void ConfirmPopup::onResize() {
 }
 
 void ConfirmPopup::layout() {
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const engine::Size visible = engine::visibleSize();
     setContentSize(visible);
     panel->setPosition(visible.width / 2, visible.height / 2);
     const engine::Size size = panel->getContentSize();

@@ -8,6 +8,7 @@
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/base/Log.h"
+#include "engine/base/VisibleArea.h"
 #include "engine/platform/Director.h"
 #include "game/layer/GameLayer.h"
 #include "screens/MenuLayer.h"
@@ -89,7 +90,7 @@ void GameOverLayer::onResize() {
 }
 
 void GameOverLayer::layout() {
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const engine::Size visible = engine::visibleSize();
     const engine::Vec2 centre(visible.width / 2, visible.height / 2);
     // The panel is taller than a 21:9 screen; there it shrinks, and the share menu with it.
     const float height = panel->getContentSize().height;

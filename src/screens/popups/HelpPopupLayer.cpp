@@ -4,6 +4,7 @@
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
+#include "engine/base/VisibleArea.h"
 #include "engine/event/EventListenerKeyboard.h"
 #include "engine/platform/Director.h"
 #include "engine/render/nodes/Label.h"
@@ -70,7 +71,7 @@ void HelpPopupLayer::onResize() {
 }
 
 void HelpPopupLayer::layout() {
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const engine::Size visible = engine::visibleSize();
     const engine::Vec2 centre(visible.width / 2, visible.height / 2);
     // The menu's origin is the scuba button's centre.
     for (int tag : {PANEL_TAG, LIGHT_TAG, MENU_TAG})

@@ -4,6 +4,7 @@
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
+#include "engine/base/VisibleArea.h"
 #include "engine/event/EventListenerKeyboard.h"
 #include "engine/platform/Director.h"
 #include "game/layer/GameLayer.h"
@@ -66,7 +67,7 @@ void PausePopupLayer::onResize() {
 }
 
 engine::Vec2 PausePopupLayer::panelPlace(bool shown) const {
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const engine::Size visible = engine::visibleSize();
     const float width = getChildByTag(PANEL_TAG)->getContentSize().width;
     return {visible.width - width * 0.5f, shown ? visible.height : visible.height * 2};
 }

@@ -1,4 +1,5 @@
 #include "LifeCycleScene.h"
+#include "engine/base/VisibleArea.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/render/nodes/LayerColor.h"
@@ -154,6 +155,36 @@ TEST(DirectorResizeTest, ResetDropsTheOverlayAndTheHandler) {
     EXPECT_EQ(Director::instance().getOverlayScene(), nullptr);
     runner.resize({800, 480});
     EXPECT_TRUE(log.empty());
+}
+
+// Code that only places things reads the visible area without the Director: it is the Director's at every
+// resize (already while the nodes hear of it) and after a reset.
+TEST(DirectorResizeTest, TheVisibleAreaFollowsTheDirectorThroughResizesAndReset) {
+    HeadlessRunner runner;
+    Director& director = Director::instance();
+    director.setResizeHandler(
+        [&director] { director.setDesignResolutionSize(1136, 640, ResolutionPolicy::FixedWidth); });
+    Size seenInResize;
+    class Watcher : public Node {
+    public:
+        explicit Watcher(Size* seen) : seen_(seen) {}
+        void onResize() override { *seen_ = visibleSize(); }
+
+    private:
+        Size* seen_;
+    };
+    auto scene = Scene::create();
+    scene->addChild(Ref<Node>(new Watcher(&seenInResize)));
+    runner.run(scene);
+    for (const Size frame : {Size{2272, 1080}, Size{1024, 768}, Size{2400, 1080}, Size{640, 1136}}) {
+        SCOPED_TRACE(std::to_string(frame.width) + "x" + std::to_string(frame.height));
+        runner.resize(frame);
+        EXPECT_EQ(visibleSize(), director.getVisibleSize());
+        EXPECT_EQ(visibleOrigin(), director.getVisibleOrigin());
+        EXPECT_EQ(seenInResize, director.getVisibleSize());
+    }
+    director.reset();
+    EXPECT_EQ(visibleSize(), DesignResolution{}.getVisibleSize());
 }
 
 }  // namespace

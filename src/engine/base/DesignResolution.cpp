@@ -1,4 +1,4 @@
-#include "engine/platform/DesignResolution.h"
+#include "engine/base/DesignResolution.h"
 
 namespace engine {
 
