@@ -1,4 +1,5 @@
 #include "IdleDataDirectory.h"
+#include "RecordingAudio.h"
 #include "TempDir.h"
 #include "app/SoundHelper.h"
 #include "engine/audio/Audio.h"
@@ -18,14 +19,14 @@ protected:
     void SetUp() override {
         engine::setDataDirectory(dir_.path());
         engine::Settings::instance().reload();
-        engine::Audio::instance().useSilentBackend();
+        engine::useRecordingAudio();
     }
     void TearDown() override {
         useIdleDataDirectory();
         engine::Settings::instance().reload();
     }
     static SoundHelper& sound() { return *SoundHelper::getInstance(); }
-    static const std::vector<AudioCall>& calls() { return engine::Audio::instance().recordedCalls(); }
+    static const std::vector<AudioCall>& calls() { return engine::recordedAudioCalls(); }
 
     TempDir dir_;
 };
@@ -53,7 +54,7 @@ TEST_F(SoundHelperTest, SwitchesPersistOnlyWhenTheStoreIsFlushed) {
 TEST_F(SoundHelperTest, EffectsPlayOnceCentredAtFullGainOnlyWhenSoundIsOn) {
     for (bool enabled : {true, false}) {
         SCOPED_TRACE(enabled);
-        engine::Audio::instance().clearRecordedCalls();
+        engine::clearRecordedAudioCalls();
         sound().setSoundEnabled(enabled);
         sound().playEffect("sounds/button.wav");
         if (!enabled) {
@@ -82,7 +83,7 @@ TEST_F(SoundHelperTest, MusicLoopsAtVolumeThreeTenthsOnlyWhenMusicIsOn) {
 
     // Switching music off does not stop the track; entering the game then plays nothing.
     sound().setBackgroundMusicEnabled(false);
-    engine::Audio::instance().clearRecordedCalls();
+    engine::clearRecordedAudioCalls();
     sound().playBackgroundMusic("sounds/gamemusic.wav");
     EXPECT_TRUE(calls().empty());
     EXPECT_TRUE(engine::Audio::instance().isMusicPlaying());

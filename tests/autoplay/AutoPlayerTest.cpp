@@ -1,4 +1,5 @@
 #include "IdleDataDirectory.h"
+#include "RecordingAudio.h"
 #include "TempDir.h"
 #include "autoplay/AutoPlayer.h"
 #include "context/TestContext.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override {
         engine::setDataDirectory(dataDir.path());
         engine::FileLookup::instance().setSearchPaths({"iphonehd"});
-        engine::Audio::instance().useSilentBackend();
+        engine::useRecordingAudio();
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
         engine::Settings::instance().reload();
         GameData::getInstance()->load();

@@ -1,4 +1,5 @@
 #include "MenuFixture.h"
+#include "RecordingAudio.h"
 #include "app/SoundHelper.h"
 #include "engine/base/Log.h"
 #include "screens/MenuLayer.h"
@@ -101,7 +102,7 @@ TEST_F(MenuLayerTest, SwitchesStartInTheSavedState) {
                           Case{false, false, 1, 1}}) {
         SCOPED_TRACE(testing::Message() << "sound " << c.soundOn << " music " << c.musicOn);
         engine::Director::instance().reset();
-        engine::Audio::instance().useSilentBackend();
+        engine::useRecordingAudio();
         SoundHelper::getInstance()->setSoundEnabled(c.soundOn);
         SoundHelper::getInstance()->setBackgroundMusicEnabled(c.musicOn);
         openMenu();
@@ -135,7 +136,7 @@ TEST_F(MenuLayerTest, MusicSwitchStopsAndRestartsTheMenuMusic) {
 TEST_F(MenuLayerTest, SoundSwitchTurnsEffectsOffThenOn) {
     openMenu();
     tapSettingsAt({0}, TURN_FRAMES);
-    engine::Audio::instance().clearRecordedCalls();
+    engine::clearRecordedAudioCalls();
 
     tapOn(soundSwitch());
     EXPECT_FALSE(SoundHelper::getInstance()->isSoundEnabled());
@@ -158,7 +159,7 @@ TEST_F(MenuLayerTest, GameButtonsReportTheirPress) {
                           Case{MenuLayer::TAG_HIGHSCORE_SYMBOL, "MenuScene:highscore", 2, true}}) {
         SCOPED_TRACE(c.label);
         engine::Director::instance().reset();
-        engine::Audio::instance().clearRecordedCalls();
+        engine::clearRecordedAudioCalls();
         openMenu();
         engine::Scene* scene = runner.runningScene();
         engine::Node* button = buttonWithSymbol(c.symbolTag);

@@ -2,6 +2,7 @@
 
 #include "IdleDataDirectory.h"
 #include "RecordingAnalytics.h"
+#include "RecordingAudio.h"
 #include "TempDir.h"
 #include "context/TestContext.h"
 #include "data/GameData.h"
@@ -28,7 +29,7 @@ protected:
     void SetUp() override {
         engine::setDataDirectory(dir_.path());
         engine::Settings::instance().reload();
-        engine::Audio::instance().useSilentBackend();
+        engine::useRecordingAudio();
         engine::FileLookup::instance().setSearchPaths({"iphonehd"});
         com::kolta::setStandInConfig({});
         test.get().services.analytics = std::make_unique<RecordingAnalytics>(journal);
@@ -42,9 +43,7 @@ protected:
         engine::Settings::instance().reload();
     }
 
-    static const std::vector<engine::AudioCall>& audioCalls() {
-        return engine::Audio::instance().recordedCalls();
-    }
+    static const std::vector<engine::AudioCall>& audioCalls() { return engine::recordedAudioCalls(); }
     // How many recorded calls play `path` as an effect.
     static long effectsPlayed(const std::string& path) {
         return std::count_if(audioCalls().begin(), audioCalls().end(), [&](const engine::AudioCall& call) {

@@ -1,3 +1,4 @@
+#include "RecordingAudio.h"
 #include "RecordingServices.h"
 #include "ScreenFixture.h"
 #include "app/LaunchTables.h"
@@ -52,7 +53,7 @@ protected:
             if (name != "Splash Screen")
                 return;
             seen.firstDraw = gameRandom().next();
-            seen.audioCalls = engine::Audio::instance().recordedCalls().size();
+            seen.audioCalls = engine::recordedAudioCalls().size();
         };
         app.platformServices().analytics = std::move(analytics);
         EXPECT_TRUE(app.applicationDidFinishLaunching());

@@ -64,24 +64,19 @@ bool Audio::isMusicPlaying() {
 }
 
 void Audio::useSilentBackend() {
-    auto silent = std::make_unique<SilentAudioBackend>();
-    silent_ = silent.get();
-    backend_ = std::move(silent);
+    useBackend(nullptr);
 }
 
-const std::vector<AudioCall>& Audio::recordedCalls() const {
-    static const std::vector<AudioCall> none;
-    return silent_ ? silent_->calls() : none;
+void Audio::useBackend(std::unique_ptr<AudioBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
 }
 
-void Audio::clearRecordedCalls() {
-    if (silent_)
-        silent_->clear();
+bool Audio::isSilent() const {
+    return dynamic_cast<const SilentAudioBackend*>(backend_.get()) != nullptr;
 }
 
 void Audio::shutdown() {
     backend_.reset();
-    silent_ = nullptr;
 }
 
 }  // namespace engine

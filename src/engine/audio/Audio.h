@@ -1,15 +1,11 @@
 #pragma once
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/audio/null/AudioCall.h"
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace engine {
-
-class SilentAudioBackend;
 
 // The process-wide sound output: short effects on free channels and one background music track.
 //
@@ -45,14 +41,14 @@ public:
     // True while a track plays and is not paused.
     bool isMusicPlaying();
 
-    // Switches to the silent backend (no device; every call is recorded). Tests and headless runs call it
-    // before the first sound; calling it again starts a fresh, empty record.
+    // Switches to the silent backend (no device). Headless runs call it before the first sound.
     void useSilentBackend();
-    bool isSilent() const { return silent_ != nullptr; }
-    // The calls received since the silent backend took over, the last SilentAudioBackend::MAX_RECORDED_CALLS
-    // of them (empty while a device plays the sound).
-    const std::vector<AudioCall>& recordedCalls() const;
-    void clearRecordedCalls();
+    // Plays through `backend` from now on (a test's recorder, say); null means the silent backend.
+    void useBackend(std::unique_ptr<AudioBackend> backend);
+    // The backend in use, null before the first sound.
+    AudioBackend* backendInUse() { return backend_.get(); }
+    // Whether the sound goes nowhere: the silent backend (or one derived from it) is in use.
+    bool isSilent() const;
 
     // Closes the device and frees every loaded sound (at exit). A later call opens it again.
     void shutdown();
@@ -63,7 +59,6 @@ private:
     AudioBackend& backend();
 
     std::unique_ptr<AudioBackend> backend_;
-    SilentAudioBackend* silent_ = nullptr;
     float musicVolume_ = 1.0f;
 };
 

@@ -1,6 +1,7 @@
 #include "CaseEnvironment.h"
 
 #include "IdleDataDirectory.h"
+#include "RecordingAudio.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
@@ -27,7 +28,7 @@ CaseEnvironment::CaseEnvironment(const std::vector<std::string>& searchPathsFirs
     std::vector<std::string> searchPaths = searchPathsFirst;
     searchPaths.push_back("iphonehd");
     engine::FileLookup::instance().setSearchPaths(searchPaths);
-    engine::Audio::instance().useSilentBackend();
+    engine::useRecordingAudio();
     com::kolta::setStandInConfig({});
     com::kolta::deepfin::LaunchOptions options;
     options.headless = true;

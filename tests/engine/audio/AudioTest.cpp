@@ -1,3 +1,4 @@
+#include "RecordingAudio.h"
 #include "TempDir.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/FileLookup.h"
@@ -22,7 +23,7 @@ int countContaining(const std::vector<std::string>& lines, const std::string& te
 
 class SilentAudioTest : public testing::Test {
 protected:
-    void SetUp() override { audio().useSilentBackend(); }
+    void SetUp() override { useRecordingAudio(); }
     static Audio& audio() { return Audio::instance(); }
 };
 
@@ -38,7 +39,7 @@ TEST_F(SilentAudioTest, RecordsEveryCallWithItsArguments) {
     audio().stopAllEffects();
 
     EXPECT_NE(id, Audio::NO_EFFECT);
-    const auto& calls = audio().recordedCalls();
+    const auto& calls = recordedAudioCalls();
     const std::vector<AudioOp> expected{
         AudioOp::PreloadEffect, AudioOp::PlayEffect,     AudioOp::PreloadMusic,
         AudioOp::PlayMusic,     AudioOp::SetMusicVolume, AudioOp::PauseMusic,
@@ -79,11 +80,15 @@ TEST_F(SilentAudioTest, MissingFileIsReportedOnceAndPlaysNothing) {
     EXPECT_EQ(countContaining(capture.lines(), "sounds/no-such-music.wav"), 1);
 }
 
-TEST_F(SilentAudioTest, UseSilentBackendStartsAFreshRecord) {
+TEST_F(SilentAudioTest, ANewRecorderStartsAFreshRecordAndThePlainSilentBackendKeepsNone) {
     audio().playEffect(EFFECT);
-    audio().useSilentBackend();
-    EXPECT_TRUE(audio().recordedCalls().empty());
+    useRecordingAudio();
+    EXPECT_TRUE(recordedAudioCalls().empty());
     EXPECT_TRUE(audio().isSilent());
+    audio().useSilentBackend();
+    audio().playEffect(EFFECT);
+    EXPECT_TRUE(audio().isSilent());
+    EXPECT_TRUE(recordedAudioCalls().empty());
 }
 
 // The device tests drive the SDL_mixer backend through SDL's driver choice: the "dummy" driver opens a
@@ -109,7 +114,7 @@ TEST_F(DeviceAudioTest, NoDeviceLogsOneLineAndFallsBackToSilence) {
     EXPECT_TRUE(audio.isSilent());
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_NE(capture.lines()[0].find("no audio device"), std::string::npos);
-    EXPECT_EQ(audio.recordedCalls().size(), 2u);
+    EXPECT_TRUE(recordedAudioCalls().empty());
 }
 
 TEST_F(DeviceAudioTest, DevicePlaysEffectsAtAnyPitchAndLoopsMusic) {

@@ -1,6 +1,7 @@
 #include "GameLayerFixture.h"
 
 #include "IdleDataDirectory.h"
+#include "RecordingAudio.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
@@ -41,7 +42,7 @@ void RecordingPopups::openContinuePopup(engine::Node&) {
 void GameLayerTest::SetUp() {
     engine::setDataDirectory(dataDir.path());
     engine::FileLookup::instance().setSearchPaths({"iphonehd"});
-    engine::Audio::instance().useSilentBackend();
+    engine::useRecordingAudio();
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
     reloadStoredData();
     context().random.seed(12345);
@@ -67,7 +68,7 @@ void GameLayerTest::startGame(bool tutorialSeen) {
     game = dynamic_cast<GameLayer*>(scene->getChildren().front().get());
     ASSERT_NE(game, nullptr);
     runner.run(scene);
-    engine::Audio::instance().clearRecordedCalls();
+    engine::clearRecordedAudioCalls();
 }
 
 Shark* GameLayerTest::placeShark(std::vector<std::string> symbols, SharkKind kind, engine::Vec2 at,
@@ -115,7 +116,7 @@ DollarRecognizer::Path2D GameLayerTest::strokeOf(const std::string& symbol, unsi
 
 int GameLayerTest::effectsPlayed(const std::string& path) const {
     int count = 0;
-    for (const auto& call : engine::Audio::instance().recordedCalls())
+    for (const auto& call : engine::recordedAudioCalls())
         if (call.op == engine::AudioOp::PlayEffect && call.path == path)
             ++count;
     return count;

@@ -1,6 +1,7 @@
 #include "ObjectsTest.h"
 
 #include "IdleDataDirectory.h"
+#include "RecordingAudio.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
@@ -13,7 +14,7 @@ namespace deepfin_test {
 void ObjectsTest::SetUp() {
     engine::setDataDirectory(dataDirectory.path());
     engine::FileLookup::instance().setSearchPaths({"iphonehd"});
-    engine::Audio::instance().useSilentBackend();
+    engine::useRecordingAudio();
     auto* data = com::kolta::deepfin::GameData::getInstance();
     data->resetTemporaryData();
     data->totalCoin = 0;

@@ -1,4 +1,5 @@
 #include "ObjectsTest.h"
+#include "RecordingAudio.h"
 #include "data/GameData.h"
 #include "data/PlayerSettings.h"
 #include "engine/audio/Audio.h"
@@ -40,7 +41,7 @@ protected:
     }
 
     static bool played(const std::string& sound) {
-        const auto& calls = engine::Audio::instance().recordedCalls();
+        const auto& calls = engine::recordedAudioCalls();
         return std::any_of(calls.begin(), calls.end(), [&](const engine::AudioCall& call) {
             return call.op == engine::AudioOp::PlayEffect && call.path == sound;
         });

@@ -1,4 +1,5 @@
 #include "GameOverFixture.h"
+#include "RecordingAudio.h"
 #include "data/Records.h"
 #include "game/layer/GameLayer.h"
 #include "screens/MenuLayer.h"
@@ -30,7 +31,7 @@ TEST_F(GameOverFixture, BuildsThePanelWithTheGamesFiguresAndTheMenuMusic) {
     EXPECT_EQ(popup_->getPanel()->getPosition(), engine::Vec2(568, 320));
     EXPECT_TRUE(analyticsHas("screen", "GameOver Screen"));
     std::vector<engine::AudioOp> music;
-    for (const auto& call : engine::Audio::instance().recordedCalls())
+    for (const auto& call : engine::recordedAudioCalls())
         if (call.op == engine::AudioOp::StopMusic || call.path == "sounds/menumusic.wav")
             music.push_back(call.op);
     EXPECT_EQ(music, (std::vector{engine::AudioOp::StopMusic, engine::AudioOp::PlayMusic}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IdleDataDirectory.h"
+#include "RecordingAudio.h"
 #include "TempDir.h"
 #include "context/TestContext.h"
 #include "data/GameData.h"
@@ -53,7 +54,7 @@ protected:
         engine::setDataDirectory(dir_.path());
         engine::Settings::instance().reload();
         engine::FileLookup::instance().setSearchPaths({"iphonehd"});
-        engine::Audio::instance().useSilentBackend();
+        engine::useRecordingAudio();
         com::kolta::setStandInConfig({});
         data().resetTemporaryData();
         data().load();
@@ -72,12 +73,12 @@ protected:
     // Times the effect at `path` was played since the last clearSounds().
     static int effectsPlayed(const std::string& path) {
         int count = 0;
-        for (const auto& call : engine::Audio::instance().recordedCalls())
+        for (const auto& call : engine::recordedAudioCalls())
             if (call.op == engine::AudioOp::PlayEffect && call.path == path)
                 ++count;
         return count;
     }
-    static void clearSounds() { engine::Audio::instance().clearRecordedCalls(); }
+    static void clearSounds() { engine::clearRecordedAudioCalls(); }
 
     // The centre of `node` on the screen, where a finger taps it.
     static engine::Vec2 screenCentreOf(const engine::Node& node) {

@@ -1,3 +1,4 @@
+#include "RecordingAudio.h"
 #include "ShopFixture.h"
 #include "engine/base/FileLookup.h"
 #include "engine/base/Log.h"
@@ -13,7 +14,7 @@ namespace {
 class ShopLayerTest : public ShopFixture {};
 
 TEST_F(ShopLayerTest, OpeningPlaysTheShopMusicAndReportsTheScreen) {
-    engine::Audio::instance().clearRecordedCalls();
+    engine::clearRecordedAudioCalls();
     openShop(20);
     std::vector<engine::AudioOp> music;
     for (const engine::AudioCall& call : audioCalls())

@@ -2,15 +2,12 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SoundFiles.h"
-#include "engine/audio/null/AudioCall.h"
 
 #include <string>
-#include <vector>
 
 namespace engine {
 
-// Plays nothing and records the calls in order: the last MAX_RECORDED_CALLS of them, so that a long
-// headless run keeps a bounded record. Like a device backend it looks the files up, so a
+// Plays nothing. Like a device backend it looks the files up, so a
 // missing sound is reported (once per name) in headless runs too. It also tracks the music state (playing,
 // paused, stopped) so that isMusicPlaying answers as a real device would.
 class SilentAudioBackend : public AudioBackend {
@@ -26,16 +23,8 @@ public:
     void setMusicVolume(float volume) override;
     bool isMusicPlaying() const override { return musicLoaded_ && !musicPaused_; }
 
-    static constexpr size_t MAX_RECORDED_CALLS = 4096;
-
-    const std::vector<AudioCall>& calls() const { return calls_; }
-    void clear() { calls_.clear(); }
-
 private:
-    void record(AudioCall call);
-
     SoundFiles files_;
-    std::vector<AudioCall> calls_;
     int nextEffectId_ = 1;
     bool musicLoaded_ = false;
     bool musicPaused_ = false;

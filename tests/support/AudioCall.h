@@ -16,7 +16,8 @@ enum class AudioOp {
     SetMusicVolume,
 };
 
-// One call received by the silent backend. Fields that the operation does not take keep their defaults.
+// One call received by the recording backend (RecordingAudio.h). Fields that the operation does not take keep
+// their defaults.
 struct AudioCall {
     AudioOp op;
     std::string path = {};
