@@ -25,7 +25,8 @@ void RecordingAudioBackend::preloadEffect(const std::string& path) {
     record({.op = AudioOp::PreloadEffect, .path = path});
 }
 
-int RecordingAudioBackend::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
+int RecordingAudioBackend::playEffect(const std::string& path, bool loop, float pitch, float pan,
+                                      float gain) {
     record({.op = AudioOp::PlayEffect, .path = path, .loop = loop, .pitch = pitch, .pan = pan, .gain = gain});
     return SilentAudioBackend::playEffect(path, loop, pitch, pan, gain);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 namespace engine {
@@ -87,6 +88,14 @@ void logWarning(const std::string& message) {
 }
 void logError(const std::string& message) {
     log(LogLevel::Error, message);
+}
+
+void logProgrammerError(const std::string& message) {
+    log(LogLevel::Error, message);
+#ifndef NDEBUG
+    std::fprintf(stderr, "[deepfin] stopping at a programmer error (debug build)\n");
+    std::abort();
+#endif
 }
 
 void logf(LogLevel level, const char* format, ...) {

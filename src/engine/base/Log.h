@@ -23,6 +23,10 @@ void logInfo(const std::string& message);
 void logWarning(const std::string& message);
 void logError(const std::string& message);
 void logf(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// A mistake of the calling code, not bad data (a child added twice, a listener registered twice): one
+// ERROR line, then a debug build stops there so the mistake is seen where it is made; a release build
+// goes on as the caller's fallback says. Bad data uses logWarning or logError and always goes on.
+void logProgrammerError(const std::string& message);
 
 // Replaces the sink; a null sink restores the default writer.
 void setLogSink(LogSink sink);

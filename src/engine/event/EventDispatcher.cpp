@@ -27,7 +27,7 @@ EventDispatcher::~EventDispatcher() = default;
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(Ref<EventListener> listener, Node* node) {
     if (!node) {
-        logError("EventDispatcher: scene-graph listener without a node");
+        logProgrammerError("EventDispatcher: scene-graph listener without a node");
         return;
     }
     add(std::move(listener), node, 0);
@@ -41,7 +41,7 @@ void EventDispatcher::add(Ref<EventListener> listener, Node* node, int priority)
     if (!listener)
         return;
     if (listener->registered_) {
-        logError("EventDispatcher: listener is already registered");
+        logProgrammerError("EventDispatcher: listener is already registered");
         return;
     }
     listener->registered_ = true;

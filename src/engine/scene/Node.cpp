@@ -11,7 +11,6 @@
 #include "engine/schedule/Scheduler.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -84,9 +83,7 @@ void Node::insertChild(Ref<Node> child, int localZOrder) {
         return;
     }
     if (child->parent_ || child.get() == this) {
-        logError("Node::addChild: the child already has a parent");
-        // A programmer error, not bad data: a debug build stops here; a release build logs and goes on.
-        assert(!"Node::addChild: a child with a parent, or the node itself");
+        logProgrammerError("Node::addChild: the child already has a parent (or is the node itself)");
         return;
     }
     child->parent_ = this;

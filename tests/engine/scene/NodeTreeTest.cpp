@@ -1,5 +1,7 @@
 #include "engine/action/IntervalActions.h"
 #include "engine/base/Log.h"
+#include "engine/event/EventListenerTouchOneByOne.h"
+#include "engine/platform/Director.h"
 #include "engine/platform/HeadlessRunner.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +100,49 @@ TEST(NodeTreeTest, AddingAChildThatHasAParentIsRefused) {
     EXPECT_EQ(child->getParent(), a.get());
     EXPECT_EQ(b->getChildrenCount(), 0u);
     EXPECT_EQ(log.lines().size(), 2u);
+}
+
+// Mistakes of the calling code, unlike bad data, stop a debug build where they are made; a release build
+// logs one ERROR line and leaves things as they were.
+TEST(NodeTreeTest, ProgrammerErrorsLogOneErrorLineAndChangeNothing) {
+    struct Case {
+        const char* name;
+        void (*make)(Node& node);
+    };
+    const Case cases[] = {
+        {"a child added to a second parent",
+         [](Node& node) {
+             Ref<Node> other = Node::create();
+             Ref<Node> child = Node::create();
+             node.addChild(child);
+             other->addChild(child);
+         }},
+        {"a listener registered twice",
+         [](Node& node) {
+             auto listener = EventListenerTouchOneByOne::create();
+             Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener,
+                                                                                              &node);
+             Director::instance().getEventDispatcher().addEventListenerWithFixedPriority(listener, 1);
+         }},
+        {"a scene-graph listener without a node",
+         [](Node&) {
+             Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+                 EventListenerTouchOneByOne::create(), nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessRunner runner;
+        Ref<Node> node = Node::create();
+#ifdef NDEBUG
+        ScopedLogCapture log;
+        c.make(*node);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].rfind("ERROR ", 0), 0u) << log.lines()[0];
+#else
+        EXPECT_DEATH(c.make(*node), "");
+#endif
+    }
 }
 
 class LoggingNode : public Node {
