@@ -21,6 +21,7 @@ class Audio {
 public:
     static constexpr int NO_EFFECT = -1;
 
+    // One per process because the platform has it so: the audio device (SDL_mixer) is process-wide.
     static Audio& instance();
 
     void preloadEffect(const std::string& path);

@@ -14,6 +14,8 @@ namespace engine {
 // at build time (DEEPFIN_RESOURCE_ROOT).
 class FileLookup {
 public:
+    // One per process, on purpose: the game has one asset tree, and its search paths follow the one
+    // display's density.
     static FileLookup& instance();
 
     void setResourceRoot(std::string root);

@@ -27,6 +27,8 @@ public:
     // write succeeded (e.g. for a backend that must sync its storage after a save).
     using WriteHook = std::function<void(const std::string& path, bool written)>;
 
+    // One per process, on purpose: one writer thread puts every save of the data directory (locked to
+    // this process) in order; two would race on the same files.
     static FileWriter& instance();
     ~FileWriter();
 

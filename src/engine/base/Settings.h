@@ -16,6 +16,8 @@ namespace engine {
 // log line.
 class Settings {
 public:
+    // One per process, on purpose: it is the one settings.json of the data directory this process holds
+    // locked; two stores would write over each other's values.
     static Settings& instance();
 
     bool getBool(const std::string& key, bool defaultValue);

@@ -18,7 +18,9 @@ struct GLContextAttrs {
 };
 
 // The game's application object, driven by the host loop. One exists per process; it registers
-// itself on construction and getInstance() returns it (null when there is none).
+// itself on construction and getInstance() returns it (null when there is none). The hosts are handed
+// it; getInstance serves a replay being watched, which hands its recorded trips to the background to
+// whichever application runs (a watch may start from a screen, which is not handed the application).
 class Application {
 public:
     Application();

@@ -23,6 +23,8 @@ class SceneTransition;
 // never destroyed (nodes unregister from its managers in their destructors, whenever those run).
 class Director {
 public:
+    // One per process, on purpose: the host drives one display with one frame loop, and every node
+    // registers its actions, schedules and listeners with these managers wherever it is made.
     static Director& instance();
 
     // Runs the first scene at once (onEnter and onEnterTransitionDidFinish before returning). With a

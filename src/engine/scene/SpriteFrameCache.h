@@ -11,6 +11,8 @@ namespace engine {
 // Sprite frames by name, loaded from sprite sheets. Holds each frame (and so its texture) until removed.
 class SpriteFrameCache {
 public:
+    // One per process, on purpose: the sheets are loaded once at the splash and every scene draws from
+    // them.
     static SpriteFrameCache& instance();
 
     // Loads the frames of an XML plist found through FileLookup. Its texture ("textureFileName", else

@@ -11,6 +11,8 @@ namespace engine {
 // Textures loaded from files, shared by name: the cache keeps each one alive until removed.
 class TextureCache {
 public:
+    // One per process, on purpose: a picture is decoded once for the one renderer and shared by every
+    // scene that shows it.
     static TextureCache& instance();
 
     // The texture of an image file found through FileLookup, loaded on first use; null plus one log
