@@ -16,11 +16,6 @@ engine::Audio& audio() {
 
 }  // namespace
 
-SoundHelper* SoundHelper::getInstance() {
-    static SoundHelper instance;
-    return &instance;
-}
-
 bool SoundHelper::isSoundEnabled() const {
     return engine::Settings::instance().getBool(KEY_SOUND_ENABLED, true);
 }

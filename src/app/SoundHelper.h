@@ -9,9 +9,8 @@ namespace com::kolta {
 // next play; the setters do not flush the store. Paths are asset names. Main thread only.
 class SoundHelper {
 public:
-    // The instance of code not yet handed a context. Every instance behaves alike: the switches are in
-    // the settings store and the playing is the engine's audio.
-    static SoundHelper* getInstance();
+    // Every instance behaves alike: the switches are in the settings store and the playing is the
+    // engine's audio. The application owns the one its scenes use.
     SoundHelper() = default;
 
     bool isSoundEnabled() const;

@@ -49,11 +49,6 @@ bool readEntry(const rapidjson::Value& value, RecordEntry& entry) {
 
 }  // namespace
 
-Records& Records::instance() {
-    static Records records;
-    return records;
-}
-
 Records& Records::current() {
     if (loadedFrom_ != engine::dataDirectory())
         load();

@@ -39,8 +39,6 @@ public:
     // Every figure is kept between 0 and this, so adding a game never overflows.
     static constexpr int MAX_FIGURE = 536870911;
 
-    // The records of code not yet handed a context.
-    static Records& instance();
     Records() = default;
     Records(const Records&) = delete;
     Records& operator=(const Records&) = delete;

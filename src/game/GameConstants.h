@@ -3,7 +3,6 @@
 #include "engine/base/Color.h"
 #include "engine/base/FrameTiming.h"
 #include "engine/base/Geometry.h"
-#include "engine/base/RandomSource.h"
 #include "game/Kinds.h"
 
 #include <map>
@@ -26,14 +25,6 @@ constexpr unsigned FAR_WALL_CONTACT_TEST_MASK = 4;
 // number of frames misses zero by float rounding, and without the slack a 2.0 s countdown would last
 // 121 frames.
 constexpr float TIMER_EPSILON = engine::TIME_EPSILON;
-
-// The process's random source, which the application hands to its context (GameContext::random); the
-// game and the screens draw from the context's, in the order the frames run. The application seeds it
-// at start-up (--seed, else the time).
-inline engine::RandomSource& gameRandom() {
-    static engine::RandomSource source;
-    return source;
-}
 
 // The size the background pictures are drawn for; they are scaled from it to the visible size.
 inline constexpr engine::Size DESIGN_RESOLUTION_SIZE{1136, 640};

@@ -7,23 +7,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 namespace com::kolta {
 
 using DollarRecognizer::GestureTemplate;
 using DollarRecognizer::Path2D;
 
-GestureRecognizer* GestureRecognizer::getInstance() {
-    static GestureRecognizer* instance = [] {
-        auto* created = new (std::nothrow) GestureRecognizer();
-        if (created != nullptr) {
-            created->usePersonalTemplates();
-            created->useStoredMethod();
-        }
-        return created;
-    }();
-    return instance;
+std::unique_ptr<GestureRecognizer> GestureRecognizer::forPlayer() {
+    auto recognizer = std::make_unique<GestureRecognizer>();
+    recognizer->usePersonalTemplates();
+    recognizer->useStoredMethod();
+    return recognizer;
 }
 
 GestureRecognizer::GestureRecognizer(const std::string& templateFile, DollarRecognizer::CosineSettings cosine)

@@ -3,6 +3,7 @@
 #include "engine/base/PlayerFile.h"
 #include "gesture/GeometricRecognizer.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,10 +29,10 @@ inline constexpr int MAX_PERSONAL_TEMPLATES_PER_SYMBOL = 8;
 // the method in use, activation of a list of names and recognition. Main thread only.
 class GestureRecognizer {
 public:
-    // The process-wide instance, built on the first call from GESTURE_TEMPLATE_FILE, the player's
-    // PERSONAL_TEMPLATE_FILE in the data directory and the method stored under
-    // RECOGNIZER_SETTING_KEY; never destroyed; null only if it could not be allocated.
-    static GestureRecognizer* getInstance();
+    // The player's recognizer: GESTURE_TEMPLATE_FILE, the player's PERSONAL_TEMPLATE_FILE in the current
+    // data directory and the method stored under RECOGNIZER_SETTING_KEY. The application makes one at
+    // the launch, after the resource search paths are set.
+    static std::unique_ptr<GestureRecognizer> forPlayer();
 
     // Loads every template of `templateFile` (any name FileLookup resolves, or an absolute path),
     // with the default method and no personal templates. Tools and tests build their own.

@@ -53,7 +53,7 @@ std::vector<Hint> hintsToApply(const std::optional<std::vector<std::string>>& na
 
 }  // namespace
 
-ReplayPlayerData currentPlayerData() {
+ReplayPlayerData currentPlayerData(const GestureRecognizer& recognizer) {
     const GameData& game = *GameData::getInstance();
     ReplayPlayerData data;
     for (const auto& [stored, kept] : STORED_COUNTS)
@@ -61,8 +61,7 @@ ReplayPlayerData currentPlayerData() {
     data.tutorialSeen = engine::Settings::instance().getBool(GameLayer::TUTORIAL_SEEN_KEY, false);
     data.gameSpeedPercent = PlayerSettings::gameSpeedPercent();
     data.highContrastSymbols = PlayerSettings::highContrastSymbols();
-    if (auto* recognizer = GestureRecognizer::getInstance())
-        data.recognitionMethod = recognizer->method();
+    data.recognitionMethod = recognizer.method();
     data.personalTemplates = personalTemplateText();
     data.hintsSeen.emplace();
     for (Hint hint : seenHints())
@@ -70,7 +69,7 @@ ReplayPlayerData currentPlayerData() {
     return data;
 }
 
-void applyPlayerData(const ReplayPlayerData& data) {
+void applyPlayerData(GestureRecognizer& recognizer, const ReplayPlayerData& data) {
     GameData& game = *GameData::getInstance();
     for (const auto& [stored, kept] : STORED_COUNTS)
         game.*stored = data.*kept;
@@ -79,10 +78,7 @@ void applyPlayerData(const ReplayPlayerData& data) {
     PlayerSettings::setGameSpeedPercent(data.gameSpeedPercent);
     PlayerSettings::setHighContrastSymbols(data.highContrastSymbols);
     setSeenHints(hintsToApply(data.hintsSeen));
-    auto* recognizer = GestureRecognizer::getInstance();
-    if (!recognizer)
-        return;
-    if (!data.recognitionMethod.empty() && !recognizer->setMethod(data.recognitionMethod))
+    if (!data.recognitionMethod.empty() && !recognizer.setMethod(data.recognitionMethod))
         engine::logWarning("replay: unknown recognition method '" + data.recognitionMethod + "'");
     const std::string path = personalTemplatePath();
     if (!data.personalTemplates.empty()) {
@@ -91,7 +87,7 @@ void applyPlayerData(const ReplayPlayerData& data) {
             !problem.empty())
             engine::logWarning("replay: the player's own templates are not used: " + problem);
     }
-    recognizer->usePersonalTemplates();
+    recognizer.usePersonalTemplates();
 }
 
 }  // namespace com::kolta::deepfin

@@ -5,22 +5,6 @@
 #include <utility>
 
 namespace com::kolta {
-namespace {
-
-GAHelper*& gameSceneHelper() {
-    static GAHelper* helper = nullptr;
-    return helper;
-}
-
-}  // namespace
-
-GAHelper* GAHelper::forGameScene() {
-    return gameSceneHelper();
-}
-
-void GAHelper::setForGameScene(GAHelper* helper) {
-    gameSceneHelper() = helper;
-}
 
 void GAHelper::init() {
     services_.analytics->init();

@@ -19,11 +19,6 @@ public:
     // A tracked button: logEvent("ui_action", "button_click", label, value). The game always passes 0.
     void logButtonEvent(std::string label, int value);
 
-    // For the game scene until it is handed a context: the helper of the context made last (the
-    // application's or a test's, each sets itself and clears itself at its end); null before any.
-    static GAHelper* forGameScene();
-    static void setForGameScene(GAHelper* helper);
-
 private:
     PlatformServices& services_;
 };

@@ -48,10 +48,10 @@ void preloadLaunchSounds(SoundHelper& sound) {
 
 // The game draws from one random source, seeded with --seed so that a run repeats, else with the time.
 // Returns the seed, which the autoplay player also starts from.
-uint32_t seedGameRandom() {
+uint32_t seedGameRandom(engine::RandomSource& random) {
     const auto& option = launchOptions().seed;
     const uint32_t seed = option ? *option : static_cast<uint32_t>(std::time(nullptr));
-    gameRandom().seed(seed);
+    random.seed(seed);
     return seed;
 }
 
@@ -60,15 +60,12 @@ uint32_t seedGameRandom() {
 AppDelegate::~AppDelegate() {
     // The scenes use the context: they end before it does, whichever host ran them.
     engine::Director::instance().reset();
-    if (GAHelper::forGameScene() == &analytics)
-        GAHelper::setForGameScene(nullptr);
 }
 
 void AppDelegate::buildContext() {
-    GAHelper::setForGameScene(&analytics);
-    context_ = std::make_unique<GameContext>(GameContext{player, Records::instance(), sound, gameRandom(),
-                                                         *GestureRecognizer::getInstance(), services,
-                                                         analytics, leaderboard, routes});
+    recognizer = GestureRecognizer::forPlayer();
+    context_ = std::make_unique<GameContext>(
+        GameContext{player, records, sound, random, *recognizer, services, analytics, leaderboard, routes});
     // The menu's buttons lead to screens built in libraries above the menu's own.
     // The game scene opens its popups through a factory for the same reason, and gets its hints.
     routes.game = [this] { return GameLayer::createScene(*context_); };
@@ -111,7 +108,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     analytics.init();
     analytics.startSession();
     preloadLaunchSounds(sound);
-    const uint32_t seed = seedGameRandom();
+    const uint32_t seed = seedGameRandom(random);
     buildContext();
     if (!launchOptions().recognizer.empty())
         context_->recognizer.setMethod(launchOptions().recognizer);

@@ -57,7 +57,10 @@ private:
     void buildContext();
 
     PlayerData player{*GameData::getInstance()};
+    Records records;
     SoundHelper sound;
+    engine::RandomSource random;
+    std::unique_ptr<GestureRecognizer> recognizer;
     PlatformServices services;
     GAHelper analytics{services};
     GameServices leaderboard;

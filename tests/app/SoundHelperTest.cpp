@@ -25,7 +25,8 @@ protected:
         useIdleDataDirectory();
         engine::Settings::instance().reload();
     }
-    static SoundHelper& sound() { return *SoundHelper::getInstance(); }
+    SoundHelper& sound() { return sound_; }
+    SoundHelper sound_;
     static const std::vector<AudioCall>& calls() { return engine::recordedAudioCalls(); }
 
     TempDir dir_;

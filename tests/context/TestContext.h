@@ -7,10 +7,10 @@
 namespace com::kolta::deepfin {
 
 // A context of the test's own, for building scenes: its own sound, desktop stand-in services (replace
-// what the test watches), analytics over them, leaderboard and empty routes (fill what the test uses), and a
-// random source at RandomSource::DEFAULT_SEED (seed it for other draws). The player data is over the
-// process's values and the records and recognizer are the process's, as long as code not yet handed a context
-// reaches those.
+// what the test watches), analytics over them, leaderboard and empty routes (fill what the test uses), a
+// random source at RandomSource::DEFAULT_SEED (seed it for other draws), records of its own (read from the
+// data directory at first use) and the player's recognizer (shipped templates, the personal ones of the
+// data directory, the stored method). The player data is over the process's values.
 struct TestContext {
     PlayerData player{*GameData::getInstance()};
     SoundHelper sound;
@@ -19,14 +19,12 @@ struct TestContext {
     GAHelper analytics{services};
     GameServices leaderboard;
     SceneRoutes routes;
-    GameContext context{player,   Records::instance(), sound,       random, *GestureRecognizer::getInstance(),
-                        services, analytics,           leaderboard, routes};
+    Records records;
+    std::unique_ptr<GestureRecognizer> recognizer = GestureRecognizer::forPlayer();
+    GameContext context{player,   records,   sound,       random, *recognizer,
+                        services, analytics, leaderboard, routes};
 
-    TestContext() { GAHelper::setForGameScene(&analytics); }
-    ~TestContext() {
-        if (GAHelper::forGameScene() == &analytics)
-            GAHelper::setForGameScene(nullptr);
-    }
+    TestContext() = default;
     TestContext(const TestContext&) = delete;
     TestContext& operator=(const TestContext&) = delete;
 

@@ -30,8 +30,8 @@ protected:
         useIdleDataDirectory();
         records().reload();
     }
-    static Records& records() { return Records::instance(); }
-    static int addScore(int score, bool continued = false, int speed = 100) {
+    Records& records() { return records_; }
+    int addScore(int score, bool continued = false, int speed = 100) {
         GameResult game;
         game.score = score;
         game.sharksSlashed = score;
@@ -50,6 +50,7 @@ protected:
     }
 
     TempDir dir_;
+    Records records_;
 };
 
 TEST_F(RecordsTest, TheTenBestKeepTheirOrderDateAndSpeedAndANewProcessReadsThemBack) {

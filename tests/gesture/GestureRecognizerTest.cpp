@@ -158,11 +158,10 @@ TEST_F(GestureRecognizerFacade, StrokesAreMatchedFromTheirRightHandEnd) {
     EXPECT_EQ(recognizer.recognize(reversed).score, recognizer.recognize(V_STROKE).score);
 }
 
-TEST(GestureRecognizerInstance, IsCreatedOnceFromTheShippedTemplateFile) {
+TEST(GestureRecognizerForPlayer, IsMadeFromTheShippedTemplateFile) {
     engine::FileLookup::instance().setResourceRoot(DEEPFIN_RESOURCE_ROOT);
-    GestureRecognizer* instance = GestureRecognizer::getInstance();
+    const std::unique_ptr<GestureRecognizer> instance = GestureRecognizer::forPlayer();
     ASSERT_NE(instance, nullptr);
-    EXPECT_EQ(GestureRecognizer::getInstance(), instance);
     instance->activateTemplates(com::kolta::GESTURE_TEMPLATES);
     EXPECT_EQ(instance->recognize({{0, 300}, {60, 200}, {120, 300}}).name, "V");
 }

@@ -293,7 +293,7 @@ TEST_P(ScreenLayoutTest, RecordsScreenWithTenBest) {
         GameResult game;
         game.score = score;
         game.sharksSlashed = 123456;
-        Records::instance().addGame(game, "2026-12-24");
+        context().records.addGame(game, "2026-12-24");
     }
     show(RecordsLayer::createScene(context()));
     expectFits();

@@ -72,7 +72,7 @@ TEST_F(MenuLayerTest, SettingsButtonOpensAndClosesTheSwitches) {
         EXPECT_NEAR(soundSwitch().getPositionX(), c.soundX, 1e-3);
         EXPECT_NEAR(musicSwitch().getPositionX(), c.musicX, 1e-3);
         EXPECT_EQ(soundSwitch().getPositionY(), 0);
-        EXPECT_TRUE(SoundHelper::getInstance()->isSoundEnabled());  // no tap reached a passing switch
+        EXPECT_TRUE(context().sound.isSoundEnabled());  // no tap reached a passing switch
     }
 }
 
@@ -103,8 +103,8 @@ TEST_F(MenuLayerTest, SwitchesStartInTheSavedState) {
         SCOPED_TRACE(testing::Message() << "sound " << c.soundOn << " music " << c.musicOn);
         engine::Director::instance().reset();
         engine::useRecordingAudio();
-        SoundHelper::getInstance()->setSoundEnabled(c.soundOn);
-        SoundHelper::getInstance()->setBackgroundMusicEnabled(c.musicOn);
+        context().sound.setSoundEnabled(c.soundOn);
+        context().sound.setBackgroundMusicEnabled(c.musicOn);
         openMenu();
         EXPECT_EQ(soundSwitch().getSelectedIndex(), c.soundIndex);
         EXPECT_EQ(musicSwitch().getSelectedIndex(), c.musicIndex);
@@ -118,12 +118,12 @@ TEST_F(MenuLayerTest, MusicSwitchStopsAndRestartsTheMenuMusic) {
     ASSERT_TRUE(engine::Audio::instance().isMusicPlaying());
 
     tapOn(musicSwitch());
-    EXPECT_FALSE(SoundHelper::getInstance()->isBackgroundMusicEnabled());
+    EXPECT_FALSE(context().sound.isBackgroundMusicEnabled());
     EXPECT_FALSE(engine::Audio::instance().isMusicPlaying());
     EXPECT_EQ(musicSwitch().getSelectedIndex(), 1u);
 
     tapOn(musicSwitch());
-    EXPECT_TRUE(SoundHelper::getInstance()->isBackgroundMusicEnabled());
+    EXPECT_TRUE(context().sound.isBackgroundMusicEnabled());
     EXPECT_TRUE(engine::Audio::instance().isMusicPlaying());
     EXPECT_EQ(audioCalls().back().op, engine::AudioOp::PlayEffect);
     const auto lastMusic = std::find_if(audioCalls().rbegin(), audioCalls().rend(), [](const auto& call) {
@@ -139,10 +139,10 @@ TEST_F(MenuLayerTest, SoundSwitchTurnsEffectsOffThenOn) {
     engine::clearRecordedAudioCalls();
 
     tapOn(soundSwitch());
-    EXPECT_FALSE(SoundHelper::getInstance()->isSoundEnabled());
+    EXPECT_FALSE(context().sound.isSoundEnabled());
     EXPECT_EQ(effectsPlayed("sounds/button.wav"), 0);  // turned off before its click sound
     tapOn(soundSwitch());
-    EXPECT_TRUE(SoundHelper::getInstance()->isSoundEnabled());
+    EXPECT_TRUE(context().sound.isSoundEnabled());
     EXPECT_EQ(effectsPlayed("sounds/button.wav"), 1);
 }
 

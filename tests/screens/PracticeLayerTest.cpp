@@ -39,9 +39,7 @@ protected:
         }
         runner.touchEnded(0, at(points.back()));
     }
-    static size_t kept(const std::string& symbol) {
-        return GestureRecognizer::getInstance()->personalTemplates(symbol).size();
-    }
+    size_t kept(const std::string& symbol) { return context().recognizer.personalTemplates(symbol).size(); }
 
     PracticeLayer* practice = nullptr;
     std::mt19937 rng{5};
@@ -96,7 +94,7 @@ TEST_F(PracticeLayerTest, KeptStrokesStayForTheNextLaunchUntilCleared) {
     practice->btnKeepCallback();
 
     // A new launch reads the player's file again.
-    GestureRecognizer::getInstance()->usePersonalTemplates();
+    context().recognizer.usePersonalTemplates();
     EXPECT_EQ(kept("M"), 3u);
     EXPECT_EQ(kept("V"), 1u);
     openPractice();

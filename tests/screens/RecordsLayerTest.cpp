@@ -15,11 +15,11 @@ class RecordsLayerTest : public MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        Records::instance().reload();
+        context().records.reload();
     }
     void TearDown() override {
         MenuFixture::TearDown();
-        Records::instance().reload();
+        context().records.reload();
     }
     RecordsLayer* runningRecords() const {
         return dynamic_cast<RecordsLayer*>(runner.runningScene()->getChildren().at(0).get());
@@ -35,7 +35,7 @@ TEST_F(RecordsLayerTest, TheTrophyOpensTheRecordsWithTheTenBestAndTheLifetimeFig
         game.bombsUsed = 2;
         game.continued = score == 0;
         game.speedPercent = score == 30 ? 70 : 100;
-        Records::instance().addGame(game, "2026-12-2" + std::to_string(score % 10));
+        context().records.addGame(game, "2026-12-2" + std::to_string(score % 10));
     }
     openMenu();
     tapOn(*buttonWithSymbol(com::kolta::deepfin::MenuLayer::TAG_HIGHSCORE_SYMBOL));

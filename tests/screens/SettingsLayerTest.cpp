@@ -47,10 +47,9 @@ TEST_F(SettingsLayerTest, EveryChoiceIsStoredAtOnceAndShownNextTime) {
         std::function<bool()> stored;
     };
     const Case cases[] = {
-        {SettingsLayer::ROW_SOUND, 1, "Sound Off",
-         [] { return !SoundHelper::getInstance()->isSoundEnabled(); }},
+        {SettingsLayer::ROW_SOUND, 1, "Sound Off", [this] { return !context().sound.isSoundEnabled(); }},
         {SettingsLayer::ROW_MUSIC, 1, "Music Off",
-         [] { return !SoundHelper::getInstance()->isBackgroundMusicEnabled(); }},
+         [this] { return !context().sound.isBackgroundMusicEnabled(); }},
         {SettingsLayer::ROW_SPEED, 2, "Speed 70", [] { return PlayerSettings::gameSpeedPercent() == 70; }},
         {SettingsLayer::ROW_CONTRAST, 0, "Contrast On", [] { return PlayerSettings::highContrastSymbols(); }},
         {SettingsLayer::ROW_MATCHING, 1, "Matching Golden",
@@ -64,7 +63,7 @@ TEST_F(SettingsLayerTest, EveryChoiceIsStoredAtOnceAndShownNextTime) {
                     com::kolta::DEFAULT_RECOGNITION_METHOD;
          }},
         {SettingsLayer::ROW_MUSIC, 0, "Music On",
-         [] { return SoundHelper::getInstance()->isBackgroundMusicEnabled(); }},
+         [this] { return context().sound.isBackgroundMusicEnabled(); }},
     };
     openSettings();
     EXPECT_TRUE(journalHas("screen Settings Screen"));

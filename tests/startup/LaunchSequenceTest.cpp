@@ -49,10 +49,10 @@ protected:
     AtSplash launchWatchingTheSplash() {
         AtSplash seen;
         auto analytics = std::make_unique<RecordingAnalytics>(journal);
-        analytics->onScreen = [&seen](const std::string& name) {
+        analytics->onScreen = [this, &seen](const std::string& name) {
             if (name != "Splash Screen")
                 return;
-            seen.firstDraw = gameRandom().next();
+            seen.firstDraw = app.context()->random.next();
             seen.audioCalls = engine::recordedAudioCalls().size();
         };
         app.platformServices().analytics = std::move(analytics);

@@ -34,7 +34,6 @@ CaseEnvironment::CaseEnvironment(const std::vector<std::string>& searchPathsFirs
     options.headless = true;
     options.seed = SEED;
     com::kolta::deepfin::setLaunchOptions(options);
-    com::kolta::deepfin::gameRandom().seed(SEED);
 }
 
 CaseEnvironment::~CaseEnvironment() {
@@ -59,6 +58,14 @@ std::vector<std::string> CaseEnvironment::problemLines() const {
             line.starts_with(engine::logLevelName(engine::LogLevel::Error)))
             found.push_back(line);
     return found;
+}
+
+com::kolta::deepfin::GameContext& CaseEnvironment::context() {
+    if (!contextSeeded_) {
+        context_.get().random.seed(SEED);
+        contextSeeded_ = true;
+    }
+    return context_.get();
 }
 
 void CaseEnvironment::readPlayerData() {

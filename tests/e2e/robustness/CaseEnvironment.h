@@ -43,13 +43,15 @@ public:
     // long as the case, since its scenes use its context), stepped until the menu runs.
     void launchToMenu();
     // A context of the case's own for the scenes it builds.
-    com::kolta::deepfin::GameContext& context() { return context_.get(); }
+    // Its random source starts from SEED, as the launch's does.
+    com::kolta::deepfin::GameContext& context();
 
 private:
     engine::ScopedLogCapture log_;
     TempDir dataDir_;
     engine::HeadlessRunner runner_;
     com::kolta::deepfin::LazyTestContext context_;
+    bool contextSeeded_ = false;
     std::unique_ptr<com::kolta::deepfin::AppDelegate> app_;
 };
 

@@ -116,7 +116,7 @@ TEST_F(GameOverFixture, AGameThatTakesAPlaceInTheRecordsSaysSo) {
         if (line) {
             EXPECT_EQ(line->getString(), "NEW RECORD: PLACE " + std::to_string(c.place) + " OF 10");
         }
-        EXPECT_EQ(com::kolta::deepfin::Records::instance().games(), games);
+        EXPECT_EQ(context().records.games(), games);
     }
 }
 
