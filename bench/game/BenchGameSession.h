@@ -24,11 +24,12 @@ public:
     // The GameLayer of the running scene, null when another screen runs.
     com::kolta::deepfin::GameLayer* runningGame() const;
 
+    // The context the games are built with.
+    com::kolta::deepfin::GameContext& context() { return test.get(); }
+
     engine::HeadlessRunner runner;
 
 private:
-    com::kolta::deepfin::GameContext& context() { return test.get(); }
-
     std::string dataDir;
     com::kolta::deepfin::LazyTestContext test;
 };

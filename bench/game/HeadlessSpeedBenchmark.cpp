@@ -26,7 +26,7 @@ void BM_AutoplaySpeed(benchmark::State& state, const char* dataParent) {
     for (auto _ : state) {
         BenchGameSession session(1, dataParent);
         session.startGame();
-        auto player = engine::makeRef<com::kolta::deepfin::AutoPlayer>(1);
+        auto player = engine::makeRef<com::kolta::deepfin::AutoPlayer>(session.context().player, 1);
         player->start();
         const auto start = Clock::now();
         session.runner.step(GAME_SECONDS * FRAMES_PER_SECOND);

@@ -2,7 +2,6 @@
 
 #include "autoplay/SceneLookup.h"
 #include "autoplay/StrokePlanner.h"
-#include "data/GameData.h"
 #include "engine/base/VisibleArea.h"
 #include "engine/platform/Director.h"
 #include "game/BombCatalogue.h"
@@ -70,10 +69,12 @@ engine::Ref<AutoPlayer>& processPlayer() {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(uint32_t seed, AutoplayMode mode) : rng(seed) {
+AutoPlayer::AutoPlayer(const PlayerData& player, uint32_t seed, AutoplayMode mode)
+    : rng(seed), player(player) {
     if (mode == AutoplayMode::Tour)
-        tour.emplace([this](engine::Vec2 at) { tap(at); },
-                     [this](engine::TouchPhase phase, engine::Vec2 at) { touch(phase, at); }, seed);
+        tour.emplace(
+            player, [this](engine::Vec2 at) { tap(at); },
+            [this](engine::TouchPhase phase, engine::Vec2 at) { touch(phase, at); }, seed);
 }
 
 // The scheduler does not own its targets.
@@ -176,7 +177,7 @@ void AutoPlayer::finishGame() {
 
 // The per-game counters are read before the next game clears them.
 void AutoPlayer::addGameResult(AutoplayStats& into) const {
-    const GameData& data = *GameData::getInstance();
+    const GameTally& data = player.tally();
     into.scores.push_back(data.score);
     into.coinsCollected += data.coinsCollected;
 }
@@ -214,9 +215,9 @@ bool AutoPlayer::handlePopups(GameLayer& layer, float dt) {
     auto* scuba = offer->scubaButton();
     if (!scuba || !shownOnScreen(scuba))
         return true;
-    const int coins = GameData::getInstance()->totalCoin;
+    const int coins = player.coins();
     tap(tapPoint(*scuba));
-    if (GameData::getInstance()->totalCoin < coins)
+    if (player.coins() < coins)
         stats.continues += 1;
     continuedThisGame = true;
     return true;
@@ -247,14 +248,13 @@ bool AutoPlayer::tryBomb(GameLayer& layer) {
     }
     if (close < BOMB_CROWD && !danger)
         return false;
-    GameData& data = *GameData::getInstance();
     for (const BombSpec& bomb : BOMB_CATALOGUE) {
         auto* button = layer.bombButton(bomb.kind);
-        const int before = bombCount(data, bomb.kind);
+        const int before = player.bombs(bomb.kind);
         if (!button || before < 1 || !shownOnScreen(button))
             continue;
         tap(tapPoint(*button));
-        if (bombCount(data, bomb.kind) >= before)
+        if (player.bombs(bomb.kind) >= before)
             continue;
         stats.bombsUsed += 1;
         stats.bombsUsedByKind[bombIndex(bomb.kind)] += 1;
@@ -329,12 +329,12 @@ void AutoPlayer::touch(engine::TouchPhase phase, engine::Vec2 at) {
     engine::Director::instance().getEventDispatcher().dispatchTouch(phase, STROKE_FINGER, at);
 }
 
-void startAutoplay(uint32_t seed, AutoplayMode mode) {
-    auto& player = processPlayer();
-    if (player)
-        player->stop();
-    player = engine::makeRef<AutoPlayer>(seed, mode);
-    player->start();
+void startAutoplay(const PlayerData& player, uint32_t seed, AutoplayMode mode) {
+    auto& running = processPlayer();
+    if (running)
+        running->stop();
+    running = engine::makeRef<AutoPlayer>(player, seed, mode);
+    running->start();
 }
 
 std::string autoplaySummaryLine() {

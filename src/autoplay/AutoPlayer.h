@@ -2,6 +2,7 @@
 
 #include "autoplay/AutoplayStats.h"
 #include "autoplay/Tour.h"
+#include "data/PlayerData.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/event/Touch.h"
@@ -31,7 +32,8 @@ enum class AutoplayMode { Endless, Tour };
 // would: on the main menu it presses play; other screens it leaves alone.
 class AutoPlayer : public engine::RefCounted {
 public:
-    explicit AutoPlayer(uint32_t seed, AutoplayMode mode = AutoplayMode::Endless);
+    // Reads the scores, coins and bombs from `player`, which outlives it.
+    AutoPlayer(const PlayerData& player, uint32_t seed, AutoplayMode mode = AutoplayMode::Endless);
     ~AutoPlayer() override;
 
     // Runs update() every frame from the Director's scheduler until stop().
@@ -61,6 +63,7 @@ private:
 
     std::mt19937 rng;
     AutoplayStats stats;
+    const PlayerData& player;
     std::optional<Tour> tour;
     engine::Ref<GameLayer> game;
     bool scoreRecorded = false;
@@ -82,7 +85,7 @@ private:
 
 // The process-wide player the program starts for --autoplay (the tour for --autoplay-tour), and its
 // summary line for the exit.
-void startAutoplay(uint32_t seed, AutoplayMode mode);
+void startAutoplay(const PlayerData& player, uint32_t seed, AutoplayMode mode);
 // The JSON summary of the process-wide player (see AutoplayStats::toJson); "{}" when it never started.
 std::string autoplaySummaryLine();
 

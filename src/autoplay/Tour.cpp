@@ -1,7 +1,6 @@
 #include "autoplay/Tour.h"
 
 #include "autoplay/SceneLookup.h"
-#include "data/GameData.h"
 #include "engine/render/nodes/Label.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Button.h"
@@ -39,7 +38,8 @@ int shownNumber(const engine::Node* node) {
 
 }  // namespace
 
-Tour::Tour(Tap tap, Touch touch, uint32_t seed) : tap(std::move(tap)), touch(std::move(touch)), rng(seed) {}
+Tour::Tour(const PlayerData& player, Tap tap, Touch touch, uint32_t seed)
+    : tap(std::move(tap)), touch(std::move(touch)), player(player), rng(seed) {}
 
 void Tour::enter(const char* step) {
     log.steps.emplace_back(step);
@@ -182,20 +182,19 @@ void Tour::buySlowBomb(ShopLayer& shop) {
         purchaseDone = true;
         return;
     }
-    GameData& data = *GameData::getInstance();
-    const int coins = data.totalCoin;
-    const int slow = data.slowCount;
+    const int coins = player.coins();
+    const int slow = player.bombs(BombKind::Slow);
     tap(tapPoint(*buy));
-    if (data.totalCoin == coins && data.slowCount == slow)
+    if (player.coins() == coins && player.bombs(BombKind::Slow) == slow)
         return;
     purchaseDone = true;
     log.steps.emplace_back("buy");
     log.priceShown = price;
     log.balanceShown = balance;
     log.coinsBefore = coins;
-    log.coinsAfter = data.totalCoin;
+    log.coinsAfter = player.coins();
     log.slowBefore = slow;
-    log.slowAfter = data.slowCount;
+    log.slowAfter = player.bombs(BombKind::Slow);
     lookWait = LOOK_TIME;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/AutoplayStats.h"
+#include "data/PlayerData.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/event/Touch.h"
@@ -35,7 +36,8 @@ public:
     // One touch event of the drawing finger.
     using Touch = std::function<void(engine::TouchPhase, engine::Vec2)>;
 
-    Tour(Tap tap, Touch touch, uint32_t seed);
+    // Reads the coins and the slow bombs from `player`, which outlives it.
+    Tour(const PlayerData& player, Tap tap, Touch touch, uint32_t seed);
 
     // Reported by the AutoPlayer: a new game is running; the running game's game-over popup showed
     // (once per game).
@@ -64,6 +66,7 @@ private:
 
     Tap tap;
     Touch touch;
+    const PlayerData& player;
     std::mt19937 rng;
     TourRecord log;
     engine::Ref<engine::Node> screen;

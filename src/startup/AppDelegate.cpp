@@ -121,7 +121,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     startRecording(*context_, seed, engine::dataDirectory());
     if (launchOptions().autoplay)
-        startAutoplay(seed, launchOptions().autoplayTour ? AutoplayMode::Tour : AutoplayMode::Endless);
+        startAutoplay(player, seed,
+                      launchOptions().autoplayTour ? AutoplayMode::Tour : AutoplayMode::Endless);
     if (!replayToWatchInApp.empty()) {
         SplashLayer::loadResources(player);
         if (watchKeptReplay(*context_, replayToWatchInApp,

@@ -1,7 +1,6 @@
 #include "startup/GameProbe.h"
 
 #include "autoplay/SceneLookup.h"
-#include "data/GameData.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Director.h"
 #include "engine/ui/MenuItem.h"
@@ -40,7 +39,7 @@ GameLayer* runningGame(engine::Scene* scene) {
     return dynamic_cast<GameLayer*>(scene->getChildren().front().get());
 }
 
-void writeGame(Writer& out, const GameLayer& game) {
+void writeGame(Writer& out, const GameLayer& game, const PlayerData& player) {
     out.Key("game");
     out.StartObject();
     out.Key("state");
@@ -50,7 +49,7 @@ void writeGame(Writer& out, const GameLayer& game) {
     out.Key("tutorialStep");
     out.Int(game.tutorial().step());
     out.Key("score");
-    out.Int(GameData::getInstance()->score);
+    out.Int(player.tally().score);
     out.Key("sharks");
     out.StartArray();
     for (const auto& shark : game.sharks().all()) {
@@ -84,18 +83,17 @@ void writeGame(Writer& out, const GameLayer& game) {
     out.EndObject();
 }
 
-void writePlayer(Writer& out) {
-    const GameData& data = *GameData::getInstance();
+void writePlayer(Writer& out, const PlayerData& player) {
     out.Key("player");
     out.StartObject();
     out.Key("coins");
-    out.Int(data.totalCoin);
+    out.Int(player.coins());
     out.Key("best");
-    out.Int(data.bestScore);
+    out.Int(player.bestScore());
     out.Key("bombs");
     out.StartArray();
     for (const BombSpec& bomb : BOMB_CATALOGUE)
-        out.Int(data.*bomb.count);
+        out.Int(player.bombs(bomb.kind));
     out.EndArray();
     out.Key("tutorialSeen");
     out.Bool(engine::Settings::instance().getBool("tut", false));
@@ -147,7 +145,7 @@ void writeWatch(Writer& out, const ReplayPlayer& watch) {
 
 }  // namespace
 
-std::string probeGameState() {
+std::string probeGameState(const PlayerData& player) {
     engine::Director& director = engine::Director::instance();
     rapidjson::StringBuffer buffer;
     Writer out(buffer);
@@ -187,7 +185,7 @@ std::string probeGameState() {
         writeWatchButton(out, "watchLast", records->getWatchLastButton());
     }
     if (game) {
-        writeGame(out, *game);
+        writeGame(out, *game, player);
         if (engine::Node* popup = game->pausePopup())
             writeTapPoint(out, "home", findPicture(popup, PAUSE_HOME_PICTURE));
     }
@@ -197,7 +195,7 @@ std::string probeGameState() {
         out.Key("watched");
         out.RawValue(lastWatchedSummary().c_str(), lastWatchedSummary().size(), rapidjson::kObjectType);
     }
-    writePlayer(out);
+    writePlayer(out, player);
     out.EndObject();
     return {buffer.GetString(), buffer.GetSize()};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/PlayerData.h"
+
 #include <string>
 
 namespace com::kolta::deepfin {
@@ -23,6 +25,7 @@ namespace com::kolta::deepfin {
 //     "bombButtons": [[x, y] of the slow, ice, toxic and electric buttons]} with each live shark's centre
 //     and the symbols it still shows (game only);
 //   "player": {"coins", "best", "bombs": [slow, ice, toxic, electric], "tutorialSeen"}.
-std::string probeGameState();
+// `player` is the player data of the application's context.
+std::string probeGameState(const PlayerData& player);
 
 }  // namespace com::kolta::deepfin

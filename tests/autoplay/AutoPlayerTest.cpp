@@ -64,7 +64,7 @@ protected:
 TEST_F(AutoPlayerTest, GetsThroughTheTutorialOfAFreshDataDirectoryAndPlaysOn) {
     ASSERT_NE(game(), nullptr);
     ASSERT_FALSE(game()->session().isTutorialDone());
-    auto player = engine::makeRef<AutoPlayer>(3);
+    auto player = engine::makeRef<AutoPlayer>(context().player, 3);
     player->start();
     EXPECT_TRUE(runner.stepUntil([&] { return game()->session().isTutorialDone(); }, 20 * FRAMES_PER_SECOND));
     EXPECT_TRUE(
@@ -73,7 +73,7 @@ TEST_F(AutoPlayerTest, GetsThroughTheTutorialOfAFreshDataDirectoryAndPlaysOn) {
 }
 
 TEST_F(AutoPlayerTest, ASeededRunPlaysSeveralGamesAndItsStrokesAreRecognisedAsMeant) {
-    auto player = engine::makeRef<AutoPlayer>(1);
+    auto player = engine::makeRef<AutoPlayer>(context().player, 1);
     player->start();
     runner.step(400 * FRAMES_PER_SECOND);
     const AutoplayStats stats = player->summary();

@@ -15,6 +15,13 @@
 #include <emscripten/emscripten.h>
 #include <string>
 
+namespace {
+
+// The application, made by main and living as long as the page.
+com::kolta::deepfin::AppDelegate* app = nullptr;
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace com::kolta::deepfin;
     const CommandLine commandLine = parseCommandLine({argv + std::min(argc, 1), argv + argc});
@@ -28,7 +35,7 @@ int main(int argc, char** argv) {
     engine::setVerbose(options.verbose);
     engine::setDataDirectory(options.dataDir);
     // The application lives as long as the page.
-    auto* app = new AppDelegate;
+    app = new AppDelegate;
     if (!options.replayPath.empty())
         app->watchReplayInApp(options.replayPath);
     return engine::startWebHost(*app);
@@ -38,6 +45,6 @@ int main(int argc, char** argv) {
 // until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* deepfin_probe() {
     static std::string state;
-    state = com::kolta::deepfin::probeGameState();
+    state = app && app->context() ? com::kolta::deepfin::probeGameState(app->context()->player) : "{}";
     return state.c_str();
 }
