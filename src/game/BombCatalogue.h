@@ -58,9 +58,4 @@ static_assert(bombSpec(BombKind::Slow).kind == BombKind::Slow &&
                   bombSpec(BombKind::Electric).kind == BombKind::Electric,
               "BOMB_CATALOGUE lists the kinds in their order");
 
-// The player's stock of a kind.
-inline int& bombCount(GameData& data, BombKind kind) {
-    return data.*bombSpec(kind).count;
-}
-
 }  // namespace com::kolta::deepfin

@@ -1,6 +1,6 @@
 #include "replay/GameSummary.h"
 
-#include "data/GameData.h"
+#include "data/PlayerData.h"
 #include "game/layer/GameLayer.h"
 
 #include <numeric>
@@ -25,7 +25,7 @@ std::string GameSummary::toJson() const {
 }
 
 GameSummary summarizeGame(const GameLayer& game) {
-    const GameData& data = *GameData::getInstance();
+    const GameTally& data = game.session().playerData().tally();
     GameSummary summary;
     summary.score = data.score;
     summary.sharksSlashed = data.sharksKilled;
