@@ -46,6 +46,14 @@ void FrameRecorder::drawTriangles(const Texture* texture, const Vertex* vertices
     draws_.push_back({texture, texture ? sampledVersion(*texture, vertices, vertexCount) : 0,
                       static_cast<int>(vertices_.size()), vertexCount, static_cast<int>(indices_.size()),
                       indexCount});
+    float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
+    for (int i = 1; i < vertexCount; ++i) {
+        minX = std::min(minX, vertices[i].position.x);
+        maxX = std::max(maxX, vertices[i].position.x);
+        minY = std::min(minY, vertices[i].position.y);
+        maxY = std::max(maxY, vertices[i].position.y);
+    }
+    bounds_.emplace_back(minX, minY, maxX - minX, maxY - minY);
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     indices_.insert(indices_.end(), indices, indices + indexCount);
     // A texture the scene still drew is alive now; holding it keeps the pointer valid for the replay.
@@ -57,6 +65,7 @@ void FrameRecorder::clear(Color4B color) {
     cleared_ = true;
     clearColor_ = color;
     draws_.clear();
+    bounds_.clear();
     vertices_.clear();
     indices_.clear();
     textures_.clear();
@@ -71,6 +80,74 @@ void FrameRecorder::replay(Renderer& target) const {
     if (cleared_)
         target.clear(clearColor_);
     for (const Draw& draw : draws_) {
+        target.drawTriangles(draw.texture, vertices_.data() + draw.firstVertex, draw.vertexCount,
+                             indices_.data() + draw.firstIndex, draw.indexCount);
+    }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool FrameRecorder::sameDraw(size_t mine, const FrameRecorder& other, size_t theirs) const {
+    const Draw& a = draws_[mine];
+    const Draw& b = other.draws_[theirs];
+    if (a.texture != b.texture || a.version != b.version || a.vertexCount != b.vertexCount ||
+        a.indexCount != b.indexCount) {
+        return false;
+    }
+    for (int i = 0; i < a.vertexCount; ++i) {
+        const Vertex& p = vertices_[static_cast<size_t>(a.firstVertex + i)];
+        const Vertex& q = other.vertices_[static_cast<size_t>(b.firstVertex + i)];
+        if (p.position.x != q.position.x || p.position.y != q.position.y || !(p.color == q.color) ||
+            p.texCoord.x != q.texCoord.x || p.texCoord.y != q.texCoord.y)
+            return false;
+    }
+    return std::equal(indices_.begin() + a.firstIndex, indices_.begin() + a.firstIndex + a.indexCount,
+                      other.indices_.begin() + b.firstIndex);
+}
+
+std::optional<std::vector<Rect>> FrameRecorder::differencesFrom(const FrameRecorder& shown) const {
+    if (!cleared_ || !shown.cleared_ || !(clearColor_ == shown.clearColor_))
+        return std::nullopt;
+    // Matches the draws in order, greedily: on a mismatch, the nearest draw ahead on either side that
+    // matches resynchronises (a draw added, removed or changed); what is skipped differs.
+    constexpr size_t LOOK_AHEAD = 16;
+    std::vector<Rect> areas;
+    size_t i = 0, j = 0;
+    const size_t mine = draws_.size(), theirs = shown.draws_.size();
+    while (i < mine && j < theirs) {
+        if (sameDraw(i, shown, j)) {
+            ++i;
+            ++j;
+            continue;
+        }
+        size_t skipMine = 0, skipTheirs = 0;
+        for (size_t d = 1; d <= LOOK_AHEAD && skipMine + skipTheirs == 0; ++d) {
+            if (i + d < mine && sameDraw(i + d, shown, j))
+                skipMine = d;
+            else if (j + d < theirs && sameDraw(i, shown, j + d))
+                skipTheirs = d;
+        }
+        if (skipMine + skipTheirs == 0)
+            skipMine = skipTheirs = 1;
+        for (; skipMine > 0 && i < mine; --skipMine)
+            areas.push_back(bounds_[i++]);
+        for (; skipTheirs > 0 && j < theirs; --skipTheirs)
+            areas.push_back(shown.bounds_[j++]);
+    }
+    areas.insert(areas.end(), bounds_.begin() + static_cast<ptrdiff_t>(i), bounds_.end());
+    areas.insert(areas.end(), shown.bounds_.begin() + static_cast<ptrdiff_t>(j), shown.bounds_.end());
+    return areas;
+}
+
+void FrameRecorder::replayWithin(Renderer& target, const Rect& area) const {
+    for (size_t k = 0; k < draws_.size(); ++k) {
+        const Rect& b = bounds_[k];
+        if (b.maxX() < area.minX() || b.minX() > area.maxX() || b.maxY() < area.minY() ||
+            b.minY() > area.maxY())
+            continue;
+        const Draw& draw = draws_[k];
         target.drawTriangles(draw.texture, vertices_.data() + draw.firstVertex, draw.vertexCount,
                              indices_.data() + draw.firstIndex, draw.indexCount);
     }

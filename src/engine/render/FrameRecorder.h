@@ -5,6 +5,7 @@
 #include "engine/scene/Texture.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -23,8 +24,17 @@ public:
     void clear(Color4B color) override;
 
     bool sameAs(const FrameRecorder& other) const;
+    // The areas (design units) where this frame may look different from `shown`: the bounds of each
+    // draw one of them has and the other has not, once the draws they share in the same order are
+    // matched (a pixel that no such draw reaches sees the same draws in the same order in both). Empty
+    // when they look the same; nullopt when anything may differ (another clear colour, or a frame that
+    // does not start with a clear).
+    std::optional<std::vector<Rect>> differencesFrom(const FrameRecorder& shown) const;
     // Draws the recorded frame (its clear first) into `target`.
     void replay(Renderer& target) const;
+    // Draws, without the clear, the recorded draws whose bounds meet `area` (design units).
+    void replayWithin(Renderer& target, const Rect& area) const;
+    Color4B clearColor() const { return clearColor_; }
     int drawCount() const { return static_cast<int>(draws_.size()); }
 
 private:
@@ -35,9 +45,12 @@ private:
         bool operator==(const Draw&) const = default;
     };
 
+    bool sameDraw(size_t mine, const FrameRecorder& other, size_t theirs) const;
+
     bool cleared_ = false;
     Color4B clearColor_;
     std::vector<Draw> draws_;
+    std::vector<Rect> bounds_;  // of each draw's vertices
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Ref<Texture>> textures_;

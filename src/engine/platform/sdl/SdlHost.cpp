@@ -10,6 +10,7 @@
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlWindowRenderer.h"
 #include "engine/render/FrameRecorder.h"
+#include "engine/render/sdl/PartialRedraw.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/ImageFile.h"
 
@@ -25,6 +26,9 @@ struct SdlHost::Impl {
     SDL_Window* window = nullptr;
     SdlWindowRenderer output;
     std::unique_ptr<SdlRenderer> renderer;
+    // Redraws only what changed; the window's surface shows only those parts.
+    std::unique_ptr<PartialRedraw> partial;
+    std::vector<SDL_Rect> changedAreas;
     SdlInput input;
     bool inBackground = false;
     bool screenshotFailed = false;
@@ -84,6 +88,7 @@ bool SdlHost::Impl::createRenderer() {
         return false;
     renderer = output.surface() ? std::make_unique<SdlRenderer>(output.get(), output.surface())
                                 : std::make_unique<SdlRenderer>(output.get());
+    partial = std::make_unique<PartialRedraw>(*renderer, output.surface() != nullptr);
     return true;
 }
 
@@ -91,14 +96,17 @@ bool SdlHost::Impl::createRenderer() {
 bool SdlHost::Impl::reopenWindowSurface() {
     if (!output.surface())
         return true;
+    partial.reset();
     renderer.reset();
     if (!output.reopenSurface())
         return false;
     renderer = std::make_unique<SdlRenderer>(output.get(), output.surface());
+    partial = std::make_unique<PartialRedraw>(*renderer, true);
     return true;
 }
 
 void SdlHost::Impl::close() {
+    partial.reset();
     renderer.reset();
     output.close();
     if (window)
@@ -220,11 +228,15 @@ bool SdlHost::Impl::drawChangedFrame() {
     director.drawFrame(frame, outputSize);
     if (!redraw && frame.sameAs(shown))
         return false;
-    redraw = false;
     const Director::FrameView view = director.getFrameView(outputSize);
     renderer->setView(view.origin, view.pixelsPerUnit, height);
-    frame.replay(*renderer);
-    renderer->flush();
+    partial->draw(frame, shown, redraw);
+    redraw = false;
+    changedAreas.clear();
+    for (const Rect& a : partial->changedAreas()) {
+        changedAreas.push_back({static_cast<int>(a.minX()), static_cast<int>(a.minY()),
+                                static_cast<int>(a.size.width), static_cast<int>(a.size.height)});
+    }
     std::swap(frame, shown);
     return true;
 }
@@ -311,7 +323,7 @@ int SdlHost::run(Application& app) {
                 host.output.finishDrawing();
             const double workEnd = sdlSecondsNow();
             const double handedOver = sleepUntil(pacer.handOverAt(workEnd));
-            host.output.present();
+            host.output.present(host.changedAreas);
             host.recordFrame(workEnd);
             pacer.presented(handedOver, sdlSecondsNow());
             if (host.output.vsync() && !pacer.vsyncHonoured()) {

@@ -84,10 +84,12 @@ void SdlWindowRenderer::finishDrawing() {
     glFinish_();
 }
 
-void SdlWindowRenderer::present() {
+void SdlWindowRenderer::present(const std::vector<SDL_Rect>& areas) {
     SDL_RenderPresent(renderer_);
-    if (surface_)
+    if (surface_ && areas.empty())
         SDL_UpdateWindowSurface(window_);
+    else if (surface_)
+        SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
 }
 
 const char* SdlWindowRenderer::name() const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 struct SDL_Renderer;
+struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Window;
 
@@ -41,7 +44,8 @@ public:
     // Has the GPU finish the frame's drawing now, so that a sleep before the present does not push the
     // drawing itself (Mesa's software GL draws at the swap) past the deadline.
     void finishDrawing();
-    void present();
+    // `areas`: the only parts of a software renderer's surface that changed (none: all of it).
+    void present(const std::vector<SDL_Rect>& areas = {});
     // SDL's name of the renderer ("opengl", "software", ...).
     const char* name() const;
 

@@ -99,6 +99,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
     const bool argbLayout = softwareTarget && (softwareTarget->format->format == SDL_PIXELFORMAT_ARGB8888 ||
                                                softwareTarget->format->format == SDL_PIXELFORMAT_RGB888);
     if (software_ && argbLayout) {
+        softwareTarget_ = softwareTarget;
         blitter_ = std::make_unique<SurfaceBlitter>(softwareTarget);
         rasterizer_ = std::make_unique<TriangleRasterizer>(softwareTarget);
     }
@@ -112,6 +113,62 @@ void SdlRenderer::setView(Vec2 viewOrigin, float pixelsPerUnit, int outputHeight
     viewOrigin_ = viewOrigin;
     scale_ = pixelsPerUnit;
     outputHeight_ = outputHeight;
+    // A window's output grows and shrinks with it.
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0)
+        outputWidth_ = width;
+}
+
+Rect SdlRenderer::outputArea(const Rect& design) const {
+    // A pixel is drawn when its centre is inside; a pixel more on each side keeps rounding safe.
+    const float x0 = (design.minX() - viewOrigin_.x) * scale_, x1 = (design.maxX() - viewOrigin_.x) * scale_;
+    const float y0 = static_cast<float>(outputHeight_) - (design.maxY() - viewOrigin_.y) * scale_;
+    const float y1 = static_cast<float>(outputHeight_) - (design.minY() - viewOrigin_.y) * scale_;
+    const float left = std::max(std::floor(x0) - 1, 0.0f), top = std::max(std::floor(y0) - 1, 0.0f);
+    const float right = std::min(std::ceil(x1) + 1, static_cast<float>(outputWidth_));
+    const float bottom = std::min(std::ceil(y1) + 1, static_cast<float>(outputHeight_));
+    return Rect(left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f));
+}
+
+Rect SdlRenderer::designArea(const Rect& area) const {
+    const float x = area.minX() / scale_ + viewOrigin_.x;
+    const float y = (static_cast<float>(outputHeight_) - area.maxY()) / scale_ + viewOrigin_.y;
+    return Rect(x, y, area.size.width / scale_, area.size.height / scale_);
+}
+
+void SdlRenderer::clipTo(const Rect* area) {
+    flush();
+    SDL_RenderFlush(renderer_);
+    if (!area) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (softwareTarget_)
+            SDL_SetClipRect(softwareTarget_, nullptr);
+        return;
+    }
+    const SDL_Rect clip{static_cast<int>(area->minX()), static_cast<int>(area->minY()),
+                        static_cast<int>(area->size.width), static_cast<int>(area->size.height)};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    // Our own copies and rasterisation obey the surface's clip rectangle.
+    if (softwareTarget_)
+        SDL_SetClipRect(softwareTarget_, &clip);
+}
+
+void SdlRenderer::clearArea(Color4B color, const Rect& area) {
+    flush();
+    targetOpaque_ = targetOpaque_ && color.a == 255;
+    const SDL_Rect rect{static_cast<int>(area.minX()), static_cast<int>(area.minY()),
+                        static_cast<int>(area.size.width), static_cast<int>(area.size.height)};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::copyWhole(SDL_Texture* texture) {
+    flush();
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+    ++counts_.submitted;
 }
 
 SdlTextureData* SdlRenderer::prepare(const Texture& texture) {

@@ -59,8 +59,20 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // `outputHeight` is the pixel height of the render target.
+    // `outputHeight` is the pixel height of the render target; its width is read from SDL.
     void setView(Vec2 viewOrigin, float pixelsPerUnit, int outputHeight);
+    int outputWidth() const { return outputWidth_; }
+    int outputHeight() const { return outputHeight_; }
+    // The output pixels (x right, y down, whole pixels, cut to the output) a draw inside `design` may
+    // touch, and back: the design-unit rectangle that covers output pixels `area`.
+    Rect outputArea(const Rect& design) const;
+    Rect designArea(const Rect& area) const;
+    // Limits drawing to output pixels `area` (see outputArea); null draws everywhere again.
+    void clipTo(const Rect* area);
+    // Sets output pixels `area` to `color`, as clear() does for the whole output.
+    void clearArea(Color4B color, const Rect& area);
+    // Copies `texture` (an SDL texture of the output's size) over the whole output, without blending.
+    void copyWhole(SDL_Texture* texture);
 
     void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount) override;
@@ -119,6 +131,7 @@ private:
     int outputHeight_ = 0;
     bool software_ = false;
     bool batching_ = false;
+    SDL_Surface* softwareTarget_ = nullptr;
     std::unique_ptr<SurfaceBlitter> blitter_;
     std::unique_ptr<TriangleRasterizer> rasterizer_;
     bool targetOpaque_ = false;

@@ -93,37 +93,72 @@ SDL_Surface* SurfacePicture::forPlainCopy(int flip) {
 }
 
 SDL_Surface* SurfacePicture::prescaled(const SDL_Rect& source, int width, int height, int flip) {
-    for (Prescaled& p : prescaled_) {
-        if (p.x != source.x || p.y != source.y || p.w != source.w || p.h != source.h || p.width != width ||
-            p.height != height || p.flip != flip) {
-            continue;
-        }
-        if (!p.surface) {
-            SDL_Surface* original = plain(flip);
-            p.surface = original
-                            ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, original->format->format)
-                            : nullptr;
-            if (!p.surface)
-                return nullptr;
-            SDL_SetSurfaceBlendMode(original, SDL_BLENDMODE_NONE);
-            SDL_SetSurfaceColorMod(original, 255, 255, 255);
-            SDL_SetSurfaceAlphaMod(original, 255);
-            SDL_Rect from = source;
-            SDL_BlitScaled(original, &from, p.surface, nullptr);
-            readyForPlainCopy(p.surface);
-        }
-        return p.surface;
+    for (const Prescaled& p : prescaled_) {
+        if (p.x == source.x && p.y == source.y && p.w == source.w && p.h == source.h && p.width == width &&
+            p.height == height && p.flip == flip)
+            return p.surface;
     }
-    // A new size: remember it, and prescale only if it comes again.
-    const Prescaled request{source.x, source.y, source.w, source.h, width, height, flip, nullptr};
+    // Made at the first request, so that a picture looks the same at its first frame as at later ones.
+    SDL_Surface* original = plain(flip);
+    SDL_Surface* surface =
+        original ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, original->format->format) : nullptr;
+    if (!surface)
+        return nullptr;
+    SDL_SetSurfaceBlendMode(original, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(original, 255, 255, 255);
+    SDL_SetSurfaceAlphaMod(original, 255);
+    SDL_Rect from = source;
+    SDL_BlitScaled(original, &from, surface, nullptr);
+    readyForPlainCopy(surface);
+    const Prescaled made{source.x, source.y, source.w, source.h, width, height, flip, surface};
     if (prescaled_.size() < MAX_PRESCALED) {
-        prescaled_.push_back(request);
+        prescaled_.push_back(made);
     } else {
         SDL_FreeSurface(prescaled_[nextReplaced_].surface);
-        prescaled_[nextReplaced_] = request;
+        prescaled_[nextReplaced_] = made;
         nextReplaced_ = (nextReplaced_ + 1) % MAX_PRESCALED;
     }
-    return nullptr;
+    return surface;
+}
+
+SurfaceBlitter::~SurfaceBlitter() {
+    SDL_FreeSurface(scratch_);
+}
+
+namespace {
+
+// Copies the pixels of `area` from one surface to the same place of another of the same format.
+void copyArea(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& area) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        std::memcpy(static_cast<Uint8*>(to.pixels) + static_cast<size_t>(y) * to.pitch + area.x * 4,
+                    static_cast<const Uint8*>(from.pixels) + static_cast<size_t>(y) * from.pitch + area.x * 4,
+                    static_cast<size_t>(area.w) * 4);
+    }
+}
+
+}  // namespace
+
+bool SurfaceBlitter::blitScaled(SDL_Surface* picture, const SDL_Rect& source, const SDL_Rect& destination) {
+    SDL_Rect from = source, to = destination;
+    SDL_Rect clip;
+    SDL_GetClipRect(target_, &clip);
+    const SDL_Rect bounds{0, 0, target_->w, target_->h};
+    SDL_Rect visible, drawn;
+    if (!SDL_IntersectRect(&destination, &bounds, &visible) || !SDL_IntersectRect(&visible, &clip, &drawn))
+        return true;
+    if (SDL_RectEquals(&visible, &drawn))
+        return SDL_BlitScaled(picture, &from, target_, &to) == 0;
+    if (!scratch_ || scratch_->w != target_->w || scratch_->h != target_->h) {
+        SDL_FreeSurface(scratch_);
+        scratch_ = SDL_CreateRGBSurfaceWithFormat(0, target_->w, target_->h, 32, target_->format->format);
+        if (!scratch_)
+            return false;
+    }
+    copyArea(*target_, *scratch_, visible);
+    if (SDL_BlitScaled(picture, &from, scratch_, &to) != 0)
+        return false;
+    copyArea(*scratch_, *target_, drawn);
+    return true;
 }
 
 bool SurfaceBlitter::copy(SurfacePicture& picture, const SDL_Rect& source, const SDL_Rect& destination,
@@ -148,9 +183,7 @@ bool SurfaceBlitter::copy(SurfacePicture& picture, const SDL_Rect& source, const
     SDL_SetSurfaceBlendMode(plain, picture.opaque() && !faded ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceColorMod(plain, modulation.r, modulation.g, modulation.b);
     SDL_SetSurfaceAlphaMod(plain, modulation.a);
-    const int status =
-        scaled ? SDL_BlitScaled(plain, &from, target_, &to) : SDL_BlitSurface(plain, &from, target_, &to);
-    return status == 0;
+    return scaled ? blitScaled(plain, from, to) : SDL_BlitSurface(plain, &from, target_, &to) == 0;
 }
 
 }  // namespace engine

@@ -15,8 +15,9 @@ namespace engine {
 // mirror orientation, made on first use, and beside it a run-length encoded copy for plain (untinted,
 // unfaded) copies of pictures with transparent pixels. The encoded copy skips transparent runs and
 // copies opaque runs without blending, which is what makes the large, mostly empty seabed and light
-// pictures cheap. A part of the picture drawn at the same scaled size twice in a row (a sprite at a
-// steady scale) gets a copy prescaled to that size, so later frames copy it unscaled.
+// pictures cheap. A part of the picture drawn at a scaled size gets a copy prescaled to that size (the
+// last few sizes are kept), so a sprite at a steady scale is copied unscaled, and its first frame looks
+// like the later ones.
 class SurfacePicture {
 public:
     // `rgba`: width × height pixels, R, G, B, A bytes, rows from the top, `pitch` bytes apart (a part of
@@ -37,7 +38,7 @@ public:
     // Encoded when the picture has transparent pixels, plain otherwise.
     SDL_Surface* forPlainCopy(int flip);
     // `source` (of the flipped picture) scaled to `width` × `height`, encoded like forPlainCopy; null
-    // until the same request has come twice in a row.
+    // when SDL could not make it.
     SDL_Surface* prescaled(const SDL_Rect& source, int width, int height, int flip);
 
 private:
@@ -48,7 +49,7 @@ private:
     struct Prescaled {
         int x, y, w, h;  // the source rectangle
         int width, height, flip;
-        SDL_Surface* surface;  // null while it has been asked for only once
+        SDL_Surface* surface;
     };
     static constexpr std::size_t MAX_PRESCALED = 8;
 
@@ -66,9 +67,17 @@ private:
 // blitters: opaque pictures as memory copies, transparent ones run-length encoded, tinted, faded or
 // scaled ones through SDL's modulating blitters. Blending matches the software renderer's (straight
 // alpha "over"); the target must be opaque, since the encoded copy writes opaque alpha.
+//
+// Drawing obeys the target's clip rectangle. SDL moves a scaled copy's source pixels when it clips the
+// copy, so a scaled copy that the clip rectangle cuts is made on a scratch copy of the target, clipped
+// only by the target's edges, and the pixels inside the clip rectangle are copied back: a frame drawn
+// in parts is the frame drawn whole.
 class SurfaceBlitter {
 public:
     explicit SurfaceBlitter(SDL_Surface* target) : target_(target) {}
+    ~SurfaceBlitter();
+    SurfaceBlitter(const SurfaceBlitter&) = delete;
+    SurfaceBlitter& operator=(const SurfaceBlitter&) = delete;
 
     // `source`: pixels of the unflipped picture; `destination`: target pixels; `modulation`: colour
     // and alpha that multiply the picture; `flip` as for SurfacePicture. False when SDL failed.
@@ -76,7 +85,10 @@ public:
               const SDL_Color& modulation, int flip);
 
 private:
+    bool blitScaled(SDL_Surface* picture, const SDL_Rect& source, const SDL_Rect& destination);
+
     SDL_Surface* target_;
+    SDL_Surface* scratch_ = nullptr;  // of the target's size and format, made on first use
 };
 
 }  // namespace engine
