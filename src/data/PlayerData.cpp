@@ -33,6 +33,22 @@ int PlayerData::bombs(BombKind kind) const {
     return member ? values_.*member : 0;
 }
 
+StoredProgress PlayerData::storedProgress() const {
+    return {values_.totalCoin,
+            values_.bestScore,
+            {values_.slowCount, values_.iceCount, values_.toxicCount, values_.electricCount}};
+}
+
+void PlayerData::replaceStoredProgress(const StoredProgress& progress) {
+    values_.totalCoin = addToStoredCount(progress.coins, 0);
+    values_.bestScore = addToStoredCount(progress.bestScore, 0);
+    int* const stocks[] = {&values_.slowCount, &values_.iceCount, &values_.toxicCount,
+                           &values_.electricCount};
+    for (size_t i = 0; i < progress.bombs.size(); ++i)
+        *stocks[i] = addToStoredCount(progress.bombs[i], 0);
+    save();
+}
+
 bool PlayerData::hasAnyBomb() const {
     for (BombKind kind : {BombKind::Slow, BombKind::Ice, BombKind::Toxic, BombKind::Electric})
         if (bombs(kind) > 0)

@@ -3,6 +3,8 @@
 #include "data/BombKind.h"
 #include "data/GameData.h"
 
+#include <array>
+
 namespace com::kolta::deepfin {
 
 // The player's lasting progress (coin balance, best score, a stock of each bomb kind) and the tally of
@@ -13,6 +15,14 @@ namespace com::kolta::deepfin {
 //
 // The values live in a GameData, which code not yet handed a context still reaches as the process
 // instance; the application hands that one in.
+// The lasting values as stored: the balance, the best score and the stock of each bomb kind in kind
+// order (slow, ice, toxic, electric).
+struct StoredProgress {
+    int coins = 0;
+    int bestScore = 0;
+    std::array<int, 4> bombs{};
+};
+
 class PlayerData {
 public:
     explicit PlayerData(GameData& values) : values_(values) {}
@@ -54,6 +64,12 @@ public:
     // Records the score of a finished game. A score above the best becomes the best and is saved at
     // once. Returns whether it was a new best (a score equal to the best is not).
     bool submitScore(int finalScore) { return values_.submitScore(finalScore); }
+
+    // The lasting values, for a copy kept aside (a replay keeps the player data its game started from).
+    StoredProgress storedProgress() const;
+    // Replaces the lasting values, each brought within 0..MAX_STORED_COUNT, and saves them (a watched
+    // replay's player data, on a scratch data directory).
+    void replaceStoredProgress(const StoredProgress& progress);
 
     // The game in progress.
     const GameTally& tally() const { return values_; }

@@ -39,7 +39,7 @@ ReplayPlayer::~ReplayPlayer() {
 
 void ReplayPlayer::start() {
     engine::Director& director = engine::Director::instance();
-    applyPlayerData(context_.recognizer, replay_.playerData);
+    applyPlayerData(context_, replay_.playerData);
     director.holdFrameSize(replay_.frameSize);
     director.getEventDispatcher().setInputObserver(this);
     director.setFrameStartHook([this] { frameStarting(); });

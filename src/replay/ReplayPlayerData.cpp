@@ -1,6 +1,5 @@
 #include "replay/ReplayPlayerData.h"
 
-#include "data/GameData.h"
 #include "data/PlayerSettings.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/DurableFile.h"
@@ -16,15 +15,10 @@
 namespace com::kolta::deepfin {
 namespace {
 
-// The stored members of the player data and where a replay keeps each.
-const std::pair<int GameData::*, int ReplayPlayerData::*> STORED_COUNTS[] = {
-    {&GameData::totalCoin, &ReplayPlayerData::totalCoin},
-    {&GameData::bestScore, &ReplayPlayerData::bestScore},
-    {&GameData::slowCount, &ReplayPlayerData::slowCount},
-    {&GameData::iceCount, &ReplayPlayerData::iceCount},
-    {&GameData::toxicCount, &ReplayPlayerData::toxicCount},
-    {&GameData::electricCount, &ReplayPlayerData::electricCount},
-};
+// Where a replay keeps each bomb stock, in kind order.
+constexpr int ReplayPlayerData::*STORED_BOMBS[] = {&ReplayPlayerData::slowCount, &ReplayPlayerData::iceCount,
+                                                   &ReplayPlayerData::toxicCount,
+                                                   &ReplayPlayerData::electricCount};
 
 std::string personalTemplatePath() {
     return engine::dataDirectory() + "/" + PERSONAL_TEMPLATE_FILE;
@@ -53,15 +47,17 @@ std::vector<Hint> hintsToApply(const std::optional<std::vector<std::string>>& na
 
 }  // namespace
 
-ReplayPlayerData currentPlayerData(const GestureRecognizer& recognizer) {
-    const GameData& game = *GameData::getInstance();
+ReplayPlayerData currentPlayerData(const GameContext& context) {
+    const StoredProgress progress = context.player.storedProgress();
     ReplayPlayerData data;
-    for (const auto& [stored, kept] : STORED_COUNTS)
-        data.*kept = game.*stored;
+    data.totalCoin = progress.coins;
+    data.bestScore = progress.bestScore;
+    for (size_t i = 0; i < progress.bombs.size(); ++i)
+        data.*STORED_BOMBS[i] = progress.bombs[i];
     data.tutorialSeen = engine::Settings::instance().getBool(GameLayer::TUTORIAL_SEEN_KEY, false);
     data.gameSpeedPercent = PlayerSettings::gameSpeedPercent();
     data.highContrastSymbols = PlayerSettings::highContrastSymbols();
-    data.recognitionMethod = recognizer.method();
+    data.recognitionMethod = context.recognizer.method();
     data.personalTemplates = personalTemplateText();
     data.hintsSeen.emplace();
     for (Hint hint : seenHints())
@@ -69,12 +65,13 @@ ReplayPlayerData currentPlayerData(const GestureRecognizer& recognizer) {
     return data;
 }
 
-void applyPlayerData(GestureRecognizer& recognizer, const ReplayPlayerData& data) {
-    GameData& game = *GameData::getInstance();
-    for (const auto& [stored, kept] : STORED_COUNTS)
-        game.*stored = data.*kept;
+void applyPlayerData(GameContext& context, const ReplayPlayerData& data) {
+    StoredProgress progress{data.totalCoin, data.bestScore, {}};
+    for (size_t i = 0; i < progress.bombs.size(); ++i)
+        progress.bombs[i] = data.*STORED_BOMBS[i];
     engine::Settings::instance().setBool(GameLayer::TUTORIAL_SEEN_KEY, data.tutorialSeen);
-    game.save();
+    context.player.replaceStoredProgress(progress);
+    GestureRecognizer& recognizer = context.recognizer;
     PlayerSettings::setGameSpeedPercent(data.gameSpeedPercent);
     PlayerSettings::setHighContrastSymbols(data.highContrastSymbols);
     setSeenHints(hintsToApply(data.hintsSeen));

@@ -48,7 +48,7 @@ void recordGames() {
     gameStartingStep() = [&active] {
         const uint32_t seed = active.seeds.next();
         active.context.random.seed(seed);
-        active.recorder.gameStarting(seed, currentPlayerData(active.context.recognizer));
+        active.recorder.gameStarting(seed, currentPlayerData(active.context));
     };
 }
 

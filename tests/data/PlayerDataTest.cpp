@@ -132,5 +132,14 @@ TEST_F(PlayerDataTest, StartingAGameClearsTheTallyAndKeepsTheLastingValues) {
     EXPECT_EQ(stored(), (std::array<int, 5>{100, 2, 4, 3, 3}));
 }
 
+TEST_F(PlayerDataTest, StoredProgressIsReplacedWithinTheStoredRangeAndSaved) {
+    player_.replaceStoredProgress({250, 40, {0, -3, 7, MAX_STORED_COUNT + 1}});
+    const StoredProgress progress = player_.storedProgress();
+    EXPECT_EQ(progress.coins, 250);
+    EXPECT_EQ(progress.bestScore, 40);
+    EXPECT_EQ(progress.bombs, (std::array<int, 4>{0, 0, 7, MAX_STORED_COUNT}));
+    EXPECT_EQ(stored(), (std::array<int, 5>{250, 0, 0, 7, MAX_STORED_COUNT}));
+}
+
 }  // namespace
 }  // namespace com::kolta::deepfin

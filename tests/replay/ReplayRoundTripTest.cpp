@@ -213,7 +213,7 @@ TEST_F(ReplayRoundTripTest, AWatchedGameShowsTheHintsItsPlayerSaw) {
 }
 
 TEST_F(ReplayRoundTripTest, AWatchStartsWithTheRecordedHintsOrNoneForAnOlderRecording) {
-    ReplayPlayerData data = currentPlayerData(context().recognizer);
+    ReplayPlayerData data = currentPlayerData(context());
     const struct {
         std::optional<std::vector<std::string>> recorded;
         std::vector<Hint> seen;
@@ -224,7 +224,7 @@ TEST_F(ReplayRoundTripTest, AWatchStartsWithTheRecordedHintsOrNoneForAnOlderReco
     };
     for (const auto& c : cases) {
         data.hintsSeen = c.recorded;
-        applyPlayerData(context().recognizer, data);
+        applyPlayerData(context(), data);
         EXPECT_EQ(seenHints(), c.seen);
     }
 }
