@@ -32,6 +32,9 @@ struct SceneRoutes {
     enum class KeptGame { Best, Last };
     std::function<std::string(KeptGame)> keptReplay;
     std::function<bool(const std::string& file)> watchReplay;
+    // The application's trip to the background (true) or back (false): a watched game hands its
+    // recorded trips to it. Empty: the trips are not played again.
+    std::function<void(bool toBackground)> appLifecycle;
 };
 
 }  // namespace com::kolta::deepfin

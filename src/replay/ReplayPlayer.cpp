@@ -1,6 +1,5 @@
 #include "replay/ReplayPlayer.h"
 
-#include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
 #include "game/layer/GameLayer.h"
@@ -187,12 +186,9 @@ void ReplayPlayer::deliver(const ReplayEvent& event) {
             break;
         case ReplayEvent::Kind::Background:
         case ReplayEvent::Kind::Foreground:
-            if (auto* app = engine::Application::getInstance()) {
+            if (context_.routes.appLifecycle) {
                 handingInLifecycle_ = true;
-                if (event.kind == ReplayEvent::Kind::Background)
-                    app->applicationDidEnterBackground();
-                else
-                    app->applicationWillEnterForeground();
+                context_.routes.appLifecycle(event.kind == ReplayEvent::Kind::Background);
                 handingInLifecycle_ = false;
             }
             break;

@@ -84,6 +84,12 @@ void AppDelegate::buildContext() {
     routes.watchReplay = [this](const std::string& file) {
         return watchKeptReplay(*context_, file, [this] { return RecordsLayer::createScene(*context_); });
     };
+    routes.appLifecycle = [this](bool toBackground) {
+        if (toBackground)
+            applicationDidEnterBackground();
+        else
+            applicationWillEnterForeground();
+    };
 }
 
 void AppDelegate::initGLContextAttrs() {

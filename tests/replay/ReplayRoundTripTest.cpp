@@ -52,6 +52,13 @@ protected:
         engine::Settings::instance().setBool(GameLayer::TUTORIAL_SEEN_KEY, true);
         context().routes.popups = std::make_shared<PopupFactory>(context());
         context().routes.gameStarting = [] { replayGameStarting(); };
+        // As the game's application does: a watched game's recorded trips reach the application.
+        context().routes.appLifecycle = [this](bool toBackground) {
+            if (toBackground)
+                app.applicationDidEnterBackground();
+            else
+                app.applicationWillEnterForeground();
+        };
     }
     void TearDown() override {
         endReplays();

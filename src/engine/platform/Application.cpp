@@ -4,23 +4,9 @@ namespace engine {
 
 namespace {
 
-Application* currentApplication = nullptr;
 GLContextAttrs contextAttrs;
 
 }  // namespace
-
-Application::Application() {
-    currentApplication = this;
-}
-
-Application::~Application() {
-    if (currentApplication == this)
-        currentApplication = nullptr;
-}
-
-Application* Application::getInstance() {
-    return currentApplication;
-}
 
 void Application::setGLContextAttrs(const GLContextAttrs& attrs) {
     contextAttrs = attrs;

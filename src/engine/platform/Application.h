@@ -17,18 +17,15 @@ struct GLContextAttrs {
     int stencil = 8;
 };
 
-// The game's application object, driven by the host loop. One exists per process; it registers
-// itself on construction and getInstance() returns it (null when there is none). The hosts are handed
-// it; getInstance serves a replay being watched, which hands its recorded trips to the background to
-// whichever application runs (a watch may start from a screen, which is not handed the application).
+// The game's application object, driven by the host loop that is handed it. There is no process-wide
+// instance: what else needs the application's life cycle is given a way to it (the game's context
+// routes a watched replay's recorded trips to the background).
 class Application {
 public:
-    Application();
-    virtual ~Application();
+    Application() = default;
+    virtual ~Application() = default;
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
-
-    static Application* getInstance();
 
     // Called once the host is ready (window or headless); false aborts the start.
     virtual bool applicationDidFinishLaunching() = 0;
