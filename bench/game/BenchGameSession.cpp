@@ -1,5 +1,6 @@
 #include "BenchGameSession.h"
 
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
@@ -19,6 +20,7 @@ namespace deepfin_bench {
 
 using com::kolta::deepfin::GameData;
 using com::kolta::deepfin::GameLayer;
+using com::kolta::deepfin::testPlayerValues;
 
 BenchGameSession::BenchGameSession(long seed, const std::string& parentDir) {
     std::string pattern = parentDir + "/deepfin-bench-XXXXXX";
@@ -33,8 +35,8 @@ BenchGameSession::BenchGameSession(long seed, const std::string& parentDir) {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
     engine::Settings::instance().reload();
     engine::Settings::instance().setBool("tut", true);
-    GameData::getInstance()->load();
-    GameData::getInstance()->resetTemporaryData();
+    testPlayerValues().load();
+    testPlayerValues().resetTemporaryData();
     context().random.seed(static_cast<uint32_t>(seed));
     context().routes.popups = std::make_shared<com::kolta::deepfin::PopupFactory>(context());
 }

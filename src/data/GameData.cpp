@@ -30,11 +30,6 @@ int addToStoredCount(int value, int amount) {
     return static_cast<int>(std::clamp<long long>(sum, 0, MAX_STORED_COUNT));
 }
 
-GameData* GameData::getInstance() {
-    static GameData instance;
-    return &instance;
-}
-
 void GameData::load() {
     totalCoin = storedCount(KEY_TOTAL_COIN, FIRST_LAUNCH_COINS);
     bestScore = storedCount(KEY_BEST_SCORE, 0);

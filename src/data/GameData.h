@@ -30,14 +30,11 @@ struct GameTally {
 };
 
 // The values behind PlayerData: the player's lasting progress (coins, best score, bomb stock) mirrored
-// from the settings store, and the tally of the game in progress. New code changes them through
-// PlayerData; code not yet handed a context still reaches the process instance and its members
-// directly and calls save() after a lasting change. Main thread only.
+// from the settings store, and the tally of the game in progress. The application owns one (a test
+// program hands its own in); game code changes them only through PlayerData. The stored members are 0
+// until load(). Main thread only.
 class GameData : public GameTally {
 public:
-    // The process instance the application's PlayerData is over, made on first use with the tally at
-    // 0; the stored members are 0 until load().
-    static GameData* getInstance();
     GameData() = default;
 
     // Reads the stored members; keys never written give 100 coins, best score 0 and three of each bomb.

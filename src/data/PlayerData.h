@@ -13,8 +13,7 @@ namespace com::kolta::deepfin {
 // changes nothing, and every change to the lasting values is saved to the settings store at once (so
 // leaving the app at any moment loses nothing). The tally is never stored. Main thread only.
 //
-// The values live in a GameData, which code not yet handed a context still reaches as the process
-// instance; the application hands that one in.
+// The values live in a GameData its owner hands in (the application's own, or a test's).
 // The lasting values as stored: the balance, the best score and the stock of each bomb kind in kind
 // order (slow, ice, toxic, electric).
 struct StoredProgress {

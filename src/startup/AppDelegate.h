@@ -18,8 +18,10 @@ namespace com::kolta::deepfin {
 // context over it (see context/GameContext.h), built at the launch; it must outlive every scene.
 class AppDelegate : public engine::Application {
 public:
-    // Talks to `services` (the desktop stand-ins unless the maker brings others).
-    explicit AppDelegate(PlatformServices services = {}) : services(std::move(services)) {}
+    // Talks to `services` (the desktop stand-ins unless the maker brings others). The player's values
+    // live in `values` when given (a test that reads what the launch loaded), else in the application's own.
+    explicit AppDelegate(PlatformServices services = {}, GameData* values = nullptr)
+        : player(values ? *values : ownValues), services(std::move(services)) {}
     ~AppDelegate() override;
 
     // Asks for 8-bit colour and alpha, a 24-bit depth and an 8-bit stencil buffer.
@@ -56,7 +58,8 @@ private:
     // recognizer reads its templates through them.
     void buildContext();
 
-    PlayerData player{*GameData::getInstance()};
+    GameData ownValues;
+    PlayerData player;
     Records records;
     SoundHelper sound;
     engine::RandomSource random;

@@ -34,8 +34,8 @@ protected:
         engine::useRecordingAudio();
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
         engine::Settings::instance().reload();
-        GameData::getInstance()->load();
-        GameData::getInstance()->resetTemporaryData();
+        testPlayerValues().load();
+        testPlayerValues().resetTemporaryData();
         context().random.seed(1);
         context().routes.popups = std::make_shared<PopupFactory>(context());
         runner.run(GameLayer::createScene(context()));

@@ -6,13 +6,20 @@
 
 namespace com::kolta::deepfin {
 
+// The player's values in a test program: every TestContext's player data is over them, a test sets up a
+// state by writing them, and a test that launches the application hands them to it.
+inline GameData& testPlayerValues() {
+    static GameData values;
+    return values;
+}
+
 // A context of the test's own, for building scenes: its own sound, desktop stand-in services (replace
 // what the test watches), analytics over them, leaderboard and empty routes (fill what the test uses), a
 // random source at RandomSource::DEFAULT_SEED (seed it for other draws), records of its own (read from the
 // data directory at first use) and the player's recognizer (shipped templates, the personal ones of the
-// data directory, the stored method). The player data is over the process's values.
+// data directory, the stored method). The player data is over testPlayerValues().
 struct TestContext {
-    PlayerData player{*GameData::getInstance()};
+    PlayerData player{testPlayerValues()};
     SoundHelper sound;
     engine::RandomSource random;
     PlatformServices services;

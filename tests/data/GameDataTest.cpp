@@ -37,7 +37,10 @@ protected:
         engine::Settings::instance().reload();
     }
 
-    static GameData& data() { return *GameData::getInstance(); }
+    static GameData& data() {
+        static GameData values;
+        return values;
+    }
 
     // What a new process of the game loads from this data directory.
     StoredValues loadedByNewProcess() const {

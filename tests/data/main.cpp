@@ -9,7 +9,8 @@
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], GAME_DATA_CHILD_FLAG) == 0) {
         engine::setDataDirectory(argv[2]);
-        auto* data = com::kolta::deepfin::GameData::getInstance();
+        com::kolta::deepfin::GameData values;
+        auto* data = &values;
         data->load();
         std::printf("%d %d %d %d %d %d\n", data->totalCoin, data->bestScore, data->slowCount, data->iceCount,
                     data->toxicCount, data->electricCount);

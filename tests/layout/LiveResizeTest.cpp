@@ -1,5 +1,6 @@
 // Resizing while a screen is up: it is placed again at once, fits, and nothing it was doing is lost.
 #include "LayoutFixture.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "engine/render/nodes/Label.h"
 #include "engine/scenefile/SceneReader.h"
@@ -28,7 +29,7 @@ struct GameMoment {
     std::vector<float> sharkY;
 
     static GameMoment of(const GameLayer& game) {
-        GameMoment moment{GameData::getInstance()->score,
+        GameMoment moment{testPlayerValues().score,
                           game.session().spawnCount(),
                           game.waves().secondsToNextShark(),
                           game.session().state(),
@@ -124,7 +125,7 @@ TEST_F(LiveResizeTest, PopupsOpenedAfterAResizeHaveEveryPart) {
 TEST_F(LiveResizeTest, TheGameOverCountGoesOnToTheScore) {
     useFrame({1136, 640});
     GameLayer& game = startGame();
-    GameData::getInstance()->score = 17;
+    testPlayerValues().score = 17;
     auto popup = GameOverLayer::create(context());
     GameOverLayer& over = *popup;
     game.addChild(popup, GameLayer::TAG_GAME_OVER_POPUP, GameLayer::TAG_GAME_OVER_POPUP);

@@ -1,5 +1,6 @@
 // Every screen and popup, built at every landscape shape, fits the visible area with its buttons apart.
 #include "LayoutFixture.h"
+#include "context/TestContext.h"
 #include "data/Records.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Button.h"
@@ -179,7 +180,7 @@ TEST_P(ScreenLayoutTest, ContinueHintClearOfTheOffer) {
     GameLayer& game = startGame();
     FirstGameHints* hints = FirstGameHints::attach(game, std::make_shared<SettingsHintMemory>());
     ASSERT_NE(hints, nullptr);
-    GameData::getInstance()->totalCoin = GameLayer::CONTINUE_PRICE;
+    testPlayerValues().totalCoin = GameLayer::CONTINUE_PRICE;
     ASSERT_TRUE(runner.stepUntil(
         [&game] {
             const engine::Node* offer = game.getChildByTag(GameLayer::TAG_CONTINUE_POPUP);
@@ -210,7 +211,7 @@ TEST_P(ScreenLayoutTest, PausePopup) {
 
 TEST_P(ScreenLayoutTest, ContinueOffer) {
     GameLayer& game = startGame();
-    GameData::getInstance()->totalCoin = GameLayer::CONTINUE_PRICE;
+    testPlayerValues().totalCoin = GameLayer::CONTINUE_PRICE;
     const engine::Node* offer = nullptr;
     ASSERT_TRUE(runner.stepUntil(
         [&game, &offer] {

@@ -1,4 +1,5 @@
 #include "MenuFixture.h"
+#include "context/TestContext.h"
 #include "engine/base/PlayerNotice.h"
 #include "engine/base/Settings.h"
 #include "screens/MenuLayer.h"
@@ -49,7 +50,7 @@ TEST_F(MenuShareTest, CompletedFacebookShareCountsTwentyCoinsUpEveryFiftiethOfAS
     EXPECT_TRUE(journalHas("event ui_action button_click MenuScene:facebook 0"));
     runner.step(2);  // the login, then the share dialog, each answer one frame later
 
-    EXPECT_EQ(GameData::getInstance()->totalCoin, 120);
+    EXPECT_EQ(testPlayerValues().totalCoin, 120);
     EXPECT_EQ(storedCoins(), 120);
     EXPECT_EQ(effectsPlayed("sounds/bonus.wav"), 1);
     ASSERT_NE(menu->getChildByTag(MenuLayer::TAG_BONUS_TEXT), nullptr);
@@ -71,7 +72,7 @@ TEST_F(MenuShareTest, SecondFacebookShareSkipsTheLoginAndPaysAgain) {
     runner.step(2);
     tapOn(shareButton(MenuLayer::TAG_FACEBOOK_SYMBOL));
     runner.step();
-    EXPECT_EQ(GameData::getInstance()->totalCoin, 140);
+    EXPECT_EQ(testPlayerValues().totalCoin, 140);
 }
 
 TEST_F(MenuShareTest, ShareThatDoesNotCompletePaysNothing) {
@@ -83,7 +84,7 @@ TEST_F(MenuShareTest, ShareThatDoesNotCompletePaysNothing) {
             tapOn(shareButton(symbol));
             runner.step(3);
         }
-        EXPECT_EQ(GameData::getInstance()->totalCoin, 100);
+        EXPECT_EQ(testPlayerValues().totalCoin, 100);
         EXPECT_EQ(menu->getChildByTag(MenuLayer::TAG_BONUS_TEXT), nullptr);
     }
 }
@@ -103,7 +104,7 @@ TEST_F(MenuShareTest, PostedTwitterOrGoogleStoryPaysLikeTheGameOverShare) {
         EXPECT_EQ(menu->shareProvider, c.provider);
         runner.step(2);  // the kit's login, then the story
         expectedCoins += 20;
-        EXPECT_EQ(GameData::getInstance()->totalCoin, expectedCoins);
+        EXPECT_EQ(testPlayerValues().totalCoin, expectedCoins);
         EXPECT_TRUE(journalHas(std::string("event ui_action button_click ") + c.label + " 0"));
     }
 }
@@ -118,7 +119,7 @@ TEST_F(MenuShareTest, AShareButtonOfAServiceThatIsOffSaysSo) {
               (std::vector<std::string>{"Twitter sharing is not available here",
                                         "Google+ sharing is not available here"}));
     runner.step(2);
-    EXPECT_EQ(GameData::getInstance()->totalCoin, 100);
+    EXPECT_EQ(testPlayerValues().totalCoin, 100);
     EXPECT_TRUE(journalHas("event ui_action button_click MenuScene:twitter 0"));
 }
 
@@ -126,7 +127,7 @@ TEST_F(MenuShareTest, LeavingTheMenuStopsListeningToTheServices) {
     tapOn(shareButton(MenuLayer::TAG_FACEBOOK_SYMBOL));
     runner.run(engine::Scene::create());
     runner.step(3);
-    EXPECT_EQ(GameData::getInstance()->totalCoin, 100);
+    EXPECT_EQ(testPlayerValues().totalCoin, 100);
 }
 
 }  // namespace

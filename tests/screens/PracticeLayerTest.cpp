@@ -1,4 +1,5 @@
 #include "MenuFixture.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "gesture/GestureRecognizer.h"
 #include "gesture/StrokeSynthesizer.h"
@@ -11,6 +12,7 @@ namespace {
 using com::kolta::GestureRecognizer;
 using com::kolta::deepfin::GameData;
 using com::kolta::deepfin::PracticeLayer;
+using com::kolta::deepfin::testPlayerValues;
 
 class PracticeLayerTest : public MenuFixture {
 protected:
@@ -75,7 +77,7 @@ TEST_F(PracticeLayerTest, NamesSymbolsAsAPlayerCallsThem) {
 // Up to three strokes per symbol are kept, stay for the next launch, and are cleared per symbol; the
 // coins never change.
 TEST_F(PracticeLayerTest, KeptStrokesStayForTheNextLaunchUntilCleared) {
-    const int coins = GameData::getInstance()->totalCoin;
+    const int coins = testPlayerValues().totalCoin;
     openPractice();
     practice->chooseSymbol(2);
     ASSERT_EQ(practice->chosenSymbol(), "M");
@@ -103,7 +105,7 @@ TEST_F(PracticeLayerTest, KeptStrokesStayForTheNextLaunchUntilCleared) {
     EXPECT_EQ(kept("M"), 0u);
     EXPECT_EQ(kept("V"), 1u);
     EXPECT_TRUE(journalHas("event ui_action button_click Practice Screen:Clear 0"));
-    EXPECT_EQ(GameData::getInstance()->totalCoin, coins);
+    EXPECT_EQ(testPlayerValues().totalCoin, coins);
 }
 
 // Each line (a reading of a long symbol name, kept, cleared) stays in the panel, left of the drawing box.

@@ -33,7 +33,7 @@ protected:
         engine::FileLookup::instance().setSearchPaths({"iphonehd"});
         com::kolta::setStandInConfig({});
         test.get().services.analytics = std::make_unique<RecordingAnalytics>(journal);
-        com::kolta::deepfin::GameData::getInstance()->load();
+        com::kolta::deepfin::testPlayerValues().load();
     }
     void TearDown() override {
         engine::Director::instance().reset();

@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "context/TestContext.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 #include "screens/MenuLayer.h"
@@ -13,7 +14,7 @@ using SplashLayerTest = ScreenFixture;
 
 TEST_F(SplashLayerTest, LoadsTheSheetAndThePlayerDataWhenBuilt) {
     engine::SpriteFrameCache::instance().removeSpriteFrames();
-    GameData::getInstance()->totalCoin = -1;
+    testPlayerValues().totalCoin = -1;
 
     runner.run(SplashLayer::createScene(context()));
 
@@ -29,7 +30,7 @@ TEST_F(SplashLayerTest, LoadsTheSheetAndThePlayerDataWhenBuilt) {
     }
     for (const char* picture : {"bg_front_3.png", "img_bg_over.png"})
         EXPECT_TRUE(engine::TextureCache::instance().getTextureForKey(picture)) << picture;
-    EXPECT_EQ(GameData::getInstance()->totalCoin, 100);
+    EXPECT_EQ(testPlayerValues().totalCoin, 100);
     EXPECT_EQ(journal, std::vector<std::string>{"screen Splash Screen"});
 }
 

@@ -152,12 +152,12 @@ TEST_F(LaunchSequenceTest, BrokenSettingsFileStartsWithDefaultsLogsOnceAndIsRewr
         engine::Settings::instance().reload();
         app.applicationDidFinishLaunching();
         runner.step(31);
-        EXPECT_EQ(GameData::getInstance()->totalCoin, 100);
+        EXPECT_EQ(app.context()->player.coins(), 100);
         EXPECT_EQ(
             std::count_if(log.lines().begin(), log.lines().end(),
                           [](const std::string& line) { return line.find("settings") != std::string::npos; }),
             1);
-        GameData::getInstance()->save();
+        app.context()->player.save();
         engine::Settings::instance().reload();
         EXPECT_EQ(engine::Settings::instance().getInt("key_total_coin", -1), 100);
     }

@@ -98,7 +98,7 @@ void settingsCase(const std::string& contents, const std::string& dir, Tally& ta
     engine::setDataDirectory(caseDir);
     writeFile(caseDir + "/settings.json", contents);
     engine::Settings::instance().reload();
-    GameData& data = *GameData::getInstance();
+    GameData data;
     data.load();
     for (const int value : {data.totalCoin, data.bestScore, data.slowCount, data.iceCount, data.toxicCount,
                             data.electricCount}) {
@@ -156,9 +156,10 @@ int fuzz(const Options& options) {
     fs::create_directories(baseDir);
     engine::setDataDirectory(baseDir);
     engine::Settings::instance().reload();
-    GameData::getInstance()->load();
-    GameData::getInstance()->bestScore = 1234;
-    GameData::getInstance()->save();
+    GameData base;
+    base.load();
+    base.bestScore = 1234;
+    base.save();
     const std::string settings = readFile(baseDir + "/settings.json");
     const std::string templates = readFile(com::kolta::GESTURE_TEMPLATE_FILE);
     const std::string scenes[] = {readFile("Bom.csb"), readFile("Tutorial.csb"), readFile("ShopScene.csb")};

@@ -157,9 +157,9 @@ void busyGame(TourDriver& tour, GameLayer& game, std::mt19937& rng) {
     engine::Node* ice = game.bombButton(BombKind::Ice);
     if (!ice || !ice->isVisible())
         throw TourError("no ice bomb on the item board");
-    const int iceBefore = GameData::getInstance()->iceCount;
+    const int iceBefore = game.playerData().bombs(BombKind::Ice);
     tour.tap(*ice);
-    if (GameData::getInstance()->iceCount >= iceBefore)
+    if (game.playerData().bombs(BombKind::Ice) >= iceBefore)
         throw TourError("the ice bomb did not launch");
     tour.wait(COOLDOWN_SHOT_DELAY);
     tour.shoot("item_board_cooldown.png");
@@ -193,7 +193,7 @@ void pausePopup(TourDriver& tour, GameLayer& game) {
 
 // The diver is left alone until a shark reaches him.
 void continueOffer(TourDriver& tour, GameLayer& game) {
-    if (GameData::getInstance()->totalCoin < GameLayer::CONTINUE_PRICE)
+    if (game.playerData().coins() < GameLayer::CONTINUE_PRICE)
         throw TourError("too few coins for the continue offer");
     HelpPopupLayer* offer = nullptr;
     tour.waitUntil(

@@ -115,6 +115,8 @@ public:
 
     // The game's model and systems.
     GameSession& session() { return gameSession; }
+    // The player data the game plays with (tools read the balance and the bomb stock through it).
+    const PlayerData& playerData() const { return context.player; }
     const GameSession& session() const { return gameSession; }
     LiveSharks& sharks() { return liveSharks; }
     const LiveSharks& sharks() const { return liveSharks; }

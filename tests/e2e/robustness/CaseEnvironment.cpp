@@ -2,6 +2,7 @@
 
 #include "IdleDataDirectory.h"
 #include "RecordingAudio.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
@@ -70,7 +71,7 @@ com::kolta::deepfin::GameContext& CaseEnvironment::context() {
 
 void CaseEnvironment::readPlayerData() {
     engine::Settings::instance().reload();
-    com::kolta::deepfin::GameData::getInstance()->load();
+    com::kolta::deepfin::testPlayerValues().load();
 }
 
 namespace {
@@ -94,7 +95,8 @@ void CaseEnvironment::launchToMenu() {
     // The scenes of an earlier launch end before its application does.
     if (app_)
         engine::Director::instance().reset();
-    app_ = std::make_unique<com::kolta::deepfin::AppDelegate>();
+    app_ = std::make_unique<com::kolta::deepfin::AppDelegate>(com::kolta::PlatformServices{},
+                                                              &com::kolta::deepfin::testPlayerValues());
     EXPECT_TRUE(app_->applicationDidFinishLaunching());
     runner_.step(FRAMES_TO_MENU);
     EXPECT_TRUE(menuIsRunning());

@@ -3,6 +3,7 @@
 // says what is wrong in one line, and that the file the player had is still there.
 #include "CaseEnvironment.h"
 #include "TextFile.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "engine/base/FileRead.h"
 #include "engine/base/Settings.h"
@@ -26,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using com::kolta::deepfin::GameData;
 using com::kolta::deepfin::MAX_STORED_COUNT;
+using com::kolta::deepfin::testPlayerValues;
 
 std::string nested(int depth, const std::string& inside = "") {
     return std::string(static_cast<size_t>(depth), '[') + inside +
@@ -98,7 +100,7 @@ TEST(HostileFileRobustness, SettingsThatCannotBeUsedAreKeptAndTheGameRunsOn) {
         ASSERT_EQ(problems.size(), 1u) << joinLines(env.logLines());
         EXPECT_NE(problems[0].find(engine::Settings::filePath()), std::string::npos) << problems[0];
 
-        GameData& data = *GameData::getInstance();
+        GameData& data = testPlayerValues();
         data.totalCoin = 321;
         data.save();
         const auto aside = brokenCopies(env.dataDir());
@@ -106,7 +108,7 @@ TEST(HostileFileRobustness, SettingsThatCannotBeUsedAreKeptAndTheGameRunsOn) {
             case Kept::MovedAside:
                 ASSERT_EQ(aside.size(), 1u);
                 EXPECT_TRUE(readTextFile(aside[0]) == before.contents) << "kept byte for byte";
-                EXPECT_EQ(GameData::getInstance()->bestScore, 0);
+                EXPECT_EQ(testPlayerValues().bestScore, 0);
                 break;
             case Kept::Untouched:
                 EXPECT_TRUE(aside.empty());
@@ -135,7 +137,7 @@ TEST(HostileFileRobustness, AnUnreadableSettingsFileIsNeverReplaced) {
     fs::permissions(env.dataDir().file("settings.json"), fs::perms::none);
     engine::Settings::instance().reload();
     env.launchToMenu();
-    GameData::getInstance()->save();
+    testPlayerValues().save();
     fs::permissions(env.dataDir().file("settings.json"), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_NE(readTextFile(env.dataDir().file("settings.json")).find("777"), std::string::npos);
 }
@@ -145,7 +147,7 @@ TEST(HostileFileRobustness, StoredNumbersOutOfRangeAreClampedAndSumsSaturate) {
     writeSettings(env.dataDir(), R"({"key_total_coin": 2147483647, "key_slow_count": -5,
                                      "key_ice_count": 2147483647, "key_best_score": 1e300})");
     env.readPlayerData();
-    GameData& data = *GameData::getInstance();
+    GameData& data = testPlayerValues();
     EXPECT_EQ(data.totalCoin, MAX_STORED_COUNT);
     EXPECT_EQ(data.slowCount, 0);
     EXPECT_EQ(data.iceCount, MAX_STORED_COUNT);

@@ -1,5 +1,6 @@
 #include "CaseEnvironment.h"
 #include "TextFile.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "engine/base/Settings.h"
 
@@ -13,6 +14,7 @@ namespace deepfin_robustness {
 namespace {
 
 using com::kolta::deepfin::GameData;
+using com::kolta::deepfin::testPlayerValues;
 
 struct StoredValues {
     int totalCoin;
@@ -41,12 +43,12 @@ constexpr std::pair<const char*, int StoredValues::*> STORED_KEYS[] = {
 };
 
 StoredValues playerData() {
-    const GameData& d = *GameData::getInstance();
+    const GameData& d = testPlayerValues();
     return {d.totalCoin, d.bestScore, d.slowCount, d.iceCount, d.toxicCount, d.electricCount};
 }
 
 void setPlayerData(const StoredValues& v) {
-    GameData& d = *GameData::getInstance();
+    GameData& d = testPlayerValues();
     d.totalCoin = v.totalCoin;
     d.bestScore = v.bestScore;
     d.slowCount = v.slowCount;
@@ -72,7 +74,7 @@ const std::string& savedSettingsFile() {
         engine::Settings::instance().reload();
         env.launchToMenu();
         setPlayerData(SAVED);
-        GameData::getInstance()->save();
+        testPlayerValues().save();
         return readTextFile(engine::Settings::filePath());
     }();
     return contents;
@@ -80,7 +82,7 @@ const std::string& savedSettingsFile() {
 
 // The next save writes a file that holds the values in play.
 void expectNextSaveIsValid() {
-    GameData::getInstance()->save();
+    testPlayerValues().save();
     rapidjson::Document document;
     ASSERT_TRUE(parsesAsObject(readTextFile(engine::Settings::filePath()), document));
     const StoredValues inPlay = playerData();

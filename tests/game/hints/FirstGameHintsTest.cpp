@@ -1,5 +1,6 @@
 // The hints in a real game: each at its moment, once ever, above the game and never in its way.
 #include "GameLayerFixture.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Director.h"
@@ -20,6 +21,7 @@ using com::kolta::deepfin::GameLayer;
 using com::kolta::deepfin::Hint;
 using com::kolta::deepfin::hintSeenKey;
 using com::kolta::deepfin::installFirstGameHints;
+using com::kolta::deepfin::testPlayerValues;
 
 class FirstGameHintsTest : public GameLayerTest {
 protected:
@@ -57,7 +59,7 @@ protected:
                                       2);
                 break;
             case Hint::ContinueOffer:
-                GameData::getInstance()->totalCoin = GameLayer::CONTINUE_PRICE;
+                testPlayerValues().totalCoin = GameLayer::CONTINUE_PRICE;
                 placeShark({"V"}, SharkKind::Small, {game->diver()->getPositionX() - 1, 300});
                 break;
         }
@@ -153,7 +155,7 @@ TEST_F(FirstGameHintsTest, ThePausePopupAndTheGameOverTakeTheBannerAway) {
     engine::Director::instance().reset();
 
     startGame();
-    GameData::getInstance()->totalCoin = 0;
+    testPlayerValues().totalCoin = 0;
     placeShark({"V"}, SharkKind::Small, {halfWay() - 10, 300});
     runner.step(2);
     ASSERT_EQ(bannerHint(), Hint::BombButton);

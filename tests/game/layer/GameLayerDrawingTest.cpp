@@ -1,4 +1,5 @@
 #include "GameLayerFixture.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "game/GameConstants.h"
 #include "game/objects/Treasure.h"
@@ -8,6 +9,7 @@ namespace {
 
 using com::kolta::deepfin::GameData;
 using com::kolta::deepfin::GameLayer;
+using com::kolta::deepfin::testPlayerValues;
 using com::kolta::deepfin::SharkState::Dead;
 
 TEST_F(GameLayerTest, ARecognisedStrokeSlashesTheCurrentSymbolThenTheLastOneKills) {
@@ -28,7 +30,7 @@ TEST_F(GameLayerTest, ARecognisedStrokeSlashesTheCurrentSymbolThenTheLastOneKill
     runner.step();
     for (const auto& live : game->sharks().all())
         EXPECT_NE(live.get(), shark);
-    EXPECT_EQ(GameData::getInstance()->score, 1);
+    EXPECT_EQ(testPlayerValues().score, 1);
 }
 
 TEST_F(GameLayerTest, TwoSharksShowingTheSameSymbolAreBothSlashed) {

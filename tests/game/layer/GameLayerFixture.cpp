@@ -2,6 +2,7 @@
 
 #include "IdleDataDirectory.h"
 #include "RecordingAudio.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
@@ -20,6 +21,7 @@ namespace deepfin_test {
 using com::kolta::deepfin::GameData;
 using com::kolta::deepfin::GameLayer;
 using com::kolta::deepfin::Shark;
+using com::kolta::deepfin::testPlayerValues;
 
 engine::Ref<engine::Node> RecordingPopups::createPausePopup() {
     ++pausesCreated;
@@ -57,7 +59,7 @@ void GameLayerTest::TearDown() {
 
 void GameLayerTest::reloadStoredData() {
     engine::Settings::instance().reload();
-    GameData::getInstance()->load();
+    testPlayerValues().load();
 }
 
 void GameLayerTest::startGame(bool tutorialSeen) {

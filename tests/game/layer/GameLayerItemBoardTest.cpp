@@ -1,4 +1,5 @@
 #include "GameLayerFixture.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Scene.h"
@@ -14,7 +15,7 @@ using namespace com::kolta::deepfin;
 class ItemBoardTest : public GameLayerTest {
 protected:
     void setBombs(int slow, int ice, int toxic, int electric) {
-        auto* data = GameData::getInstance();
+        auto* data = &testPlayerValues();
         data->slowCount = slow;
         data->iceCount = ice;
         data->toxicCount = toxic;
@@ -54,7 +55,7 @@ TEST_F(ItemBoardTest, APressDuringTheTutorialDoesNothing) {
     ASSERT_FALSE(game->session().isTutorialDone());
     press(BombKind::Slow);
     EXPECT_EQ(effectsPlayed("sounds/launched.wav"), 0);
-    EXPECT_EQ(GameData::getInstance()->slowCount, 3);
+    EXPECT_EQ(testPlayerValues().slowCount, 3);
     EXPECT_TRUE(torpedoes().empty());
 }
 
@@ -63,7 +64,7 @@ TEST_F(ItemBoardTest, APressWithNoAffectableSharkDoesNothing) {
     placeShark({"V"}, SharkKind::Small, {700, 300})->poison();
     press(BombKind::Slow);
     EXPECT_EQ(effectsPlayed("sounds/launched.wav"), 0);
-    EXPECT_EQ(GameData::getInstance()->slowCount, 3);
+    EXPECT_EQ(testPlayerValues().slowCount, 3);
 }
 
 TEST_F(ItemBoardTest, ACountOfZeroPlaysOnlyTheLaunchSound) {
@@ -73,7 +74,7 @@ TEST_F(ItemBoardTest, ACountOfZeroPlaysOnlyTheLaunchSound) {
     game->bombs().launch(BombKind::Slow);
     EXPECT_EQ(effectsPlayed("sounds/launched.wav"), 1);
     EXPECT_EQ(effectsPlayed("sounds/slow.wav"), 0);
-    EXPECT_EQ(GameData::getInstance()->slowCount, 0);
+    EXPECT_EQ(testPlayerValues().slowCount, 0);
     EXPECT_TRUE(torpedoes().empty());
 }
 
@@ -89,7 +90,7 @@ TEST_F(ItemBoardTest, APressLaunchesOneTorpedoAtTheNearestAffectableSharkAndSave
     EXPECT_FLOAT_EQ(launched[0]->getPhysicsBody()->getVelocity().x, 1000);
     EXPECT_EQ(labelText(game->bombCountLabel(BombKind::Slow)), "2");
     reloadStoredData();
-    EXPECT_EQ(GameData::getInstance()->slowCount, 2);
+    EXPECT_EQ(testPlayerValues().slowCount, 2);
 }
 
 TEST_F(ItemBoardTest, TheLastBombOfAKindHidesItsButtonWhenTheCoolDownEnds) {
@@ -126,7 +127,7 @@ TEST_F(ItemBoardTest, ABombRewardShowsItsHiddenButtonAndTheBoardOneSecondAfterTh
     ASSERT_FALSE(button(BombKind::Slow)->isVisible());
     seedForReward(0);
     game->pearlDive().grantReward();
-    EXPECT_EQ(GameData::getInstance()->slowCount, 1);
+    EXPECT_EQ(testPlayerValues().slowCount, 1);
     EXPECT_FALSE(game->pearl()->isVisible());
     runner.step(60 + 59);
     EXPECT_FALSE(button(BombKind::Slow)->isVisible());
@@ -135,25 +136,25 @@ TEST_F(ItemBoardTest, ABombRewardShowsItsHiddenButtonAndTheBoardOneSecondAfterTh
     EXPECT_TRUE(game->itemBoard()->isVisible());
     EXPECT_EQ(labelText(game->bombCountLabel(BombKind::Slow)), "1");
     reloadStoredData();
-    EXPECT_EQ(GameData::getInstance()->slowCount, 1);
+    EXPECT_EQ(testPlayerValues().slowCount, 1);
 }
 
 TEST_F(ItemBoardTest, LeavingDuringTheCoinPackCountUpKeepsTheFiftyCoins) {
     startGame();
-    const int before = GameData::getInstance()->totalCoin;
+    const int before = testPlayerValues().totalCoin;
     seedForReward(4);
     game->pearlDive().grantReward();
     // The pack reaches the centre after 1.0 s, waits 0.5 s and reaches the counter 1.0 s later.
     runner.step(150 + 10);
     auto* label = game->coinLabel();
-    EXPECT_EQ(GameData::getInstance()->totalCoin, before + 50);
+    EXPECT_EQ(testPlayerValues().totalCoin, before + 50);
     const int shown = std::stoi(labelText(label));
     EXPECT_GT(shown, before);
     EXPECT_LT(shown, before + 50);
     runner.run(engine::Scene::create());
     runner.step(2);
     reloadStoredData();
-    EXPECT_EQ(GameData::getInstance()->totalCoin, before + 50);
+    EXPECT_EQ(testPlayerValues().totalCoin, before + 50);
 }
 
 // The reward is stored as it is granted: a player who leaves while the pack is still in the air
@@ -168,7 +169,7 @@ TEST_F(ItemBoardTest, LeavingWhileThePackFliesKeepsTheReward) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reward);
         startGame();
-        auto* data = GameData::getInstance();
+        auto* data = &testPlayerValues();
         const int coinsBefore = data->totalCoin;
         const int slowBefore = data->slowCount;
         seedForReward(c.reward);
@@ -184,12 +185,12 @@ TEST_F(ItemBoardTest, LeavingWhileThePackFliesKeepsTheReward) {
 
 TEST_F(ItemBoardTest, TheCoinPackCountsTheLabelUpToTheNewBalance) {
     startGame();
-    const int before = GameData::getInstance()->totalCoin;
+    const int before = testPlayerValues().totalCoin;
     seedForReward(4);
     game->pearlDive().grantReward();
     runner.step(150 + 100);
     EXPECT_EQ(labelText(game->coinLabel()), std::to_string(before + 50));
-    EXPECT_EQ(GameData::getInstance()->totalCoin, before + 50);
+    EXPECT_EQ(testPlayerValues().totalCoin, before + 50);
 }
 
 // The pack reaches the counter 2.5 s after the reward and counts for 1.5 s; at 170 frames it is counting.
@@ -201,7 +202,7 @@ TEST_F(ItemBoardTest, TheCoinPackCountUpFollowsAContinueOrACoinDuringIt) {
     const Case cases[] = {{"a continue", -GameLayer::CONTINUE_PRICE}, {"a coin shark's coin", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GameData::getInstance()->totalCoin = 300;
+        testPlayerValues().totalCoin = 300;
         startGame();
         seedForReward(4);
         game->pearlDive().grantReward();
@@ -219,7 +220,7 @@ TEST_F(ItemBoardTest, TheCoinPackCountUpFollowsAContinueOrACoinDuringIt) {
             placeShark({"V"}, SharkKind::SmallCoin, {900, 300})->setState(SharkState::Dead);
         }
         runner.step(100);
-        EXPECT_EQ(GameData::getInstance()->totalCoin, 350 + c.change);
+        EXPECT_EQ(testPlayerValues().totalCoin, 350 + c.change);
         EXPECT_EQ(labelText(label), std::to_string(350 + c.change));
     }
 }
@@ -233,7 +234,7 @@ TEST_F(ItemBoardTest, EachRemovedCoinSharkAddsExactlyOneCoin) {
         {SharkKind::Small, 0}, {SharkKind::SmallCoin, 1}, {SharkKind::Large, 0}, {SharkKind::LargeCoin, 1}};
     startGame();
     for (const auto& c : cases) {
-        auto* data = GameData::getInstance();
+        auto* data = &testPlayerValues();
         const int before = data->totalCoin;
         const int collected = data->coinsCollected;
         placeShark({"V"}, c.kind, {900, 300})->setState(SharkState::Dead);
@@ -254,7 +255,7 @@ TEST_F(ItemBoardTest, ACoolDownWhoseButtonIsGoneEndsWithoutIt) {
     engine::Node* pressed = button(BombKind::Slow);
     pressed->removeFromParent();
     runner.step(90);
-    EXPECT_EQ(GameData::getInstance()->slowCount, 2);
+    EXPECT_EQ(testPlayerValues().slowCount, 2);
     EXPECT_TRUE(game->itemBoard()->isVisible());
 }
 

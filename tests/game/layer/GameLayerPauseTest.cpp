@@ -1,4 +1,5 @@
 #include "GameLayerFixture.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/platform/Director.h"
@@ -117,7 +118,7 @@ TEST_F(GamePauseTest, AGameFadingOutChangesNoSharedCounters) {
                                                   engine::Transition::fade(0.2f));
         runner.step();
         ASSERT_TRUE(engine::Director::instance().isInTransition());
-        auto* data = GameData::getInstance();
+        auto* data = &testPlayerValues();
         const GameData before = *data;
         c.act();
         runner.step(12);

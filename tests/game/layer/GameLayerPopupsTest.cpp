@@ -1,4 +1,5 @@
 #include "GameLayerFixture.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "screens/popups/HelpPopupLayer.h"
 #include "screens/popups/PopupFactory.h"
@@ -10,6 +11,7 @@ using com::kolta::deepfin::GameData;
 using com::kolta::deepfin::GameLayer;
 using com::kolta::deepfin::HelpPopupLayer;
 using com::kolta::deepfin::PopupFactory;
+using com::kolta::deepfin::testPlayerValues;
 
 // The game with the real popups the program installs.
 class GamePopupsTest : public GameLayerTest {
@@ -26,10 +28,10 @@ protected:
 };
 
 TEST_F(GamePopupsTest, TheScubaRescueResumesTheGameKeepingScoreAndSpawnCount) {
-    GameData::getInstance()->totalCoin = 100;
+    testPlayerValues().totalCoin = 100;
     startGame();
     runner.step(90 * 2);
-    GameData::getInstance()->score = 5;
+    testPlayerValues().score = 5;
     const int spawned = game->session().spawnCount();
     reachTheDiver();
     auto* offer = dynamic_cast<HelpPopupLayer*>(game->continuePopup());
@@ -42,16 +44,16 @@ TEST_F(GamePopupsTest, TheScubaRescueResumesTheGameKeepingScoreAndSpawnCount) {
     runner.tap(menu->convertToWorldSpace(scuba->getPosition()));
     EXPECT_EQ(game->session().state(), GameState::Running);
     EXPECT_EQ(game->continuePopup(), nullptr);
-    EXPECT_EQ(GameData::getInstance()->totalCoin, 0);
+    EXPECT_EQ(testPlayerValues().totalCoin, 0);
     EXPECT_TRUE(game->sharks().all().empty());
     runner.step();
-    EXPECT_EQ(GameData::getInstance()->score, 5);
+    EXPECT_EQ(testPlayerValues().score, 5);
     EXPECT_EQ(labelText(game->scoreLabel()), "5");
     EXPECT_EQ(game->session().spawnCount(), spawned);
 }
 
 TEST_F(GamePopupsTest, WithoutTheCoinsTheGameOverPopupFollows) {
-    GameData::getInstance()->totalCoin = 99;
+    testPlayerValues().totalCoin = 99;
     startGame();
     reachTheDiver();
     runner.step(105);

@@ -1,4 +1,5 @@
 #include "GameLayerFixture.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
@@ -11,6 +12,7 @@ namespace {
 
 using com::kolta::deepfin::GameData;
 using com::kolta::deepfin::GameLayer;
+using com::kolta::deepfin::testPlayerValues;
 using com::kolta::deepfin::SharkState::Dead;
 
 const std::vector<std::string> EASY = {"V", "W", "M", "Backslash", "Caret", "PigTail2", "PigTail"};
@@ -108,8 +110,8 @@ TEST_F(GameLayerTest, TwoDeadNeighboursAreRemovedInOneFrameAndScoreTwo) {
     runner.step();
     ASSERT_EQ(game->sharks().all().size(), 1u);
     EXPECT_EQ(game->sharks().all().front().get(), alive);
-    EXPECT_EQ(GameData::getInstance()->score, 2);
-    EXPECT_EQ(GameData::getInstance()->sharksKilled, 2);
+    EXPECT_EQ(testPlayerValues().score, 2);
+    EXPECT_EQ(testPlayerValues().sharksKilled, 2);
     EXPECT_EQ(labelText(game->scoreLabel()), "2");
 }
 
@@ -166,22 +168,22 @@ TEST_F(GameLayerTest, ResumeGameClearsSharksTakesTheCoinsAndKeepsScoreAndSpawnCo
     startGame();
     runner.step(90 * 3);
     ASSERT_EQ(game->session().spawnCount(), 3);
-    GameData::getInstance()->score = 7;
+    testPlayerValues().score = 7;
     placeShark({"V"}, SharkKind::Small, {game->diver()->getPositionX() - 1, 300});
     runner.step();
     ASSERT_EQ(game->session().state(), GameState::Frozen);
-    const int coins = GameData::getInstance()->totalCoin;
+    const int coins = testPlayerValues().totalCoin;
     game->resumeGame();
     EXPECT_EQ(game->session().state(), GameState::Running);
     EXPECT_TRUE(game->sharks().all().empty());
     for (const auto& child : game->getChildren())
         EXPECT_EQ(dynamic_cast<com::kolta::deepfin::Shark*>(child.get()), nullptr);
-    EXPECT_EQ(GameData::getInstance()->totalCoin, coins - 100);
+    EXPECT_EQ(testPlayerValues().totalCoin, coins - 100);
     EXPECT_EQ(labelText(game->coinLabel()), std::to_string(coins - 100));
     reloadStoredData();
-    EXPECT_EQ(GameData::getInstance()->totalCoin, coins - 100);
+    EXPECT_EQ(testPlayerValues().totalCoin, coins - 100);
     runner.step();
-    EXPECT_EQ(GameData::getInstance()->score, 7);
+    EXPECT_EQ(testPlayerValues().score, 7);
     EXPECT_EQ(labelText(game->scoreLabel()), "7");
     EXPECT_EQ(game->session().spawnCount(), 3);
 }
@@ -192,11 +194,11 @@ TEST_F(GameLayerTest, AContinueTheBalanceCannotPayIsRefusedAndTheGameStaysFrozen
         placeShark({"V"}, SharkKind::Small, {game->diver()->getPositionX() - 1, 300});
     runner.step();
     ASSERT_EQ(game->session().state(), GameState::Frozen);
-    GameData::getInstance()->totalCoin = 99;
+    testPlayerValues().totalCoin = 99;
     EXPECT_FALSE(game->resumeGame());
     EXPECT_EQ(game->session().state(), GameState::Frozen);
-    EXPECT_EQ(GameData::getInstance()->totalCoin, 99);
-    EXPECT_FALSE(GameData::getInstance()->continued);
+    EXPECT_EQ(testPlayerValues().totalCoin, 99);
+    EXPECT_FALSE(testPlayerValues().continued);
     ASSERT_EQ(game->sharks().size(), 1u);
     EXPECT_EQ(&game->sharks()[0], attacker);
 }

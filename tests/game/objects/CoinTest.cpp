@@ -1,4 +1,5 @@
 #include "ObjectsTest.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "engine/base/FileLookup.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -66,7 +67,7 @@ TEST_F(CoinTest, FliesToItsDestinationInOnePointFiveSecondsThenReportsAndLeaves)
 // The coin is only a picture: making and flying it leaves the balance alone, and a coin removed in
 // flight (its scene replaced) never reports, so the balance must be credited when the coin is granted.
 TEST_F(CoinTest, CoinNeverTouchesTheBalanceAndARemovedCoinNeverArrives) {
-    auto* data = GameData::getInstance();
+    auto* data = &testPlayerValues();
     data->totalCoin = 41;
     auto coin = Coin::create();
     ASSERT_TRUE(coin);

@@ -2,6 +2,7 @@
 
 #include "IdleDataDirectory.h"
 #include "RecordingAudio.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
@@ -15,7 +16,7 @@ void ObjectsTest::SetUp() {
     engine::setDataDirectory(dataDirectory.path());
     engine::FileLookup::instance().setSearchPaths({"iphonehd"});
     engine::useRecordingAudio();
-    auto* data = com::kolta::deepfin::GameData::getInstance();
+    auto* data = &com::kolta::deepfin::testPlayerValues();
     data->resetTemporaryData();
     data->totalCoin = 0;
     scene = engine::Scene::createWithPhysics();

@@ -2,6 +2,7 @@
 
 #include "TempDir.h"
 #include "app/SoundHelper.h"
+#include "context/TestContext.h"
 #include "data/PlayerData.h"
 #include "engine/base/RandomSource.h"
 #include "engine/base/Ref.h"
@@ -32,7 +33,7 @@ protected:
     TempDir dataDirectory;
     // What the game objects are handed: the player data over the process's values, a sound of the
     // test's own and a random source at its default seed.
-    com::kolta::deepfin::PlayerData player{*com::kolta::deepfin::GameData::getInstance()};
+    com::kolta::deepfin::PlayerData player{com::kolta::deepfin::testPlayerValues()};
     com::kolta::SoundHelper sound;
     engine::RandomSource random;
     engine::HeadlessRunner runner;

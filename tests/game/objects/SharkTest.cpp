@@ -1,5 +1,6 @@
 #include "ObjectsTest.h"
 #include "RecordingAudio.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "data/PlayerSettings.h"
 #include "engine/audio/Audio.h"
@@ -162,13 +163,13 @@ class SharkSpeed : public SharkTest, public ::testing::WithParamInterface<SpeedC
 
 TEST_P(SharkSpeed, DefaultVelocityFollowsTheScoreAtSpawn) {
     const SpeedCase& c = GetParam();
-    GameData::getInstance()->score = c.score;
-    EXPECT_EQ(Shark::getDefaultVelocity(c.kind, GameData::getInstance()->score), c.velocity);
+    testPlayerValues().score = c.score;
+    EXPECT_EQ(Shark::getDefaultVelocity(c.kind, testPlayerValues().score), c.velocity);
     Shark* shark = spawn({"V"}, c.kind);
     EXPECT_EQ(shark->getVelocity(), c.velocity);
     EXPECT_EQ(shark->getAngle(), 180);
     EXPECT_EQ(shark->getState(), SharkState::Normal);
-    GameData::getInstance()->score = c.score + 100;
+    testPlayerValues().score = c.score + 100;
     EXPECT_EQ(shark->getVelocity(), c.velocity);
 }
 
@@ -193,7 +194,7 @@ TEST_F(SharkTest, SlowedSwimsAtSeventyForFourSecondsThenAtTheDefaultSpeed) {
     runner.step(239);
     EXPECT_EQ(shark->getState(), SharkState::Slowed);
     EXPECT_EQ(shark->getVelocity(), 70);
-    GameData::getInstance()->score = 30;
+    testPlayerValues().score = 30;
     runner.step();
     EXPECT_EQ(shark->getState(), SharkState::Normal);
     EXPECT_EQ(shark->getVelocity(), 250);
@@ -262,7 +263,7 @@ TEST_F(SharkTest, FreezeStopsUnderTheIceForThreeSeconds) {
         EXPECT_EQ(shark->getChildByName("ice"), nullptr);
         EXPECT_EQ(shark->getState(), SharkState::Normal);
         EXPECT_TRUE(shark->isMoving());
-        EXPECT_EQ(shark->getVelocity(), Shark::getDefaultVelocity(kind, GameData::getInstance()->score));
+        EXPECT_EQ(shark->getVelocity(), Shark::getDefaultVelocity(kind, testPlayerValues().score));
         shark->removeFromParent();
     }
 }
@@ -320,10 +321,10 @@ TEST_P(SharkDying, StopsLeavesTheWorldScoresAtOnceAndDiesOnTime) {
     runner.step();
     ASSERT_NE(shark->getPhysicsBody(), nullptr);
     EXPECT_TRUE(shark->getPhysicsBody()->isInWorld());
-    GameData::getInstance()->score = 7;
+    testPlayerValues().score = 7;
     EXPECT_TRUE(shark->takeHit(c.bomb));
     EXPECT_EQ(shark->getState(), c.state);
-    EXPECT_EQ(GameData::getInstance()->score, 8);
+    EXPECT_EQ(testPlayerValues().score, 8);
     EXPECT_FALSE(shark->isMoving());
     EXPECT_FALSE(shark->canBeAffectedByItem());
     EXPECT_FALSE(shark->getPhysicsBody()->isInWorld());
@@ -335,7 +336,7 @@ TEST_P(SharkDying, StopsLeavesTheWorldScoresAtOnceAndDiesOnTime) {
     EXPECT_EQ(shark->getState(), c.state);
     runner.step();
     EXPECT_EQ(shark->getState(), SharkState::Dead);
-    EXPECT_EQ(GameData::getInstance()->score, 8);
+    EXPECT_EQ(testPlayerValues().score, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bombs, SharkDying,

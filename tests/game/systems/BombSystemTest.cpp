@@ -1,4 +1,5 @@
 #include "ObjectsTest.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "engine/base/Settings.h"
 #include "engine/ui/MenuItem.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override {
         ObjectsTest::SetUp();
         scene->addChild(stage);
-        auto* data = GameData::getInstance();
+        auto* data = &testPlayerValues();
         data->slowCount = 1;
         data->iceCount = 0;
         data->toxicCount = 0;
@@ -86,8 +87,8 @@ TEST_F(BombSystemTest, TheLastBombFliesAtTheNearestSharkAndItsButtonHidesWhenThe
     EXPECT_FALSE(button.isVisible());
     EXPECT_EQ(board.hideRequests, 1);
     engine::Settings::instance().reload();
-    GameData::getInstance()->load();
-    EXPECT_EQ(GameData::getInstance()->slowCount, 0) << "the stock is saved at the launch";
+    testPlayerValues().load();
+    EXPECT_EQ(testPlayerValues().slowCount, 0) << "the stock is saved at the launch";
 }
 
 TEST_F(BombSystemTest, NothingIsLaunchedBeforeTheTutorialIsDoneOrWithoutATargetOrAStock) {

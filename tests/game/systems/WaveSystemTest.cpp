@@ -1,4 +1,5 @@
 #include "ObjectsTest.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "engine/platform/Director.h"
 #include "game/objects/Player.h"
@@ -74,7 +75,7 @@ TEST_F(WaveSystemTest, ADeadSharkIsHeardOfThenLeavesTheSeaAndScoresAPoint) {
     ASSERT_EQ(sharks.size(), 1u);
     EXPECT_EQ(&sharks[0], alive);
     EXPECT_EQ(session.score(), 1);
-    EXPECT_EQ(GameData::getInstance()->sharksKilled, 1);
+    EXPECT_EQ(testPlayerValues().sharksKilled, 1);
 }
 
 TEST_F(WaveSystemTest, WithoutADiverSharksSwimOnAndNoneDashesOrFreezes) {

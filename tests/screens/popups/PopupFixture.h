@@ -68,7 +68,7 @@ protected:
         engine::Settings::instance().reload();
     }
 
-    static com::kolta::deepfin::GameData& data() { return *com::kolta::deepfin::GameData::getInstance(); }
+    static com::kolta::deepfin::GameData& data() { return com::kolta::deepfin::testPlayerValues(); }
 
     // Times the effect at `path` was played since the last clearSounds().
     static int effectsPlayed(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScreenFixture.h"
+#include "context/TestContext.h"
 #include "data/GameData.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Node.h"
@@ -21,7 +22,7 @@ protected:
     static constexpr float VIDEO_SECONDS = 0.5f;
 
     void openShop(int balance) {
-        GameData* data = GameData::getInstance();
+        GameData* data = &com::kolta::deepfin::testPlayerValues();
         data->totalCoin = balance;
         data->slowCount = data->iceCount = data->toxicCount = data->electricCount = 3;
         data->save();

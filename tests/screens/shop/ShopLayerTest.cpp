@@ -1,5 +1,6 @@
 #include "RecordingAudio.h"
 #include "ShopFixture.h"
+#include "context/TestContext.h"
 #include "engine/base/FileLookup.h"
 #include "engine/base/Log.h"
 #include "screens/MenuLayer.h"
@@ -101,7 +102,7 @@ TEST_F(ShopLayerTest, DocumentLackingPartsIsReportedOnceByName) {
     const std::string root = engine::FileLookup::instance().resourceRoot();
     engine::FileLookup::instance().setResourceRoot(resources.path());
     engine::ScopedLogCapture log;
-    GameData::getInstance()->totalCoin = 42;
+    testPlayerValues().totalCoin = 42;
     runner.run(ShopLayer::createScene(context()));
     runner.step(10);
     engine::FileLookup::instance().setResourceRoot(root);

@@ -1,4 +1,5 @@
 #include "ShopFixture.h"
+#include "context/TestContext.h"
 #include "engine/render/nodes/Label.h"
 #include "screens/MenuLayer.h"
 
@@ -34,7 +35,7 @@ TEST_F(ShopVideoRewardTest, RewardIsSavedAtDismissalAndCountedInOneCoinPerTick) 
     ASSERT_TRUE(stepToPayment());
     EXPECT_FALSE(shop->videoRewardPending);
     EXPECT_EQ(shop->videoRewardAmount, 5);
-    EXPECT_EQ(GameData::getInstance()->totalCoin, 25);
+    EXPECT_EQ(testPlayerValues().totalCoin, 25);
     EXPECT_EQ(storedBalance(), 25);
 
     const std::vector<std::string> labelAfterFrame = {"20", "20", "20", "21", "21", "22",
@@ -46,7 +47,7 @@ TEST_F(ShopVideoRewardTest, RewardIsSavedAtDismissalAndCountedInOneCoinPerTick) 
     EXPECT_FALSE(shop->isScheduled(COUNT_KEY));
     runner.step(10);
     EXPECT_EQ(textOf("lb_total_coins"), "25");
-    EXPECT_EQ(GameData::getInstance()->totalCoin, 25);
+    EXPECT_EQ(testPlayerValues().totalCoin, 25);
 }
 
 TEST_F(ShopVideoRewardTest, ThePaidRewardShowsItsAmount) {
@@ -72,7 +73,7 @@ TEST_F(ShopVideoRewardTest, LeavingDuringTheCountKeepsTheWholeReward) {
     runner.step(30);
     ASSERT_EQ(runningShop(), nullptr);
     ASSERT_NE(dynamic_cast<MenuLayer*>(runner.runningScene()->getChildren().front().get()), nullptr);
-    EXPECT_EQ(GameData::getInstance()->totalCoin, 25);
+    EXPECT_EQ(testPlayerValues().totalCoin, 25);
     EXPECT_EQ(storedBalance(), 25);
 }
 
@@ -84,7 +85,7 @@ TEST_F(ShopVideoRewardTest, ZeroRewardShowsTheBalanceOnceAndStops) {
     runner.step(2);
     EXPECT_FALSE(shop->isScheduled(COUNT_KEY));
     EXPECT_EQ(textOf("lb_total_coins"), "20");
-    EXPECT_EQ(GameData::getInstance()->totalCoin, 20);
+    EXPECT_EQ(testPlayerValues().totalCoin, 20);
 }
 
 // A video closed early, one that fails to load, or none at all: the dismissal (if any) pays nothing.
@@ -98,7 +99,7 @@ TEST_F(ShopVideoRewardTest, NoRewardNoPayment) {
         stepPastVideo();
         EXPECT_FALSE(shop->isScheduled(COUNT_KEY));
         EXPECT_FALSE(shop->videoRewardPending);
-        EXPECT_EQ(GameData::getInstance()->totalCoin, 20);
+        EXPECT_EQ(testPlayerValues().totalCoin, 20);
         EXPECT_EQ(storedBalance(), 20);
         EXPECT_EQ(textOf("lb_total_coins"), "20");
     }
@@ -112,7 +113,7 @@ TEST_F(ShopVideoRewardTest, VideoDismissedAfterTheShopIsGonePaysNothing) {
     runner.step(20);  // the 0.25 s fade is over and the shop destroyed
     ASSERT_EQ(runningShop(), nullptr);
     stepPastVideo();
-    EXPECT_EQ(GameData::getInstance()->totalCoin, 20);
+    EXPECT_EQ(testPlayerValues().totalCoin, 20);
     EXPECT_EQ(storedBalance(), 20);
 }
 

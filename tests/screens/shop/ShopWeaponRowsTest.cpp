@@ -1,4 +1,5 @@
 #include "ShopFixture.h"
+#include "context/TestContext.h"
 #include "screens/shop/ShopCatalog.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ TEST_F(ShopWeaponRowsTest, StepperStaysWithinWhatTheBalancePaysAndBuySpendsIt) {
     EXPECT_EQ(textOf("item_1/lb_coin"), "14");
 
     tap("item_1/btn_buy");
-    GameData* data = GameData::getInstance();
+    GameData* data = &testPlayerValues();
     EXPECT_EQ(data->totalCoin, 6);
     EXPECT_EQ(data->slowCount, 5);
     EXPECT_EQ(textOf("item_1/lb_counted"), "5");
@@ -68,7 +69,7 @@ TEST_F(ShopWeaponRowsTest, BuyingWithExactlyTheCostLeavesZero) {
         SCOPED_TRACE(row);
         openShop(BOMB_CATALOGUE[index].price);
         tap(row + "/btn_buy");
-        GameData* data = GameData::getInstance();
+        GameData* data = &testPlayerValues();
         EXPECT_EQ(data->totalCoin, 0);
         EXPECT_EQ(storedBalance(), 0);
         for (int other = 0; other < SHOP_WEAPON_ROW_COUNT; ++other)
