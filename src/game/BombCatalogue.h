@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/GameData.h"
 #include "game/Kinds.h"
 
 #include <array>
@@ -20,8 +19,6 @@ struct BombSpec {
     const char* cooldownRing;
     // A launched torpedo's scale.
     float torpedoScale;
-    // The player's stock of the kind (stored under "key_<name>_count").
-    int GameData::*count;
     // Coins for one in the shop, and the name the shop's buy analytics label ends with (kept as the
     // analytics reports know it).
     int price;
@@ -30,14 +27,12 @@ struct BombSpec {
 
 // In kind order, which is also the order of the shop's weapon rows 1..4.
 inline constexpr std::array<BombSpec, 4> BOMB_CATALOGUE = {{
-    {BombKind::Slow, "slow", "img_slow.png", "btn_slow.png", "img_circle_slow.png", 0.8f,
-     &GameData::slowCount, 7, "Slow Torpedo"},
-    {BombKind::Ice, "ice", "img_ice.png", "btn_ice.png", "img_circle_ice.png", 0.7f, &GameData::iceCount, 10,
-     "Ice Torpedo"},
-    {BombKind::Toxic, "toxic", "img_toxic.png", "btn_toxic.png", "img_circle_toxic.png", 0.8f,
-     &GameData::toxicCount, 15, "Poission Torpedo"},
-    {BombKind::Electric, "electric", "img_electric.png", "btn_elec.png", "img_cicle_electric.png", 0.7f,
-     &GameData::electricCount, 15, "Electric Torpedo"},
+    {BombKind::Slow, "slow", "img_slow.png", "btn_slow.png", "img_circle_slow.png", 0.8f, 7, "Slow Torpedo"},
+    {BombKind::Ice, "ice", "img_ice.png", "btn_ice.png", "img_circle_ice.png", 0.7f, 10, "Ice Torpedo"},
+    {BombKind::Toxic, "toxic", "img_toxic.png", "btn_toxic.png", "img_circle_toxic.png", 0.8f, 15,
+     "Poission Torpedo"},
+    {BombKind::Electric, "electric", "img_electric.png", "btn_elec.png", "img_cicle_electric.png", 0.7f, 15,
+     "Electric Torpedo"},
 }};
 
 // The kind's place in BOMB_CATALOGUE (slow 0 .. electric 3).

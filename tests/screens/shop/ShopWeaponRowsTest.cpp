@@ -69,11 +69,11 @@ TEST_F(ShopWeaponRowsTest, BuyingWithExactlyTheCostLeavesZero) {
         SCOPED_TRACE(row);
         openShop(BOMB_CATALOGUE[index].price);
         tap(row + "/btn_buy");
-        GameData* data = &testPlayerValues();
-        EXPECT_EQ(data->totalCoin, 0);
+        const PlayerData& player = context().player;
+        EXPECT_EQ(player.coins(), 0);
         EXPECT_EQ(storedBalance(), 0);
         for (int other = 0; other < SHOP_WEAPON_ROW_COUNT; ++other)
-            EXPECT_EQ(data->*BOMB_CATALOGUE[other].count, other == index ? 4 : 3) << other;
+            EXPECT_EQ(player.bombs(BOMB_CATALOGUE[other].kind), other == index ? 4 : 3) << other;
         EXPECT_EQ(lastEvent(),
                   std::string("event ui_action button_click Shop Screen:Weapon Tab:Buy Weapon ") +
                       BOMB_CATALOGUE[index].shopEventName + " 0");
