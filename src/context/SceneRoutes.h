@@ -9,6 +9,7 @@
 
 namespace com::kolta::deepfin {
 
+class GameLayer;
 class GamePopups;
 
 // The ways between screens that are built in different libraries: the menu leads to the game and the
@@ -26,6 +27,9 @@ struct SceneRoutes {
     // application seeds the game's random draws there, the replay recorder ends the previous recording
     // and begins the next. Empty for none.
     std::function<void()> gameStarting;
+    // Runs on every new game layer once its scene holds it, before the scene is shown: the application
+    // adds the first-game hints there. Empty for none.
+    std::function<void(GameLayer&)> gameBuilt;
     // The records screen's watch buttons: the kept replay file of the best or of the last game (empty when
     // there is none), and the watch of one (false when it did not start). Without them the screen shows
     // no watch buttons.

@@ -72,7 +72,7 @@ void AppDelegate::buildContext() {
     routes.gameStarting = [] { replayGameStarting(); };
     routes.shop = [this] { return ShopLayer::createScene(*context_); };
     routes.popups = std::make_shared<PopupFactory>(*context_);
-    installFirstGameHints();
+    installFirstGameHints(routes);
     // The records screen watches the games the recording run keeps, and comes back to itself.
     routes.keptReplay = [](SceneRoutes::KeptGame game) {
         ReplayStore* store = replayStore();

@@ -62,7 +62,6 @@ protected:
     }
     void TearDown() override {
         endReplays();
-        GameLayer::setGameBuilt(nullptr);
         ScreenFixture::TearDown();
     }
 
@@ -181,7 +180,7 @@ TEST_F(ReplayRoundTripTest, AResizeABackgroundTripAndTheBackKeyPlayBackExactly) 
 }
 
 TEST_F(ReplayRoundTripTest, AWatchedGameShowsTheHintsItsPlayerSaw) {
-    installFirstGameHints();
+    installFirstGameHints(context().routes);
     setSeenHints({Hint::ContinueOffer, Hint::CoinShark});
     startRecording(context(), 5, engine::dataDirectory());
     runner.run(engine::Scene::create());

@@ -132,9 +132,10 @@ void FirstGameHints::update(float dt) {
     }
 }
 
-void installFirstGameHints() {
-    GameLayer::setGameBuilt(
-        [](GameLayer& game) { FirstGameHints::attach(game, std::make_shared<SettingsHintMemory>()); });
+void installFirstGameHints(SceneRoutes& routes) {
+    routes.gameBuilt = [](GameLayer& game) {
+        FirstGameHints::attach(game, std::make_shared<SettingsHintMemory>());
+    };
 }
 
 }  // namespace com::kolta::deepfin

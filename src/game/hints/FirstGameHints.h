@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/SceneRoutes.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "game/hints/HintBanner.h"
@@ -48,7 +49,8 @@ private:
     HintBanner* banner_ = nullptr;
 };
 
-// Makes every later game carry its first-game hints, remembered in the player's settings.
-void installFirstGameHints();
+// Makes every later game built through `routes` carry its first-game hints, remembered in the player's
+// settings.
+void installFirstGameHints(SceneRoutes& routes);
 
 }  // namespace com::kolta::deepfin

@@ -36,11 +36,6 @@ constexpr int TRAIL_Z = 9;
 constexpr int DIVER_Z = 6;
 constexpr int COUNTDOWN_Z = 100;
 
-std::function<void(GameLayer&)>& gameBuiltHook() {
-    static std::function<void(GameLayer&)> hook;
-    return hook;
-}
-
 int bodyTag(engine::PhysicsBody* body) {
     return body ? body->getTag() : -1;
 }
@@ -58,7 +53,7 @@ engine::Ref<engine::Scene> GameLayer::createScene(GameContext& context) {
     // The chosen game speed slows the whole game alike: sharks, spawns, bomb effects, pickups, popups.
     scene->setTimeScale(PlayerSettings::gameSpeedFactor());
     scene->addChild(layer);
-    if (const auto& built = gameBuiltHook())
+    if (const auto& built = context.routes.gameBuilt)
         built(*layer);
     return scene;
 }
@@ -71,10 +66,6 @@ GameLayer* GameLayer::inScene(engine::Scene* scene) {
     if (!scene || scene->getChildren().empty())
         return nullptr;
     return dynamic_cast<GameLayer*>(scene->getChildren().front().get());
-}
-
-void GameLayer::setGameBuilt(std::function<void(GameLayer&)> hook) {
-    gameBuiltHook() = std::move(hook);
 }
 
 GameLayer::GameLayer(GameContext& context) : context(context), gameSession(context.player, context.random) {}

@@ -76,10 +76,6 @@ public:
     // The game layer of a scene made by createScene (its first child); null for any other scene.
     static GameLayer* inScene(engine::Scene* scene);
 
-    // Runs on every new game layer once its scene holds it, before the scene is shown: the program adds
-    // the first-game hints there. Empty for none.
-    static void setGameBuilt(std::function<void(GameLayer&)> hook);
-
     explicit GameLayer(GameContext& context);
     ~GameLayer() override;
     bool init() override;

@@ -27,11 +27,7 @@ class FirstGameHintsTest : public GameLayerTest {
 protected:
     void SetUp() override {
         GameLayerTest::SetUp();
-        installFirstGameHints();
-    }
-    void TearDown() override {
-        GameLayer::setGameBuilt(nullptr);
-        GameLayerTest::TearDown();
+        installFirstGameHints(context().routes);
     }
 
     FirstGameHints* hints() const {
