@@ -5,36 +5,36 @@
 namespace com::kolta::deepfin {
 namespace {
 
-struct HintSpec {
+struct HintEntry {
     Hint hint;
     std::string_view name;
     bool leavesWithItsMoment;
 };
 
-constexpr HintSpec HINT_SPECS[] = {
+constexpr HintEntry HINT_TABLE[] = {
     {Hint::ContinueOffer, "continue", true},
     {Hint::PearlOpen, "pearl", false},
     {Hint::BombButton, "bomb", false},
     {Hint::CoinShark, "coin_shark", false},
 };
 
-const HintSpec& specOf(Hint hint) {
-    for (const HintSpec& spec : HINT_SPECS)
-        if (spec.hint == hint)
-            return spec;
-    return HINT_SPECS[0];
+const HintEntry& entryOf(Hint hint) {
+    for (const HintEntry& entry : HINT_TABLE)
+        if (entry.hint == hint)
+            return entry;
+    return HINT_TABLE[0];
 }
 
 }  // namespace
 
 std::string_view hintName(Hint hint) {
-    return specOf(hint).name;
+    return entryOf(hint).name;
 }
 
 std::optional<Hint> hintNamed(std::string_view name) {
-    for (const HintSpec& spec : HINT_SPECS)
-        if (spec.name == name)
-            return spec.hint;
+    for (const HintEntry& entry : HINT_TABLE)
+        if (entry.name == name)
+            return entry.hint;
     return std::nullopt;
 }
 
@@ -57,7 +57,7 @@ std::string hintText(Hint hint) {
 }
 
 bool hintLeavesWithItsMoment(Hint hint) {
-    return specOf(hint).leavesWithItsMoment;
+    return entryOf(hint).leavesWithItsMoment;
 }
 
 }  // namespace com::kolta::deepfin
