@@ -94,7 +94,7 @@ TEST_F(LiveResizeTest, TheOpenPausePopupStaysOpenAndTheGamePaused) {
     const GameMoment before = GameMoment::of(game);
     for (engine::Size frame : {engine::Size(2220, 1080), engine::Size(1024, 768)}) {
         useFrame(frame);
-        auto* popup = dynamic_cast<PausePopupLayer*>(game.getChildByTag(GameLayer::TAG_PAUSE_POPUP));
+        auto* popup = dynamic_cast<PausePopupLayer*>(game.pausePopup());
         ASSERT_NE(popup, nullptr);
         EXPECT_TRUE(engine::Director::instance().isPaused());
         expectFits(popup);
@@ -113,7 +113,7 @@ TEST_F(LiveResizeTest, PopupsOpenedAfterAResizeHaveEveryPart) {
         GameLayer& game = startGame();
         useFrame(frame);
         openPausePopup(game);
-        const engine::Node* pause = game.getChildByTag(GameLayer::TAG_PAUSE_POPUP);
+        const engine::Node* pause = game.pausePopup();
         ASSERT_NE(pause, nullptr);
         // The panel's three buttons and the board's counts are all on screen.
         EXPECT_EQ(named(screenBoxes(*pause), "item ").size(), 3u);
@@ -128,13 +128,13 @@ TEST_F(LiveResizeTest, TheGameOverCountGoesOnToTheScore) {
     testPlayerValues().score = 17;
     auto popup = GameOverLayer::create(context());
     GameOverLayer& over = *popup;
-    game.addChild(popup, GameLayer::TAG_GAME_OVER_POPUP, GameLayer::TAG_GAME_OVER_POPUP);
+    game.addGameOverPopup(popup);
     stepSeconds(0.5f);
     useFrame({2560, 1080});
     expectFits(&over);
     stepSeconds(2.5f);
     EXPECT_EQ(over.getScoreLabel()->getString(), "17");
-    EXPECT_EQ(game.getChildByTag(GameLayer::TAG_GAME_OVER_POPUP), &over);
+    EXPECT_EQ(game.gameOverPopup(), &over);
 }
 
 TEST_F(LiveResizeTest, TheMenuSwitchesStayOpenBesideTheSettingsButton) {
@@ -267,7 +267,7 @@ TEST_F(LiveResizeTest, TurningBackKeepsAPausedGamePaused) {
     useFrame({1136, 640});
     EXPECT_EQ(TurnDeviceScene::shown(), nullptr);
     EXPECT_TRUE(engine::Director::instance().isPaused());
-    EXPECT_TRUE(game.getChildByTag(GameLayer::TAG_PAUSE_POPUP)->isVisible());
+    EXPECT_TRUE(game.pausePopup()->isVisible());
 }
 
 TEST_F(LiveResizeTest, ALaunchInPortraitShowsTheNoticeAtOnce) {

@@ -183,7 +183,7 @@ TEST_P(ScreenLayoutTest, ContinueHintClearOfTheOffer) {
     testPlayerValues().totalCoin = GameLayer::CONTINUE_PRICE;
     ASSERT_TRUE(runner.stepUntil(
         [&game] {
-            const engine::Node* offer = game.getChildByTag(GameLayer::TAG_CONTINUE_POPUP);
+            const engine::Node* offer = game.continuePopup();
             return offer && offer->getChildByTag(HelpPopupLayer::MENU_TAG)->isVisible();
         },
         60 * 60));
@@ -194,8 +194,7 @@ TEST_P(ScreenLayoutTest, ContinueHintClearOfTheOffer) {
     ASSERT_EQ(hints->banner()->hint(), Hint::ContinueOffer);
     const std::vector<ScreenBox> banner = screenBoxes(*hints->banner());
     expectInside(banner, visibleArea());
-    const std::vector<ScreenBox> panel =
-        named(screenBoxes(*game.getChildByTag(GameLayer::TAG_CONTINUE_POPUP)), "img_revive");
+    const std::vector<ScreenBox> panel = named(screenBoxes(*game.continuePopup()), "img_revive");
     ASSERT_EQ(panel.size(), 1u);
     expectApart(panel, banner);
     expectApart(screenBoxes(*game.pauseButton()), banner);
@@ -204,7 +203,7 @@ TEST_P(ScreenLayoutTest, ContinueHintClearOfTheOffer) {
 TEST_P(ScreenLayoutTest, PausePopup) {
     GameLayer& game = startGame();
     openPausePopup(game);
-    const engine::Node* popup = game.getChildByTag(GameLayer::TAG_PAUSE_POPUP);
+    const engine::Node* popup = game.pausePopup();
     ASSERT_NE(popup, nullptr);
     expectFits(popup);
 }
@@ -215,7 +214,7 @@ TEST_P(ScreenLayoutTest, ContinueOffer) {
     const engine::Node* offer = nullptr;
     ASSERT_TRUE(runner.stepUntil(
         [&game, &offer] {
-            offer = game.getChildByTag(GameLayer::TAG_CONTINUE_POPUP);
+            offer = game.continuePopup();
             return offer && offer->getChildByTag(HelpPopupLayer::MENU_TAG)->isVisible();
         },
         60 * 60));
@@ -227,7 +226,7 @@ TEST_P(ScreenLayoutTest, GameOverWithTheShareMenuShutAndOpen) {
     GameLayer& game = startGame();
     auto popup = GameOverLayer::create(context());
     GameOverLayer& over = *popup;
-    game.addChild(popup, GameLayer::TAG_GAME_OVER_POPUP, GameLayer::TAG_GAME_OVER_POPUP);
+    game.addGameOverPopup(popup);
     stepSeconds(2.5f);
     expectFits(&over);
     tap(*over.getPanel()->getChildByTag(GameOverLayer::SHARE_BUTTON_TAG));

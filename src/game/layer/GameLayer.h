@@ -45,7 +45,7 @@ class Treasure;
 // background and light 4, pearl 5, diver 6, bubbles 7, sharks 8, trail 9, item board 10, its menu 11,
 // cooldown rings and flying bomb pickups 13..16, coin box and count 17, score 18, tutorial document 20,
 // popups 23..25, torpedoes and explosions 26, countdown 100. Tags mark only the groups of short-lived
-// nodes (background sharks, bubbles, torpedoes and explosions) and the popups.
+// nodes (background sharks, bubbles, torpedoes and explosions); the popups are watched members.
 //
 // Everything runs on the main thread. While the session is frozen, and from a pause press until the
 // engine pause or its cancellation, the per-frame step does nothing; touches are still handled.
@@ -57,9 +57,10 @@ class GameLayer : public engine::Layer,
 public:
     static constexpr int TAG_BKG_SHARK = SeabedSystem::BKG_SHARK_TAG;
     static constexpr int TAG_BUBBLE = SeabedSystem::BUBBLE_TAG;
-    static constexpr int TAG_PAUSE_POPUP = 23;
-    static constexpr int TAG_CONTINUE_POPUP = 24;
-    static constexpr int TAG_GAME_OVER_POPUP = 25;
+    // Drawing order of the popups the game shows over itself.
+    static constexpr int PAUSE_POPUP_Z = 23;
+    static constexpr int CONTINUE_POPUP_Z = 24;
+    static constexpr int GAME_OVER_POPUP_Z = 25;
     static constexpr int TAG_TORPEDO = Torpedo::Z;
     // Settings key: true once the first game has shown the tutorial.
     static constexpr const char* TUTORIAL_SEEN_KEY = "tut";
@@ -106,7 +107,8 @@ public:
     // score, the spawn count and the timers. Called by the continue popup. Refused (false, one log
     // line, the game stays frozen) when the balance cannot pay it.
     bool resumeGame();
-    // Shows the game-over popup over the game (the continue popup calls it when the offer ends).
+    // Shows the game-over popup over the game (the continue popup calls it when the offer ends); the
+    // last one added is the one gameOverPopup() reads.
     void addGameOverPopup(engine::Ref<engine::Node> popup);
 
     // The game's model and systems.
@@ -145,10 +147,13 @@ public:
     // The label on a bomb button that shows the kind's stock.
     engine::Node* bombCountLabel(BombKind kind) const { return bombLabels[bombIndex(kind)].get(); }
     engine::Node* pauseButton() const { return pauseButtonNode; }
-    // The popups the game shows over itself; null while the popup is not in the game.
-    engine::Node* pausePopup() const { return getChildByTag(TAG_PAUSE_POPUP); }
-    engine::Node* continuePopup() const { return getChildByTag(TAG_CONTINUE_POPUP); }
-    engine::Node* gameOverPopup() const { return getChildByTag(TAG_GAME_OVER_POPUP); }
+    // The popups the game shows over itself; null while the popup is not in the game. The popup classes
+    // belong to the screens, which build on the game, so the game knows them as nodes.
+    // The pause popup is the one the game opened: a second press while it is open adds a hidden one
+    // that is never opened, and that one is not read here.
+    engine::Node* pausePopup() const { return childOrNull(openPause); }
+    engine::Node* continuePopup() const { return childOrNull(continueOffer); }
+    engine::Node* gameOverPopup() const { return childOrNull(gameOver); }
 
 private:
     // The key of the engine pause a pause press schedules for when the panel has slid in.
@@ -215,6 +220,8 @@ private:
     void showCoinBalance();
 
     void openPausePopup();
+    // `popup` while it is one of the layer's children; null once it has left (or is gone).
+    engine::Node* childOrNull(const engine::WeakRef<engine::Node>& popup) const;
     void showExplosion(engine::Vec2 at);
     void showCountdown();
 
@@ -251,6 +258,10 @@ private:
     engine::Node* scoreValue = nullptr;
     engine::Node* diverGuard = nullptr;
     engine::Node* farWall = nullptr;
+    // The popups the layer added; each removes itself from the layer when it closes.
+    engine::WeakRef<engine::Node> openPause;
+    engine::WeakRef<engine::Node> continueOffer;
+    engine::WeakRef<engine::Node> gameOver;
     // Where the diver hangs when he is not diving; a dive returns him here.
     engine::Vec2 diverHome;
     // The visible size the layer was last placed for.

@@ -22,7 +22,7 @@ void GameLayer::btnPauseCallback() {
 }
 
 void GameLayer::pauseFromOutside() {
-    const engine::Node* open = getChildByTag(TAG_PAUSE_POPUP);
+    const engine::Node* open = pausePopup();
     if (gameSession.isFrozen() || (open && open->isVisible()))
         return;
     openPausePopup();
@@ -37,12 +37,13 @@ void GameLayer::openPausePopup() {
     auto popup = popups->createPausePopup();
     if (!popup)
         return;
-    engine::Node* open = getChildByTag(TAG_PAUSE_POPUP);
+    const engine::Node* open = pausePopup();
     popup->setPosition(0, 0);
     popup->setVisible(false);
-    addChild(popup, TAG_PAUSE_POPUP, TAG_PAUSE_POPUP);
+    addChild(popup, PAUSE_POPUP_Z);
     if (open && open->isVisible())
         return;
+    openPause = engine::WeakRef<engine::Node>(popup);
     popup->setVisible(true);
     popups->openPausePopup(*popup);
     for (const auto& shark : liveSharks.all())
@@ -71,7 +72,8 @@ void GameLayer::sharkReachedDiver(Shark& attacker) {
         if (auto popup = popups->createContinuePopup(*this)) {
             popup->setPosition(0, 0);
             popup->setVisible(false);
-            addChild(popup, TAG_CONTINUE_POPUP, TAG_CONTINUE_POPUP);
+            addChild(popup, CONTINUE_POPUP_Z);
+            continueOffer = engine::WeakRef<engine::Node>(popup);
             popup->setVisible(true);
             popups->openContinuePopup(*popup);
         }
@@ -93,7 +95,13 @@ void GameLayer::sharkReachedDiver(Shark& attacker) {
 }
 
 void GameLayer::addGameOverPopup(engine::Ref<engine::Node> popup) {
-    addChild(std::move(popup), TAG_GAME_OVER_POPUP, TAG_GAME_OVER_POPUP);
+    gameOver = engine::WeakRef<engine::Node>(popup);
+    addChild(std::move(popup), GAME_OVER_POPUP_Z);
+}
+
+engine::Node* GameLayer::childOrNull(const engine::WeakRef<engine::Node>& popup) const {
+    engine::Node* node = popup.get();
+    return node && node->getParent() == this ? node : nullptr;
 }
 
 bool GameLayer::resumeGame() {

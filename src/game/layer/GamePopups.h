@@ -17,7 +17,7 @@ public:
     // Opens a pause popup the game has added and shown: swallows touches, slides the menu in (0.5 s).
     virtual void openPausePopup(engine::Node& popup) = 0;
     // A new continue popup, hidden, that will call game.resumeGame() or add the game-over popup to
-    // `game` (tag and z 25).
+    // `game` (GameLayer::addGameOverPopup).
     virtual engine::Ref<engine::Node> createContinuePopup(GameLayer& game) = 0;
     // Starts the offer of a continue popup the game has added and shown.
     virtual void openContinuePopup(engine::Node& popup) = 0;

@@ -15,7 +15,7 @@
 
 namespace com::kolta::deepfin {
 
-// The popup that ends a game, added by the continue popup to the game layer (tag and z 25). It swallows
+// The popup that ends a game, added by the continue popup to the game layer (z 25). It swallows
 // every touch, plays the menu music and shows on `panel` the score counting up, the best score (counting
 // up, and saved at once, when this game set a new best), the sharks slashed, the coin balance and a
 // swimming shark. Home and replay leave for a new menu / game scene (0.25 s fade); the back key leads to

@@ -13,11 +13,11 @@ namespace com::kolta::deepfin {
 class GameLayer;
 
 // The continue offer, opened when a shark reaches the diver. The game layer creates it, places it at
-// the origin, hides it, calls setGameScene, adds it (tag and z 24), shows it and calls showCircle().
+// the origin, hides it, calls setGameScene, adds it (z 24), shows it and calls showCircle().
 // With at least GameLayer::CONTINUE_PRICE coins it offers the scuba rescue for 3 s (a radial ring and a tick
 // of "sounds/slow.wav" each second); taking it calls GameLayer::resumeGame (which takes the coins) and
 // removes the popup. Otherwise, after the offer or at once, the game-over popup is added to the game
-// layer (tag and z 25). The back key declines while the popup is shown: the game-over popup opens at
+// layer (addGameOverPopup). The back key declines while the popup is shown: the game-over popup opens at
 // once and this popup goes.
 //
 // Children (tag = z): PANEL_TAG the offer panel (holding the price label, tag and z PRICE_TAG),

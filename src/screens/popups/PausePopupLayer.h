@@ -8,7 +8,7 @@
 
 namespace com::kolta::deepfin {
 
-// The pause menu. The game layer adds it (tag and z 23, at the origin), shows it, calls
+// The pause menu. The game layer adds it (z 23, at the origin), shows it, calls
 // setEnableTouch(true) and showMenus(), and pauses the whole engine 0.5 s later, when the panel has
 // slid in. Its panel (child tag PANEL_TAG) holds three buttons: resume, restart (a new game) and menu.
 // Each button first cancels the game's pause if it is still pending (pressed before the panel finished

@@ -165,10 +165,13 @@ TEST_F(GameContactTest, PausingTwiceQuicklyAddsAHiddenSecondPopupAndOpensOnce) {
     game->btnPauseCallback();
     runner.step();
     game->btnPauseCallback();
-    const auto pausePopups = childrenWithTag(GameLayer::TAG_PAUSE_POPUP);
+    const auto& pausePopups = popups->pausesCreated;
     ASSERT_EQ(pausePopups.size(), 2u);
+    for (const auto& popup : pausePopups)
+        EXPECT_EQ(popup->getParent(), game);
     EXPECT_TRUE(pausePopups[0]->isVisible());
     EXPECT_FALSE(pausePopups[1]->isVisible());
+    EXPECT_EQ(game->pausePopup(), pausePopups[0].get());
     EXPECT_EQ(popups->pausesOpened, 1);
     EXPECT_TRUE(shark->isPaused());
     runner.step(28);
@@ -179,6 +182,15 @@ TEST_F(GameContactTest, PausingTwiceQuicklyAddsAHiddenSecondPopupAndOpensOnce) {
     const float x = shark->getPositionX();
     runner.step(10);
     EXPECT_FLOAT_EQ(shark->getPositionX(), x);
+
+    // Once the open one has closed, the hidden one is not taken for an open pause popup.
+    engine::Director::instance().resume();
+    pausePopups[0]->removeFromParent();
+    EXPECT_EQ(game->pausePopup(), nullptr);
+    game->pauseFromOutside();
+    ASSERT_EQ(pausePopups.size(), 3u);
+    EXPECT_EQ(game->pausePopup(), pausePopups[2].get());
+    EXPECT_EQ(popups->pausesOpened, 2);
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ using com::kolta::deepfin::Shark;
 using com::kolta::deepfin::testPlayerValues;
 
 engine::Ref<engine::Node> RecordingPopups::createPausePopup() {
-    ++pausesCreated;
-    return engine::Node::create();
+    auto popup = engine::Node::create();
+    pausesCreated.emplace_back(popup);
+    return popup;
 }
 
 void RecordingPopups::openPausePopup(engine::Node&) {
@@ -34,7 +35,9 @@ void RecordingPopups::openPausePopup(engine::Node&) {
 
 engine::Ref<engine::Node> RecordingPopups::createContinuePopup(GameLayer& game) {
     continueGame = &game;
-    return engine::Node::create();
+    auto popup = engine::Node::create();
+    continuesCreated.emplace_back(popup);
+    return popup;
 }
 
 void RecordingPopups::openContinuePopup(engine::Node&) {

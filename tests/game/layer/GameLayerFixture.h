@@ -4,6 +4,7 @@
 #include "context/TestContext.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/WeakRef.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "game/layer/GameLayer.h"
 #include "game/objects/Shark.h"
@@ -28,7 +29,9 @@ public:
     engine::Ref<engine::Node> createContinuePopup(com::kolta::deepfin::GameLayer& game) override;
     void openContinuePopup(engine::Node& popup) override;
 
-    int pausesCreated = 0;
+    // Every popup handed out, in order; watched, since the game owns the ones it adds.
+    std::vector<engine::WeakRef<engine::Node>> pausesCreated;
+    std::vector<engine::WeakRef<engine::Node>> continuesCreated;
     int pausesOpened = 0;
     int continuesOpened = 0;
     com::kolta::deepfin::GameLayer* continueGame = nullptr;

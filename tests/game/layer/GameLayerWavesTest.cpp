@@ -159,7 +159,8 @@ TEST_F(GameLayerTest, TwoSharksAtTheDiverInOnePassOpenOneContinueOffer) {
     auto* second = placeShark({"W"}, SharkKind::Small, {x - 2, 400}, false);
     runner.step();
     EXPECT_EQ(popups->continuesOpened, 1);
-    EXPECT_EQ(childrenWithTag(GameLayer::TAG_CONTINUE_POPUP).size(), 1u);
+    ASSERT_EQ(popups->continuesCreated.size(), 1u);
+    EXPECT_EQ(game->continuePopup(), popups->continuesCreated[0].get());
     EXPECT_FALSE(first->isMoving());
     EXPECT_FALSE(second->isMoving());
 }

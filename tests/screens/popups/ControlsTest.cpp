@@ -19,10 +19,7 @@ using com::kolta::deepfin::Shark;
 // The back key and focus loss on the game, its popups and the menu, through the real popups.
 class ControlsTest : public GameSceneFixture {
 protected:
-    engine::Node* child(int tag) const { return game_->getChildByTag(tag); }
-    PausePopupLayer* pausePopup() const {
-        return static_cast<PausePopupLayer*>(child(GameLayer::TAG_PAUSE_POPUP));
-    }
+    PausePopupLayer* pausePopup() const { return static_cast<PausePopupLayer*>(game_->pausePopup()); }
     static bool enginePaused() { return engine::Director::instance().isPaused(); }
 
     void openPause() {
@@ -76,15 +73,15 @@ TEST_F(ControlsTest, TheBackKeyAnswersOnEveryGameScreen) {
              runner_.step(31);
          },
          [this] {
-             EXPECT_EQ(child(GameLayer::TAG_CONTINUE_POPUP), nullptr);
-             EXPECT_NE(child(GameLayer::TAG_GAME_OVER_POPUP), nullptr);
+             EXPECT_EQ(game_->continuePopup(), nullptr);
+             EXPECT_NE(game_->gameOverPopup(), nullptr);
              EXPECT_EQ(pausePopup(), nullptr);
          }},
         {"game over: to the menu",
          [this] {
              sharkAtTheDiver();
              runner_.backKey();
-             ASSERT_NE(child(GameLayer::TAG_GAME_OVER_POPUP), nullptr);
+             ASSERT_NE(game_->gameOverPopup(), nullptr);
          },
          [this] {
              runner_.step(20);
@@ -147,7 +144,7 @@ TEST_F(ControlsTest, LosingFocusOpensThePausePopupOnlyInARunningGame) {
         EXPECT_EQ(enginePaused(), c.opensPause);
         size_t pausePopups = 0;
         for (const auto& node : game_->getChildren())
-            pausePopups += node->getTag() == GameLayer::TAG_PAUSE_POPUP;
+            pausePopups += dynamic_cast<PausePopupLayer*>(node.get()) != nullptr;
         EXPECT_EQ(pausePopups, c.opensPause ? 1u : 0u);
         engine::Director::instance().resume();
         runner_.run(GameLayer::createScene(context()));

@@ -10,19 +10,13 @@ using com::kolta::deepfin::HelpPopupLayer;
 
 class HelpPopupTest : public GameSceneFixture {
 protected:
-    // Opens the continue popup as the game does when a shark reaches the diver, with `coins` coins. The
-    // game layer is paused as a frozen game stands still (no shark moves or spawns meanwhile).
+    // With `coins` coins, a shark reaches the diver: the game freezes (no shark moves or spawns
+    // meanwhile) and opens the continue popup. This steps the frame of the shark's arrival, the first
+    // frame of the popup's delays.
     void openWith(int coins) {
-        game_->pause();
         data().totalCoin = coins;
-        com::kolta::deepfin::PopupFactory factory(context());
-        auto popup = factory.createContinuePopup(*game_);
-        ASSERT_NE(popup, nullptr);
-        popup->setPosition(0, 0);
-        popup->setVisible(false);
-        game_->addChild(popup, GameLayer::TAG_CONTINUE_POPUP, GameLayer::TAG_CONTINUE_POPUP);
-        popup->setVisible(true);
-        factory.openContinuePopup(*popup);
+        sharkAtTheDiver();
+        ASSERT_NE(help(), nullptr);
         clearSounds();
     }
     HelpPopupLayer* help() const { return static_cast<HelpPopupLayer*>(game_->continuePopup()); }
@@ -37,7 +31,7 @@ TEST_F(HelpPopupTest, OfferNeedsAHundredCoinsElseGameOverAfterOneAndThreeQuarter
     struct Case {
         int coins;
         int offerFrame;     // 0: never
-        int gameOverFrame;  // frames after the shark's arrival
+        int gameOverFrame;  // frames from the shark's arrival, its frame being the first
     };
     const Case cases[] = {{100, 30, 210}, {99, 0, 105}, {250, 30, 210}};
     for (const auto& c : cases) {
@@ -47,7 +41,7 @@ TEST_F(HelpPopupTest, OfferNeedsAHundredCoinsElseGameOverAfterOneAndThreeQuarter
         EXPECT_FALSE(offerShown());
         int offerFrame = 0;
         int gameOverFrame = 0;
-        for (int frame = 1; frame <= 240 && !gameOverFrame; ++frame) {
+        for (int frame = 2; frame <= 240 && !gameOverFrame; ++frame) {
             runner_.step();
             if (!offerFrame && offerShown())
                 offerFrame = frame;
@@ -63,14 +57,15 @@ TEST_F(HelpPopupTest, OfferNeedsAHundredCoinsElseGameOverAfterOneAndThreeQuarter
             EXPECT_FALSE(help()->isVisible());
             EXPECT_FALSE(help()->isTouchEnabled());
         }
-        game_->removeChildByTag(GameLayer::TAG_GAME_OVER_POPUP);
-        game_->removeChildByTag(GameLayer::TAG_CONTINUE_POPUP);
+        runner_.run(GameLayer::createScene(context()));
+        runner_.step();
+        game_ = gameIn(runner_.runningScene());
     }
 }
 
 TEST_F(HelpPopupTest, OfferTicksThreeTimesAndEndsInGameOverOnTheThird) {
     openWith(100);
-    runner_.step(30);
+    runner_.step(29);
     auto* ring = static_cast<engine::ProgressTimer*>(help()->getChildByTag(HelpPopupLayer::RING_TAG));
     const int tickFrames[] = {90, 150, 210};
     int frame = 30;
