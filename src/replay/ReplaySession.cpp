@@ -8,12 +8,9 @@
 #include "replay/ReplayRecorder.h"
 #include "services/ServiceHold.h"
 
-#include <memory>
-
 namespace com::kolta::deepfin {
-namespace {
 
-struct Recording {
+struct ReplaySession::Recording {
     GameContext& context;
     ReplayStore store;
     ReplayRecorder recorder;
@@ -26,81 +23,67 @@ struct Recording {
           seeds(launchSeed) {}
 };
 
-std::unique_ptr<Recording>& recording() {
-    static std::unique_ptr<Recording> current;
-    return current;
+const char* buildVersion() {
+    return DEEPFIN_VERSION;
 }
 
-engine::Ref<ReplayPlayer>& watching() {
-    static engine::Ref<ReplayPlayer> current;
-    return current;
+ReplaySession::ReplaySession() = default;
+
+ReplaySession::~ReplaySession() {
+    end();
 }
 
-std::function<void()>& gameStartingStep() {
-    static std::function<void()> step;
-    return step;
-}
-
-// Records the games built from now on.
-void recordGames() {
-    Recording& active = *recording();
+void ReplaySession::recordGames() {
+    Recording& active = *recording_;
     active.recorder.attach();
-    gameStartingStep() = [&active] {
+    gameStartingStep_ = [&active] {
         const uint32_t seed = active.seeds.next();
         active.context.random.seed(seed);
         active.recorder.gameStarting(seed, currentPlayerData(active.context));
     };
 }
 
-}  // namespace
-
-const char* buildVersion() {
-    return DEEPFIN_VERSION;
-}
-
-void startRecording(GameContext& context, uint32_t launchSeed, const std::string& dataDirectory) {
-    endReplays();
-    recording() = std::make_unique<Recording>(context, launchSeed, dataDirectory);
+void ReplaySession::startRecording(GameContext& context, uint32_t launchSeed,
+                                   const std::string& dataDirectory) {
+    end();
+    recording_ = std::make_unique<Recording>(context, launchSeed, dataDirectory);
     recordGames();
 }
 
-void startWatching(GameContext& context, Replay replay, ReplayPlayer::Finished finished) {
+void ReplaySession::startWatching(GameContext& context, Replay replay, ReplayPlayer::Finished finished) {
     stopWatching();
-    if (auto& active = recording()) {
-        active->recorder.finish();
-        active->recorder.detach();
+    if (recording_) {
+        recording_->recorder.finish();
+        recording_->recorder.detach();
     }
     com::kolta::holdSharing(true);
-    watching() = engine::makeRef<ReplayPlayer>(context, std::move(replay), std::move(finished));
-    gameStartingStep() = [] { watching()->gameStarting(); };
-    watching()->start();
+    watching_ = engine::makeRef<ReplayPlayer>(context, std::move(replay), std::move(finished));
+    gameStartingStep_ = [this] { watching_->gameStarting(); };
+    watching_->start();
 }
 
-void stopWatching() {
-    if (!watching())
+void ReplaySession::stopWatching() {
+    if (!watching_)
         return;
     // Kept alive to the end: this may run inside the watch's own finished callback.
-    const engine::Ref<ReplayPlayer> ending = std::move(watching());
-    gameStartingStep() = nullptr;
+    const engine::Ref<ReplayPlayer> ending = std::move(watching_);
+    gameStartingStep_ = nullptr;
     engine::Director::instance().releaseFrameSize();
     com::kolta::holdSharing(false);
-    if (recording())
+    if (recording_)
         recordGames();
 }
 
-ReplayPlayer* watchInProgress() {
-    return watching().get();
-}
-
-void replayGameStarting() {
-    if (const auto step = gameStartingStep())
+void ReplaySession::gameStarting() {
+    // A copy: the step may replace itself (a watch that ends at the next game).
+    if (const auto step = gameStartingStep_)
         step();
 }
 
-bool lifecycleReachesGame(ReplayEvent::Kind kind) {
-    if (recording() && !watching())
-        recording()->recorder.lifecycle(kind);
-    if (!watching() || watching()->isFinished() || watching()->handingInLifecycle())
+bool ReplaySession::lifecycleReachesGame(ReplayEvent::Kind kind) {
+    if (recording_ && !watching_)
+        recording_->recorder.lifecycle(kind);
+    if (!watching_ || watching_->isFinished() || watching_->handingInLifecycle())
         return true;
     engine::Director& director = engine::Director::instance();
     if (kind == ReplayEvent::Kind::Background)
@@ -110,19 +93,19 @@ bool lifecycleReachesGame(ReplayEvent::Kind kind) {
     return false;
 }
 
-void endReplays() {
+void ReplaySession::end() {
     stopWatching();
-    gameStartingStep() = nullptr;
-    if (auto& active = recording()) {
-        active->recorder.finish();
-        active->recorder.detach();
-        active->store.flush();
-        active.reset();
+    gameStartingStep_ = nullptr;
+    if (recording_) {
+        recording_->recorder.finish();
+        recording_->recorder.detach();
+        recording_->store.flush();
+        recording_.reset();
     }
 }
 
-ReplayStore* replayStore() {
-    return recording() ? &recording()->store : nullptr;
+ReplayStore* ReplaySession::store() const {
+    return recording_ ? &recording_->store : nullptr;
 }
 
 }  // namespace com::kolta::deepfin

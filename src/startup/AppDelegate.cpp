@@ -14,7 +14,6 @@
 #include "game/hints/FirstGameHints.h"
 #include "game/layer/GameLayer.h"
 #include "gesture/GestureRecognizer.h"
-#include "replay/ReplaySession.h"
 #include "screens/MenuLayer.h"
 #include "screens/RecordsLayer.h"
 #include "screens/SplashLayer.h"
@@ -58,7 +57,9 @@ uint32_t seedGameRandom(engine::RandomSource& random) {
 }  // namespace
 
 AppDelegate::~AppDelegate() {
-    // The scenes use the context: they end before it does, whichever host ran them.
+    // The last game's replay is on disk, then the scenes end before the context they use, whichever
+    // host ran them.
+    replays_.end();
     engine::Director::instance().reset();
 }
 
@@ -69,20 +70,20 @@ void AppDelegate::buildContext() {
     // The menu's buttons lead to screens built in libraries above the menu's own.
     // The game scene opens its popups through a factory for the same reason, and gets its hints.
     routes.game = [this] { return GameLayer::createScene(*context_); };
-    routes.gameStarting = [] { replayGameStarting(); };
+    routes.gameStarting = [this] { replays_.gameStarting(); };
     routes.shop = [this] { return ShopLayer::createScene(*context_); };
     routes.popups = std::make_shared<PopupFactory>(*context_);
     installFirstGameHints(routes);
     // The records screen watches the games the recording run keeps, and comes back to itself.
-    routes.keptReplay = [](SceneRoutes::KeptGame game) {
-        ReplayStore* store = replayStore();
+    routes.keptReplay = [this](SceneRoutes::KeptGame game) {
+        ReplayStore* store = replays_.store();
         if (!store)
             return std::string();
         store->flush();
         return (game == SceneRoutes::KeptGame::Best ? store->bestGame() : store->lastGame()).value_or("");
     };
     routes.watchReplay = [this](const std::string& file) {
-        return watchKeptReplay(*context_, file, [this] { return RecordsLayer::createScene(*context_); });
+        return inAppWatch_.watch(*context_, file, [this] { return RecordsLayer::createScene(*context_); });
     };
     routes.appLifecycle = [this](bool toBackground) {
         if (toBackground)
@@ -121,18 +122,18 @@ bool AppDelegate::applicationDidFinishLaunching() {
     startNoticeToasts();
     if (replayToWatch) {
         SplashLayer::loadResources(player);
-        startWatching(*context_, std::move(*replayToWatch), std::move(onReplayWatched));
+        replays_.startWatching(*context_, std::move(*replayToWatch), std::move(onReplayWatched));
         replayToWatch.reset();
         return true;
     }
-    startRecording(*context_, seed, engine::dataDirectory());
+    replays_.startRecording(*context_, seed, engine::dataDirectory());
     if (launchOptions().autoplay)
         startAutoplay(player, seed,
                       launchOptions().autoplayTour ? AutoplayMode::Tour : AutoplayMode::Endless);
     if (!replayToWatchInApp.empty()) {
         SplashLayer::loadResources(player);
-        if (watchKeptReplay(*context_, replayToWatchInApp,
-                            [this] { return MenuLayer::createScene(*context_); }))
+        if (inAppWatch_.watch(*context_, replayToWatchInApp,
+                              [this] { return MenuLayer::createScene(*context_); }))
             return true;
     }
     director.runWithScene(SplashLayer::createScene(*context_));
@@ -149,7 +150,7 @@ void AppDelegate::watchReplay(Replay replay, ReplayPlayer::Finished finished) {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
-    if (!lifecycleReachesGame(ReplayEvent::Kind::Background))
+    if (!replays_.lifecycleReachesGame(ReplayEvent::Kind::Background))
         return;
     engine::Director::instance().getEventDispatcher().dispatchCustomEvent(engine::EVENT_DID_ENTER_BACKGROUND);
     engine::Director::instance().stopAnimation();
@@ -160,7 +161,7 @@ void AppDelegate::applicationDidEnterBackground() {
 }
 
 void AppDelegate::applicationWillEnterForeground() {
-    if (!lifecycleReachesGame(ReplayEvent::Kind::Foreground))
+    if (!replays_.lifecycleReachesGame(ReplayEvent::Kind::Foreground))
         return;
     engine::Director::instance().startAnimation();
     sound.resumeBackgroundMusic();

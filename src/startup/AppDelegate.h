@@ -3,7 +3,9 @@
 #include "context/GameContext.h"
 #include "engine/platform/Application.h"
 #include "replay/ReplayPlayer.h"
+#include "replay/ReplaySession.h"
 #include "startup/LaunchOptions.h"
+#include "startup/ReplayWatchInApp.h"
 
 #include <memory>
 #include <optional>
@@ -15,7 +17,8 @@ namespace com::kolta::deepfin {
 // The game's application object: the host calls it when launching has finished and when the game goes
 // to the background or comes back. Reads the seed from launchOptions(). Every game is recorded as a
 // replay into the data directory, unless the launch watches one. It owns what the scenes use and the one
-// context over it (see context/GameContext.h), built at the launch; it must outlive every scene.
+// context over it (see context/GameContext.h), built at the launch, and the replay session and in-app
+// watch the context's routes lead to; it must outlive every scene.
 class AppDelegate : public engine::Application {
 public:
     // Talks to `services` (the desktop stand-ins unless the maker brings others). The player's values
@@ -50,8 +53,15 @@ public:
 
     // The context handed to the scenes; null before the launch.
     GameContext* context() { return context_.get(); }
+    const GameContext* context() const { return context_.get(); }
     // The services the application talks to; a member replaced before the launch is used from then on.
     PlatformServices& platformServices() { return services; }
+    // The replays of this application: the recording of every game, or the watch in progress.
+    ReplaySession& replays() { return replays_; }
+    const ReplaySession& replays() const { return replays_; }
+    // The records screen's watch of a kept game, and the summary of the last one watched.
+    ReplayWatchInApp& replayWatchInApp() { return inAppWatch_; }
+    const ReplayWatchInApp& replayWatchInApp() const { return inAppWatch_; }
 
 private:
     // Builds the context and fills its routes; after the resource directories are set, since the
@@ -69,6 +79,9 @@ private:
     GameServices leaderboard;
     SceneRoutes routes;
     std::unique_ptr<GameContext> context_;
+    // After the context: a recording holds it to its end.
+    ReplaySession replays_;
+    ReplayWatchInApp inAppWatch_{replays_};
     std::optional<Replay> replayToWatch;
     ReplayPlayer::Finished onReplayWatched;
     std::string replayToWatchInApp;

@@ -12,7 +12,6 @@
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/platform/sdl/OffscreenHost.h"
 #include "engine/platform/sdl/SdlHost.h"
-#include "replay/ReplaySession.h"
 #include "screens/TurnDeviceScene.h"
 #include "startup/AppDelegate.h"
 #include "startup/ReplayWatch.h"
@@ -48,7 +47,7 @@ int runHeadless(AppDelegate& app, const LaunchOptions& options) {
     engine::Director& director = engine::Director::instance();
     while (!director.isEnding() && (!options.seconds || runner.frameCount() < budget))
         runner.step();
-    endReplays();
+    app.replays().end();
     const bool screenshotSaved =
         options.screenshotPath.empty() || engine::saveRunningSceneAsPNG(options.screenshotPath);
     engine::Settings::instance().flush();
@@ -71,7 +70,7 @@ int runInWindow(AppDelegate& app, const LaunchOptions& options) {
         }
     }
     const int status = engine::SdlHost(host).run(app);
-    endReplays();
+    app.replays().end();
     return status;
 }
 

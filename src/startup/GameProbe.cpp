@@ -9,9 +9,8 @@
 #include "game/layer/GameLayer.h"
 #include "game/objects/Shark.h"
 #include "replay/ReplayControls.h"
-#include "replay/ReplaySession.h"
 #include "screens/RecordsLayer.h"
-#include "startup/ReplayWatchInApp.h"
+#include "startup/AppDelegate.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -145,7 +144,10 @@ void writeWatch(Writer& out, const ReplayPlayer& watch) {
 
 }  // namespace
 
-std::string probeGameState(const PlayerData& player) {
+std::string probeGameState(const AppDelegate& app) {
+    if (!app.context())
+        return "{}";
+    const PlayerData& player = app.context()->player;
     engine::Director& director = engine::Director::instance();
     rapidjson::StringBuffer buffer;
     Writer out(buffer);
@@ -189,11 +191,11 @@ std::string probeGameState(const PlayerData& player) {
         if (engine::Node* popup = game->pausePopup())
             writeTapPoint(out, "home", findPicture(popup, PAUSE_HOME_PICTURE));
     }
-    if (const ReplayPlayer* watch = watchInProgress())
+    if (const ReplayPlayer* watch = app.replays().watchInProgress())
         writeWatch(out, *watch);
-    if (!lastWatchedSummary().empty()) {
+    if (const std::string& watched = app.replayWatchInApp().lastWatchedSummary(); !watched.empty()) {
         out.Key("watched");
-        out.RawValue(lastWatchedSummary().c_str(), lastWatchedSummary().size(), rapidjson::kObjectType);
+        out.RawValue(watched.c_str(), watched.size(), rapidjson::kObjectType);
     }
     writePlayer(out, player);
     out.EndObject();

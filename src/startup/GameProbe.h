@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/PlayerData.h"
-
 #include <string>
 
 namespace com::kolta::deepfin {
+
+class AppDelegate;
 
 // What a player sees right now, as one JSON object, for drivers that test the game from outside (the web
 // page's window.deepfin.state()):
@@ -25,7 +25,7 @@ namespace com::kolta::deepfin {
 //     "bombButtons": [[x, y] of the slow, ice, toxic and electric buttons]} with each live shark's centre
 //     and the symbols it still shows (game only);
 //   "player": {"coins", "best", "bombs": [slow, ice, toxic, electric], "tutorialSeen"}.
-// `player` is the player data of the application's context.
-std::string probeGameState(const PlayerData& player);
+// The player, the watch and the last watched summary are the application's; "{}" before its launch.
+std::string probeGameState(const AppDelegate& app);
 
 }  // namespace com::kolta::deepfin

@@ -24,26 +24,6 @@ namespace fs = std::filesystem;
 
 constexpr float RETURN_FADE_SECONDS = 0.25f;
 
-// The watch in progress: what it switched away from and what comes after it.
-struct InAppWatch {
-    GameContext* context = nullptr;
-    std::string file;
-    std::string playerDirectory;
-    std::string scratchDirectory;
-    std::string recognitionMethod;
-    std::function<engine::Ref<engine::Scene>()> afterwards;
-};
-
-std::optional<InAppWatch>& current() {
-    static std::optional<InAppWatch> watch;
-    return watch;
-}
-
-std::string& summaryLine() {
-    static std::string line;
-    return line;
-}
-
 bool refuse(const std::string& why) {
     engine::logWarning("replay: " + why);
     engine::postPlayerNotice("This replay cannot be watched: " + why);
@@ -63,7 +43,24 @@ void reloadPlayerData(GameContext& context) {
     context.player.load();
 }
 
-void restorePlayer(const InAppWatch& watch) {
+}  // namespace
+
+// The way back runs at two frame starts: the watched scene ends first, on the scratch data (it may
+// still save on its way out), then the player's data is back and the next screen is built from it.
+void ReplayWatchInApp::returnFromWatch() {
+    engine::Director& director = engine::Director::instance();
+    director.setFrameStartHook(nullptr);
+    director.resume();
+    director.startAnimation();
+    director.replaceScene(engine::Scene::create());
+    director.setFrameStartHook([this] { comeBack(); });
+}
+
+void ReplayWatchInApp::comeBack() {
+    InProgress watch = std::move(*current_);
+    current_.reset();
+    engine::Director& director = engine::Director::instance();
+    director.setFrameStartHook(nullptr);
     saveEverything();
     engine::setDataDirectory(watch.playerDirectory);
     reloadPlayerData(*watch.context);
@@ -72,43 +69,24 @@ void restorePlayer(const InAppWatch& watch) {
     std::error_code error;
     fs::remove_all(watch.scratchDirectory, error);
     com::kolta::muteAnalytics(false);
+    replays_.stopWatching();
+    if (auto next = watch.afterwards ? watch.afterwards() : nullptr)
+        director.replaceScene(next, engine::Transition::fade(RETURN_FADE_SECONDS));
 }
 
-// The way back runs at two frame starts: the watched scene ends first, on the scratch data (it may
-// still save on its way out), then the player's data is back and the next screen is built from it.
-void returnFromWatch() {
-    engine::Director& director = engine::Director::instance();
-    director.setFrameStartHook(nullptr);
-    director.resume();
-    director.startAnimation();
-    director.replaceScene(engine::Scene::create());
-    director.setFrameStartHook([] {
-        InAppWatch watch = std::move(*current());
-        current().reset();
-        engine::Director& now = engine::Director::instance();
-        now.setFrameStartHook(nullptr);
-        restorePlayer(watch);
-        stopWatching();
-        if (auto next = watch.afterwards ? watch.afterwards() : nullptr)
-            now.replaceScene(next, engine::Transition::fade(RETURN_FADE_SECONDS));
-    });
-}
-
-void watchEnded(const GameSummary& played, bool toTheEnd) {
+void ReplayWatchInApp::watchEnded(const GameSummary& played, bool toTheEnd) {
     if (toTheEnd) {
-        summaryLine() = played.toJson();
-        engine::logInfo("replay: watched " + current()->file + ": " + summaryLine());
+        summaryLine_ = played.toJson();
+        engine::logInfo("replay: watched " + current_->file + ": " + summaryLine_);
     }
     // The game may be asking for its next scene in this very call (a new game, the menu): the way back
     // starts at the next frame, after that request, and wins over it.
-    engine::Director::instance().setFrameStartHook(returnFromWatch);
+    engine::Director::instance().setFrameStartHook([this] { returnFromWatch(); });
 }
 
-}  // namespace
-
-bool watchKeptReplay(GameContext& context, const std::string& path,
-                     std::function<engine::Ref<engine::Scene>()> afterwards) {
-    if (current())
+bool ReplayWatchInApp::watch(GameContext& context, const std::string& path,
+                             std::function<engine::Ref<engine::Scene>()> afterwards) {
+    if (current_)
         return false;
     std::string error;
     std::optional<Replay> replay = readReplayFile(path, error);
@@ -121,7 +99,7 @@ bool watchKeptReplay(GameContext& context, const std::string& path,
         return refuse("no scratch directory can be made for it");
 
     saveEverything();
-    InAppWatch& watch = current().emplace();
+    InProgress& watch = current_.emplace();
     watch.file = path;
     watch.playerDirectory = engine::dataDirectory();
     watch.scratchDirectory = scratch;
@@ -131,12 +109,10 @@ bool watchKeptReplay(GameContext& context, const std::string& path,
     com::kolta::muteAnalytics(true);
     engine::setDataDirectory(scratch);
     reloadPlayerData(context);
-    startWatching(context, std::move(*replay), watchEnded);
+    replays_.startWatching(context, std::move(*replay), [this](const GameSummary& played, bool toTheEnd) {
+        watchEnded(played, toTheEnd);
+    });
     return true;
-}
-
-const std::string& lastWatchedSummary() {
-    return summaryLine();
 }
 
 }  // namespace com::kolta::deepfin

@@ -3,11 +3,15 @@
 #include "context/GameContext.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
+#include "replay/GameSummary.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace com::kolta::deepfin {
+
+class ReplaySession;
 
 // Watching a kept replay inside the running game (the records screen's WATCH BEST and WATCH LAST, the
 // web page's ?replay=FILE). The player's data is saved first; the watch then plays on a scratch data
@@ -16,15 +20,40 @@ namespace com::kolta::deepfin {
 // ends (its game over, or the viewer's BACK) the watched scene ends, the player's data directory and
 // data are back, the scratch directory is removed and `afterwards()` is shown (0.25 s fade). A file that
 // cannot be watched (broken, cut, another version) is refused with one log line and a player notice,
-// and nothing changes. Main thread only; one watch at a time.
-//
-// The games are built with `context`, whose player data, records and recognizer are read again from the
-// scratch directory and afterwards from the player's. Returns whether the watch started.
-bool watchKeptReplay(GameContext& context, const std::string& path,
-                     std::function<engine::Ref<engine::Scene>()> afterwards);
+// and nothing changes. The application owns one, over its replay session. Main thread only; one watch
+// at a time.
+class ReplayWatchInApp {
+public:
+    // Watches through `replays`, which outlives this.
+    explicit ReplayWatchInApp(ReplaySession& replays) : replays_(replays) {}
 
-// The summary line of the last watch that played to its recorded end (GameSummary::toJson), empty before
-// any; also logged as "replay: watched <file>: <line>".
-const std::string& lastWatchedSummary();
+    // The games are built with `context`, whose player data, records and recognizer are read again
+    // from the scratch directory and afterwards from the player's. Returns whether the watch started.
+    bool watch(GameContext& context, const std::string& path,
+               std::function<engine::Ref<engine::Scene>()> afterwards);
+
+    // The summary line of the last watch that played to its recorded end (GameSummary::toJson), empty
+    // before any; also logged as "replay: watched <file>: <line>".
+    const std::string& lastWatchedSummary() const { return summaryLine_; }
+
+private:
+    // The watch in progress: what it switched away from and what comes after it.
+    struct InProgress {
+        GameContext* context = nullptr;
+        std::string file;
+        std::string playerDirectory;
+        std::string scratchDirectory;
+        std::string recognitionMethod;
+        std::function<engine::Ref<engine::Scene>()> afterwards;
+    };
+
+    void watchEnded(const GameSummary& played, bool toTheEnd);
+    void returnFromWatch();
+    void comeBack();
+
+    ReplaySession& replays_;
+    std::optional<InProgress> current_;
+    std::string summaryLine_;
+};
 
 }  // namespace com::kolta::deepfin

@@ -11,6 +11,7 @@
 #include "replay/ReplaySession.h"
 #include "screens/popups/PopupFactory.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -18,21 +19,24 @@
 namespace com::kolta::deepfin {
 namespace {
 
-// The application's part in a trip to the background, as the game's own application does it.
+// The application's part in a trip to the background, as the game's own application does it, over
+// the replay session it owns.
 class StandInApplication : public engine::Application {
 public:
     bool applicationDidFinishLaunching() override { return true; }
     void applicationDidEnterBackground() override {
-        if (!lifecycleReachesGame(ReplayEvent::Kind::Background))
+        if (!replays.lifecycleReachesGame(ReplayEvent::Kind::Background))
             return;
         engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
             engine::EVENT_DID_ENTER_BACKGROUND);
         engine::Director::instance().stopAnimation();
     }
     void applicationWillEnterForeground() override {
-        if (lifecycleReachesGame(ReplayEvent::Kind::Foreground))
+        if (replays.lifecycleReachesGame(ReplayEvent::Kind::Foreground))
             engine::Director::instance().startAnimation();
     }
+
+    ReplaySession replays;
 };
 
 // What a game shows of itself at one moment.
@@ -51,7 +55,7 @@ protected:
         ScreenFixture::SetUp();
         engine::Settings::instance().setBool(GameLayer::TUTORIAL_SEEN_KEY, true);
         context().routes.popups = std::make_shared<PopupFactory>(context());
-        context().routes.gameStarting = [] { replayGameStarting(); };
+        context().routes.gameStarting = [this] { app.replays.gameStarting(); };
         // As the game's application does: a watched game's recorded trips reach the application.
         context().routes.appLifecycle = [this](bool toBackground) {
             if (toBackground)
@@ -61,7 +65,7 @@ protected:
         };
     }
     void TearDown() override {
-        endReplays();
+        app.replays.end();
         ScreenFixture::TearDown();
     }
 
@@ -105,7 +109,7 @@ protected:
 };
 
 TEST_F(ReplayRoundTripTest, AResizeABackgroundTripAndTheBackKeyPlayBackExactly) {
-    startRecording(context(), 11, engine::dataDirectory());
+    app.replays.startRecording(context(), 11, engine::dataDirectory());
     runner.run(engine::Scene::create());
     journal.clear();
     engine::Director::instance().replaceScene(GameLayer::createScene(context()),
@@ -125,7 +129,7 @@ TEST_F(ReplayRoundTripTest, AResizeABackgroundTripAndTheBackKeyPlayBackExactly) 
     const GameState recorded = stateNow();
     EXPECT_FALSE(recorded.pausePopupOpen);
     EXPECT_GE(recorded.summary.sharksSpawned, 3);
-    endReplays();
+    app.replays.end();
 
     std::string error;
     const auto replay = readReplayFile(engine::dataDirectory() + "/replays/game-1.dfreplay", error);
@@ -148,7 +152,7 @@ TEST_F(ReplayRoundTripTest, AResizeABackgroundTripAndTheBackKeyPlayBackExactly) 
     journal.clear();
     std::optional<GameState> watched;
     bool toTheEnd = false;
-    startWatching(context(), *replay, [&](const GameSummary&, bool end) {
+    app.replays.startWatching(context(), *replay, [&](const GameSummary&, bool end) {
         watched = stateNow();
         toTheEnd = end;
     });
@@ -182,7 +186,7 @@ TEST_F(ReplayRoundTripTest, AResizeABackgroundTripAndTheBackKeyPlayBackExactly) 
 TEST_F(ReplayRoundTripTest, AWatchedGameShowsTheHintsItsPlayerSaw) {
     installFirstGameHints(context().routes);
     setSeenHints({Hint::ContinueOffer, Hint::CoinShark});
-    startRecording(context(), 5, engine::dataDirectory());
+    app.replays.startRecording(context(), 5, engine::dataDirectory());
     runner.run(engine::Scene::create());
     engine::Director::instance().replaceScene(GameLayer::createScene(context()),
                                               engine::Transition::fade(0.25f));
@@ -192,7 +196,7 @@ TEST_F(ReplayRoundTripTest, AWatchedGameShowsTheHintsItsPlayerSaw) {
         runner.step();
         noteBanner(recorded, last);
     }
-    endReplays();
+    app.replays.end();
     ASSERT_FALSE(recorded.empty());
     EXPECT_EQ(recorded.front().first, "bomb");
 
@@ -206,7 +210,7 @@ TEST_F(ReplayRoundTripTest, AWatchedGameShowsTheHintsItsPlayerSaw) {
     engine::Settings::instance().reload();
     setSeenHints({Hint::BombButton});
     bool finished = false;
-    startWatching(context(), *replay, [&](const GameSummary&, bool) { finished = true; });
+    app.replays.startWatching(context(), *replay, [&](const GameSummary&, bool) { finished = true; });
     std::vector<std::pair<std::string, int>> watched;
     last = nullptr;
     ASSERT_TRUE(watcher.stepUntil(
@@ -216,6 +220,41 @@ TEST_F(ReplayRoundTripTest, AWatchedGameShowsTheHintsItsPlayerSaw) {
         },
         2000));
     EXPECT_EQ(watched, recorded);
+}
+
+TEST_F(ReplayRoundTripTest, ASessionKeepsItsLastGameWhenItEndsAndTheNextOneStartsWithNothing) {
+    const std::string replays = engine::dataDirectory() + "/replays";
+    auto playAGame = [this] {
+        engine::Director::instance().replaceScene(GameLayer::createScene(context()),
+                                                  engine::Transition::fade(0.25f));
+        runner.step(200);
+    };
+    runner.run(engine::Scene::create());
+    {
+        ReplaySession first;
+        context().routes.gameStarting = [&first] { first.gameStarting(); };
+        first.startRecording(context(), 3, engine::dataDirectory());
+        playAGame();
+        ASSERT_NE(first.store(), nullptr);
+        // Gone in the middle of its game, without a word to it.
+    }
+    EXPECT_TRUE(std::filesystem::exists(replays + "/game-1.dfreplay"));
+
+    ReplaySession second;
+    EXPECT_EQ(second.store(), nullptr);
+    EXPECT_EQ(second.watchInProgress(), nullptr);
+    EXPECT_TRUE(second.lifecycleReachesGame(ReplayEvent::Kind::Background));
+    // Nothing of the first session's recording reaches the games after it: no seed, no replay.
+    context().routes.gameStarting = [&second] { second.gameStarting(); };
+    context().random.seed(99);
+    const uint32_t firstDraw = engine::RandomSource(99).next();
+    second.gameStarting();
+    EXPECT_EQ(context().random.next(), firstDraw);
+    playAGame();
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    runner.step(2);
+    second.end();
+    EXPECT_FALSE(std::filesystem::exists(replays + "/game-2.dfreplay"));
 }
 
 TEST_F(ReplayRoundTripTest, AWatchStartsWithTheRecordedHintsOrNoneForAnOlderRecording) {

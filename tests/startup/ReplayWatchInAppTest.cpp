@@ -7,7 +7,6 @@
 #include "game/layer/GameLayer.h"
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayControls.h"
-#include "replay/ReplaySession.h"
 #include "screens/RecordsLayer.h"
 #include "services/ServiceHold.h"
 #include "startup/AppDelegate.h"
@@ -53,7 +52,7 @@ protected:
         runner.step(5);
     }
     void TearDown() override {
-        endReplays();
+        app.replays().end();
         setLaunchOptions({});
         ScreenFixture::TearDown();
     }
@@ -91,9 +90,9 @@ protected:
             node.convertToWorldSpace({node.getContentSize().width / 2, node.getContentSize().height / 2}));
     }
     void tapControl(ReplayControls::Control control) {
-        ASSERT_NE(watchInProgress(), nullptr);
-        ASSERT_NE(watchInProgress()->controls(), nullptr);
-        tap(*watchInProgress()->controls()->button(control));
+        ASSERT_NE(app.replays().watchInProgress(), nullptr);
+        ASSERT_NE(app.replays().watchInProgress()->controls(), nullptr);
+        tap(*app.replays().watchInProgress()->controls()->button(control));
     }
 
     AppDelegate app;
@@ -109,7 +108,7 @@ TEST_F(ReplayWatchInAppTest, WatchLastPlaysOnAScratchCopyAndLeavesThePlayersData
 
     tap(*records()->getWatchLastButton());
     runner.step(30);
-    ASSERT_NE(watchInProgress(), nullptr);
+    ASSERT_NE(app.replays().watchInProgress(), nullptr);
     EXPECT_NE(GameLayer::inScene(director().getRunningScene()), nullptr);
     EXPECT_NE(engine::dataDirectory(), dir_.path());
     EXPECT_TRUE(isAnalyticsMuted());
@@ -122,16 +121,16 @@ TEST_F(ReplayWatchInAppTest, WatchLastPlaysOnAScratchCopyAndLeavesThePlayersData
     runner.step(60);
     runner.tap({700, 300});
     EXPECT_EQ(director().getTotalFrames(), pausedAt);
-    EXPECT_TRUE(watchInProgress()->isPaused());
+    EXPECT_TRUE(app.replays().watchInProgress()->isPaused());
     tapControl(ReplayControls::Control::Speed4);
     EXPECT_EQ(director().getFramesPerStep(), 4);
 
     ASSERT_TRUE(runner.stepUntil([this] { return records() != nullptr; }, 3000));
-    EXPECT_EQ(watchInProgress(), nullptr);
+    EXPECT_EQ(app.replays().watchInProgress(), nullptr);
     std::string error;
     const auto kept = readReplayFile(dir_.file("replays/game-1.dfreplay"), error);
     ASSERT_TRUE(kept) << error;
-    EXPECT_EQ(lastWatchedSummary(), kept->summary.toJson());
+    EXPECT_EQ(app.replayWatchInApp().lastWatchedSummary(), kept->summary.toJson());
     EXPECT_EQ(engine::dataDirectory(), dir_.path());
     EXPECT_FALSE(isAnalyticsMuted());
     EXPECT_FALSE(isSharingHeld());
@@ -155,7 +154,7 @@ TEST_F(ReplayWatchInAppTest, BackLeavesTheWatchAtOnce) {
     runner.step(20);
     tapControl(ReplayControls::Control::Back);
     ASSERT_TRUE(runner.stepUntil([this] { return records() != nullptr; }, 60));
-    EXPECT_EQ(watchInProgress(), nullptr);
+    EXPECT_EQ(app.replays().watchInProgress(), nullptr);
     EXPECT_EQ(engine::dataDirectory(), dir_.path());
     EXPECT_EQ(filesOf(dir_.path()), before);
 }
@@ -172,9 +171,9 @@ TEST_F(ReplayWatchInAppTest, AFileThatCannotBeWatchedChangesNothing) {
     std::ofstream(dir_.file("cut.dfreplay"), std::ios::binary)
         << filesOf(dir_.path())["replays/game-1.dfreplay"].substr(0, 40);
     engine::takePlayerNotices();
-    EXPECT_FALSE(watchKeptReplay(*app.context(), dir_.file("cut.dfreplay"),
-                                 [this] { return RecordsLayer::createScene(*app.context()); }));
-    EXPECT_EQ(watchInProgress(), nullptr);
+    EXPECT_FALSE(app.replayWatchInApp().watch(*app.context(), dir_.file("cut.dfreplay"),
+                                              [this] { return RecordsLayer::createScene(*app.context()); }));
+    EXPECT_EQ(app.replays().watchInProgress(), nullptr);
     EXPECT_EQ(engine::dataDirectory(), dir_.path());
     EXPECT_FALSE(isAnalyticsMuted());
     const auto notices = engine::takePlayerNotices();

@@ -45,6 +45,6 @@ int main(int argc, char** argv) {
 // until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* deepfin_probe() {
     static std::string state;
-    state = app && app->context() ? com::kolta::deepfin::probeGameState(app->context()->player) : "{}";
+    state = app ? com::kolta::deepfin::probeGameState(*app) : "{}";
     return state.c_str();
 }
