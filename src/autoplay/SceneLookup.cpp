@@ -1,10 +1,5 @@
 #include "autoplay/SceneLookup.h"
 
-#include "engine/scene/Sprite.h"
-#include "engine/scene/Texture.h"
-
-#include <filesystem>
-
 namespace com::kolta::deepfin {
 
 engine::Vec2 tapPoint(const engine::Node& node) {
@@ -17,17 +12,6 @@ bool shownOnScreen(const engine::Node* node) {
         if (!node->isVisible())
             return false;
     return true;
-}
-
-engine::Node* findPicture(engine::Node* root, const std::string& picture) {
-    for (const auto& child : root->getChildren()) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
-        if (sprite && sprite->getPictureName() == picture)
-            return sprite;
-        if (auto* found = findPicture(child.get(), picture))
-            return found;
-    }
-    return nullptr;
 }
 
 }  // namespace com::kolta::deepfin

@@ -2,7 +2,6 @@
 
 #include "autoplay/SceneLookup.h"
 #include "engine/render/nodes/Label.h"
-#include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gesture/StrokeSynthesizer.h"
@@ -10,7 +9,6 @@
 #include "screens/PracticeLayer.h"
 #include "screens/RecordsLayer.h"
 #include "screens/SettingsLayer.h"
-#include "screens/shop/ShopCatalog.h"
 #include "screens/shop/ShopLayer.h"
 #include "screens/shop/ShopParts.h"
 
@@ -22,12 +20,9 @@ namespace {
 // Long enough for the fade into a screen and its entry animations.
 constexpr float LOOK_TIME = 1.5f;
 constexpr float RETRY_INTERVAL = 1.0f;
-// The slow bomb's row in the shop's weapons tab.
-constexpr int SLOW_BOMB_ROW = 1;
 constexpr int GAMES_BEFORE_HOME = 2;
 
-int shownNumber(const engine::Node* node) {
-    const auto* label = dynamic_cast<const engine::Label*>(node);
+int shownNumber(const engine::Label* label) {
     if (!label)
         return 0;
     const std::string& text = label->getString();
@@ -85,7 +80,7 @@ void Tour::update(engine::Scene& scene, float dt) {
     if (arrive(front)) {
         if (menu) {
             enter("menu");
-            log.menuCoins.push_back(shownNumber(menu->getChildByTag(MenuLayer::TAG_COIN_LABEL)));
+            log.menuCoins.push_back(shownNumber(menu->getCoinLabel()));
         } else if (shop) {
             enter("shop");
             shopVisited = true;
@@ -129,7 +124,7 @@ void Tour::onMenu(MenuLayer& menu) {
     else if (!shopVisited)
         press(menu.getStoreButton(), "store");
     else if (!recordsVisited)
-        press(findPicture(&menu, "btn_score_on.png"), "trophy");
+        press(menu.getScoreButton(), "trophy");
     else if (!practiceVisited)
         press(menu.getPracticeButton(), "practice_button");
     else if (!settingsVisited && !shownOnScreen(menu.getMoreSettingsItem()))
@@ -169,15 +164,14 @@ void Tour::onShop(ShopLayer& shop) {
     if (!purchaseDone)
         buySlowBomb(shop);
     else
-        press(findButton(shop.sceneRoot, "btn_close"), "close");
+        press(shop.getCloseButton(), "close");
 }
 
 // The labels say whether the balance covers the price; the player data says whether the buy happened.
 void Tour::buySlowBomb(ShopLayer& shop) {
-    engine::Node* row = engine::findByName(shop.sceneRoot, shopRowName(SLOW_BOMB_ROW));
-    engine::ui::Button* buy = findButton(row, "btn_buy");
-    const int price = readNumber(findText(row, "lb_coin"));
-    const int balance = readNumber(findText(shop.sceneRoot, "lb_total_coins"));
+    engine::ui::Button* buy = shop.getBuyButton(BombKind::Slow);
+    const int price = readNumber(shop.getPriceText(BombKind::Slow));
+    const int balance = readNumber(shop.getBalanceText());
     if (!buy || price <= 0 || balance < price || !shownOnScreen(buy)) {
         purchaseDone = true;
         return;

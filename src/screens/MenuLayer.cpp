@@ -26,6 +26,7 @@ constexpr int Z_BACKGROUND = 0;
 constexpr int Z_MENU_PICTURE = 2;
 constexpr int Z_LOGO = 4;
 constexpr int Z_BUTTONS = 5;
+constexpr int Z_QUIT_POPUP = 30;
 constexpr float LOGO_SHARK_FRAME_SECONDS = 0.3f;
 constexpr float FADE_SECONDS = 0.25f;
 constexpr float SLIDE_SECONDS = 0.5f;
@@ -35,7 +36,6 @@ struct GameButton {
     const char* picture;
     const char* symbolNormal;
     const char* symbolPressed;
-    int symbolTag;
     // The play and store buttons sound twice when pressed.
     bool pressSoundsTwice;
     void (MenuLayer::*action)();
@@ -55,7 +55,7 @@ engine::ui::Button* addGameButton(MenuLayer& layer, GameContext& context, const 
     if (symbol) {
         const engine::Size size = button->getContentSize();
         symbol->setPosition(size.width / 2, size.height / 2);
-        button->addChild(symbol, entry.symbolTag, entry.symbolTag);
+        button->addChild(symbol);
     }
     button->addTouchEventListener(
         [&layer, &context, symbolItem, entry](engine::ui::Button*, engine::ui::TouchEventType type) {
@@ -98,6 +98,7 @@ bool MenuLayer::init() {
     engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
 
     initBackground();
+    initAmbience();
     initCoinBox();
     initLogo();
     initShareButtons();
@@ -117,11 +118,11 @@ bool MenuLayer::init() {
 void MenuLayer::initBackground() {
     if (auto picture = engine::Sprite::create("bg_back_1.png")) {
         background = picture.get();
-        addChild(picture, Z_BACKGROUND, TAG_BACKGROUND);
+        addChild(picture, Z_BACKGROUND);
     }
     if (auto picture = engine::Sprite::create("img_bg_menu.png")) {
         menuPicture = picture.get();
-        addChild(picture, Z_MENU_PICTURE, TAG_MENU_PICTURE);
+        addChild(picture, Z_MENU_PICTURE);
     }
 }
 
@@ -134,7 +135,7 @@ void MenuLayer::initCoinBox() {
     if (!label)
         return;
     coinLabel = label.get();
-    addChild(label, Z_BUTTONS, TAG_COIN_LABEL);
+    addChild(label, Z_BUTTONS);
 }
 
 void MenuLayer::initLogo() {
@@ -155,14 +156,14 @@ void MenuLayer::initLogo() {
 
 void MenuLayer::initGameButton() {
     playButton = addGameButton(*this, context,
-                               {"btn_play_on.png", "btn_play_symbol_on.png", "btn_play_symbol_off.png",
-                                TAG_PLAY_SYMBOL, true, &MenuLayer::btnPlayCallback});
+                               {"btn_play_on.png", "btn_play_symbol_on.png", "btn_play_symbol_off.png", true,
+                                &MenuLayer::btnPlayCallback});
     storeButton = addGameButton(*this, context,
-                                {"btn_shop_on.png", "btn_shop_symbol_on.png", "btn_shop_symbol_off.png",
-                                 TAG_STORE_SYMBOL, true, &MenuLayer::btnStoreCallback});
+                                {"btn_shop_on.png", "btn_shop_symbol_on.png", "btn_shop_symbol_off.png", true,
+                                 &MenuLayer::btnStoreCallback});
     scoreButton = addGameButton(*this, context,
                                 {"btn_score_on.png", "btn_score_symbol_on.png", "btn_score_symbol_off.png",
-                                 TAG_HIGHSCORE_SYMBOL, false, &MenuLayer::btnHighScoreCallback});
+                                 false, &MenuLayer::btnHighScoreCallback});
 }
 
 void MenuLayer::onResize() {
@@ -220,11 +221,24 @@ void MenuLayer::onKeyReleased(engine::KeyCode key) {
 }
 
 void MenuLayer::askToQuit() {
-    if (getChildByTag(TAG_QUIT_POPUP))
+    if (getQuitPopup())
         return;
-    if (auto popup = ConfirmPopup::create(context.sound, "Leave Deep Fin?", "LEAVE", "STAY",
-                                          [] { engine::Director::instance().end(); }))
-        addChild(popup, TAG_QUIT_POPUP, TAG_QUIT_POPUP);
+    auto popup = ConfirmPopup::create(context.sound, "Leave Deep Fin?", "LEAVE", "STAY",
+                                      [] { engine::Director::instance().end(); });
+    if (!popup)
+        return;
+    quitPopup = engine::WeakRef<ConfirmPopup>(popup.get());
+    addChild(popup, Z_QUIT_POPUP);
+}
+
+// An answered question leaves the layer; whoever still holds it does not make it open.
+ConfirmPopup* MenuLayer::getQuitPopup() const {
+    ConfirmPopup* popup = quitPopup.get();
+    return popup && popup->getParent() == this ? popup : nullptr;
+}
+
+engine::ui::Button* MenuLayer::getShareButton(ShareTarget target) const {
+    return shareButtons[static_cast<size_t>(target)];
 }
 
 void MenuLayer::onEnterTransitionDidFinish() {

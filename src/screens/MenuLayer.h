@@ -1,17 +1,19 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/WeakRef.h"
 #include "engine/event/EventListenerKeyboard.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "screens/popups/ShareFlow.h"
 
-#include <vector>
+#include <array>
 
 namespace engine {
 class Label;
 class Menu;
+class MenuItem;
 class Node;
 namespace ui {
 class Button;
@@ -20,16 +22,17 @@ class Button;
 
 namespace com::kolta::deepfin {
 
+class ConfirmPopup;
+
 // The main menu: background, logo with its animated shark, the coin balance, the play, store and high
 // score buttons, the settings button that slides out the sound and music switches and the way to the
 // settings screen, the three share
 // buttons, and the ambience (light rays, background sharks, bubbles). Made anew by createScene every
 // time the menu is shown. Reports the screen "MenuScene".
 //
-// Children (z-order / tag): background 0/0, background sharks 1/1, menu picture 2/2, light rays and
-// bubbles 3/3, logo and logo shark 4, coin box 5, coin label 5/5, game and share buttons 5, settings
-// menu 13/13, bonus text 14/14. Each game and share button holds its symbol with z-order and tag: play
-// 6, store 7, high score 8, Facebook 9, Twitter 10, Google+ 11.
+// Children by z-order: background 0, the holder of the background sharks 1, menu picture 2, the holder
+// of the light rays and bubbles 3, logo and logo shark 4, coin box, coin label, game and share buttons 5,
+// settings menu 13, bonus text 14, quit question 30. Each game and share button holds its symbol.
 //
 // The high score button (the trophy) shows the leaderboard where a service has one, else the player's
 // own records screen (RecordsLayer).
@@ -37,24 +40,9 @@ namespace com::kolta::deepfin {
 // The share buttons run the ShareFlow (labels "MenuScene:facebook", "MenuScene:twitter",
 // "MenuScene:googlePlus", with the debug trace). A completed share (Facebook, Twitter or Google+) adds
 // SHARING_COIN_REWARD coins, saved at once, and counts the coin label up one coin every 0.05 s. The back
-// key asks whether to leave (a ConfirmPopup, tag TAG_QUIT_POPUP); leaving ends the program.
+// key asks whether to leave (a ConfirmPopup); leaving ends the program.
 class MenuLayer : public engine::Layer, public ShareFlow {
 public:
-    static constexpr int TAG_BACKGROUND = 0;
-    static constexpr int TAG_BKG_SHARK = 1;
-    static constexpr int TAG_MENU_PICTURE = 2;
-    static constexpr int TAG_AMBIENT = 3;
-    static constexpr int TAG_COIN_LABEL = 5;
-    static constexpr int TAG_PLAY_SYMBOL = 6;
-    static constexpr int TAG_STORE_SYMBOL = 7;
-    static constexpr int TAG_HIGHSCORE_SYMBOL = 8;
-    static constexpr int TAG_FACEBOOK_SYMBOL = 9;
-    static constexpr int TAG_TWITTER_SYMBOL = 10;
-    static constexpr int TAG_GOOGLE_SYMBOL = 11;
-    static constexpr int TAG_SETTINGS_MENU = 13;
-    static constexpr int TAG_BONUS_TEXT = 14;
-    static constexpr int TAG_QUIT_POPUP = 30;
-
     static constexpr float BKG_SHARK_INTERVAL = 4.0f;
     static constexpr float BKG_LIGHT_INTERVAL = 3.0f;
     static constexpr float BUBBLE_INTERVAL = 1.0f;
@@ -103,7 +91,7 @@ public:
     // Opens the quit question unless it is open.
     void askToQuit();
 
-    // Test access.
+    // What tests and the player bot press or read; null when its picture or font is missing.
     engine::ui::Button* getSettingsButton() const { return settingsButton; }
     engine::Menu* getSettingsMenu() const { return settingsMenu; }
     engine::Node* getSoundSwitch() const { return soundSwitch; }
@@ -113,6 +101,15 @@ public:
     engine::ui::Button* getScoreButton() const { return scoreButton; }
     engine::ui::Button* getPlayButton() const { return playButton; }
     engine::ui::Button* getStoreButton() const { return storeButton; }
+    engine::ui::Button* getShareButton(ShareTarget target) const;
+    engine::Label* getCoinLabel() const { return coinLabel; }
+    // The bonus text of the last completed share while it shows; null otherwise.
+    engine::Node* getBonusText() const { return bonusText.get(); }
+    // The quit question while it is open; null otherwise.
+    ConfirmPopup* getQuitPopup() const;
+    // The holders of the moving ambience: the background sharks, and the light rays with the bubbles.
+    engine::Node* getBackgroundSharks() const { return backgroundSharks; }
+    engine::Node* getAmbience() const { return ambience; }
 
     float bkgSharkTimer = BKG_SHARK_INTERVAL;
     float bkgLightTimer = BKG_LIGHT_INTERVAL;
@@ -126,6 +123,7 @@ private:
     // Where the sharing bonus text may grow: the height of the screen, left of the high-score button.
     engine::Rect bonusTextRoom() const;
     void initBackground();
+    void initAmbience();
     void initCoinBox();
     void initLogo();
     void initSettings();
@@ -137,7 +135,10 @@ private:
     engine::Sprite* coinBox = nullptr;
     engine::Sprite* logo = nullptr;
     engine::Sprite* logoShark = nullptr;
-    std::vector<engine::ui::Button*> shareButtons;
+    engine::Node* backgroundSharks = nullptr;
+    engine::Node* ambience = nullptr;
+    // Indexed by ShareTarget; a missing one is null.
+    std::array<engine::ui::Button*, SHARE_TARGET_COUNT> shareButtons{};
     // Right of the share row, a little apart from it.
     engine::ui::Button* practiceButton = nullptr;
     engine::ui::Button* playButton = nullptr;
@@ -149,6 +150,9 @@ private:
     engine::Node* soundSwitch = nullptr;
     engine::Node* musicSwitch = nullptr;
     engine::Node* moreSettingsItem = nullptr;
+    // Each removes itself: the bonus text once shown, the quit question when answered.
+    engine::WeakRef<engine::Node> bonusText;
+    engine::WeakRef<ConfirmPopup> quitPopup;
 };
 
 }  // namespace com::kolta::deepfin

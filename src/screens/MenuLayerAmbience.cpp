@@ -48,19 +48,30 @@ void countDown(float& timer, float dt, float resetValue, Spawn spawn) {
 
 }  // namespace
 
+// Each kind of piece spawns into a holder at its depth, so the pieces draw where they did as children of
+// the menu, and update() reaches exactly them.
+void MenuLayer::initAmbience() {
+    auto sharks = engine::Node::create();
+    backgroundSharks = sharks.get();
+    addChild(sharks, Z_BKG_SHARK);
+    auto rest = engine::Node::create();
+    ambience = rest.get();
+    addChild(rest, Z_AMBIENT);
+}
+
 void MenuLayer::update(float dt) {
     backgroundSharkUpdate(dt);
     backgroundLightUpdate(dt);
     bubbleUpdate(dt);
     // Every ambient piece's actions step only on the frames the ambience moves.
     const bool moving = engine::Director::instance().getTotalFrames() % AMBIENCE_FRAME_STEP == 0;
-    for (const auto& child : getChildren()) {
-        if (child->getTag() != TAG_AMBIENT && child->getTag() != TAG_BKG_SHARK)
-            continue;
-        if (moving)
-            child->resume();
-        else
-            child->pause();
+    for (engine::Node* holder : {backgroundSharks, ambience}) {
+        for (const auto& piece : holder->getChildren()) {
+            if (moving)
+                piece->resume();
+            else
+                piece->pause();
+        }
     }
 }
 
@@ -89,7 +100,7 @@ void MenuLayer::randomNextBkgLight() {
     light->setScaleY(scale.y);
     light->runAction(engine::Sequence::create(
         {engine::DelayTime::create(LIGHT_SECONDS / AMBIENCE_FRAME_STEP), engine::RemoveSelf::create()}));
-    addChild(light, Z_AMBIENT, TAG_AMBIENT);
+    ambience->addChild(light);
 }
 
 void MenuLayer::randomNextBkgShark() {
@@ -111,7 +122,7 @@ void MenuLayer::randomNextBkgShark() {
     shark->setPosition(visible.width, y);
     swimAndVanish(*shark, {0, y}, visible.width,
                   context.random.between(BKG_SHARK_MOVEMENT_SPEED_MIN, BKG_SHARK_MOVEMENT_SPEED_MAX));
-    addChild(shark, Z_BKG_SHARK, TAG_BKG_SHARK);
+    backgroundSharks->addChild(shark);
 }
 
 void MenuLayer::randomNextBubble() {
@@ -124,7 +135,7 @@ void MenuLayer::randomNextBubble() {
     bubble->setScale(BUBBLE_SCALE_MIN + BUBBLE_SCALE_RANGE * context.random.between(0.0f, 1.0f));
     swimAndVanish(*bubble, {x, visible.height}, visible.height,
                   context.random.between(BUBBLE_MOVEMENT_SPEED_MIN, BUBBLE_MOVEMENT_SPEED_MAX));
-    addChild(bubble, Z_AMBIENT, TAG_AMBIENT);
+    ambience->addChild(bubble);
 }
 
 }  // namespace com::kolta::deepfin

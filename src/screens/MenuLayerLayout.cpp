@@ -46,6 +46,8 @@ void MenuLayer::layout() {
     // A row from the bottom-left corner, each button BUTTON_MARGIN right of the one before.
     float left = BUTTON_MARGIN;
     for (engine::ui::Button* button : shareButtons) {
+        if (!button)
+            continue;
         const engine::Size size = button->getContentSize();
         button->setPosition(left + size.width / 2, size.height / 2 + BUTTON_MARGIN);
         left += size.width + BUTTON_MARGIN;
@@ -87,7 +89,7 @@ void MenuLayer::layout() {
                                  playPosition.y + play.height / 2 +
                                      scoreButton->getContentSize().height * scale / 2 + BUTTON_MARGIN);
     }
-    if (engine::Node* bonus = getChildByTag(TAG_BONUS_TEXT))
+    if (engine::Node* bonus = bonusText.get())
         placeBonusText(*bonus, bonusTextRoom());
 }
 

@@ -104,7 +104,7 @@ void MenuLayer::initSettings() {
     musicToggle->setPosition(0, 0);
     menu->setVisible(false);
     settingsMenu = menu.get();
-    addChild(menu, Z_SETTINGS_MENU, TAG_SETTINGS_MENU);
+    addChild(menu, Z_SETTINGS_MENU);
 }
 
 void MenuLayer::btnSettingsCallback() {

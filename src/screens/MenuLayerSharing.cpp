@@ -8,8 +8,9 @@ namespace com::kolta::deepfin {
 namespace {
 
 constexpr int Z_SHARE_BUTTONS = 5;
-constexpr SharingRewardLook MENU_REWARD_LOOK{0.05f, MenuLayer::TAG_BONUS_TEXT, MenuLayer::TAG_BONUS_TEXT,
-                                             1.5f};
+// Above every other part of the menu.
+constexpr int Z_BONUS_TEXT = 14;
+constexpr SharingRewardLook MENU_REWARD_LOOK{0.05f, Z_BONUS_TEXT, 1.5f};
 constexpr ShareButtonLabels MENU_SHARE_LABELS{"MenuScene:facebook", "MenuScene:twitter",
                                               "MenuScene:googlePlus", true};
 
@@ -19,15 +20,18 @@ MenuLayer::MenuLayer(GameContext& context) : ShareFlow(context, MENU_SHARE_LABEL
 
 void MenuLayer::initShareButtons() {
     struct ShareButton {
+        ShareTarget target;
         const char* picture;
         const char* symbol;
-        int symbolTag;
         void (MenuLayer::*action)();
     };
     const ShareButton buttons[] = {
-        {"btn_facebook_on.png", "btn_face_symbol.png", TAG_FACEBOOK_SYMBOL, &MenuLayer::btnFacebookCallback},
-        {"btn_twitter_on.png", "btn_twitter_symbol.png", TAG_TWITTER_SYMBOL, &MenuLayer::btnTwitterCallback},
-        {"btn_google_on.png", "btn_google_symbol.png", TAG_GOOGLE_SYMBOL, &MenuLayer::btnGooglePlusCallback},
+        {ShareTarget::Facebook, "btn_facebook_on.png", "btn_face_symbol.png",
+         &MenuLayer::btnFacebookCallback},
+        {ShareTarget::Twitter, "btn_twitter_on.png", "btn_twitter_symbol.png",
+         &MenuLayer::btnTwitterCallback},
+        {ShareTarget::GooglePlus, "btn_google_on.png", "btn_google_symbol.png",
+         &MenuLayer::btnGooglePlusCallback},
     };
     for (const ShareButton& entry : buttons) {
         auto button = engine::ui::Button::create(entry.picture);
@@ -36,11 +40,11 @@ void MenuLayer::initShareButtons() {
         const engine::Size size = button->getContentSize();
         if (auto symbol = engine::Sprite::create(entry.symbol)) {
             symbol->setPosition(size.width / 2, size.height / 2);
-            button->addChild(symbol, entry.symbolTag, entry.symbolTag);
+            button->addChild(symbol);
         }
         button->addClickEventListener(
             [this, action = entry.action](engine::ui::Button*) { (this->*action)(); });
-        shareButtons.push_back(button.get());
+        shareButtons[static_cast<size_t>(entry.target)] = button.get();
         addChild(button, Z_SHARE_BUTTONS);
     }
 }
@@ -48,7 +52,8 @@ void MenuLayer::initShareButtons() {
 // The reward is paid even when the coin label could not be made (a missing font): only the count-up
 // needs it.
 void MenuLayer::updateCoin() {
-    grantSharingReward(context, *this, coinLabel, MENU_REWARD_LOOK, bonusTextRoom());
+    bonusText = engine::WeakRef<engine::Node>(
+        grantSharingReward(context, *this, coinLabel, MENU_REWARD_LOOK, bonusTextRoom()));
 }
 
 }  // namespace com::kolta::deepfin

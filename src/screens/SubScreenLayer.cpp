@@ -39,15 +39,15 @@ bool SubScreenLayer::initFrame(const std::string& titleText, const std::string& 
         if (i == 0)
             background->setOpacity(BACK_BACKGROUND_OPACITY);
         backgrounds[i] = background.get();
-        addChild(background, Z_BACKGROUND, TAG_BACKGROUND);
+        addChild(background, Z_BACKGROUND);
     }
     auto panelSprite = spriteOrBlank("img_shop_panel.png");
     panel = panelSprite.get();
-    addChild(panelSprite, Z_PANEL, TAG_PANEL);
+    addChild(panelSprite, Z_PANEL);
     if (auto label = makeLabel(titleText, DISPLAY_FONT, TITLE_FONT_SIZE, COIN_REWARDED_TEXT_COLOR)) {
         label->enableOutline(TITLE_OUTLINE, 3);
         title = label.get();
-        addChild(label, Z_TITLE, TAG_TITLE);
+        addChild(label, Z_TITLE);
     }
     if (auto close = engine::ui::Button::create("btn_shop_close.png")) {
         close->addClickEventListener([this](engine::ui::Button*) {
@@ -55,7 +55,7 @@ bool SubScreenLayer::initFrame(const std::string& titleText, const std::string& 
             btnCloseCallback();
         });
         closeButton = close.get();
-        addChild(close, Z_TITLE, TAG_CLOSE);
+        addChild(close, Z_TITLE);
     }
     engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
         engine::EventListenerKeyboard::createBackKeyHandler([this] { btnCloseCallback(); }), this);

@@ -19,11 +19,6 @@ namespace com::kolta::deepfin {
 // corner) and is scaled down on screens too short for it, so content placed on it fits every window.
 class SubScreenLayer : public engine::Layer {
 public:
-    static constexpr int TAG_BACKGROUND = 0;
-    static constexpr int TAG_PANEL = 1;
-    static constexpr int TAG_TITLE = 2;
-    static constexpr int TAG_CLOSE = 3;
-
     // Places the frame from the visible size; subclasses place their own nodes after calling it. Runs
     // at creation and, through onResize, on every resize.
     virtual void layout();

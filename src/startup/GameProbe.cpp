@@ -3,13 +3,16 @@
 #include "autoplay/SceneLookup.h"
 #include "engine/base/Settings.h"
 #include "engine/platform/Director.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/MenuItem.h"
 #include "game/BombCatalogue.h"
 #include "game/Kinds.h"
 #include "game/layer/GameLayer.h"
 #include "game/objects/Shark.h"
 #include "replay/ReplayControls.h"
+#include "screens/MenuLayer.h"
 #include "screens/RecordsLayer.h"
+#include "screens/popups/PausePopupLayer.h"
 #include "startup/AppDelegate.h"
 
 #include <rapidjson/stringbuffer.h>
@@ -17,10 +20,6 @@
 
 namespace com::kolta::deepfin {
 namespace {
-
-// The menu's records button (the trophy) and the pause popup's way home.
-constexpr const char* MENU_RECORDS_PICTURE = "btn_score_on.png";
-constexpr const char* PAUSE_HOME_PICTURE = "img_home.png";
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
@@ -32,10 +31,12 @@ void writePair(Writer& out, const char* key, float x, float y) {
     out.EndArray();
 }
 
-GameLayer* runningGame(engine::Scene* scene) {
+// The scene's screen when it is a `Screen`, else null.
+template <typename Screen>
+Screen* frontScreen(engine::Scene* scene) {
     if (!scene || scene->getChildren().empty())
         return nullptr;
-    return dynamic_cast<GameLayer*>(scene->getChildren().front().get());
+    return dynamic_cast<Screen*>(scene->getChildren().front().get());
 }
 
 void writeGame(Writer& out, const GameLayer& game, const PlayerData& player) {
@@ -106,12 +107,6 @@ void writeTapPoint(Writer& out, const char* key, const engine::Node* node) {
     writePair(out, key, centre.x, centre.y);
 }
 
-RecordsLayer* runningRecords(engine::Scene* scene) {
-    if (!scene || scene->getChildren().empty())
-        return nullptr;
-    return dynamic_cast<RecordsLayer*>(scene->getChildren().front().get());
-}
-
 void writeWatchButton(Writer& out, const char* key, const engine::MenuItemImage* button) {
     if (button && button->isEnabled())
         writeTapPoint(out, key, button);
@@ -171,16 +166,16 @@ std::string probeGameState(const AppDelegate& app) {
     out.Uint64(director.getTotalFrames());
 
     engine::Scene* scene = director.getRunningScene();
-    engine::Node* play =
-        scene && !director.isInTransition() ? findPicture(scene, MENU_PLAY_PICTURE) : nullptr;
-    const GameLayer* game = runningGame(scene);
-    RecordsLayer* records = game || director.isInTransition() ? nullptr : runningRecords(scene);
+    const MenuLayer* menu = director.isInTransition() ? nullptr : frontScreen<MenuLayer>(scene);
+    const engine::Node* play = menu ? menu->getPlayButton() : nullptr;
+    const GameLayer* game = frontScreen<GameLayer>(scene);
+    RecordsLayer* records = game || director.isInTransition() ? nullptr : frontScreen<RecordsLayer>(scene);
     out.Key("screen");
     out.String(game ? "game" : play && shownOnScreen(play) ? "menu" : records ? "records" : "other");
-    if (play && !game) {
+    if (play) {
         const engine::Vec2 centre = tapPoint(*play);
         writePair(out, "play", centre.x, centre.y);
-        writeTapPoint(out, "records", findPicture(scene, MENU_RECORDS_PICTURE));
+        writeTapPoint(out, "records", menu->getScoreButton());
     }
     if (records) {
         writeWatchButton(out, "watchBest", records->getWatchBestButton());
@@ -188,8 +183,8 @@ std::string probeGameState(const AppDelegate& app) {
     }
     if (game) {
         writeGame(out, *game, player);
-        if (engine::Node* popup = game->pausePopup())
-            writeTapPoint(out, "home", findPicture(popup, PAUSE_HOME_PICTURE));
+        if (const auto* pause = dynamic_cast<const PausePopupLayer*>(game->pausePopup()))
+            writeTapPoint(out, "home", pause->getHomeItem());
     }
     if (const ReplayPlayer* watch = app.replays().watchInProgress())
         writeWatch(out, *watch);

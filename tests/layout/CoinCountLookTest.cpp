@@ -42,10 +42,7 @@ TEST_F(CoinCountLookTest, MenuGameAndShopShowTheBalanceAlike) {
     };
     const Screen screens[] = {
         {"menu",
-         [this] {
-             return static_cast<engine::Label*>(
-                 show(MenuLayer::createScene(context())).getChildByTag(MenuLayer::TAG_COIN_LABEL));
-         }},
+         [this] { return static_cast<MenuLayer&>(show(MenuLayer::createScene(context()))).getCoinLabel(); }},
         {"game", [this] { return static_cast<engine::Label*>(startGame().coinLabel()); }},
         {"shop",
          [this] {

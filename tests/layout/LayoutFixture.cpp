@@ -41,8 +41,8 @@ bool isMover(const engine::Node& node) {
                dynamic_cast<const com::kolta::deepfin::Item*>(&node) ||
                dynamic_cast<const com::kolta::deepfin::Coin*>(&node);
     }
-    if (dynamic_cast<const MenuLayer*>(node.getParent()))
-        return node.getTag() == MenuLayer::TAG_BKG_SHARK || node.getTag() == MenuLayer::TAG_AMBIENT;
+    if (const auto* menu = dynamic_cast<const MenuLayer*>(node.getParent()))
+        return &node == menu->getBackgroundSharks() || &node == menu->getAmbience();
     return false;
 }
 

@@ -99,7 +99,7 @@ TEST_F(LiveResizeTest, TheOpenPausePopupStaysOpenAndTheGamePaused) {
         EXPECT_TRUE(engine::Director::instance().isPaused());
         expectFits(popup);
         // The panel hangs from the top edge of the new shape.
-        const engine::Node* panel = popup->getChildByTag(PausePopupLayer::PANEL_TAG);
+        const engine::Node* panel = popup->getPanel();
         EXPECT_FLOAT_EQ(panel->getPositionY(), visibleArea().maxY());
         stepSeconds(1);
         GameMoment::of(game).expectSameAs(before);

@@ -124,7 +124,7 @@ TEST_P(ScreenLayoutTest, GameWithItsHudBoardAndDiver) {
 TEST_P(ScreenLayoutTest, MenuSharingBonusGrowsClearOfTheHighScoreButton) {
     auto& menu = static_cast<MenuLayer&>(show(MenuLayer::createScene(context())));
     menu.updateCoin();
-    const engine::Node* text = menu.getChildByTag(MenuLayer::TAG_BONUS_TEXT);
+    const engine::Node* text = menu.getBonusText();
     ASSERT_NE(text, nullptr);
     stepSeconds(1.6f);
     useFrame(target());
@@ -183,8 +183,8 @@ TEST_P(ScreenLayoutTest, ContinueHintClearOfTheOffer) {
     testPlayerValues().totalCoin = GameLayer::CONTINUE_PRICE;
     ASSERT_TRUE(runner.stepUntil(
         [&game] {
-            const engine::Node* offer = game.continuePopup();
-            return offer && offer->getChildByTag(HelpPopupLayer::MENU_TAG)->isVisible();
+            const auto* offer = dynamic_cast<const HelpPopupLayer*>(game.continuePopup());
+            return offer && offer->isOfferShown();
         },
         60 * 60));
     stepSeconds(0.5f);
@@ -211,11 +211,11 @@ TEST_P(ScreenLayoutTest, PausePopup) {
 TEST_P(ScreenLayoutTest, ContinueOffer) {
     GameLayer& game = startGame();
     testPlayerValues().totalCoin = GameLayer::CONTINUE_PRICE;
-    const engine::Node* offer = nullptr;
+    const HelpPopupLayer* offer = nullptr;
     ASSERT_TRUE(runner.stepUntil(
         [&game, &offer] {
-            offer = game.continuePopup();
-            return offer && offer->getChildByTag(HelpPopupLayer::MENU_TAG)->isVisible();
+            offer = dynamic_cast<const HelpPopupLayer*>(game.continuePopup());
+            return offer && offer->isOfferShown();
         },
         60 * 60));
     stepSeconds(1);
@@ -229,12 +229,12 @@ TEST_P(ScreenLayoutTest, GameOverWithTheShareMenuShutAndOpen) {
     game.addGameOverPopup(popup);
     stepSeconds(2.5f);
     expectFits(&over);
-    tap(*over.getPanel()->getChildByTag(GameOverLayer::SHARE_BUTTON_TAG));
+    tap(*over.getShareButton());
     stepSeconds(0.5f);
-    ASSERT_TRUE(over.getChildByTag(GameOverLayer::SHARE_MENU_TAG)->isVisible());
+    ASSERT_TRUE(over.getShareMenu()->isVisible());
     expectFits(&over);
     over.updateCoin();
-    const engine::Node* text = over.getChildByTag(GameOverLayer::BONUS_TEXT_TAG);
+    const engine::Node* text = over.getBonusText();
     ASSERT_NE(text, nullptr);
     stepSeconds(1.4f);
     useFrame(target());

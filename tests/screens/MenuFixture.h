@@ -20,19 +20,14 @@ protected:
         return node.convertToWorldSpace({size.width / 2, size.height / 2});
     }
     void tapOn(const engine::Node& node) { runner.tap(centreOf(node)); }
-    // The layer's child whose symbol (a grandchild) has `symbolTag`.
-    engine::Node* buttonWithSymbol(int symbolTag) const {
-        for (const auto& child : menu->getChildren()) {
-            if (child->getChildByTag(symbolTag))
-                return child.get();
-        }
+    // The symbol item a game button holds over its picture.
+    static engine::MenuItem* symbolOn(const engine::Node& button) {
+        for (const auto& child : button.getChildren())
+            if (auto* item = dynamic_cast<engine::MenuItem*>(child.get()))
+                return item;
         return nullptr;
     }
-    std::string coinText() const {
-        return static_cast<engine::Label*>(
-                   menu->getChildByTag(com::kolta::deepfin::MenuLayer::TAG_COIN_LABEL))
-            ->getString();
-    }
+    std::string coinText() const { return menu->getCoinLabel()->getString(); }
 
     com::kolta::deepfin::MenuLayer* menu = nullptr;
 };

@@ -148,21 +148,21 @@ TEST_F(MenuLayerTest, SoundSwitchTurnsEffectsOffThenOn) {
 
 TEST_F(MenuLayerTest, GameButtonsReportTheirPress) {
     struct Case {
-        int symbolTag;
+        engine::ui::Button* (MenuLayer::*button)() const;
         const char* label;
         long clickSounds;
         // Without a leaderboard the trophy opens the records screen, which needs no route.
         bool leaves;
     };
-    for (const Case& c : {Case{MenuLayer::TAG_PLAY_SYMBOL, "MenuScene:play", 3, false},
-                          Case{MenuLayer::TAG_STORE_SYMBOL, "MenuScene:store", 3, false},
-                          Case{MenuLayer::TAG_HIGHSCORE_SYMBOL, "MenuScene:highscore", 2, true}}) {
+    for (const Case& c : {Case{&MenuLayer::getPlayButton, "MenuScene:play", 3, false},
+                          Case{&MenuLayer::getStoreButton, "MenuScene:store", 3, false},
+                          Case{&MenuLayer::getScoreButton, "MenuScene:highscore", 2, true}}) {
         SCOPED_TRACE(c.label);
         engine::Director::instance().reset();
         engine::clearRecordedAudioCalls();
         openMenu();
         engine::Scene* scene = runner.runningScene();
-        engine::Node* button = buttonWithSymbol(c.symbolTag);
+        engine::Node* button = (menu->*c.button)();
         ASSERT_NE(button, nullptr);
         tapOn(*button);
         runner.step();
@@ -181,7 +181,7 @@ TEST_F(MenuLayerTest, PlaySlidesTheGameSceneInFromTheTop) {
         return scene;
     };
     openMenu();
-    tapOn(*buttonWithSymbol(MenuLayer::TAG_PLAY_SYMBOL));
+    tapOn(*menu->getPlayButton());
     runner.step();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(runner.runningScene(), game);
@@ -197,12 +197,12 @@ TEST_F(MenuLayerTest, CancelledTouchOnPlayKeepsThePressedSymbolAndStartsNothing)
         return engine::Scene::create();
     };
     openMenu();
-    engine::Node* play = buttonWithSymbol(MenuLayer::TAG_PLAY_SYMBOL);
+    engine::Node* play = menu->getPlayButton();
     runner.touchBegan(0, centreOf(*play));
     runner.touchCancelled(0, centreOf(*play));
     runner.step();
-    EXPECT_TRUE(
-        static_cast<engine::MenuItem*>(play->getChildByTag(MenuLayer::TAG_PLAY_SYMBOL))->isSelected());
+    ASSERT_NE(symbolOn(*play), nullptr);
+    EXPECT_TRUE(symbolOn(*play)->isSelected());
     EXPECT_EQ(gamesMade, 0);
 }
 
@@ -211,24 +211,43 @@ TEST_F(MenuLayerTest, BackKeyAsksBeforeEndingTheProgram) {
     engine::ScopedLogCapture log;
     runner.backKey();
     EXPECT_FALSE(engine::Director::instance().isEnding());
-    EXPECT_NE(menu->getChildByTag(MenuLayer::TAG_QUIT_POPUP), nullptr);
+    EXPECT_NE(menu->getQuitPopup(), nullptr);
     EXPECT_NE(std::find(log.lines().begin(), log.lines().end(), "DEBUG back"), log.lines().end());
 }
 
 TEST_F(MenuLayerTest, AmbienceSpawnsOnItsOwnCountdowns) {
     openMenu();
-    const auto count = [this](int tag) {
-        return std::count_if(menu->getChildren().begin(), menu->getChildren().end(),
-                             [tag](const auto& child) { return child->getTag() == tag; });
-    };
+    const auto sharks = [this] { return menu->getBackgroundSharks()->getChildrenCount(); };
+    const auto raysAndBubbles = [this] { return menu->getAmbience()->getChildrenCount(); };
     // A countdown restarts from its full value on the frame it fires, so each period takes 60 or 61
     // frames of 1/60 s; the checks sit half a second from any spawn.
     runner.step(270);  // 4.5 s: bubbles near 1, 2, 3 and 4 s, a light ray near 3 s, a shark near 4 s
-    EXPECT_EQ(count(MenuLayer::TAG_BKG_SHARK), 1);
-    EXPECT_EQ(count(MenuLayer::TAG_AMBIENT), 4 + 1);
+    EXPECT_EQ(sharks(), 1u);
+    EXPECT_EQ(raysAndBubbles(), 4u + 1);
     runner.step(180);  // 7.5 s: seven bubbles and the second light ray; the first stayed 3 s and went
-    EXPECT_EQ(count(MenuLayer::TAG_BKG_SHARK), 1);
-    EXPECT_EQ(count(MenuLayer::TAG_AMBIENT), 7 + 1);
+    EXPECT_EQ(sharks(), 1u);
+    EXPECT_EQ(raysAndBubbles(), 7u + 1);
+}
+
+// The pieces step their actions on every second frame only, twice as far, so the frames between draw
+// nothing new.
+TEST_F(MenuLayerTest, AmbiencePiecesMoveOnEverySecondFrame) {
+    openMenu();
+    runner.step(62);  // the first bubble is out
+    ASSERT_EQ(menu->getAmbience()->getChildrenCount(), 1u);
+    const engine::Node& bubble = *menu->getAmbience()->getChildren().front();
+    int moves = 0;
+    int stills = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        const float before = bubble.getPositionY();
+        runner.step();
+        const bool moved = bubble.getPositionY() != before;
+        moves += moved;
+        stills += !moved;
+        EXPECT_EQ(moved, engine::Director::instance().getTotalFrames() % 2 == 0) << "frame " << frame;
+    }
+    EXPECT_EQ(moves, 4);
+    EXPECT_EQ(stills, 4);
 }
 
 }  // namespace

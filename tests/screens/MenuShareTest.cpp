@@ -28,7 +28,7 @@ protected:
         config.shareOutcome = outcome;
         setStandInConfig(config);
     }
-    engine::Node& shareButton(int symbolTag) const { return *buttonWithSymbol(symbolTag); }
+    engine::Node& shareButton(ShareTarget target) const { return *menu->getShareButton(target); }
     int storedCoins() {
         engine::Settings::instance().reload();
         return engine::Settings::instance().getInt("key_total_coin", -1);
@@ -46,15 +46,20 @@ protected:
 
 TEST_F(MenuShareTest, CompletedFacebookShareCountsTwentyCoinsUpEveryFiftiethOfASecond) {
     ASSERT_EQ(coinText(), "100");
-    tapOn(shareButton(MenuLayer::TAG_FACEBOOK_SYMBOL));
+    tapOn(shareButton(ShareTarget::Facebook));
     EXPECT_TRUE(journalHas("event ui_action button_click MenuScene:facebook 0"));
     runner.step(2);  // the login, then the share dialog, each answer one frame later
 
     EXPECT_EQ(testPlayerValues().totalCoin, 120);
     EXPECT_EQ(storedCoins(), 120);
     EXPECT_EQ(effectsPlayed("sounds/bonus.wav"), 1);
-    ASSERT_NE(menu->getChildByTag(MenuLayer::TAG_BONUS_TEXT), nullptr);
-    EXPECT_EQ(menu->getChildByTag(MenuLayer::TAG_BONUS_TEXT)->getLocalZOrder(), MenuLayer::TAG_BONUS_TEXT);
+    ASSERT_NE(menu->getBonusText(), nullptr);
+    // Drawn over every other part of the menu.
+    for (const auto& child : menu->getChildren()) {
+        if (child.get() != menu->getBonusText()) {
+            EXPECT_LT(child->getLocalZOrder(), menu->getBonusText()->getLocalZOrder());
+        }
+    }
 
     EXPECT_LE(framesUntilCoinText("101"), COUNT_FRAMES);
     for (int coins = 102; coins <= 120; ++coins) {
@@ -64,13 +69,13 @@ TEST_F(MenuShareTest, CompletedFacebookShareCountsTwentyCoinsUpEveryFiftiethOfAS
     EXPECT_EQ(framesUntilCoinText("121"), -1);
     // The bonus text grows for 1.5 s, stays 1.5 s and goes.
     runner.step(3 * 60);
-    EXPECT_EQ(menu->getChildByTag(MenuLayer::TAG_BONUS_TEXT), nullptr);
+    EXPECT_EQ(menu->getBonusText(), nullptr);
 }
 
 TEST_F(MenuShareTest, SecondFacebookShareSkipsTheLoginAndPaysAgain) {
-    tapOn(shareButton(MenuLayer::TAG_FACEBOOK_SYMBOL));
+    tapOn(shareButton(ShareTarget::Facebook));
     runner.step(2);
-    tapOn(shareButton(MenuLayer::TAG_FACEBOOK_SYMBOL));
+    tapOn(shareButton(ShareTarget::Facebook));
     runner.step();
     EXPECT_EQ(testPlayerValues().totalCoin, 140);
 }
@@ -79,28 +84,26 @@ TEST_F(MenuShareTest, ShareThatDoesNotCompletePaysNothing) {
     for (ServiceOutcome outcome : {ServiceOutcome::Failure, ServiceOutcome::Cancel}) {
         SCOPED_TRACE(static_cast<int>(outcome));
         shareOutcome(outcome);
-        for (int symbol :
-             {MenuLayer::TAG_FACEBOOK_SYMBOL, MenuLayer::TAG_TWITTER_SYMBOL, MenuLayer::TAG_GOOGLE_SYMBOL}) {
-            tapOn(shareButton(symbol));
+        for (ShareTarget target : {ShareTarget::Facebook, ShareTarget::Twitter, ShareTarget::GooglePlus}) {
+            tapOn(shareButton(target));
             runner.step(3);
         }
         EXPECT_EQ(testPlayerValues().totalCoin, 100);
-        EXPECT_EQ(menu->getChildByTag(MenuLayer::TAG_BONUS_TEXT), nullptr);
+        EXPECT_EQ(menu->getBonusText(), nullptr);
     }
 }
 
 TEST_F(MenuShareTest, PostedTwitterOrGoogleStoryPaysLikeTheGameOverShare) {
     struct Case {
-        int symbolTag;
+        ShareTarget target;
         const char* label;
         SocialProvider provider;
     };
     int expectedCoins = 100;
-    for (const Case& c :
-         {Case{MenuLayer::TAG_TWITTER_SYMBOL, "MenuScene:twitter", SocialProvider::Twitter},
-          Case{MenuLayer::TAG_GOOGLE_SYMBOL, "MenuScene:googlePlus", SocialProvider::Google}}) {
+    for (const Case& c : {Case{ShareTarget::Twitter, "MenuScene:twitter", SocialProvider::Twitter},
+                          Case{ShareTarget::GooglePlus, "MenuScene:googlePlus", SocialProvider::Google}}) {
         SCOPED_TRACE(c.label);
-        tapOn(shareButton(c.symbolTag));
+        tapOn(shareButton(c.target));
         EXPECT_EQ(menu->shareProvider, c.provider);
         runner.step(2);  // the kit's login, then the story
         expectedCoins += 20;
@@ -113,8 +116,8 @@ TEST_F(MenuShareTest, PostedTwitterOrGoogleStoryPaysLikeTheGameOverShare) {
 TEST_F(MenuShareTest, AShareButtonOfAServiceThatIsOffSaysSo) {
     context().services.social = std::make_unique<com::kolta::DesktopSocialKit>();
     engine::takePlayerNotices();
-    tapOn(shareButton(MenuLayer::TAG_TWITTER_SYMBOL));
-    tapOn(shareButton(MenuLayer::TAG_GOOGLE_SYMBOL));
+    tapOn(shareButton(ShareTarget::Twitter));
+    tapOn(shareButton(ShareTarget::GooglePlus));
     EXPECT_EQ(engine::takePlayerNotices(),
               (std::vector<std::string>{"Twitter sharing is not available here",
                                         "Google+ sharing is not available here"}));
@@ -124,7 +127,7 @@ TEST_F(MenuShareTest, AShareButtonOfAServiceThatIsOffSaysSo) {
 }
 
 TEST_F(MenuShareTest, LeavingTheMenuStopsListeningToTheServices) {
-    tapOn(shareButton(MenuLayer::TAG_FACEBOOK_SYMBOL));
+    tapOn(shareButton(ShareTarget::Facebook));
     runner.run(engine::Scene::create());
     runner.step(3);
     EXPECT_EQ(testPlayerValues().totalCoin, 100);

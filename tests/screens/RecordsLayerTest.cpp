@@ -38,7 +38,7 @@ TEST_F(RecordsLayerTest, TheTrophyOpensTheRecordsWithTheTenBestAndTheLifetimeFig
         context().records.addGame(game, "2026-12-2" + std::to_string(score % 10));
     }
     openMenu();
-    tapOn(*buttonWithSymbol(com::kolta::deepfin::MenuLayer::TAG_HIGHSCORE_SYMBOL));
+    tapOn(*menu->getScoreButton());
     runner.step(20);
     RecordsLayer* records = runningRecords();
     ASSERT_NE(records, nullptr);

@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "engine/platform/Director.h"
 #include "engine/scenefile/SceneReader.h"
+#include "engine/ui/Button.h"
 #include "game/GameConstants.h"
 #include "game/hints/FirstGameHints.h"
 #include "game/layer/GameLayer.h"
@@ -13,6 +14,7 @@
 #include "screens/SettingsLayer.h"
 #include "screens/popups/GameOverLayer.h"
 #include "screens/popups/HelpPopupLayer.h"
+#include "screens/popups/PausePopupLayer.h"
 #include "screens/shop/ShopLayer.h"
 
 #include <random>
@@ -44,6 +46,13 @@ template <typename Layer>
 Layer* runningLayer(TourDriver& tour) {
     const auto& children = tour.scene().getChildren();
     return children.empty() ? nullptr : dynamic_cast<Layer*>(children.front().get());
+}
+
+// The running menu's part `get` (one of its named buttons); throws TourError naming `what` without it.
+engine::Node& menuPart(TourDriver& tour, engine::ui::Button* (MenuLayer::*get)() const,
+                       const std::string& what) {
+    auto* menu = runningLayer<MenuLayer>(tour);
+    return TourDriver::part(menu ? (menu->*get)() : nullptr, what);
 }
 
 template <typename Layer>
@@ -121,7 +130,7 @@ void practiceScreen(TourDriver& tour, std::mt19937& rng) {
 }
 
 GameLayer& tutorial(TourDriver& tour, std::mt19937& rng) {
-    tour.tap(tour.picture(tour.scene(), "btn_play_on.png"));
+    tour.tap(menuPart(tour, &MenuLayer::getPlayButton, "play button"));
     auto& game = waitForScreen<GameLayer>(tour, "the game");
     if (game.session().isTutorialDone())
         throw TourError("the tutorial did not start on a fresh data directory");
@@ -183,11 +192,11 @@ void pausePopup(TourDriver& tour, GameLayer& game) {
         throw TourError("no pause button");
     tour.tap(*pause);
     tour.wait(SLIDE_SECONDS);
-    auto* popup = game.pausePopup();
+    auto* popup = dynamic_cast<PausePopupLayer*>(game.pausePopup());
     if (!popup)
         throw TourError("the pause popup did not open");
     tour.shoot("pause.png");
-    tour.tap(tour.picture(*popup, "btn_play_symbol_on.png"));
+    tour.tap(TourDriver::part(popup->getResumeItem(), "resume button"));
     tour.waitUntil([&game] { return !game.pausePopup(); }, SCENE_CHANGE_LIMIT, "the pause popup to close");
 }
 
@@ -199,8 +208,7 @@ void continueOffer(TourDriver& tour, GameLayer& game) {
     tour.waitUntil(
         [&game, &offer] {
             offer = dynamic_cast<HelpPopupLayer*>(game.continuePopup());
-            engine::Node* button = offer ? offer->getChildByTag(HelpPopupLayer::MENU_TAG) : nullptr;
-            return button && button->isVisible() && offer->isVisible();
+            return offer && offer->isOfferShown() && offer->isVisible();
         },
         CONTINUE_LIMIT, "the continue offer");
     tour.wait(RING_PART_SECONDS);
@@ -211,17 +219,19 @@ void gameOverWithShareMenu(TourDriver& tour, GameLayer& game) {
     tour.waitUntil([&game] { return game.gameOverPopup() != nullptr; }, GAME_OVER_LIMIT,
                    "the game-over popup");
     tour.wait(SCORE_COUNT_SECONDS);
-    engine::Node& popup = *game.gameOverPopup();
-    tour.tap(tour.picture(popup, "img_share.png"));
+    auto* popup = dynamic_cast<GameOverLayer*>(game.gameOverPopup());
+    if (!popup)
+        throw TourError("the game-over popup is of another kind");
+    tour.tap(TourDriver::part(popup->getShareButton(), "share button"));
     tour.wait(GameOverLayer::SHARE_FAN_SECONDS + 0.1f);
     tour.shoot("game_over_share_open.png");
-    tour.tap(tour.picture(popup, "img_home.png"));
+    tour.tap(TourDriver::part(popup->getHomeButton(), "home button"));
 }
 
 // The records screen through the trophy, with the game just played among the ten best.
 void recordsScreen(TourDriver& tour) {
     waitForScreen<MenuLayer>(tour, "the menu after the game");
-    tour.tap(tour.picture(tour.scene(), "btn_score_on.png"));
+    tour.tap(menuPart(tour, &MenuLayer::getScoreButton, "records button"));
     auto& records = waitForScreen<RecordsLayer>(tour, "the records screen");
     tour.shoot("records.png");
     if (!records.getCloseButton())
@@ -231,7 +241,7 @@ void recordsScreen(TourDriver& tour) {
 
 void shopTabs(TourDriver& tour) {
     waitForScreen<MenuLayer>(tour, "the menu after the game");
-    tour.tap(tour.picture(tour.scene(), "btn_shop_on.png"));
+    tour.tap(menuPart(tour, &MenuLayer::getStoreButton, "store button"));
     waitForScreen<ShopLayer>(tour, "the shop");
     tour.shoot("shop_weapons.png");
     engine::Node* tab = engine::findByName(&tour.scene(), "btn_getcoin");

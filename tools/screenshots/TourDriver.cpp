@@ -2,8 +2,6 @@
 
 #include "engine/platform/Director.h"
 #include "engine/platform/sdl/OffscreenHost.h"
-#include "engine/scene/Sprite.h"
-#include "engine/scene/Texture.h"
 
 #include <cmath>
 #include <iostream>
@@ -31,22 +29,10 @@ engine::Node& TourDriver::scene() const {
     return *running;
 }
 
-engine::Node* TourDriver::findPicture(engine::Node& root, const std::string& picture) const {
-    for (const auto& child : root.getChildren()) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
-        if (sprite && sprite->getPictureName() == picture)
-            return sprite;
-        if (engine::Node* found = findPicture(*child, picture))
-            return found;
-    }
-    return nullptr;
-}
-
-engine::Node& TourDriver::picture(engine::Node& root, const std::string& name) const {
-    engine::Node* found = findPicture(root, name);
-    if (!found)
-        throw TourError("no " + name + " on the screen");
-    return *found;
+engine::Node& TourDriver::part(engine::Node* node, const std::string& what) {
+    if (!node)
+        throw TourError("no " + what + " on the screen");
+    return *node;
 }
 
 engine::Vec2 TourDriver::centreOf(const engine::Node& node) {

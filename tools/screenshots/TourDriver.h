@@ -13,9 +13,9 @@
 
 namespace com::kolta::deepfin {
 
-// Drives the running game headless as a player's finger would: it steps whole 1/60 s frames, finds
-// the parts of the running scene by their picture file or name, taps their centres through the
-// runner's touch injection, draws strokes one touch sample per frame, and saves the frame as a PNG in
+// Drives the running game headless as a player's finger would: it steps whole 1/60 s frames, taps the
+// centres of the parts the screens name (MenuLayer::getPlayButton, ...) through the runner's touch
+// injection, draws strokes one touch sample per frame, and saves the frame as a PNG in
 // the output folder. A step that cannot be done throws TourError naming it.
 class TourDriver {
 public:
@@ -29,10 +29,8 @@ public:
     void waitUntil(const std::function<bool()>& done, float seconds, const std::string& what);
 
     engine::Node& scene() const;
-    // The first node below `root` (depth first) drawing `picture` (a file name such as "btn_pause_on.png").
-    engine::Node* findPicture(engine::Node& root, const std::string& picture) const;
-    // Throws TourError when `root` has no node drawing `picture`.
-    engine::Node& picture(engine::Node& root, const std::string& picture) const;
+    // The part a screen named; throws TourError naming `what` when the screen has none (null).
+    static engine::Node& part(engine::Node* node, const std::string& what);
     // The centre of the node's box, in design (world) units.
     static engine::Vec2 centreOf(const engine::Node& node);
     // A tap on the node's centre, then one frame.

@@ -32,7 +32,7 @@ bool ConfirmPopup::init(const std::string& questionText, const std::string& yesC
 
     auto background = spriteOrBlank("img_dialog.png");
     panel = background.get();
-    addChild(background, 0, PANEL_TAG);
+    addChild(background);
     if (auto label = makeLabel(questionText, DISPLAY_FONT, QUESTION_FONT_SIZE, QUESTION_COLOR)) {
         question = label.get();
         panel->addChild(label);

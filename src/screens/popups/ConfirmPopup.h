@@ -14,8 +14,6 @@ namespace com::kolta::deepfin {
 // sound through `sound`.
 class ConfirmPopup : public com::kolta::PopupLayer {
 public:
-    static constexpr int PANEL_TAG = 0;
-
     static engine::Ref<ConfirmPopup> create(SoundHelper& sound, const std::string& question,
                                             const std::string& yesCaption, const std::string& noCaption,
                                             std::function<void()> onYes);

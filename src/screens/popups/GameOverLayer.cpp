@@ -32,16 +32,19 @@ constexpr engine::Vec2 RECORD_LINE_POSITION{320, 190};
 constexpr engine::Vec2 SHARE_BUTTON_POSITION{470, 90};
 // Kept free above and below the panel on a short screen.
 constexpr float PANEL_MARGIN = 8.0f;
+// The share menu lies on the popup above the panel, the share button on the panel above its texts.
+constexpr int Z_SHARE_MENU = 5;
+constexpr int Z_SHARE_BUTTON = 10;
 
 // A label of the panel's font at `position` inside `parent`; null (after the engine's log line) when the
 // font is missing.
 engine::Label* addText(engine::Node& parent, const std::string& text, float size, engine::Vec2 position,
-                       int z = 0, int tag = engine::Node::INVALID_TAG) {
+                       int z = 0) {
     auto label = engine::Label::createWithTTF(text, TITLE_FONT, size);
     if (!label)
         return nullptr;
     label->setPosition(position);
-    parent.addChild(label, z, tag);
+    parent.addChild(label, z);
     return label.get();
 }
 
@@ -97,13 +100,11 @@ void GameOverLayer::layout() {
     const float scale = height > 0 ? std::min(1.0f, (visible.height - 2 * PANEL_MARGIN) / height) : 1.0f;
     panel->setScale(scale);
     panel->setPosition(centre);
-    if (engine::Node* menu = getChildByTag(SHARE_MENU_TAG)) {
-        // The menu lives on the popup but fans out from the share button on the panel: it takes the
-        // button's place on screen, wherever the panel sits.
-        menu->setScale(scale);
-        menu->setPosition(convertToNodeSpace(panel->convertToWorldSpace(SHARE_BUTTON_POSITION)));
-    }
-    if (engine::Node* bonus = getChildByTag(BONUS_TEXT_TAG))
+    // The menu lives on the popup but fans out from the share button on the panel: it takes the
+    // button's place on screen, wherever the panel sits.
+    shareMenu->setScale(scale);
+    shareMenu->setPosition(convertToNodeSpace(panel->convertToWorldSpace(SHARE_BUTTON_POSITION)));
+    if (engine::Node* bonus = bonusText.get())
         placeBonusText(*bonus, bonusTextRoom());
 }
 
@@ -142,7 +143,7 @@ void GameOverLayer::initPanelTexts() {
     coinIcon->setScale(1.2f);
     coinIcon->setPosition(370, 250);
     panel->addChild(coinIcon);
-    addText(*panel, std::to_string(player.coins()), 40, {450, 250}, COIN_LABEL_TAG, COIN_LABEL_TAG);
+    coinLabel = addText(*panel, std::to_string(player.coins()), 40, {450, 250}, COIN_LABEL_Z);
     addRecordsLine(game);
 }
 
@@ -159,8 +160,7 @@ void GameOverLayer::addRecordsLine(const GameTally& tally) {
         return;
     const std::string text =
         "NEW RECORD: PLACE " + std::to_string(recordPlace) + " OF " + std::to_string(Records::BEST_COUNT);
-    if (engine::Label* line = addTitle(*panel, text, 26, RECORD_LINE_POSITION))
-        line->setTag(RECORD_LINE_TAG);
+    recordLine = addTitle(*panel, text, 26, RECORD_LINE_POSITION);
 }
 
 void GameOverLayer::initSwimmingShark() {
@@ -205,50 +205,48 @@ void GameOverLayer::initGameButtons() {
             context.sound.playEffect("sounds/button.wav");
             toggleShareMenu();
         });
-        panel->addChild(share, SHARE_BUTTON_TAG, SHARE_BUTTON_TAG);
+        shareButton = share.get();
+        panel->addChild(share, Z_SHARE_BUTTON);
     }
 }
 
 void GameOverLayer::initShareButtons() {
     auto facebook = iconItem("btn_facebook_on.png", "btn_facebook_off.png", "btn_face_symbol.png", 1.0f,
                              [this](engine::MenuItem* sender) { btnFacebookCallback(sender); });
-    if (facebook)
-        facebook->setTag(FACEBOOK_ITEM_TAG);
     auto google = iconItem("btn_google_on.png", "btn_google_off.png", "btn_google_symbol.png", 1.0f,
                            [this](engine::MenuItem* sender) { btnGooglePlusCallback(sender); });
-    if (google)
-        google->setTag(GOOGLE_ITEM_TAG);
     auto twitter = iconItem("btn_twitter_on.png", "btn_twitter_off.png", "btn_twitter_symbol.png", 1.0f,
                             [this](engine::MenuItem* sender) { btnTwitterCallback(sender); });
-    if (twitter)
-        twitter->setTag(TWITTER_ITEM_TAG);
+    shareItems[static_cast<size_t>(ShareTarget::Facebook)] = facebook.get();
+    shareItems[static_cast<size_t>(ShareTarget::Twitter)] = twitter.get();
+    shareItems[static_cast<size_t>(ShareTarget::GooglePlus)] = google.get();
 
     auto menu = menuOf({facebook, google, twitter});
     menu->setVisible(false);
-    addChild(menu, SHARE_MENU_TAG, SHARE_MENU_TAG);
+    shareMenu = menu.get();
+    addChild(menu, Z_SHARE_MENU);
 }
 
 void GameOverLayer::toggleShareMenu() {
-    engine::Node* menu = getChildByTag(SHARE_MENU_TAG);
-    const engine::Size button = panel->getChildByTag(SHARE_BUTTON_TAG)->getContentSize();
+    const engine::Size button = shareButton->getContentSize();
     struct Fan {
-        int tag;
+        ShareTarget target;
         engine::Vec2 open;
     };
     const Fan fans[] = {
-        {FACEBOOK_ITEM_TAG, {1.5f * button.width, 1.8f * button.height}},
-        {GOOGLE_ITEM_TAG, {1.5f * button.width, 0.7f * button.height}},
-        {TWITTER_ITEM_TAG, {1.5f * button.width, -0.4f * button.height}},
+        {ShareTarget::Facebook, {1.5f * button.width, 1.8f * button.height}},
+        {ShareTarget::GooglePlus, {1.5f * button.width, 0.7f * button.height}},
+        {ShareTarget::Twitter, {1.5f * button.width, -0.4f * button.height}},
     };
-    const bool opening = !menu->isVisible();
+    const bool opening = !shareMenu->isVisible();
     if (opening)
-        menu->setVisible(true);
+        shareMenu->setVisible(true);
     for (const Fan& fan : fans) {
-        if (engine::Node* item = menu->getChildByTag(fan.tag))
+        if (engine::MenuItem* item = getShareItem(fan.target))
             item->runAction(engine::MoveTo::create(SHARE_FAN_SECONDS, opening ? fan.open : engine::Vec2()));
     }
     if (!opening)
-        menu->runAction(
+        shareMenu->runAction(
             engine::Sequence::create({engine::DelayTime::create(SHARE_FAN_SECONDS), engine::Hide::create()}));
 }
 

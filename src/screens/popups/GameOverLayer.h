@@ -1,16 +1,19 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/WeakRef.h"
 #include "engine/event/EventListenerCustom.h"
 #include "engine/event/EventListenerKeyboard.h"
 #include "engine/render/nodes/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "screens/popups/PopupLayer.h"
 #include "screens/popups/ShareFlow.h"
 
+#include <array>
 #include <string>
 
 namespace com::kolta::deepfin {
@@ -28,17 +31,9 @@ namespace com::kolta::deepfin {
 // once when added to a running scene) to the start of its exit (its removal or the scene's replacement).
 class GameOverLayer : public com::kolta::PopupLayer, public ShareFlow {
 public:
-    // Children of the panel and of the popup.
-    static constexpr int SHARE_BUTTON_TAG = 10;
-    static constexpr int COIN_LABEL_TAG = 11;
+    // Depths on the panel: the balance label above its coin, the shark behind everything.
+    static constexpr int COIN_LABEL_Z = 11;
     static constexpr int SWIMMING_SHARK_Z = -2;
-    static constexpr int SHARE_MENU_TAG = 5;
-    static constexpr int FACEBOOK_ITEM_TAG = 6;
-    static constexpr int TWITTER_ITEM_TAG = 7;
-    static constexpr int GOOGLE_ITEM_TAG = 8;
-    static constexpr int BONUS_TEXT_TAG = 9;
-    // On the panel: "NEW RECORD: PLACE n OF 10" when the game took a place among the ten best.
-    static constexpr int RECORD_LINE_TAG = 12;
     static constexpr float SCENE_FADE_SECONDS = 0.25f;
     static constexpr float SHARE_FAN_SECONDS = 0.25f;
     static constexpr float COIN_COUNT_INTERVAL = 0.06f;
@@ -71,6 +66,19 @@ public:
     // The counted labels; null when their font is missing.
     engine::Label* getScoreLabel() const { return scoreLabel; }
     engine::Label* getBestLabel() const { return bestLabel; }
+    // The balance on the panel; null when its font is missing.
+    engine::Label* getCoinLabel() const { return coinLabel; }
+    // The share button on the panel (null without its picture), the menu it fans out (hidden while
+    // closed) and the menu's item for `target` (null without its picture).
+    engine::ui::Button* getShareButton() const { return shareButton; }
+    engine::Menu* getShareMenu() const { return shareMenu; }
+    engine::MenuItem* getShareItem(ShareTarget target) const {
+        return shareItems[static_cast<size_t>(target)];
+    }
+    // "NEW RECORD: PLACE n OF 10" on the panel when the game took a place among the ten best, else null.
+    engine::Label* getRecordLine() const { return recordLine; }
+    // The bonus text of the last completed share while it shows; null otherwise.
+    engine::Node* getBonusText() const { return bonusText.get(); }
     // The place the game took among the ten best records (1 = best), 0 for none.
     int getRecordPlace() const { return recordPlace; }
 
@@ -97,6 +105,13 @@ private:
     engine::Node* replayButton = nullptr;
     engine::Label* scoreLabel = nullptr;
     engine::Label* bestLabel = nullptr;
+    engine::Label* coinLabel = nullptr;
+    engine::Label* recordLine = nullptr;
+    engine::ui::Button* shareButton = nullptr;
+    engine::Menu* shareMenu = nullptr;
+    std::array<engine::MenuItem*, SHARE_TARGET_COUNT> shareItems{};
+    // Removes itself once shown.
+    engine::WeakRef<engine::Node> bonusText;
     int recordPlace = 0;
 };
 

@@ -15,8 +15,9 @@ namespace {
 constexpr float BONUS_TEXT_MARGIN = 80.0f;
 // The game-over popup counts its coin label faster than it grows its text; the text goes as soon as it
 // has grown.
-const SharingRewardLook GAME_OVER_REWARD_LOOK{
-    GameOverLayer::COIN_COUNT_INTERVAL, GameOverLayer::BONUS_TEXT_TAG, GameOverLayer::BONUS_TEXT_TAG, 0.0f};
+// Above the panel and the share menu.
+constexpr int Z_BONUS_TEXT = 9;
+const SharingRewardLook GAME_OVER_REWARD_LOOK{GameOverLayer::COIN_COUNT_INTERVAL, Z_BONUS_TEXT, 0.0f};
 
 constexpr ShareButtonLabels GAME_OVER_SHARE_LABELS{"GameOver Screene:Share Facebook", "GameOverScene:Twitter",
                                                    "GameOverScene:GooglePlus", false};
@@ -25,9 +26,8 @@ constexpr ShareButtonLabels GAME_OVER_SHARE_LABELS{"GameOver Screene:Share Faceb
 GameOverLayer::GameOverLayer(GameContext& context) : ShareFlow(context, GAME_OVER_SHARE_LABELS) {}
 
 void GameOverLayer::updateCoin() {
-    // The child COIN_LABEL_TAG is the balance label built with the panel (absent without its font).
-    auto* coinLabel = static_cast<engine::Label*>(panel->getChildByTag(COIN_LABEL_TAG));
-    grantSharingReward(context, *this, coinLabel, GAME_OVER_REWARD_LOOK, bonusTextRoom());
+    bonusText = engine::WeakRef<engine::Node>(
+        grantSharingReward(context, *this, coinLabel, GAME_OVER_REWARD_LOOK, bonusTextRoom()));
     showBalanceBehind();
 }
 

@@ -18,6 +18,11 @@ namespace com::kolta::deepfin {
 
 namespace {
 constexpr engine::Color3B PRICE_COLOR{255, 127, 0};
+constexpr int Z_PANEL = 1;
+constexpr int Z_LIGHT = 2;
+constexpr int Z_RING = 2;
+constexpr int Z_MENU = 3;
+constexpr int Z_PRICE = 4;
 }  // namespace
 
 engine::Ref<HelpPopupLayer> HelpPopupLayer::create(GameContext& context) {
@@ -27,36 +32,43 @@ engine::Ref<HelpPopupLayer> HelpPopupLayer::create(GameContext& context) {
 bool HelpPopupLayer::init() {
     if (!PopupLayer::init())
         return false;
-    auto panel = spriteOrBlank("img_revive.png");
-    addChild(panel, PANEL_TAG, PANEL_TAG);
+    auto background = spriteOrBlank("img_revive.png");
+    panel = background.get();
+    addChild(background, Z_PANEL);
 
-    auto light = spriteOrBlank("btn_revive_ligh.png");
-    engine::Sprite* lightSprite = light.get();
-    light->runAction(engine::RepeatForever::create(engine::Sequence::create({
+    auto flicker = spriteOrBlank("btn_revive_ligh.png");
+    engine::Sprite* lightSprite = flicker.get();
+    flicker->runAction(engine::RepeatForever::create(engine::Sequence::create({
         engine::CallFunc::create([lightSprite, &random = context.random] {
             lightSprite->setOpacity(lightOpacity(random.next()));
         }),
         engine::DelayTime::create(LIGHT_FLICKER_SECONDS),
     })));
-    addChild(light, LIGHT_TAG, LIGHT_TAG);
+    light = lightSprite;
+    addChild(flicker, Z_LIGHT);
 
-    auto scuba =
+    auto button =
         engine::MenuItemImage::create("btn_scuba_on.png", "btn_scuba_off.png",
                                       [this](engine::MenuItem* sender) { btnScubaCallback(sender); });
-    addChild(menuOf({scuba}), MENU_TAG, MENU_TAG);
+    scuba = button.get();
+    auto menu = menuOf({button});
+    scubaMenu = menu.get();
+    addChild(menu, Z_MENU);
 
     if (auto price = engine::Label::createWithTTF("100", "fonts/GROBOLD.ttf", 35)) {
         const engine::Size panelSize = panel->getContentSize();
         price->setAnchorPoint({0.5f, 0.5f});
         price->setTextColor({PRICE_COLOR.r, PRICE_COLOR.g, PRICE_COLOR.b, 255});
         price->setPosition(panelSize.width * 0.45f, panelSize.height * 0.08f);
-        panel->addChild(price, PRICE_TAG, PRICE_TAG);
+        panel->addChild(price, Z_PRICE);
     }
 
     // Without its picture the ring is an empty node, so the offer still runs.
     auto timer = engine::ProgressTimer::create(engine::Sprite::create("btn_revive_cd.png"));
     ring = timer.get();
-    addChild(timer ? engine::Ref<engine::Node>(timer) : engine::Node::create(), RING_Z, RING_TAG);
+    auto place = timer ? engine::Ref<engine::Node>(timer) : engine::Node::create();
+    ringPlace = place.get();
+    addChild(place, Z_RING);
 
     layout();
     hideEntity();
@@ -74,9 +86,9 @@ void HelpPopupLayer::layout() {
     const engine::Size visible = engine::visibleSize();
     const engine::Vec2 centre(visible.width / 2, visible.height / 2);
     // The menu's origin is the scuba button's centre.
-    for (int tag : {PANEL_TAG, LIGHT_TAG, MENU_TAG})
-        getChildByTag(tag)->setPosition(centre);
-    getChildByTag(RING_TAG)->setPosition(visible.width / 1.99f, visible.height * 0.49f);
+    for (engine::Node* part : {panel, light, scubaMenu})
+        part->setPosition(centre);
+    ringPlace->setPosition(visible.width / 1.99f, visible.height * 0.49f);
 }
 
 uint8_t HelpPopupLayer::lightOpacity(uint32_t r) {
@@ -95,8 +107,8 @@ void HelpPopupLayer::showCircle() {
 }
 
 void HelpPopupLayer::showEntity() {
-    for (int tag : {PANEL_TAG, RING_TAG, MENU_TAG, LIGHT_TAG})
-        getChildByTag(tag)->setVisible(true);
+    for (engine::Node* part : {panel, ringPlace, scubaMenu, light})
+        part->setVisible(true);
     if (!ring)
         return;
     engine::ProgressTimer* timer = ring;
@@ -107,8 +119,8 @@ void HelpPopupLayer::showEntity() {
 }
 
 void HelpPopupLayer::hideEntity() {
-    for (int tag : {PANEL_TAG, MENU_TAG, LIGHT_TAG})
-        getChildByTag(tag)->setVisible(false);
+    for (engine::Node* part : {panel, scubaMenu, light})
+        part->setVisible(false);
 }
 
 void HelpPopupLayer::startOffer() {
@@ -144,19 +156,13 @@ void HelpPopupLayer::refuse() {
     setVisible(false);
     // The hidden popup stays until the scene ends; its light would go on drawing from the game's random
     // source behind the game-over panel and into the next game's first frames.
-    if (auto* light = getChildByTag(LIGHT_TAG))
-        light->stopAllActions();
+    light->stopAllActions();
     openGameOver();
 }
 
 void HelpPopupLayer::openGameOver() {
     if (auto gameOver = GameOverLayer::create(context))
         gameScene->addGameOverPopup(std::move(gameOver));
-}
-
-engine::Node* HelpPopupLayer::scubaButton() const {
-    auto* menu = getChildByTag(MENU_TAG);
-    return menu && menu->getChildrenCount() > 0 ? menu->getChildren().front().get() : nullptr;
 }
 
 void HelpPopupLayer::btnScubaCallback(engine::MenuItem*) {

@@ -20,19 +20,11 @@ class GameLayer;
 // layer (addGameOverPopup). The back key declines while the popup is shown: the game-over popup opens at
 // once and this popup goes.
 //
-// Children (tag = z): PANEL_TAG the offer panel (holding the price label, tag and z PRICE_TAG),
-// LIGHT_TAG a flickering light, MENU_TAG the menu of the scuba button, and RING_TAG the countdown ring,
-// drawn at RING_Z: over the light and under the button it circles (the panel is opaque, a ring below
-// it would never be seen).
+// Children by z-order: the offer panel 1 (holding the price label), a flickering light 2, the countdown
+// ring 2, added after the light and so drawn over it and under the button it circles (the panel is
+// opaque, a ring below it would never be seen), and the menu of the scuba button 3.
 class HelpPopupLayer : public com::kolta::PopupLayer {
 public:
-    static constexpr int RING_TAG = 0;
-    static constexpr int PANEL_TAG = 1;
-    static constexpr int LIGHT_TAG = 2;
-    static constexpr int MENU_TAG = 3;
-    static constexpr int PRICE_TAG = 4;
-    // The light's z; the ring, added after the light, is drawn over it.
-    static constexpr int RING_Z = 2;
     static constexpr float OFFER_DELAY = 0.5f;
     static constexpr float REFUSAL_DELAY = 1.75f;
     static constexpr float OFFER_SECONDS = 3.0f;
@@ -60,7 +52,12 @@ public:
     // the popup.
     void btnScubaCallback(engine::MenuItem* sender);
     // The button that takes the rescue; null without its pictures.
-    engine::Node* scubaButton() const;
+    engine::MenuItem* scubaButton() const { return scuba; }
+    // True while the panel, the light and the button show (the offer runs).
+    bool isOfferShown() const { return panel->isVisible(); }
+    engine::Node* getLight() const { return light; }
+    // The countdown ring; null when its picture is missing.
+    engine::ProgressTimer* getRing() const { return ring; }
     // Ends the offer (or its wait) now without a rescue: opens the game-over popup, removes this popup.
     void decline();
 
@@ -79,7 +76,13 @@ private:
 
     GameContext& context;
     GameLayer* gameScene = nullptr;
-    // The countdown ring; null when its picture is missing (the child RING_TAG is then an empty node).
+    // Children (and grandchildren) of the popup, not owned. Without its picture the ring is null and
+    // an empty node holds its place.
+    engine::Node* panel = nullptr;
+    engine::Node* light = nullptr;
+    engine::Node* scubaMenu = nullptr;
+    engine::MenuItem* scuba = nullptr;
+    engine::Node* ringPlace = nullptr;
     engine::ProgressTimer* ring = nullptr;
     int ticks = 0;
 };

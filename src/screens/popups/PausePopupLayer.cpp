@@ -21,10 +21,11 @@ engine::Ref<PausePopupLayer> PausePopupLayer::create(GameContext& context) {
 bool PausePopupLayer::init() {
     if (!PopupLayer::init())
         return false;
-    auto panel = spriteOrBlank("img_bg_pause.png");
-    const engine::Size panelSize = panel->getContentSize();
-    panel->setAnchorPoint({0.5f, 1.0f});
-    addChild(panel, 0, PANEL_TAG);
+    auto background = spriteOrBlank("img_bg_pause.png");
+    const engine::Size panelSize = background->getContentSize();
+    background->setAnchorPoint({0.5f, 1.0f});
+    panel = background.get();
+    addChild(background);
 
     const float p = panelSize.height / 3.5f;
     auto resume = iconItem("btn_play_on.png", "btn_play_off.png", "btn_play_symbol_on.png", 1.0f,
@@ -44,6 +45,9 @@ bool PausePopupLayer::init() {
         menu->setScale(0.5f);
         menu->setPosition(0, -p * 1.05f);
     }
+    resumeItem = resume.get();
+    restartItem = restart.get();
+    homeItem = menu.get();
     // The menu's origin is its position, so the item positions above are relative to it.
     auto menuNode = menuOf({resume, restart, menu});
     menuNode->setPosition(panelSize.width / 1.9f, panelSize.height * 0.5f);
@@ -68,12 +72,11 @@ void PausePopupLayer::onResize() {
 
 engine::Vec2 PausePopupLayer::panelPlace(bool shown) const {
     const engine::Size visible = engine::visibleSize();
-    const float width = getChildByTag(PANEL_TAG)->getContentSize().width;
+    const float width = panel->getContentSize().width;
     return {visible.width - width * 0.5f, shown ? visible.height : visible.height * 2};
 }
 
 void PausePopupLayer::layout() {
-    engine::Node* panel = getChildByTag(PANEL_TAG);
     panel->stopAllActions();
     panel->setPosition(panelPlace(menusShown));
 }
@@ -88,7 +91,6 @@ void PausePopupLayer::hideMenus() {
 
 void PausePopupLayer::slidePanel(bool shown) {
     menusShown = shown;
-    engine::Node* panel = getChildByTag(PANEL_TAG);
     panel->stopAllActions();
     panel->runAction(engine::MoveTo::create(SLIDE_SECONDS, panelPlace(shown)));
 }

@@ -10,14 +10,13 @@ namespace com::kolta::deepfin {
 
 // The pause menu. The game layer adds it (z 23, at the origin), shows it, calls
 // setEnableTouch(true) and showMenus(), and pauses the whole engine 0.5 s later, when the panel has
-// slid in. Its panel (child tag PANEL_TAG) holds three buttons: resume, restart (a new game) and menu.
+// slid in. Its panel holds three buttons: resume, restart (a new game) and menu.
 // Each button first cancels the game's pause if it is still pending (pressed before the panel finished
 // sliding in), then resumes the engine, so the popup's own slide-out and removal can run. The back key
 // resumes. From the resume on the popup lets every touch through to the game and its buttons take no
 // more taps, so a stroke begun while the panel slides out counts.
 class PausePopupLayer : public com::kolta::PopupLayer {
 public:
-    static constexpr int PANEL_TAG = 0;
     static constexpr float SLIDE_SECONDS = 0.5f;
     static constexpr float RESUME_REMOVAL_DELAY = 0.2f;
     static constexpr float SCENE_FADE_SECONDS = 0.2f;
@@ -40,6 +39,12 @@ public:
     void btnRestartCallback(engine::MenuItem* sender);
     void btnMenuCallback(engine::MenuItem* sender);
 
+    engine::Node* getPanel() const { return panel; }
+    // The three buttons on the panel; null without their pictures.
+    engine::MenuItem* getResumeItem() const { return resumeItem; }
+    engine::MenuItem* getRestartItem() const { return restartItem; }
+    engine::MenuItem* getHomeItem() const { return homeItem; }
+
 private:
     explicit PausePopupLayer(GameContext& context) : context(context) {}
     // The panel's place for the visible size: at the top right when shown, above the screen when not.
@@ -54,7 +59,12 @@ private:
     void stopTakingInput();
 
     GameContext& context;
+    // Children (and grandchildren) of the popup, not owned.
+    engine::Node* panel = nullptr;
     engine::Menu* buttons = nullptr;
+    engine::MenuItem* resumeItem = nullptr;
+    engine::MenuItem* restartItem = nullptr;
+    engine::MenuItem* homeItem = nullptr;
     bool closing = false;
 
     bool menusShown = false;

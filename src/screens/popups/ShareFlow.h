@@ -5,9 +5,14 @@
 #include "services/Facebook.h"
 #include "services/SocialKit.h"
 
+#include <cstddef>
 #include <string>
 
 namespace com::kolta::deepfin {
+
+// The share buttons of a sharing screen.
+enum class ShareTarget { Facebook, Twitter, GooglePlus };
+inline constexpr size_t SHARE_TARGET_COUNT = 3;
 
 // How one screen's share buttons report themselves: the analytics label of each button, and whether the
 // flow writes its steps to the debug log ("isLoggedIn", "Log first", "Log second",

@@ -11,12 +11,12 @@ namespace {
 
 constexpr float BONUS_GROW_SECONDS = 1.5f;
 
-void showBonusText(engine::Node& screen, const SharingRewardLook& look, engine::Rect room) {
+engine::Node* showBonusText(engine::Node& screen, const SharingRewardLook& look, engine::Rect room) {
     // Rendered at its grown size and shrunk to start with: a small text scaled up would be blurred.
     auto text =
         engine::Label::createWithTTF(GET_BONUS_COIN, "fonts/UTM American Sans.ttf", BONUS_TEXT_FONT_SIZE);
     if (!text)
-        return;
+        return nullptr;
     text->setTextColor(
         {COIN_REWARDED_TEXT_COLOR.r, COIN_REWARDED_TEXT_COLOR.g, COIN_REWARDED_TEXT_COLOR.b, 255});
     text->enableOutline({0, 0, 0, 255}, 4);
@@ -28,7 +28,8 @@ void showBonusText(engine::Node& screen, const SharingRewardLook& look, engine::
         engine::DelayTime::create(look.bonusLinger),
         engine::RemoveSelf::create(),
     }));
-    screen.addChild(text, look.bonusZOrder, look.bonusTag);
+    screen.addChild(text, look.bonusZOrder);
+    return text.get();
 }
 
 }  // namespace
@@ -39,15 +40,15 @@ float placeBonusText(engine::Node& text, engine::Rect room) {
     return width > room.size.width && width > 0 ? room.size.width / width : 1.0f;
 }
 
-void grantSharingReward(GameContext& context, engine::Node& screen, engine::Label* coinLabel,
-                        const SharingRewardLook& look, engine::Rect room) {
+engine::Node* grantSharingReward(GameContext& context, engine::Node& screen, engine::Label* coinLabel,
+                                 const SharingRewardLook& look, engine::Rect room) {
     const int oldBalance = context.player.coins();
     context.player.addCoins(SHARING_COIN_REWARD);
     context.sound.playEffect("sounds/bonus.wav");
     if (coinLabel)
         countLabelOn(screen, *coinLabel, oldBalance, SHARING_COIN_REWARD, look.countInterval,
                      "nextUpdateCoinLabel");
-    showBonusText(screen, look, room);
+    return showBonusText(screen, look, room);
 }
 
 }  // namespace com::kolta::deepfin

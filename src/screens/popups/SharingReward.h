@@ -13,7 +13,6 @@ namespace com::kolta::deepfin {
 struct SharingRewardLook {
     float countInterval;
     int bonusZOrder;
-    int bonusTag;
     float bonusLinger;
 };
 
@@ -27,9 +26,9 @@ inline constexpr float BONUS_TEXT_START_SCALE = 0.4f;
 // schedule on `screen` keyed "nextUpdateCoinLabel"; the label must be a descendant of `screen`) and adds
 // GET_BONUS_COIN to `screen`: centred in `room` (in `screen`'s coordinates, see placeBonusText), it grows
 // over 1.5 s to its full size (or less, to fit the room), stays `bonusLinger` seconds and removes itself.
-// Every call pays again.
-void grantSharingReward(GameContext& context, engine::Node& screen, engine::Label* coinLabel,
-                        const SharingRewardLook& look, engine::Rect room);
+// Every call pays again. Returns the bonus text (a child of `screen`), null without its font.
+engine::Node* grantSharingReward(GameContext& context, engine::Node& screen, engine::Label* coinLabel,
+                                 const SharingRewardLook& look, engine::Rect room);
 
 // Centres a bonus text in `room` and returns the scale it grows to: 1 (its rendered size), or less
 // when it is wider than the room. The screens call it again on a resize.

@@ -70,11 +70,10 @@ bool ShopLayer::init() {
     initSlowBombShowcase();
     if (engine::Node* panel = engine::findByName(sceneRoot, "img_bg2"))
         panel->setLocalZOrder(Z_TAB_PANEL);
-    onClick(context.sound, findButton(sceneRoot, "btn_close"),
-            [this](engine::ui::Button*) { btnCloseCallback(); });
+    onClick(context.sound, getCloseButton(), [this](engine::ui::Button*) { btnCloseCallback(); });
     engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
         engine::EventListenerKeyboard::createBackKeyHandler([this] { btnCloseCallback(); }), this);
-    showNumber(findText(sceneRoot, "lb_total_coins"), context.player.coins());
+    showNumber(getBalanceText(), context.player.coins());
     for (int number : SHOP_ROW_NUMBERS)
         if (engine::Node* row = engine::findByName(sceneRoot, shopRowName(number)))
             row->setLocalZOrder(Z_ROW);
@@ -94,7 +93,8 @@ void ShopLayer::addBackground(const std::string& picture, uint8_t opacity) {
     if (!background)
         return;
     background->setOpacity(opacity);
-    addChild(background, 0, TAG_BACKGROUND);
+    backgrounds.push_back(background.get());
+    addChild(background, 0);
 }
 
 void ShopLayer::onResize() {
@@ -103,9 +103,8 @@ void ShopLayer::onResize() {
 }
 
 void ShopLayer::layout() {
-    for (const auto& child : getChildren())
-        if (child->getTag() == TAG_BACKGROUND)
-            fillVisibleArea(*child);
+    for (engine::Node* background : backgrounds)
+        fillVisibleArea(*background);
     const engine::Director& director = engine::Director::instance();
     const engine::Size visible = director.getVisibleSize();
     const engine::Vec2 origin = director.getVisibleOrigin();
@@ -125,7 +124,7 @@ void ShopLayer::layout() {
 
 void ShopLayer::initSceneRoot() {
     engine::Ref<engine::Node> root = engine::loadSceneDocument(SHOP_SCENE_FILE);
-    addChild(root, Z_SCENE_ROOT, TAG_SCENE_ROOT);
+    addChild(root, Z_SCENE_ROOT);
     sceneRoot = root.get();
     // The top row moves as one (see layout), under the timeline that bobs the title within it.
     auto row = engine::Node::create();
@@ -229,6 +228,22 @@ void ShopLayer::showTabRows(Tab tab) {
     for (int number : SHOP_ROW_NUMBERS)
         if (engine::Node* row = engine::findByName(sceneRoot, shopRowName(number)))
             row->setVisible((number == SHOP_GET_COIN_ROW) == (tab == Tab::GetCoin));
+}
+
+engine::ui::Button* ShopLayer::getCloseButton() const {
+    return findButton(sceneRoot, "btn_close");
+}
+
+engine::ui::Text* ShopLayer::getBalanceText() const {
+    return findText(sceneRoot, "lb_total_coins");
+}
+
+engine::ui::Button* ShopLayer::getBuyButton(BombKind kind) const {
+    return findButton(weaponRow(static_cast<int>(bombIndex(kind))), "btn_buy");
+}
+
+engine::ui::Text* ShopLayer::getPriceText(BombKind kind) const {
+    return findText(weaponRow(static_cast<int>(bombIndex(kind))), "lb_coin");
 }
 
 void ShopLayer::btnCloseCallback() {

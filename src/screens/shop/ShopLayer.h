@@ -2,12 +2,15 @@
 
 #include "context/GameContext.h"
 #include "engine/base/Ref.h"
+#include "engine/base/WeakRef.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "game/Kinds.h"
 #include "services/AdNetwork.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace ui {
@@ -25,7 +28,8 @@ namespace com::kolta::deepfin {
 // button goes back to the menu. Reports the screen "Shop Screen"; every button plays the click and
 // reports its analytics label. The back key leaves like the close button.
 //
-// Children (z-order / tag): the two backgrounds 0/0, the scene document's root 2/2. Inside the
+// Children by z-order: the two backgrounds 0, the scene document's root 2, the "+N COINS" of a rewarded
+// video 5. Inside the
 // document: the tab panel "img_bg2" at z 1, every row at z 3, the selected tab at z 2 and full opacity,
 // the other at z 0 and opacity 180 ("img_bg2" is flipped horizontally on the get-coin tab).
 //
@@ -36,10 +40,6 @@ namespace com::kolta::deepfin {
 // creation until its destruction, so a video dismissed after the shop is gone pays nothing.
 class ShopLayer : public engine::Layer, public ChartboostListener {
 public:
-    static constexpr int TAG_BACKGROUND = 0;
-    static constexpr int TAG_SCENE_ROOT = 2;
-    // "+N COINS" after a rewarded video, for a moment.
-    static constexpr int TAG_REWARD_TEXT = 4;
     static constexpr int Z_REWARD_TEXT = 5;
     static constexpr int Z_SCENE_ROOT = 2;
     static constexpr int Z_TAB_PANEL = 1;
@@ -65,10 +65,10 @@ public:
     void btnCloseCallback();
     void btnWeaponsTabCallback();
     void btnGetCoinTabCallback();
-    // Each weapon row's buttons carry the bomb's index into BOMB_CATALOGUE as their tag.
-    void btnDecreaseCallback(engine::ui::Button* sender);
-    void btnIncreaseCallback(engine::ui::Button* sender);
-    void btnBuyCallback(engine::ui::Button* sender);
+    // The buttons of the weapon row of bomb `index` into BOMB_CATALOGUE.
+    void btnDecreaseCallback(int index);
+    void btnIncreaseCallback(int index);
+    void btnBuyCallback(int index);
     void btnWatchVideoCallback();
 
     // ChartboostListener; main thread, from the frame loop.
@@ -83,6 +83,16 @@ public:
     void onChartboostFailToRecordClick(const std::string& location, int clickError) override;
     void onChartboostConfirmation() override;
     void onChartboostCompleteStore() override;
+
+    // What tests and the player bot press or read, found by their names in the document; null when
+    // the document lacks them.
+    engine::ui::Button* getCloseButton() const;
+    engine::ui::Text* getBalanceText() const;
+    // The buy button and the price shown in the weapon row of `kind`.
+    engine::ui::Button* getBuyButton(BombKind kind) const;
+    engine::ui::Text* getPriceText(BombKind kind) const;
+    // "+N COINS" after a rewarded video while it shows; null otherwise.
+    engine::Node* getRewardText() const { return rewardText.get(); }
 
     // Root of the loaded scene document, a child of this layer (not owned here).
     engine::Node* sceneRoot = nullptr;
@@ -116,6 +126,10 @@ private:
     void countVideoCoin();
 
     GameContext& context;
+    // Children of this layer, not owned.
+    std::vector<engine::Node*> backgrounds;
+    // Removes itself once risen and faded.
+    engine::WeakRef<engine::Node> rewardText;
     // The document's top row, gathered in one node of the document (not owned).
     engine::Node* topRow = nullptr;
     // Coins already in the balance that the counting label has not shown yet.

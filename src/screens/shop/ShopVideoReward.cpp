@@ -25,7 +25,6 @@ constexpr engine::Vec2 REWARD_TEXT_OFFSET{40, -40};
 constexpr float REWARD_TEXT_RISE = 30;
 constexpr float REWARD_TEXT_SECONDS = 1.2f;
 constexpr float REWARD_FADE_SECONDS = 0.4f;
-constexpr int WATCH_VIDEO_TAG = 3;
 
 }  // namespace
 
@@ -34,7 +33,6 @@ void ShopLayer::selectTabGetCoin() {
         findButton(engine::findByName(sceneRoot, shopRowName(SHOP_GET_COIN_ROW)), "btn_buy");
     if (!watch)
         return;
-    watch->setTag(WATCH_VIDEO_TAG);
     onClick(context.sound, watch, [this](engine::ui::Button*) { btnWatchVideoCallback(); });
 }
 
@@ -71,10 +69,10 @@ void ShopLayer::payVideoReward() {
 
 // "+N COINS" rises from under the balance and fades, so the player sees what the video paid.
 void ShopLayer::showRewardAmount(int coins) {
-    if (engine::Node* old = getChildByTag(TAG_REWARD_TEXT))
+    if (engine::Node* old = rewardText.get())
         old->removeFromParent();
     auto label = makeLabel("+" + std::to_string(coins) + " COINS", DISPLAY_FONT, REWARD_FONT_SIZE);
-    engine::Node* balance = findText(sceneRoot, "lb_total_coins");
+    engine::Node* balance = getBalanceText();
     if (!label || !balance)
         return;
     label->enableOutline({20, 40, 60, 255}, 2);
@@ -85,12 +83,13 @@ void ShopLayer::showRewardAmount(int coins) {
         engine::FadeOut::create(REWARD_FADE_SECONDS),
         engine::RemoveSelf::create(),
     }));
-    addChild(label, Z_REWARD_TEXT, TAG_REWARD_TEXT);
+    rewardText = engine::WeakRef<engine::Node>(label.get());
+    addChild(label, Z_REWARD_TEXT);
 }
 
 void ShopLayer::countVideoCoin() {
     // Shown against the live balance, so a purchase during the count is shown too.
-    showNumber(findText(sceneRoot, "lb_total_coins"), context.player.coins() - coinsNotYetShown);
+    showNumber(getBalanceText(), context.player.coins() - coinsNotYetShown);
     if (coinsNotYetShown > 0)
         --coinsNotYetShown;
     else

@@ -18,7 +18,7 @@ void ShopLayer::selectWeaponTab() {
             continue;
         showNumber(findText(row, "lb_counted"), context.player.bombs(BOMB_CATALOGUE[index].kind));
         showNumber(findText(row, "lb_coin"), BOMB_CATALOGUE[index].price);
-        const std::pair<const char*, void (ShopLayer::*)(engine::ui::Button*)> buttons[] = {
+        const std::pair<const char*, void (ShopLayer::*)(int)> buttons[] = {
             {"btn_sub", &ShopLayer::btnDecreaseCallback},
             {"btn_add", &ShopLayer::btnIncreaseCallback},
             {"btn_buy", &ShopLayer::btnBuyCallback},
@@ -27,9 +27,8 @@ void ShopLayer::selectWeaponTab() {
             engine::ui::Button* button = findButton(row, name);
             if (!button)
                 continue;
-            button->setTag(index);
             onClick(context.sound, button,
-                    [this, callback = handler](engine::ui::Button* sender) { (this->*callback)(sender); });
+                    [this, index, callback = handler](engine::ui::Button*) { (this->*callback)(index); });
         }
     }
 }
@@ -45,9 +44,8 @@ void ShopLayer::showQuantity(engine::Node* row, int index, int quantity) {
     showNumber(findText(row, "lb_coin"), BOMB_CATALOGUE[index].price * quantity);
 }
 
-void ShopLayer::btnDecreaseCallback(engine::ui::Button* sender) {
+void ShopLayer::btnDecreaseCallback(int index) {
     context.analytics.logButtonEvent("Shop Screen:Weapon Tab:Decrease Quantity", 0);
-    const int index = sender->getTag();
     engine::Node* row = weaponRow(index);
     if (!row)
         return;
@@ -56,9 +54,8 @@ void ShopLayer::btnDecreaseCallback(engine::ui::Button* sender) {
         showQuantity(row, index, quantity - 1);
 }
 
-void ShopLayer::btnIncreaseCallback(engine::ui::Button* sender) {
+void ShopLayer::btnIncreaseCallback(int index) {
     context.analytics.logButtonEvent("Shop Screen:Weapon Increase Quantity", 0);
-    const int index = sender->getTag();
     engine::Node* row = weaponRow(index);
     if (!row)
         return;
@@ -67,8 +64,7 @@ void ShopLayer::btnIncreaseCallback(engine::ui::Button* sender) {
         showQuantity(row, index, quantity);
 }
 
-void ShopLayer::btnBuyCallback(engine::ui::Button* sender) {
-    const int index = sender->getTag();
+void ShopLayer::btnBuyCallback(int index) {
     engine::Node* row = weaponRow(index);
     if (!row)
         return;
@@ -80,7 +76,7 @@ void ShopLayer::btnBuyCallback(engine::ui::Button* sender) {
     if (!context.player.buyBombs(kind, readNumber(findText(row, "lb_count")), cost))
         return;
     showNumber(findText(row, "lb_counted"), context.player.bombs(kind));
-    showNumber(findText(sceneRoot, "lb_total_coins"), context.player.coins());
+    showNumber(getBalanceText(), context.player.coins());
 }
 
 }  // namespace com::kolta::deepfin

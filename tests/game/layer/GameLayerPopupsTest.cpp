@@ -38,10 +38,9 @@ TEST_F(GamePopupsTest, TheScubaRescueResumesTheGameKeepingScoreAndSpawnCount) {
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->getGameScene(), game);
     runner.step(30);
-    auto* menu = offer->getChildByTag(HelpPopupLayer::MENU_TAG);
-    ASSERT_TRUE(menu->isVisible());
-    engine::Node* scuba = menu->getChildren().front().get();
-    runner.tap(menu->convertToWorldSpace(scuba->getPosition()));
+    ASSERT_TRUE(offer->isOfferShown());
+    engine::Node* scuba = offer->scubaButton();
+    runner.tap(scuba->getParent()->convertToWorldSpace(scuba->getPosition()));
     EXPECT_EQ(game->session().state(), GameState::Running);
     EXPECT_EQ(game->continuePopup(), nullptr);
     EXPECT_EQ(testPlayerValues().totalCoin, 0);

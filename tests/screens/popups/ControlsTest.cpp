@@ -106,9 +106,7 @@ TEST_F(ControlsTest, OnTheMenuTheBackKeyAsksBeforeLeaving) {
     runner_.step();
     MenuLayer* menu = menuIn(runner_.runningScene());
     ASSERT_NE(menu, nullptr);
-    const auto question = [menu] {
-        return static_cast<ConfirmPopup*>(menu->getChildByTag(MenuLayer::TAG_QUIT_POPUP));
-    };
+    const auto question = [menu] { return menu->getQuitPopup(); };
 
     runner_.backKey();
     ASSERT_NE(question(), nullptr);
@@ -159,8 +157,7 @@ TEST_F(ControlsTest, AStrokeBegunRightAfterResumeCounts) {
     shark->setPosition(900, 300);
     game_->sharks().add(shark);
     openPause();
-    const engine::Node* panel = pausePopup()->getChildByTag(PausePopupLayer::PANEL_TAG);
-    runner_.tap(screenCentreOf(*panel->getChildren().at(0)->getChildren().at(0)));
+    runner_.tap(screenCentreOf(*pausePopup()->getResumeItem()));
     ASSERT_NE(pausePopup(), nullptr);
     drawV();
     EXPECT_EQ(game_->strokes().lastSymbol(), "V");

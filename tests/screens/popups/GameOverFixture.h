@@ -48,9 +48,7 @@ protected:
         game_->addChild(popup, 25, 25);
     }
 
-    engine::Label* coinLabel() const {
-        return static_cast<engine::Label*>(popup_->getPanel()->getChildByTag(GameOverLayer::COIN_LABEL_TAG));
-    }
+    engine::Label* coinLabel() const { return popup_->getCoinLabel(); }
     // What a new process of the game would load.
     static void reloadAsNewProcess() {
         engine::Settings::instance().reload();

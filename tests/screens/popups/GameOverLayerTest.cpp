@@ -27,7 +27,8 @@ TEST_F(GameOverFixture, BuildsThePanelWithTheGamesFiguresAndTheMenuMusic) {
     openWith(12, 30, 345);
     EXPECT_TRUE(popup_->isTouchEnabled());
     EXPECT_EQ(coinLabel()->getString(), "345");
-    EXPECT_EQ(coinLabel()->getLocalZOrder(), GameOverLayer::COIN_LABEL_TAG);
+    EXPECT_EQ(coinLabel()->getParent(), popup_->getPanel());
+    EXPECT_EQ(coinLabel()->getLocalZOrder(), GameOverLayer::COIN_LABEL_Z);
     EXPECT_EQ(popup_->getPanel()->getPosition(), engine::Vec2(568, 320));
     EXPECT_TRUE(analyticsHas("screen", "GameOver Screen"));
     std::vector<engine::AudioOp> music;
@@ -35,7 +36,7 @@ TEST_F(GameOverFixture, BuildsThePanelWithTheGamesFiguresAndTheMenuMusic) {
         if (call.op == engine::AudioOp::StopMusic || call.path == "sounds/menumusic.wav")
             music.push_back(call.op);
     EXPECT_EQ(music, (std::vector{engine::AudioOp::StopMusic, engine::AudioOp::PlayMusic}));
-    auto* share = popup_->getChildByTag(GameOverLayer::SHARE_MENU_TAG);
+    auto* share = popup_->getShareMenu();
     ASSERT_NE(share, nullptr);
     EXPECT_FALSE(share->isVisible());
 }
@@ -110,8 +111,7 @@ TEST_F(GameOverFixture, AGameThatTakesAPlaceInTheRecordsSaysSo) {
         openWith(c.score, 0);
         ++games;
         EXPECT_EQ(popup_->getRecordPlace(), c.place);
-        auto* line =
-            dynamic_cast<engine::Label*>(popup_->getPanel()->getChildByTag(GameOverLayer::RECORD_LINE_TAG));
+        engine::Label* line = popup_->getRecordLine();
         ASSERT_EQ(line != nullptr, c.place > 0);
         if (line) {
             EXPECT_EQ(line->getString(), "NEW RECORD: PLACE " + std::to_string(c.place) + " OF 10");

@@ -14,6 +14,7 @@ namespace {
 
 using com::kolta::ServiceOutcome;
 using com::kolta::SocialProvider;
+using com::kolta::deepfin::ShareTarget;
 
 // A social kit that only records the stories it is asked to post.
 class RecordingSocialKit : public com::kolta::SocialKit {
@@ -50,7 +51,7 @@ protected:
         else
             popup_->btnFacebookCallback(nullptr);
     }
-    bool bonusTextShown() const { return popup_->getChildByTag(GameOverLayer::BONUS_TEXT_TAG) != nullptr; }
+    bool bonusTextShown() const { return popup_->getBonusText() != nullptr; }
 };
 
 TEST_F(GameOverShareTest, EachCompletedSharePaysTwentyCoinsSavedAtOnceAndCountsTheLabel) {
@@ -172,29 +173,29 @@ TEST_F(GameOverShareTest, AfterItsExitThePopupHearsNoServiceAnyMore) {
 
 TEST_F(GameOverShareTest, ShareButtonFansTheThreeItemsOutAndFoldsThemAway) {
     openWith(5, 50, 100);
-    engine::Node* button = popup_->getPanel()->getChildByTag(GameOverLayer::SHARE_BUTTON_TAG);
-    engine::Node* menu = popup_->getChildByTag(GameOverLayer::SHARE_MENU_TAG);
+    engine::Node* button = popup_->getShareButton();
+    engine::Node* menu = popup_->getShareMenu();
     const engine::Size size = button->getContentSize();
     // The menu sits on the share button on screen.
     EXPECT_EQ(menu->convertToWorldSpace({0, 0}),
               button->getParent()->convertToWorldSpace(button->getPosition()));
     struct Item {
-        int tag;
+        ShareTarget target;
         engine::Vec2 open;
     };
     const Item items[] = {
-        {GameOverLayer::FACEBOOK_ITEM_TAG, {1.5f * size.width, 1.8f * size.height}},
-        {GameOverLayer::GOOGLE_ITEM_TAG, {1.5f * size.width, 0.7f * size.height}},
-        {GameOverLayer::TWITTER_ITEM_TAG, {1.5f * size.width, -0.4f * size.height}},
+        {ShareTarget::Facebook, {1.5f * size.width, 1.8f * size.height}},
+        {ShareTarget::GooglePlus, {1.5f * size.width, 0.7f * size.height}},
+        {ShareTarget::Twitter, {1.5f * size.width, -0.4f * size.height}},
     };
     runner_.tap(screenCentreOf(*button));
     EXPECT_TRUE(menu->isVisible());
     runner_.step(15);
     for (const auto& item : items)
-        EXPECT_EQ(menu->getChildByTag(item.tag)->getPosition(), item.open);
+        EXPECT_EQ(popup_->getShareItem(item.target)->getPosition(), item.open);
 
     clearSounds();
-    runner_.tap(screenCentreOf(*menu->getChildByTag(GameOverLayer::FACEBOOK_ITEM_TAG)));
+    runner_.tap(screenCentreOf(*popup_->getShareItem(ShareTarget::Facebook)));
     EXPECT_TRUE(analyticsHas("event", "GameOver Screene:Share Facebook"));
     EXPECT_EQ(effectsPlayed("sounds/button.wav"), 1);
     runner_.step(5);
@@ -206,7 +207,7 @@ TEST_F(GameOverShareTest, ShareButtonFansTheThreeItemsOutAndFoldsThemAway) {
     runner_.step(1);
     EXPECT_FALSE(menu->isVisible());
     for (const auto& item : items)
-        EXPECT_EQ(menu->getChildByTag(item.tag)->getPosition(), engine::Vec2());
+        EXPECT_EQ(popup_->getShareItem(item.target)->getPosition(), engine::Vec2());
 }
 
 }  // namespace

@@ -20,9 +20,7 @@ protected:
         clearSounds();
     }
     HelpPopupLayer* help() const { return static_cast<HelpPopupLayer*>(game_->continuePopup()); }
-    bool offerShown() const {
-        return help() && help()->getChildByTag(HelpPopupLayer::PANEL_TAG)->isVisible();
-    }
+    bool offerShown() const { return help() && help()->isOfferShown(); }
     bool gameOverShown() const { return game_->gameOverPopup() != nullptr; }
     engine::Node* scubaButton() const { return help()->scubaButton(); }
 };
@@ -66,7 +64,8 @@ TEST_F(HelpPopupTest, OfferNeedsAHundredCoinsElseGameOverAfterOneAndThreeQuarter
 TEST_F(HelpPopupTest, OfferTicksThreeTimesAndEndsInGameOverOnTheThird) {
     openWith(100);
     runner_.step(29);
-    auto* ring = static_cast<engine::ProgressTimer*>(help()->getChildByTag(HelpPopupLayer::RING_TAG));
+    engine::ProgressTimer* ring = help()->getRing();
+    ASSERT_NE(ring, nullptr);
     const int tickFrames[] = {90, 150, 210};
     int frame = 30;
     for (int tick = 0; tick < 3; ++tick) {
@@ -116,7 +115,7 @@ TEST_F(HelpPopupTest, LightOpacityIsTheLowByteOfAHundredLessHundredAndSixTimesTh
 TEST_F(PopupFixture, ContinueLightFlickersEveryHalfSecondFromTheSystemGenerator) {
     auto scene = engine::Scene::create();
     auto popup = HelpPopupLayer::create(context());
-    engine::Node* light = popup->getChildByTag(HelpPopupLayer::LIGHT_TAG);
+    engine::Node* light = popup->getLight();
     scene->addChild(popup);
     runner_.run(scene);
     engine::RandomSource& random = context().random;

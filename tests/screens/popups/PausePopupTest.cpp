@@ -12,10 +12,12 @@ constexpr engine::Vec2 DIM_AREA_POINT{500, 300};  // in the stroke area, away fr
 class PausePopupTest : public GameSceneFixture {
 protected:
     PausePopupLayer* pausePopup() const { return static_cast<PausePopupLayer*>(game_->pausePopup()); }
-    engine::Node* panel() const { return pausePopup()->getChildByTag(PausePopupLayer::PANEL_TAG); }
+    engine::Node* panel() const { return pausePopup()->getPanel(); }
     // The panel's buttons: 0 resume, 1 restart, 2 menu.
     engine::Node* button(size_t index) const {
-        return panel()->getChildren().at(0)->getChildren().at(index).get();
+        engine::Node* const buttons[] = {pausePopup()->getResumeItem(), pausePopup()->getRestartItem(),
+                                         pausePopup()->getHomeItem()};
+        return buttons[index];
     }
 
     // Opens the popup and steps until the engine has paused.

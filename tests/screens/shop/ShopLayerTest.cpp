@@ -26,7 +26,7 @@ TEST_F(ShopLayerTest, OpeningPlaysTheShopMusicAndReportsTheScreen) {
         return call.op == engine::AudioOp::PlayMusic && call.path == "sounds/shopmusic.wav" && call.loop;
     }));
     EXPECT_TRUE(journalHas("screen Shop Screen"));
-    EXPECT_EQ(shop->sceneRoot->getTag(), ShopLayer::TAG_SCENE_ROOT);
+    EXPECT_EQ(shop->sceneRoot->getParent(), shop);
     EXPECT_EQ(shop->sceneRoot->getLocalZOrder(), ShopLayer::Z_SCENE_ROOT);
     EXPECT_EQ(shop->getChildrenCount(), 3);  // two backgrounds and the document
 }

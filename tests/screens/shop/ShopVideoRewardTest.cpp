@@ -55,11 +55,11 @@ TEST_F(ShopVideoRewardTest, ThePaidRewardShowsItsAmount) {
     openShop(20);
     watchVideo();
     ASSERT_TRUE(stepToPayment());
-    auto* text = dynamic_cast<engine::Label*>(shop->getChildByTag(ShopLayer::TAG_REWARD_TEXT));
+    auto* text = dynamic_cast<engine::Label*>(shop->getRewardText());
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), "+5 COINS");
     runner.step(120);
-    EXPECT_EQ(shop->getChildByTag(ShopLayer::TAG_REWARD_TEXT), nullptr);
+    EXPECT_EQ(shop->getRewardText(), nullptr);
 }
 
 TEST_F(ShopVideoRewardTest, LeavingDuringTheCountKeepsTheWholeReward) {
