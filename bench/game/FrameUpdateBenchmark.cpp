@@ -43,13 +43,6 @@ void setUpBusyGame(BenchGameSession& session) {
         session.runner.touchMoved(STROKE_FINGER, at(i));
 }
 
-double childrenTagged(const engine::Node& node, int tag) {
-    double count = 0;
-    for (const auto& child : node.getChildren())
-        count += child->getTag() == tag ? 1 : 0;
-    return count;
-}
-
 void liftFinger(BenchGameSession& session) {
     session.runner.touchCancelled(STROKE_FINGER, engine::Vec2(0, 0));
 }
@@ -65,7 +58,7 @@ void BM_BusyFrameUpdateOverBudget(benchmark::State& state) {
         setUpBusyGame(session);
         const auto& game = *session.runningGame();
         state.counters["sharks"] = static_cast<double>(game.sharks().all().size());
-        state.counters["bubbles"] = childrenTagged(game, com::kolta::deepfin::GameLayer::TAG_BUBBLE);
+        state.counters["bubbles"] = static_cast<double>(game.seabed().bubbles().size());
         state.counters["trail_pieces"] = static_cast<double>(game.trailNode()->getChildrenCount());
         const auto start = Clock::now();
         session.runner.step(FRAMES_PER_GAME);

@@ -35,9 +35,8 @@ std::string shapeName(const testing::TestParamInfo<Shape>& info) {
 bool isMover(const engine::Node& node) {
     const auto* parent = dynamic_cast<const GameLayer*>(node.getParent());
     if (parent) {
-        const int tag = node.getTag();
-        return tag == GameLayer::TAG_BKG_SHARK || tag == GameLayer::TAG_BUBBLE ||
-               tag == GameLayer::TAG_TORPEDO || dynamic_cast<const com::kolta::deepfin::Shark*>(&node) ||
+        return parent->seabed().holds(node) || parent->torpedoes().holds(node) ||
+               parent->explosions().holds(node) || dynamic_cast<const com::kolta::deepfin::Shark*>(&node) ||
                dynamic_cast<const com::kolta::deepfin::Item*>(&node) ||
                dynamic_cast<const com::kolta::deepfin::Coin*>(&node);
     }

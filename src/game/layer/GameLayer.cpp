@@ -235,7 +235,7 @@ bool GameLayer::onContactBegin(engine::PhysicsContact& contact) {
             showExplosion(shark->getPosition());
         if (!torpedo || !shark)
             return false;
-        return torpedo->hitShark(*shark, liveSharks.all());
+        return torpedo->hitShark(*shark, liveSharks.all(), torpedoesInFlight);
     }
     return true;
 }
@@ -245,10 +245,10 @@ void GameLayer::showExplosion(engine::Vec2 at) {
     auto timeline = engine::loadTimeline("Bom.csb");
     explosion->setPosition(at);
     explosion->setScale(EXPLOSION_SCALE);
-    addChild(explosion, TAG_TORPEDO, TAG_TORPEDO);
     engine::Node* node = explosion.get();
+    explosionsShown.add(std::move(explosion));
     timeline->setLastFrameCallback([node] { node->removeFromParent(); });
-    explosion->runAction(timeline);
+    node->runAction(timeline);
     timeline->gotoFrameAndPlay(0, false);
 }
 

@@ -44,8 +44,9 @@ class Treasure;
 // Drawing order (z): far background and background sharks 0, middle background 2, seaweed 3, front
 // background and light 4, pearl 5, diver 6, bubbles 7, sharks 8, trail 9, item board 10, its menu 11,
 // cooldown rings and flying bomb pickups 13..16, coin box and count 17, score 18, tutorial document 20,
-// popups 23..25, torpedoes and explosions 26, countdown 100. Tags mark only the groups of short-lived
-// nodes (background sharks, bubbles, torpedoes and explosions); the popups are watched members.
+// popups 23..25, torpedoes and explosions 26, countdown 100. The layer finds its nodes through members,
+// never by child tag: the short-lived ones (bubbles, background sharks, torpedoes, explosions, popups)
+// are watched where they are made, as they leave by themselves.
 //
 // Everything runs on the main thread. While the session is frozen, and from a pause press until the
 // engine pause or its cancellation, the per-frame step does nothing; touches are still handled.
@@ -55,13 +56,10 @@ class GameLayer : public engine::Layer,
                   private PearlHost,
                   private StrokeHost {
 public:
-    static constexpr int TAG_BKG_SHARK = SeabedSystem::BKG_SHARK_TAG;
-    static constexpr int TAG_BUBBLE = SeabedSystem::BUBBLE_TAG;
     // Drawing order of the popups the game shows over itself.
     static constexpr int PAUSE_POPUP_Z = 23;
     static constexpr int CONTINUE_POPUP_Z = 24;
     static constexpr int GAME_OVER_POPUP_Z = 25;
-    static constexpr int TAG_TORPEDO = Torpedo::Z;
     // Settings key: true once the first game has shown the tutorial.
     static constexpr const char* TUTORIAL_SEEN_KEY = "tut";
     // Drawing order of the coin box, the coin count, a flying coin and the coin pack.
@@ -127,6 +125,12 @@ public:
     StrokeSystem& strokes() { return strokeSystem; }
     const StrokeSystem& strokes() const { return strokeSystem; }
     SeabedSystem& seabed() { return seabedSystem; }
+    const SeabedSystem& seabed() const { return seabedSystem; }
+    // The torpedoes and splash copies in flight and the explosions showing (z Torpedo::Z). Adding a
+    // torpedo here puts it in flight.
+    WatchedNodes<Torpedo>& torpedoes() { return torpedoesInFlight; }
+    const WatchedNodes<Torpedo>& torpedoes() const { return torpedoesInFlight; }
+    const WatchedNodes<engine::Node>& explosions() const { return explosionsShown; }
 
     // The nodes the layer built, for the popups, the autoplay player and tests; null when one could not
     // be built.
@@ -228,8 +232,10 @@ private:
     GameContext& context;
     GameSession gameSession;
     LiveSharks liveSharks{*this};
+    WatchedNodes<Torpedo> torpedoesInFlight{*this, Torpedo::Z};
+    WatchedNodes<engine::Node> explosionsShown{*this, Torpedo::Z};
     WaveSystem waveSystem{gameSession, liveSharks, *this, context.sound};
-    BombSystem bombSystem{gameSession, liveSharks, *this, *this, context.sound};
+    BombSystem bombSystem{gameSession, liveSharks, torpedoesInFlight, *this, *this, context.sound};
     PearlSystem pearlSystem{gameSession, *this, *this, context.sound};
     TutorialSystem tutorialSystem{gameSession, liveSharks, *this, context.sound, [this] { showCountdown(); }};
     StrokeSystem strokeSystem{gameSession,    liveSharks,         *this,        pearlSystem,

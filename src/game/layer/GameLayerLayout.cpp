@@ -209,9 +209,10 @@ void GameLayer::keepSharksInSea(engine::Size before) {
     for (const auto& shark : liveSharks.all())
         keepShare(*shark);
     // Torpedoes in flight and explosions go along with the sharks they are aimed at or burst on.
-    for (const auto& child : getChildren())
-        if (child->getTag() == TAG_TORPEDO)
-            keepShare(*child);
+    for (Torpedo* torpedo : torpedoesInFlight.all())
+        keepShare(*torpedo);
+    for (engine::Node* explosion : explosionsShown.all())
+        keepShare(*explosion);
 }
 
 }  // namespace com::kolta::deepfin

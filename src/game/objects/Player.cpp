@@ -5,6 +5,8 @@
 #include "engine/scene/Sprite.h"
 #include "game/objects/PictureFrames.h"
 
+#include <utility>
+
 namespace com::kolta::deepfin {
 
 namespace {
@@ -21,8 +23,6 @@ engine::Ref<Player> Player::create() {
 bool Player::init() {
     if (!Node::init() || !initCable() || !initDiver())
         return false;
-    auto* cable = getChildByTag(CABLE_TAG);
-    auto* diver = cable->getChildByTag(DIVER_TAG);
     startBobbing();
     setContentSize(engine::Size(diver->getContentSize().width, cable->getContentSize().height));
     setAnchorPoint(engine::Vec2(0.5f, 0));
@@ -32,8 +32,7 @@ bool Player::init() {
 void Player::startBobbing() {
     stopActionByTag(BOB_ACTION_TAG);
     // The bobbing distance follows the diver's width, as the game was tuned.
-    const float distance = getChildByTag(CABLE_TAG)->getChildByTag(DIVER_TAG)->getBoundingBox().size.width *
-                           BOB_DISTANCE_PER_WIDTH;
+    const float distance = diver->getBoundingBox().size.width * BOB_DISTANCE_PER_WIDTH;
     auto bob = engine::RepeatForever::create(engine::Sequence::create({
         engine::MoveBy::create(BOB_DURATION, engine::Vec2(0, distance)),
         engine::MoveBy::create(BOB_DURATION, engine::Vec2(0, -distance)),
@@ -43,29 +42,31 @@ void Player::startBobbing() {
 }
 
 bool Player::initCable() {
-    auto cable = engine::Sprite::create("ani_cable_1.png");
-    if (!cable)
+    auto picture = engine::Sprite::create("ani_cable_1.png");
+    if (!picture)
         return false;
-    addChild(cable, 0, CABLE_TAG);
+    cable = picture.get();
+    addChild(std::move(picture), 0);
     animateForever(*cable, numberedPictureFrames("ani_cable_", 2), CABLE_FRAME_DELAY);
     return true;
 }
 
 bool Player::initDiver() {
-    auto diver = engine::Sprite::create("ani_diver_1.png");
-    if (!diver)
+    auto picture = engine::Sprite::create("ani_diver_1.png");
+    if (!picture)
         return false;
-    animateForever(*diver, numberedPictureFrames("ani_diver_", 4), DIVER_FRAME_DELAY);
-    getChildByTag(CABLE_TAG)->addChild(diver, 1, DIVER_TAG);
+    animateForever(*picture, numberedPictureFrames("ani_diver_", 4), DIVER_FRAME_DELAY);
+    diver = picture.get();
+    cable->addChild(std::move(picture), 1);
     return true;
 }
 
 engine::Size Player::getDiverSize() const {
-    return getChildByTag(CABLE_TAG)->getChildByTag(DIVER_TAG)->getContentSize();
+    return diver->getContentSize();
 }
 
 engine::Size Player::getSize() {
-    return getChildByTag(CABLE_TAG)->getContentSize();
+    return cable->getContentSize();
 }
 
 }  // namespace com::kolta::deepfin

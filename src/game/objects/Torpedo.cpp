@@ -8,6 +8,8 @@
 #include "game/objects/Item.h"
 #include "game/objects/Shark.h"
 
+#include <utility>
+
 namespace com::kolta::deepfin {
 
 namespace {
@@ -38,12 +40,12 @@ bool Torpedo::init() {
     return true;
 }
 
-bool Torpedo::hitShark(Shark& shark, const std::vector<engine::Ref<Shark>>& school) {
+bool Torpedo::hitShark(Shark& shark, const std::vector<engine::Ref<Shark>>& school,
+                       WatchedNodes<Torpedo>& inFlight) {
     const engine::Vec2 from = getPosition();
     if (!shark.takeHit(kind))
         return !primary;
-    engine::Node* stage = getParent();
-    if (primary && stage) {
+    if (primary && getParent()) {
         for (const auto& other : school) {
             if (other.get() == &shark || !other->canBeAffectedByItem())
                 continue;
@@ -58,7 +60,7 @@ bool Torpedo::hitShark(Shark& shark, const std::vector<engine::Ref<Shark>>& scho
                 engine::DelayTime::create(COPY_LINGER),
                 engine::RemoveSelf::create(),
             }));
-            stage->addChild(copy, Z, Z);
+            inFlight.add(std::move(copy));
         }
     }
     removeFromParent();

@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "game/Kinds.h"
+#include "game/objects/WatchedNodes.h"
 
 #include <vector>
 
@@ -31,10 +32,11 @@ public:
 
     // The contact with `shark`, one of the live sharks `school`. The shark takes the hit (Shark::takeHit);
     // when it does, a launched torpedo sends half-size copies from where it hit to every other
-    // affectable shark of `school` (they join this torpedo's parent, fly 0.5 s and leave 0.1 s later),
-    // and the torpedo leaves. True when the bodies collide: a bomb that cannot act on the shark lets a
+    // affectable shark of `school` (they join `inFlight`, fly 0.5 s and leave 0.1 s later), and the
+    // torpedo leaves. True when the bodies collide: a bomb that cannot act on the shark lets a
     // launched torpedo fly on and stops a copy.
-    bool hitShark(Shark& shark, const std::vector<engine::Ref<Shark>>& school);
+    bool hitShark(Shark& shark, const std::vector<engine::Ref<Shark>>& school,
+                  WatchedNodes<Torpedo>& inFlight);
     // The contact with the far wall: a torpedo that missed leaves.
     void reachFarWall() { removeFromParent(); }
 

@@ -52,7 +52,7 @@ void BombSystem::launch(BombKind kind) {
         torpedo->setScale(bomb.torpedoScale);
         torpedo->setPosition(-torpedo->getContentSize().width, target->getPositionY());
         torpedo->getPhysicsBody()->setVelocity(engine::Vec2(TORPEDO_SPEED, 0));
-        stage.addChild(torpedo, Torpedo::Z, Torpedo::Z);
+        torpedoes.add(std::move(torpedo));
     }
 
     const engine::WeakRef<engine::Node> pressed(button);

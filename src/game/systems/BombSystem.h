@@ -5,6 +5,8 @@
 #include "engine/scene/Node.h"
 #include "game/Kinds.h"
 #include "game/model/GameSession.h"
+#include "game/objects/Torpedo.h"
+#include "game/objects/WatchedNodes.h"
 #include "game/systems/LiveSharks.h"
 
 namespace com::kolta::deepfin {
@@ -32,9 +34,10 @@ public:
     // Drawing order of the cooldown ring of the first catalogue kind; the others follow.
     static constexpr int COOLDOWN_RING_Z = 13;
 
-    BombSystem(GameSession& session, LiveSharks& sharks, engine::Node& stage, BombBoard& board,
-               SoundHelper& sound)
-        : session(session), sharks(sharks), stage(stage), board(board), sound(sound) {}
+    // Torpedoes join `torpedoes`; the cooldown rings go on `stage`.
+    BombSystem(GameSession& session, LiveSharks& sharks, WatchedNodes<Torpedo>& torpedoes,
+               engine::Node& stage, BombBoard& board, SoundHelper& sound)
+        : session(session), sharks(sharks), torpedoes(torpedoes), stage(stage), board(board), sound(sound) {}
 
     // Nothing before the tutorial is done or while no shark can be hit; with none of the kind left only
     // the launch sound plays.
@@ -49,6 +52,7 @@ private:
 
     GameSession& session;
     LiveSharks& sharks;
+    WatchedNodes<Torpedo>& torpedoes;
     engine::Node& stage;
     BombBoard& board;
     SoundHelper& sound;

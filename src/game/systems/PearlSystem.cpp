@@ -25,7 +25,7 @@ void PearlSystem::dive() {
         return;
     session.setDiverReady(false);
     // The bob stops for the dive and starts afresh at home, so the dive never shifts where he hangs.
-    player->stopActionByTag(Player::BOB_ACTION_TAG);
+    player->stopBobbing();
     const engine::Vec2 home = host.homeOfDiver();
     const float bottom = pearl->getPositionY() + player->getSize().height * 0.5f;
     player->runAction(engine::MoveTo::create(DIVE_DURATION, engine::Vec2(home.x, bottom)));

@@ -7,13 +7,13 @@
 #include "engine/scene/Sprite.h"
 #include "game/GameConstants.h"
 
+#include <utility>
+
 namespace com::kolta::deepfin {
 
 namespace {
 
 constexpr float BKG_SHARK_SCALES[] = {0.8f, 0.6f, 0.4f};
-constexpr int BKG_SHARK_Z = 0;
-constexpr int BUBBLE_Z = 7;
 constexpr float BUBBLE_HEIGHT_DIVISOR = 4.5f;
 constexpr double BUBBLE_SCALE_MIN = 0.5;
 constexpr double BUBBLE_SCALE_MAX = 2.2;
@@ -41,7 +41,7 @@ void SeabedSystem::spawnBubble() {
         engine::MoveTo::create(static_cast<float>(v.height / speed), engine::Vec2(x, v.height)),
         engine::RemoveSelf::create(),
     }));
-    stage.addChild(bubble, BUBBLE_Z, BUBBLE_TAG);
+    bubbleSprites.add(std::move(bubble));
 }
 
 void SeabedSystem::spawnBackgroundShark() {
@@ -64,7 +64,7 @@ void SeabedSystem::spawnBackgroundShark() {
         engine::MoveTo::create(static_cast<float>(v.width / speed), engine::Vec2(0, y)),
         engine::RemoveSelf::create(),
     }));
-    stage.addChild(shark, BKG_SHARK_Z, BKG_SHARK_TAG);
+    sharkSprites.add(std::move(shark));
 }
 
 }  // namespace com::kolta::deepfin

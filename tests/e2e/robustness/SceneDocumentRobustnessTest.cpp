@@ -14,7 +14,6 @@
 #include "screens/popups/PopupFactory.h"
 #include "screens/shop/ShopLayer.h"
 
-#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -113,10 +112,7 @@ void playTutorial(CaseEnvironment& env) {
 }
 
 size_t explosionsIn(const GameLayer& game) {
-    return std::count_if(game.getChildren().begin(), game.getChildren().end(), [](const auto& child) {
-        return child->getTag() == GameLayer::TAG_TORPEDO &&
-               !dynamic_cast<com::kolta::deepfin::Torpedo*>(child.get());
-    });
+    return game.explosions().all().size();
 }
 
 // A game past its tutorial where a slow bomb's torpedo hits a shark: the explosion shows and removes
@@ -138,7 +134,7 @@ void explodeATorpedo(CaseEnvironment& env) {
     shark->setPosition(700, 300);
     torpedo->setPosition(700, 300);
     game->sharks().add(shark);
-    game->addChild(torpedo, GameLayer::TAG_TORPEDO, GameLayer::TAG_TORPEDO);
+    game->torpedoes().add(torpedo);
     engine::PhysicsContact hit(shark->getPhysicsBody(), torpedo->getPhysicsBody());
     game->onContactBegin(hit);
     EXPECT_EQ(explosionsIn(*game), 1u);

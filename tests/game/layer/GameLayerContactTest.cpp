@@ -23,7 +23,7 @@ protected:
         torpedo->setPosition(at);
         torpedo->setPrimary(primary);
         Torpedo* raw = torpedo.get();
-        game->addChild(torpedo, GameLayer::TAG_TORPEDO, GameLayer::TAG_TORPEDO);
+        game->torpedoes().add(torpedo);
         return raw;
     }
 
@@ -37,13 +37,7 @@ protected:
         return raw;
     }
 
-    size_t explosionCount() {
-        size_t count = 0;
-        for (auto* node : childrenWithTag(GameLayer::TAG_TORPEDO))
-            if (!dynamic_cast<Torpedo*>(node))
-                ++count;
-        return count;
-    }
+    size_t explosionCount() const { return game->explosions().all().size(); }
 
     bool contact(engine::Node* a, engine::Node* b) {
         engine::PhysicsContact pair(a->getPhysicsBody(), b->getPhysicsBody());
@@ -143,16 +137,12 @@ TEST_F(GameContactTest, APrimaryHitSendsHalfSizeCopiesThatReachEveryOtherAffecta
     auto* torpedo = addTorpedo(BombKind::Slow, {600, 300});
     engine::Ref<engine::Node> keep(torpedo);
     ASSERT_TRUE(contact(hit, torpedo));
-    int copies = 0;
-    for (auto* node : childrenWithTag(GameLayer::TAG_TORPEDO)) {
-        auto* copy = dynamic_cast<Torpedo*>(node);
-        if (!copy)
-            continue;
-        ++copies;
+    const std::vector<Torpedo*> copies = game->torpedoes().all();
+    for (const Torpedo* copy : copies) {
         EXPECT_FALSE(copy->isPrimary());
         EXPECT_FLOAT_EQ(copy->getScale(), 0.5f);
     }
-    EXPECT_EQ(copies, 2);
+    EXPECT_EQ(copies.size(), 2u);
     runner.step(36);
     EXPECT_EQ(hit->getState(), SharkState::Slowed);
     EXPECT_EQ(second->getState(), SharkState::Slowed);

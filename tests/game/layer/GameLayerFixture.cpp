@@ -127,14 +127,6 @@ int GameLayerTest::effectsPlayed(const std::string& path) const {
     return count;
 }
 
-std::vector<engine::Node*> GameLayerTest::childrenWithTag(int tag) const {
-    std::vector<engine::Node*> found;
-    for (const auto& child : game->getChildren())
-        if (child->getTag() == tag)
-            found.push_back(child.get());
-    return found;
-}
-
 std::string GameLayerTest::labelText(engine::Node* node) const {
     auto* label = dynamic_cast<engine::Label*>(node);
     return label ? label->getString() : std::string("<no label>");

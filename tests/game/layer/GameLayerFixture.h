@@ -61,7 +61,6 @@ protected:
     // A recognisable stroke of `symbol`, centred in the stroke area.
     DollarRecognizer::Path2D strokeOf(const std::string& symbol, unsigned seed = 7);
     int effectsPlayed(const std::string& path) const;
-    std::vector<engine::Node*> childrenWithTag(int tag) const;
     std::string labelText(engine::Node* node) const;
 
     // The context the game's popups are built with.

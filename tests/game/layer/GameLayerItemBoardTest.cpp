@@ -29,13 +29,7 @@ protected:
         runner.tap(pressed->getParent()->convertToWorldSpace(pressed->getPosition()));
     }
 
-    std::vector<Torpedo*> torpedoes() {
-        std::vector<Torpedo*> found;
-        for (auto* node : childrenWithTag(GameLayer::TAG_TORPEDO))
-            if (auto* torpedo = dynamic_cast<Torpedo*>(node))
-                found.push_back(torpedo);
-        return found;
-    }
+    std::vector<Torpedo*> torpedoes() const { return game->torpedoes().all(); }
 
     // Seeds the random source so that the next pearl reward draw gives `reward` (0..3 a bomb, 4 the coin
     // pack).

@@ -108,7 +108,7 @@ TEST_F(GamePauseTest, AGameFadingOutChangesNoSharedCounters) {
              auto torpedo = Torpedo::create(BombKind::Toxic);
              torpedo->setPosition(800, 300);
              torpedo->getPhysicsBody()->setVelocity({1000, 0});
-             game->addChild(torpedo, GameLayer::TAG_TORPEDO, GameLayer::TAG_TORPEDO);
+             game->torpedoes().add(torpedo);
          }},
     };
     for (const auto& c : cases) {

@@ -43,7 +43,7 @@ TEST_F(GameLayerTest, BackgroundSharksAreClampedInsideTheScreen) {
         game->seabed().spawnBackgroundShark();
     }
     int sharks = 0;
-    for (auto* shark : childrenWithTag(GameLayer::TAG_BKG_SHARK)) {
+    for (auto* shark : game->seabed().backgroundSharks()) {
         const float half = shark->getContentSize().height * 0.5f;
         EXPECT_GE(shark->getPositionY(), half);
         EXPECT_LE(shark->getPositionY(), height - half);
@@ -56,7 +56,7 @@ TEST_F(GameLayerTest, BackgroundSharksAreClampedInsideTheScreen) {
 TEST_F(GameLayerTest, ABubbleTakesTheVisibleHeightOverItsSpeed) {
     startGame();
     const float height = engine::Director::instance().getVisibleSize().height;
-    const size_t before = childrenWithTag(GameLayer::TAG_BUBBLE).size();
+    const size_t before = game->seabed().bubbles().size();
     // The x, the scale and the speed are the random source's next three draws.
     context().random.seed(99);
     engine::RandomSource copy(99);
@@ -64,7 +64,7 @@ TEST_F(GameLayerTest, ABubbleTakesTheVisibleHeightOverItsSpeed) {
     copy.next();
     const double speed = copy.between(60.0, 70.0);
     game->seabed().spawnBubble();
-    const auto bubbles = childrenWithTag(GameLayer::TAG_BUBBLE);
+    const auto bubbles = game->seabed().bubbles();
     ASSERT_EQ(bubbles.size(), before + 1);
     engine::Ref<engine::Node> bubble(bubbles.back());
     const int frames = static_cast<int>(std::lround(height / speed * 60));

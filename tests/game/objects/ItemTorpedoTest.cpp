@@ -6,8 +6,10 @@
 #include "game/objects/Item.h"
 #include "game/objects/Shark.h"
 #include "game/objects/Torpedo.h"
+#include "game/objects/WatchedNodes.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace com::kolta::deepfin {
 namespace {
@@ -71,9 +73,15 @@ TEST_F(ItemTorpedoTest, BodyIsATorpedoBoxWhateverTheType) {
     }
 }
 
-// A torpedo on its own stage with a small school of sharks, as the game's contact hands them over.
+// A torpedo on its own stage with a small school of sharks and the list of torpedoes in flight, as the
+// game's contact hands them over.
 class TorpedoContactTest : public deepfin_test::ObjectsTest {
 protected:
+    void SetUp() override {
+        ObjectsTest::SetUp();
+        inFlight = std::make_unique<WatchedNodes<Torpedo>>(*scene, Torpedo::Z);
+    }
+
     Shark* addShark(engine::Vec2 at) {
         auto shark = Shark::create({"V"}, SharkKind::Small, player, sound);
         EXPECT_TRUE(shark);
@@ -99,6 +107,7 @@ protected:
     }
 
     std::vector<engine::Ref<Shark>> school;
+    std::unique_ptr<WatchedNodes<Torpedo>> inFlight;
 };
 
 TEST_F(TorpedoContactTest, ALaunchedHitSendsCopiesToTheOtherAffectableSharksAndLeaves) {
@@ -107,7 +116,7 @@ TEST_F(TorpedoContactTest, ALaunchedHitSendsCopiesToTheOtherAffectableSharksAndL
     addShark({950, 200})->poison();
     Torpedo* torpedo = addTorpedo(BombKind::Slow, true);
     engine::Ref<Torpedo> keep(torpedo);
-    EXPECT_TRUE(torpedo->hitShark(*hit, school));
+    EXPECT_TRUE(torpedo->hitShark(*hit, school, *inFlight));
     EXPECT_EQ(torpedo->getParent(), nullptr);
     EXPECT_EQ(hit->getState(), SharkState::Slowed);
     const auto sent = copies();
@@ -115,6 +124,8 @@ TEST_F(TorpedoContactTest, ALaunchedHitSendsCopiesToTheOtherAffectableSharksAndL
     EXPECT_EQ(sent[0]->getKind(), BombKind::Slow);
     EXPECT_FLOAT_EQ(sent[0]->getScale(), 0.5f);
     EXPECT_EQ(sent[0]->getPosition(), engine::Vec2(600, 300));
+    EXPECT_EQ(sent[0]->getLocalZOrder(), Torpedo::Z);
+    EXPECT_EQ(inFlight->all(), sent);
     runner.step(30);
     // Without the game's contact rules the bodies collide on the way, which bends the height only.
     EXPECT_FLOAT_EQ(sent[0]->getPositionX(), other->getPositionX());
@@ -136,7 +147,7 @@ TEST_F(TorpedoContactTest, ABombThatCannotActLetsALaunchedTorpedoFlyOnAndStopsAC
             shark->freeze();
         const SharkState before = shark->getState();
         Torpedo* torpedo = addTorpedo(c.bomb, c.primary);
-        EXPECT_EQ(torpedo->hitShark(*shark, school), c.collides);
+        EXPECT_EQ(torpedo->hitShark(*shark, school, *inFlight), c.collides);
         EXPECT_EQ(torpedo->getParent(), scene.get()) << "the torpedo stays";
         EXPECT_EQ(shark->getState(), before);
         EXPECT_TRUE(copies().size() == (c.primary ? 0u : 1u));

@@ -40,11 +40,13 @@ TEST_F(PlayerTest, SizeIsTheCablePicturesWhateverTheBobbingAnchorOrContentSize) 
 TEST_F(PlayerTest, DiverHangsOnTheCableAndBothAnimate) {
     Player* player = add(Player::create());
     ASSERT_NE(player, nullptr);
-    auto* cable = dynamic_cast<engine::Sprite*>(player->getChildByTag(Player::CABLE_TAG));
+    engine::Sprite* cable = player->cableSprite();
     ASSERT_NE(cable, nullptr);
+    EXPECT_EQ(cable->getParent(), player);
     EXPECT_EQ(cable->getLocalZOrder(), 0);
-    auto* diver = dynamic_cast<engine::Sprite*>(cable->getChildByTag(Player::DIVER_TAG));
+    engine::Sprite* diver = player->diverSprite();
     ASSERT_NE(diver, nullptr);
+    EXPECT_EQ(diver->getParent(), cable);
     EXPECT_EQ(diver->getLocalZOrder(), 1);
     EXPECT_EQ(diver->getPosition(), engine::Vec2(0, 0));
 

@@ -52,6 +52,7 @@ protected:
         return raw;
     }
 
+    // Every torpedo on the stage, whichever way it got there.
     std::vector<Torpedo*> torpedoes() const {
         std::vector<Torpedo*> found;
         for (const auto& child : stage->getChildren())
@@ -63,8 +64,9 @@ protected:
     engine::Ref<engine::Node> stage = engine::Node::create();
     GameSession session{player, random};
     LiveSharks sharks{*stage};
+    WatchedNodes<Torpedo> inFlight{*stage, Torpedo::Z};
     FakeBoard board;
-    BombSystem bombs{session, sharks, *stage, board, sound};
+    BombSystem bombs{session, sharks, inFlight, *stage, board, sound};
 };
 
 TEST_F(BombSystemTest, TheLastBombFliesAtTheNearestSharkAndItsButtonHidesWhenTheCoolDownEnds) {
@@ -73,6 +75,8 @@ TEST_F(BombSystemTest, TheLastBombFliesAtTheNearestSharkAndItsButtonHidesWhenThe
     bombs.launch(BombKind::Slow);
     const auto launched = torpedoes();
     ASSERT_EQ(launched.size(), 1u);
+    EXPECT_EQ(inFlight.all(), launched);
+    EXPECT_EQ(launched[0]->getLocalZOrder(), Torpedo::Z);
     EXPECT_FLOAT_EQ(launched[0]->getPositionY(), 300);
     EXPECT_EQ(bombs.stock(BombKind::Slow), 0);
     EXPECT_FALSE(bombs.anyBombLeft());
