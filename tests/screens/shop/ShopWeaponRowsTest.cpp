@@ -1,5 +1,6 @@
 #include "ShopFixture.h"
 #include "context/TestContext.h"
+#include "engine/ui/Button.h"
 #include "screens/shop/ShopCatalog.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,27 @@ TEST_F(ShopWeaponRowsTest, StepperStaysWithinWhatTheBalancePaysAndBuySpendsIt) {
     tap("item_1/btn_buy");  // 14 coins wanted, 6 left: nothing happens
     EXPECT_EQ(data->totalCoin, 6);
     EXPECT_EQ(textOf("item_1/lb_counted"), "5");
+}
+
+// What the player bot reads and presses: each kind's buy button and price are those of its own row.
+TEST_F(ShopWeaponRowsTest, EachKindsBuyButtonAndPriceAreThoseOfItsRow) {
+    for (const BombSpec& bomb : BOMB_CATALOGUE) {
+        SCOPED_TRACE(bomb.shopEventName);
+        openShop(bomb.price);
+        ASSERT_NE(shop->getPriceText(bomb.kind), nullptr);
+        EXPECT_EQ(shop->getPriceText(bomb.kind)->getString(), std::to_string(bomb.price));
+        ASSERT_NE(shop->getBalanceText(), nullptr);
+        EXPECT_EQ(shop->getBalanceText()->getString(), std::to_string(bomb.price));
+        engine::ui::Button* buy = shop->getBuyButton(bomb.kind);
+        ASSERT_NE(buy, nullptr);
+        const engine::Size size = buy->getContentSize();
+        runner.tap(buy->convertToWorldSpace({size.width / 2, size.height / 2}));
+        runner.step();
+        EXPECT_EQ(context().player.bombs(bomb.kind), 4);
+        EXPECT_EQ(shop->getBalanceText()->getString(), "0");
+    }
+    ASSERT_NE(shop->getCloseButton(), nullptr);
+    EXPECT_EQ(shop->getCloseButton()->getName(), "btn_close");
 }
 
 TEST_F(ShopWeaponRowsTest, DecreaseStopsAtOne) {
