@@ -62,11 +62,6 @@ Shark* nextTarget(const GameLayer& layer) {
     return target;
 }
 
-engine::Ref<AutoPlayer>& processPlayer() {
-    static engine::Ref<AutoPlayer> player;
-    return player;
-}
-
 }  // namespace
 
 AutoPlayer::AutoPlayer(const PlayerData& player, uint32_t seed, AutoplayMode mode)
@@ -327,19 +322,6 @@ void AutoPlayer::tap(engine::Vec2 at) {
 
 void AutoPlayer::touch(engine::TouchPhase phase, engine::Vec2 at) {
     engine::Director::instance().getEventDispatcher().dispatchTouch(phase, STROKE_FINGER, at);
-}
-
-void startAutoplay(const PlayerData& player, uint32_t seed, AutoplayMode mode) {
-    auto& running = processPlayer();
-    if (running)
-        running->stop();
-    running = engine::makeRef<AutoPlayer>(player, seed, mode);
-    running->start();
-}
-
-std::string autoplaySummaryLine() {
-    const auto& player = processPlayer();
-    return player ? player->summary().toJson() : "{}";
 }
 
 }  // namespace com::kolta::deepfin

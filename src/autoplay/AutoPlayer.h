@@ -83,10 +83,4 @@ private:
     std::string meant;
 };
 
-// The process-wide player the program starts for --autoplay (the tour for --autoplay-tour), and its
-// summary line for the exit.
-void startAutoplay(const PlayerData& player, uint32_t seed, AutoplayMode mode);
-// The JSON summary of the process-wide player (see AutoplayStats::toJson); "{}" when it never started.
-std::string autoplaySummaryLine();
-
 }  // namespace com::kolta::deepfin

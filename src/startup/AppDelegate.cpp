@@ -56,6 +56,9 @@ uint32_t seedGameRandom(engine::RandomSource& random) {
 
 }  // namespace
 
+AppDelegate::AppDelegate(PlatformServices services, GameData* values)
+    : player(values ? *values : ownValues), services(std::move(services)) {}
+
 AppDelegate::~AppDelegate() {
     // The last game's replay is on disk, then the scenes end before the context they use, whichever
     // host ran them.
@@ -127,9 +130,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
         return true;
     }
     replays_.startRecording(*context_, seed, engine::dataDirectory());
-    if (launchOptions().autoplay)
-        startAutoplay(player, seed,
-                      launchOptions().autoplayTour ? AutoplayMode::Tour : AutoplayMode::Endless);
+    if (launchOptions().autoplay) {
+        autoPlayer_ = engine::makeRef<AutoPlayer>(
+            player, seed, launchOptions().autoplayTour ? AutoplayMode::Tour : AutoplayMode::Endless);
+        autoPlayer_->start();
+    }
     if (!replayToWatchInApp.empty()) {
         SplashLayer::loadResources(player);
         if (inAppWatch_.watch(*context_, replayToWatchInApp,
@@ -138,6 +143,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     director.runWithScene(SplashLayer::createScene(*context_));
     return true;
+}
+
+std::string AppDelegate::autoplaySummaryLine() const {
+    return autoPlayer_ ? autoPlayer_->summary().toJson() : "{}";
 }
 
 void AppDelegate::watchReplayInApp(std::string file) {

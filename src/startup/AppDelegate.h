@@ -14,6 +14,8 @@
 
 namespace com::kolta::deepfin {
 
+class AutoPlayer;
+
 // The game's application object: the host calls it when launching has finished and when the game goes
 // to the background or comes back. Reads the seed from launchOptions(). Every game is recorded as a
 // replay into the data directory, unless the launch watches one. It owns what the scenes use and the one
@@ -23,8 +25,7 @@ class AppDelegate : public engine::Application {
 public:
     // Talks to `services` (the desktop stand-ins unless the maker brings others). The player's values
     // live in `values` when given (a test that reads what the launch loaded), else in the application's own.
-    explicit AppDelegate(PlatformServices services = {}, GameData* values = nullptr)
-        : player(values ? *values : ownValues), services(std::move(services)) {}
+    explicit AppDelegate(PlatformServices services = {}, GameData* values = nullptr);
     ~AppDelegate() override;
 
     // Asks for 8-bit colour and alpha, a 24-bit depth and an 8-bit stencil buffer.
@@ -62,6 +63,9 @@ public:
     // The records screen's watch of a kept game, and the summary of the last one watched.
     ReplayWatchInApp& replayWatchInApp() { return inAppWatch_; }
     const ReplayWatchInApp& replayWatchInApp() const { return inAppWatch_; }
+    // The JSON summary of the computer player the launch started for --autoplay or --autoplay-tour (see
+    // AutoplayStats::toJson), for the run's exit; "{}" when none runs.
+    std::string autoplaySummaryLine() const;
 
 private:
     // Builds the context and fills its routes; after the resource directories are set, since the
@@ -82,6 +86,7 @@ private:
     // After the context: a recording holds it to its end.
     ReplaySession replays_;
     ReplayWatchInApp inAppWatch_{replays_};
+    engine::Ref<AutoPlayer> autoPlayer_;
     std::optional<Replay> replayToWatch;
     ReplayPlayer::Finished onReplayWatched;
     std::string replayToWatchInApp;

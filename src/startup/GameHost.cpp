@@ -1,6 +1,5 @@
 #include "startup/GameHost.h"
 
-#include "autoplay/AutoPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/DataDirLock.h"
@@ -117,7 +116,7 @@ int runGame(const LaunchOptions& requested) {
         status = status == 0 ? 1 : status;
     }
     if (options.autoplay)
-        std::printf("%s\n", autoplaySummaryLine().c_str());
+        std::printf("%s\n", app.autoplaySummaryLine().c_str());
     if (watch)
         status = watch->finish(status);
     engine::Audio::instance().shutdown();

@@ -4,6 +4,7 @@
 #include "app/LaunchTables.h"
 #include "engine/base/Log.h"
 #include "game/GameConstants.h"
+#include "game/layer/GameLayer.h"
 #include "startup/AppDelegate.h"
 #include "startup/LaunchOptions.h"
 
@@ -132,6 +133,26 @@ TEST_F(LaunchSequenceTest, BackgroundStopsTheLoopAndPausesTheMusicForegroundResu
     EXPECT_TRUE(engine::Director::instance().isAnimating());
     EXPECT_EQ(audioCalls().back().op, engine::AudioOp::ResumeMusic);
     EXPECT_TRUE(engine::Audio::instance().isMusicPlaying());
+}
+
+TEST_F(LaunchSequenceTest, TheComputerPlayerIsTheApplicationsOwnAndEndsWithIt) {
+    LaunchOptions options;
+    options.autoplay = true;
+    options.seed = 3;
+    setLaunchOptions(options);
+    {
+        AppDelegate playing;
+        ASSERT_TRUE(playing.applicationDidFinishLaunching());
+        ASSERT_TRUE(runner.stepUntil(
+            [&] { return playing.autoplaySummaryLine().starts_with("{\"games\":1,"); }, 1200));
+    }
+    // The next application of the program launches without it: no summary, and nobody presses play.
+    setLaunchOptions({});
+    AppDelegate next;
+    ASSERT_TRUE(next.applicationDidFinishLaunching());
+    runner.step(600);
+    EXPECT_EQ(next.autoplaySummaryLine(), "{}");
+    EXPECT_EQ(GameLayer::inScene(engine::Director::instance().getRunningScene()), nullptr);
 }
 
 TEST_F(LaunchSequenceTest, BrokenSettingsFileStartsWithDefaultsLogsOnceAndIsRewrittenValid) {

@@ -5,7 +5,6 @@
 // summary as JSON. Exit status 0 after the run, 2 on bad arguments, 1 when the game cannot start.
 
 #include "ResidentMemory.h"
-#include "autoplay/AutoPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/Settings.h"
@@ -76,7 +75,7 @@ int play(const Options& options) {
         if (second % SECONDS_PER_PROGRESS_LINE == 0 || second == options.seconds)
             printProgress(second);
     }
-    std::cout << autoplaySummaryLine() << std::endl;
+    std::cout << app.autoplaySummaryLine() << std::endl;
     engine::Settings::instance().flush();
     return 0;
 }
