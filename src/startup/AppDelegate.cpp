@@ -47,8 +47,7 @@ void preloadLaunchSounds(SoundHelper& sound) {
 
 // The game draws from one random source, seeded with --seed so that a run repeats, else with the time.
 // Returns the seed, which the autoplay player also starts from.
-uint32_t seedGameRandom(engine::RandomSource& random) {
-    const auto& option = launchOptions().seed;
+uint32_t seedGameRandom(engine::RandomSource& random, const std::optional<uint32_t>& option) {
     const uint32_t seed = option ? *option : static_cast<uint32_t>(std::time(nullptr));
     random.seed(seed);
     return seed;
@@ -56,8 +55,8 @@ uint32_t seedGameRandom(engine::RandomSource& random) {
 
 }  // namespace
 
-AppDelegate::AppDelegate(PlatformServices services, GameData* values)
-    : player(values ? *values : ownValues), services(std::move(services)) {}
+AppDelegate::AppDelegate(LaunchOptions options, PlatformServices services, GameData* values)
+    : options_(std::move(options)), player(values ? *values : ownValues), services(std::move(services)) {}
 
 AppDelegate::~AppDelegate() {
     // The last game's replay is on disk, then the scenes end before the context they use, whichever
@@ -118,10 +117,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     analytics.init();
     analytics.startSession();
     preloadLaunchSounds(sound);
-    const uint32_t seed = seedGameRandom(random);
+    const uint32_t seed = seedGameRandom(random, options_.seed);
     buildContext();
-    if (!launchOptions().recognizer.empty())
-        context_->recognizer.setMethod(launchOptions().recognizer);
+    if (!options_.recognizer.empty())
+        context_->recognizer.setMethod(options_.recognizer);
     startNoticeToasts();
     if (replayToWatch) {
         SplashLayer::loadResources(player);
@@ -130,9 +129,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
         return true;
     }
     replays_.startRecording(*context_, seed, engine::dataDirectory());
-    if (launchOptions().autoplay) {
+    if (options_.autoplay) {
         autoPlayer_ = engine::makeRef<AutoPlayer>(
-            player, seed, launchOptions().autoplayTour ? AutoplayMode::Tour : AutoplayMode::Endless);
+            player, seed, options_.autoplayTour ? AutoplayMode::Tour : AutoplayMode::Endless);
         autoPlayer_->start();
     }
     if (!replayToWatchInApp.empty()) {

@@ -17,15 +17,18 @@ namespace com::kolta::deepfin {
 class AutoPlayer;
 
 // The game's application object: the host calls it when launching has finished and when the game goes
-// to the background or comes back. Reads the seed from launchOptions(). Every game is recorded as a
+// to the background or comes back. It launches as its launch options say (seed, recognizer, computer
+// player). Every game is recorded as a
 // replay into the data directory, unless the launch watches one. It owns what the scenes use and the one
 // context over it (see context/GameContext.h), built at the launch, and the replay session and in-app
 // watch the context's routes lead to; it must outlive every scene.
 class AppDelegate : public engine::Application {
 public:
-    // Talks to `services` (the desktop stand-ins unless the maker brings others). The player's values
-    // live in `values` when given (a test that reads what the launch loaded), else in the application's own.
-    explicit AppDelegate(PlatformServices services = {}, GameData* values = nullptr);
+    // Launches as `options` say and talks to `services` (the desktop stand-ins unless the maker brings
+    // others). The player's values live in `values` when given (a test that reads what the launch
+    // loaded), else in the application's own.
+    explicit AppDelegate(LaunchOptions options = {}, PlatformServices services = {},
+                         GameData* values = nullptr);
     ~AppDelegate() override;
 
     // Asks for 8-bit colour and alpha, a 24-bit depth and an 8-bit stencil buffer.
@@ -55,6 +58,8 @@ public:
     // The context handed to the scenes; null before the launch.
     GameContext* context() { return context_.get(); }
     const GameContext* context() const { return context_.get(); }
+    // The options the launch reads; a member changed before the launch is used.
+    LaunchOptions& launchOptions() { return options_; }
     // The services the application talks to; a member replaced before the launch is used from then on.
     PlatformServices& platformServices() { return services; }
     // The replays of this application: the recording of every game, or the watch in progress.
@@ -72,6 +77,7 @@ private:
     // recognizer reads its templates through them.
     void buildContext();
 
+    LaunchOptions options_;
     GameData ownValues;
     PlayerData player;
     Records records;

@@ -97,7 +97,6 @@ int runGame(const LaunchOptions& requested) {
     if (!requested.replayPath.empty() && !watch.emplace().prepare(requested))
         return 2;
     const LaunchOptions& options = watch ? watch->options() : requested;
-    setLaunchOptions(options);
     engine::setVerbose(options.verbose);
     if (!options.dataDir.empty())
         engine::setDataDirectory(options.dataDir);
@@ -105,7 +104,7 @@ int runGame(const LaunchOptions& requested) {
         return DATA_DIRECTORY_BUSY_STATUS;
     // Saves go to the writer thread, so the game never waits for the disk.
     engine::FileWriter::instance().setBackground(true);
-    AppDelegate app;
+    AppDelegate app(options);
     if (watch)
         watch->handTo(app);
     int status = options.headless ? runHeadless(app, options) : runInWindow(app, options);

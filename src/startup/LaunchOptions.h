@@ -6,8 +6,8 @@
 
 namespace com::kolta::deepfin {
 
-// How the program was started (the command line). Set once by main before the launch; every other part
-// of the game only reads it.
+// How the program was started (the command line, the web page's address). Main parses it and hands it
+// to the application and the host that run the game.
 struct LaunchOptions {
     // No window and no audio device: fixed 1/60 s steps and the silent audio backend.
     bool headless = false;
@@ -42,9 +42,5 @@ struct LaunchOptions {
     // Whole 1/60 s frames covering `seconds` (rounded to the nearest frame); 0 when unset.
     long frameBudget() const;
 };
-
-// The options of this run; defaults until setLaunchOptions is called.
-const LaunchOptions& launchOptions();
-void setLaunchOptions(const LaunchOptions& options);
 
 }  // namespace com::kolta::deepfin

@@ -26,14 +26,12 @@ protected:
         ScreenFixture::SetUp();
         for (const auto& [name, value] : SECRET_VARIABLES)
             setenv(name, value, 1);
-        setLaunchOptions({});
         // The launch sets its own search paths.
         engine::FileLookup::instance().setSearchPaths({});
     }
     void TearDown() override {
         for (const auto& variable : SECRET_VARIABLES)
             unsetenv(variable[0]);
-        setLaunchOptions({});
         ScreenFixture::TearDown();
     }
     void recordServices() {
@@ -100,9 +98,7 @@ TEST_F(LaunchSequenceTest, PreloadsTheThirteenSoundsInOrderBeforeTheSplash) {
 }
 
 TEST_F(LaunchSequenceTest, SeedsTheRandomSourceBeforeTheSplashWithTheSeedOption) {
-    LaunchOptions options;
-    options.seed = 1234;
-    setLaunchOptions(options);
+    app.launchOptions().seed = 1234;
     const AtSplash seen = launchWatchingTheSplash();
     EXPECT_EQ(seen.firstDraw, engine::RandomSource(1234).next());
 }
@@ -139,15 +135,13 @@ TEST_F(LaunchSequenceTest, TheComputerPlayerIsTheApplicationsOwnAndEndsWithIt) {
     LaunchOptions options;
     options.autoplay = true;
     options.seed = 3;
-    setLaunchOptions(options);
     {
-        AppDelegate playing;
+        AppDelegate playing(options);
         ASSERT_TRUE(playing.applicationDidFinishLaunching());
         ASSERT_TRUE(runner.stepUntil(
             [&] { return playing.autoplaySummaryLine().starts_with("{\"games\":1,"); }, 1200));
     }
     // The next application of the program launches without it: no summary, and nobody presses play.
-    setLaunchOptions({});
     AppDelegate next;
     ASSERT_TRUE(next.applicationDidFinishLaunching());
     runner.step(600);

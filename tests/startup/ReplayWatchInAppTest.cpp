@@ -10,7 +10,6 @@
 #include "screens/RecordsLayer.h"
 #include "services/ServiceHold.h"
 #include "startup/AppDelegate.h"
-#include "startup/LaunchOptions.h"
 #include "startup/ReplayWatchInApp.h"
 
 #include <filesystem>
@@ -41,9 +40,7 @@ class ReplayWatchInAppTest : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        LaunchOptions options;
-        options.seed = 17;
-        setLaunchOptions(options);
+        app.launchOptions().seed = 17;
         engine::FileLookup::instance().setSearchPaths({});
         app.platformServices().analytics = std::make_unique<RecordingAnalytics>(journal);
         engine::Settings::instance().setBool(GameLayer::TUTORIAL_SEEN_KEY, true);
@@ -53,7 +50,6 @@ protected:
     }
     void TearDown() override {
         app.replays().end();
-        setLaunchOptions({});
         ScreenFixture::TearDown();
     }
 

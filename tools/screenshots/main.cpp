@@ -112,12 +112,11 @@ int main(int argc, char** argv) {
         options.dataDir = data.string();
         options.windowWidth = static_cast<int>(arguments->window.width);
         options.windowHeight = static_cast<int>(arguments->window.height);
-        setLaunchOptions(options);
         engine::setDataDirectory(options.dataDir);
         engine::Audio::instance().useSilentBackend();
 
         // The application is made before the runner, so the runner's scenes end before its context.
-        AppDelegate app;
+        AppDelegate app(options);
         engine::HeadlessRunner runner(arguments->window);
         app.initGLContextAttrs();
         if (!app.applicationDidFinishLaunching())

@@ -57,12 +57,11 @@ int play(const Options& options) {
     launch.autoplay = true;
     launch.seed = options.seed;
     launch.dataDir = options.dataDir;
-    setLaunchOptions(launch);
     engine::setDataDirectory(options.dataDir);
     engine::Audio::instance().useSilentBackend();
     // The real launch: splash (which loads every picture), menu, and the player pressing play. The
     // application is made before the runner, so the runner's scenes end before its context.
-    AppDelegate app;
+    AppDelegate app(launch);
     engine::HeadlessRunner runner;
     app.initGLContextAttrs();
     if (!app.applicationDidFinishLaunching()) {

@@ -31,11 +31,10 @@ int main(int argc, char** argv) {
     }
     LaunchOptions options = commandLine.options;
     options.dataDir = engine::WEB_DATA_DIRECTORY;
-    setLaunchOptions(options);
     engine::setVerbose(options.verbose);
     engine::setDataDirectory(options.dataDir);
     // The application lives as long as the page.
-    app = new AppDelegate;
+    app = new AppDelegate(options);
     if (!options.replayPath.empty())
         app->watchReplayInApp(options.replayPath);
     return engine::startWebHost(*app);

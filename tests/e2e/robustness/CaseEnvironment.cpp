@@ -31,15 +31,10 @@ CaseEnvironment::CaseEnvironment(const std::vector<std::string>& searchPathsFirs
     engine::FileLookup::instance().setSearchPaths(searchPaths);
     engine::useRecordingAudio();
     com::kolta::setStandInConfig({});
-    com::kolta::deepfin::LaunchOptions options;
-    options.headless = true;
-    options.seed = SEED;
-    com::kolta::deepfin::setLaunchOptions(options);
 }
 
 CaseEnvironment::~CaseEnvironment() {
     engine::Director::instance().reset();
-    com::kolta::deepfin::setLaunchOptions({});
     engine::FileLookup::instance().setSearchPaths({});
     useIdleDataDirectory();
 }
@@ -95,7 +90,10 @@ void CaseEnvironment::launchToMenu() {
     // The scenes of an earlier launch end before its application does.
     if (app_)
         engine::Director::instance().reset();
-    app_ = std::make_unique<com::kolta::deepfin::AppDelegate>(com::kolta::PlatformServices{},
+    com::kolta::deepfin::LaunchOptions options;
+    options.headless = true;
+    options.seed = SEED;
+    app_ = std::make_unique<com::kolta::deepfin::AppDelegate>(options, com::kolta::PlatformServices{},
                                                               &com::kolta::deepfin::testPlayerValues());
     EXPECT_TRUE(app_->applicationDidFinishLaunching());
     runner_.step(FRAMES_TO_MENU);
