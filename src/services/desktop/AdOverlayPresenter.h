@@ -15,7 +15,8 @@ public:
     virtual void hide() = 0;
 };
 
-// Installs the presenter the ad stand-in uses; null restores the one that draws nothing.
+// Installs the presenter the ad stand-in uses; null restores the one that draws nothing. Process-wide:
+// the start-up installs it without a handle on the stand-in, which sits behind the AdNetwork interface.
 void setAdOverlayPresenter(std::shared_ptr<AdOverlayPresenter> presenter);
 AdOverlayPresenter& adOverlayPresenter();
 

@@ -26,6 +26,8 @@ struct StandInConfig {
 // Reads the file and the environment now.
 StandInConfig readStandInConfig();
 // The configuration in use: the one set by setStandInConfig, else readStandInConfig() on first use.
+// Process-wide, as the device's own services it stands for: the stand-ins sit behind the generic service
+// interfaces, so a test or the environment configures them without a handle on each one.
 const StandInConfig& standInConfig();
 void setStandInConfig(const StandInConfig& config);
 
