@@ -1,7 +1,5 @@
 #include "screens/SplashLayer.h"
 
-#include "engine/action/CompositeActions.h"
-#include "engine/action/InstantActions.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -14,6 +12,7 @@ namespace com::kolta::deepfin {
 namespace {
 
 constexpr float FADE_TO_MENU_SECONDS = 0.5f;
+constexpr const char* WAIT_FOR_PICTURES_KEY = "splash.waitForPictures";
 
 }  // namespace
 
@@ -37,10 +36,18 @@ bool SplashLayer::init() {
     }
     layout();
     loadResources(context.player);
-    runAction(engine::Sequence::create({engine::CallFunc::create([this] {
-        engine::Director::instance().replaceScene(MenuLayer::createScene(context),
-                                                  engine::Transition::fade(FADE_TO_MENU_SECONDS));
-    })}));
+    // The menu follows at the first frame the sheets are in: the first frame when they were loaded here
+    // (headless runs and tests), a later one when they are still being decoded behind the splash (a
+    // window, which shows the splash meanwhile).
+    schedule(
+        [this](float) {
+            if (!engine::SpriteFrameCache::instance().installPreloaded())
+                return;
+            unschedule(WAIT_FOR_PICTURES_KEY);
+            engine::Director::instance().replaceScene(MenuLayer::createScene(context),
+                                                      engine::Transition::fade(FADE_TO_MENU_SECONDS));
+        },
+        0, WAIT_FOR_PICTURES_KEY);
     context.analytics.logScreen("Splash Screen");
     return true;
 }
@@ -56,10 +63,14 @@ void SplashLayer::layout() {
 }
 
 void SplashLayer::loadResources(PlayerData& player) {
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("animation.plist");
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    frames.addSpriteFramesWithFile("animation.plist");
     // Every picture is decoded here, behind the splash, rather than at its first use during play
     // (a hitch, and memory that keeps growing through the first games).
-    engine::SpriteFrameCache::instance().preloadSearchPathPictures();
+    if (frames.preloadsInBackground())
+        frames.startPreloadingSearchPathPictures();
+    else
+        frames.preloadSearchPathPictures();
     player.load();
 }
 

@@ -8,9 +8,9 @@
 
 namespace com::kolta::deepfin {
 
-// The first screen: the splash picture over the whole visible area while the sprite sheet
-// ("animation.plist") and the player data load, then a 0.5 s fade to the main menu, started at the
-// layer's first action step. Reports the screen "Splash Screen".
+// The first screen: the splash picture over the whole visible area while the sprite sheets and the player
+// data load, then a 0.5 s fade to the main menu, started at the layer's first frame with every sheet in
+// (see loadResources). Reports the screen "Splash Screen".
 class SplashLayer : public engine::Layer {
 public:
     static engine::Ref<engine::Scene> createScene(GameContext& context);
@@ -18,8 +18,10 @@ public:
 
     bool init() override;
 
-    // What the splash loads before any other screen can show: the sprite sheet, every picture on the
-    // search paths and the player data. A replay being watched starts the game without the splash.
+    // What the splash loads before any other screen can show: the sprite sheets, every picture on the
+    // search paths and the player data. Where the pictures load in the background
+    // (SpriteFrameCache::preloadsInBackground) this only starts their decodes; a lookup of a picture not
+    // in yet waits for it. A replay being watched starts the game without the splash.
     static void loadResources(PlayerData& player);
 
     void onResize() override;

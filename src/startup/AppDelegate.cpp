@@ -10,6 +10,7 @@
 #include "engine/base/Settings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "game/GameConstants.h"
 #include "game/hints/FirstGameHints.h"
 #include "game/layer/GameLayer.h"
@@ -113,6 +114,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     installDisplayFitting();
     AppHelper::setDesignResolutionDirectories(launchResourceDirectoryTable());
     choosePictureSet();
+    // The pictures decode on worker threads from here on, while the sounds load and the splash shows.
+    engine::SpriteFrameCache::instance().startPreloadingSearchPathPictures();
 
     analytics.init();
     analytics.startSession();

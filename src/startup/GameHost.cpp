@@ -11,6 +11,8 @@
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/platform/sdl/OffscreenHost.h"
 #include "engine/platform/sdl/SdlHost.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
 #include "screens/TurnDeviceScene.h"
 #include "startup/AppDelegate.h"
 #include "startup/ReplayWatch.h"
@@ -68,6 +70,9 @@ int runInWindow(AppDelegate& app, const LaunchOptions& options) {
             host.screenshotPath = options.screenshotPath;
         }
     }
+    // The window shows the splash while the pictures decode; headless runs wait for them where they are
+    // needed, so their frames stay the same on every machine.
+    engine::SpriteFrameCache::instance().setPreloadInBackground(true);
     const int status = engine::SdlHost(host).run(app);
     app.replays().end();
     return status;
@@ -109,6 +114,7 @@ int runGame(const LaunchOptions& requested) {
         watch->handTo(app);
     int status = options.headless ? runHeadless(app, options) : runInWindow(app, options);
     engine::FileWriter::instance().stop();
+    engine::TextureCache::instance().stopDecoding();
     if (const int failed = engine::FileWriter::instance().failedWrites(); failed > 0) {
         engine::logError(std::to_string(failed) +
                          " save(s) of the player's progress failed this run (see above)");

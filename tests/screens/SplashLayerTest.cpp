@@ -1,16 +1,41 @@
 #include "ScreenFixture.h"
 #include "context/TestContext.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
+#include "game/layer/GameLayer.h"
 #include "screens/MenuLayer.h"
 #include "screens/SplashLayer.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace com::kolta::deepfin {
 namespace {
 
 using SplashLayerTest = ScreenFixture;
+
+// Starts from empty caches with the decode workers held, as a window does on a machine slower than the
+// first frames; puts everything back at the end of the test.
+struct HeldDecodes {
+    explicit HeldDecodes(bool inBackground) {
+        engine::SpriteFrameCache::instance().removeSpriteFrames();
+        engine::TextureCache::instance().removeAllTextures();
+        engine::SpriteFrameCache::instance().setPreloadInBackground(inBackground);
+        engine::TextureCache::instance().holdDecodes(true);
+    }
+    ~HeldDecodes() {
+        engine::TextureCache::instance().holdDecodes(false);
+        engine::SpriteFrameCache::instance().setPreloadInBackground(false);
+    }
+};
+
+void forEachSprite(engine::Node& node, const std::function<void(engine::Sprite&)>& visit) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(&node))
+        visit(*sprite);
+    for (const auto& child : node.getChildren())
+        forEachSprite(*child, visit);
+}
 
 TEST_F(SplashLayerTest, LoadsTheSheetAndThePlayerDataWhenBuilt) {
     engine::SpriteFrameCache::instance().removeSpriteFrames();
@@ -51,6 +76,45 @@ TEST_F(SplashLayerTest, FadesToTheMenuInHalfASecondFromTheFirstFrame) {
     ASSERT_EQ(director.getRunningScene()->getChildrenCount(), 1u);
     EXPECT_NE(dynamic_cast<MenuLayer*>(director.getRunningScene()->getChildren()[0].get()), nullptr);
     EXPECT_EQ(journal, (std::vector<std::string>{"screen Splash Screen", "screen MenuScene"}));
+}
+
+TEST_F(SplashLayerTest, InAWindowTheSplashStaysWhileTheSheetsDecodeAndFadesAtTheFirstFrameTheyAreIn) {
+    HeldDecodes held(true);
+    engine::Director& director = engine::Director::instance();
+
+    runner.run(SplashLayer::createScene(context()));
+    runner.step(5);
+    EXPECT_FALSE(director.isInTransition());
+    EXPECT_FALSE(journalHas("screen MenuScene"));
+
+    engine::TextureCache::instance().holdDecodes(false);
+    engine::SpriteFrameCache::instance().preloadSearchPathPictures();  // the decodes end
+    runner.step();
+    EXPECT_TRUE(director.isInTransition());
+    EXPECT_EQ(journal, (std::vector<std::string>{"screen Splash Screen", "screen MenuScene"}));
+}
+
+TEST_F(SplashLayerTest, AGameAskedForBeforeThePicturesAreDecodedDrawsEachFromItsSheet) {
+    HeldDecodes held(true);
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    frames.startPreloadingSearchPathPictures();
+    ASSERT_FALSE(frames.installPreloaded());
+
+    runner.run(GameLayer::createScene(context()));
+    runner.step(30);
+
+    // A picture the asset build packed into a sheet is never shown from its own file (which a lookup
+    // made before the sheet was in would have fallen back to).
+    int sprites = 0;
+    forEachSprite(*runner.runningScene(), [&](engine::Sprite& sprite) {
+        if (!sprite.getTexture() || sprite.getTexture()->getPath().empty())
+            return;
+        ++sprites;
+        const std::string file = std::filesystem::path(sprite.getTexture()->getPath()).filename().string();
+        EXPECT_FALSE(frames.getSpriteFrameByName(file)) << file << " drawn from its own file";
+    });
+    EXPECT_GT(sprites, 10);
+    EXPECT_TRUE(frames.installPreloaded());
 }
 
 }  // namespace

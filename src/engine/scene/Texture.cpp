@@ -34,7 +34,11 @@ Ref<Texture> Texture::createFromFile(const std::string& name) {
         logError("Texture: image file not found: " + name);
         return nullptr;
     }
-    std::optional<RgbaImage> image = loadImageFile(path);
+    return createFromDecoded(name, path, loadImageFile(path));
+}
+
+Ref<Texture> Texture::createFromDecoded(const std::string& name, const std::string& path,
+                                        std::optional<RgbaImage> image) {
     if (!image) {
         logError("Texture: cannot decode image file: " + name);
         return nullptr;

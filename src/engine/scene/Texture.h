@@ -2,9 +2,11 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/RgbaImage.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,10 @@ public:
     // Decodes an image file found through FileLookup; null plus one log line naming the file when it is
     // missing or cannot be decoded. Its scale is that of the directory it was found in.
     static Ref<Texture> createFromFile(const std::string& name);
+    // The texture of `image`, decoded from `path` (where FileLookup found `name`); null plus the same
+    // log line when the file could not be decoded (no image).
+    static Ref<Texture> createFromDecoded(const std::string& name, const std::string& path,
+                                          std::optional<RgbaImage> image);
     // `rgba` must hold width * height * 4 bytes; null plus a log line otherwise.
     static Ref<Texture> createWithPixels(int width, int height, std::vector<uint8_t> rgba);
     bool init(int width, int height, std::vector<uint8_t> rgba);

@@ -7,6 +7,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -164,6 +165,69 @@ TEST_F(SpriteSheetTest, AnimationsWithMissingPartsAreRefused) {
     EXPECT_EQ(Animation::createFromFiles({"absent.png"}, 0.1f), nullptr);
     EXPECT_EQ(Animation::create({}, 0.1f), nullptr);
     EXPECT_EQ(log.lines().size(), 2u);
+}
+
+// The sheet of the preloading tests: fish_1.png is a frame of it, and also a single picture of its own
+// beside it (as the asset build leaves them), which only a failed sheet should ever show.
+void writePlaySheet(const AssetDirectory& assets) {
+    assets.writeGradientPNG("pics/sheet_play.png", 16, 8);
+    assets.writeText(
+        "pics/sheet_play.plist",
+        sheetPlist(frameEntry("fish_1.png", "{{4,2},{4,2}}", false, "{0,0}", "{4,2}"), "sheet_play.png"));
+    assets.writeGradientPNG("pics/fish_1.png", 4, 2);
+    assets.writeGradientPNG("pics/single.png", 2, 3);
+    FileLookup::instance().setSearchPaths({"pics"});
+}
+
+TEST_F(SpriteSheetTest, PicturesAskedForBeforeTheirDecodeIsDoneAreWaitedForNeverMissed) {
+    writePlaySheet(assets_);
+    TextureCache::instance().holdDecodes(true);
+    SpriteFrameCache::instance().startPreloadingSearchPathPictures();
+    EXPECT_FALSE(SpriteFrameCache::instance().installPreloaded());
+    EXPECT_TRUE(TextureCache::instance().decoding("single.png"));
+
+    Ref<Sprite> fromSheet = Sprite::create("fish_1.png");
+    Ref<Sprite> single = Sprite::create("single.png");
+    TextureCache::instance().holdDecodes(false);
+
+    ASSERT_NE(fromSheet, nullptr);
+    EXPECT_EQ(fromSheet->getTexture()->getWidth(), 16);
+    EXPECT_EQ(fromSheet->getContentSize(), Size(4, 2));
+    EXPECT_EQ(fromSheet->getTexture()->getPixels(),
+              loadImageFile(assets_.root() / "pics/sheet_play.png")->pixels);
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->getTexture()->getPixels(), loadImageFile(assets_.root() / "pics/single.png")->pixels);
+    EXPECT_TRUE(SpriteFrameCache::instance().installPreloaded());
+    EXPECT_FALSE(TextureCache::instance().decoding("single.png"));
+}
+
+TEST_F(SpriteSheetTest, ABrokenOrMissingSheetPictureIsOneLineAndItsFramesComeFromTheirOwnFiles) {
+    struct Case {
+        const char* name;
+        bool missing;
+        const char* logged;
+    };
+    for (const Case& c :
+         {Case{"broken", false, "cannot decode image file"}, Case{"missing", true, "not found"}}) {
+        SCOPED_TRACE(c.name);
+        writePlaySheet(assets_);
+        std::filesystem::remove(assets_.root() / "pics/sheet_play.png");
+        if (!c.missing)
+            assets_.writeText("pics/sheet_play.png", "not a picture");
+        ScopedLogCapture log;
+
+        SpriteFrameCache::instance().startPreloadingSearchPathPictures();
+        Ref<Sprite> fish = Sprite::create("fish_1.png");
+        EXPECT_TRUE(SpriteFrameCache::instance().installPreloaded());
+
+        ASSERT_NE(fish, nullptr);
+        EXPECT_EQ(fish->getTexture()->getWidth(), 4);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("sheet_play.png"), std::string::npos) << log.lines()[0];
+        EXPECT_NE(log.lines()[0].find(c.logged), std::string::npos) << log.lines()[0];
+        SpriteFrameCache::instance().removeSpriteFrames();
+        TextureCache::instance().removeAllTextures();
+    }
 }
 
 }  // namespace

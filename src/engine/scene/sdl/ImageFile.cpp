@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <cstring>
 
 namespace engine {
 
@@ -12,21 +11,30 @@ std::optional<RgbaImage> loadImageFile(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded)
         return std::nullopt;
-    // Whatever the file's layout, convert to bytes R, G, B, A in memory order.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba)
-        return std::nullopt;
-    RgbaImage image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.pixels.data() + y * rowBytes,
-                    static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, rowBytes);
+    // Whatever the file's layout, the bytes become R, G, B, A in memory order. Direct layouts convert
+    // straight into the image's buffer: no second full-size surface, which matters for the large sheets
+    // (decoded side by side on worker threads). A palette needs SDL's surface conversion.
+    SDL_Surface* source = loaded;
+    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {
+        source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!source)
+            return std::nullopt;
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    RgbaImage image(source->w, source->h);
+    SDL_LockSurface(source);
+    const int converted =
+        SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.pixels.data(), source->w * 4);
+    SDL_UnlockSurface(source);
+    SDL_FreeSurface(source);
+    if (converted != 0)
+        return std::nullopt;
     return image;
+}
+
+void initImageDecoding() {
+    IMG_Init(IMG_INIT_PNG);
 }
 
 bool savePNG(const RgbaImage& image, const std::string& path) {
