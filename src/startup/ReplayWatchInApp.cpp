@@ -56,11 +56,13 @@ void ReplayWatchInApp::returnFromWatch() {
     director.setFrameStartHook([this] { comeBack(); });
 }
 
-void ReplayWatchInApp::comeBack() {
-    InProgress watch = std::move(*current_);
-    current_.reset();
-    engine::Director& director = engine::Director::instance();
-    director.setFrameStartHook(nullptr);
+ReplayWatchInApp::~ReplayWatchInApp() {
+    // The application ends during a watch: its scenes have ended on the scratch data already.
+    if (current_)
+        restorePlayer(*current_);
+}
+
+void ReplayWatchInApp::restorePlayer(const InProgress& watch) {
     saveEverything();
     engine::setDataDirectory(watch.playerDirectory);
     reloadPlayerData(*watch.context);
@@ -69,6 +71,14 @@ void ReplayWatchInApp::comeBack() {
     std::error_code error;
     fs::remove_all(watch.scratchDirectory, error);
     com::kolta::muteAnalytics(false);
+}
+
+void ReplayWatchInApp::comeBack() {
+    InProgress watch = std::move(*current_);
+    current_.reset();
+    engine::Director& director = engine::Director::instance();
+    director.setFrameStartHook(nullptr);
+    restorePlayer(watch);
     replays_.stopWatching();
     if (auto next = watch.afterwards ? watch.afterwards() : nullptr)
         director.replaceScene(next, engine::Transition::fade(RETURN_FADE_SECONDS));

@@ -26,6 +26,11 @@ class ReplayWatchInApp {
 public:
     // Watches through `replays`, which outlives this.
     explicit ReplayWatchInApp(ReplaySession& replays) : replays_(replays) {}
+    // A watch still in progress gives the player's data directory and data back and removes its scratch
+    // directory. Runs after the application's scenes have ended, so none saves into the player's data.
+    ~ReplayWatchInApp();
+    ReplayWatchInApp(const ReplayWatchInApp&) = delete;
+    ReplayWatchInApp& operator=(const ReplayWatchInApp&) = delete;
 
     // The games are built with `context`, whose player data, records and recognizer are read again
     // from the scratch directory and afterwards from the player's. Returns whether the watch started.
@@ -50,6 +55,9 @@ private:
     void watchEnded(const GameSummary& played, bool toTheEnd);
     void returnFromWatch();
     void comeBack();
+    // Puts the player's data directory and data back (the recognizer's method too), removes the scratch
+    // directory and lets analytics report again.
+    void restorePlayer(const InProgress& watch);
 
     ReplaySession& replays_;
     std::optional<InProgress> current_;

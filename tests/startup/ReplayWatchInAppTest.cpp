@@ -2,6 +2,7 @@
 // data, steered by the controls on screen, and the screen comes back with the player's own data as it
 // was, the recording going on with the next game.
 #include "ScreenFixture.h"
+#include "engine/base/FileWriter.h"
 #include "engine/base/PlayerNotice.h"
 #include "engine/ui/MenuItem.h"
 #include "game/layer/GameLayer.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace com::kolta::deepfin {
@@ -49,7 +51,8 @@ protected:
         runner.step(5);
     }
     void TearDown() override {
-        app.replays().end();
+        if (launched)
+            launched->replays().end();
         ScreenFixture::TearDown();
     }
 
@@ -91,7 +94,9 @@ protected:
         tap(*app.replays().watchInProgress()->controls()->button(control));
     }
 
-    AppDelegate app;
+    // The launched game; a test may end it early, as a closed window does.
+    std::optional<AppDelegate> launched{std::in_place};
+    AppDelegate& app = *launched;
 };
 
 TEST_F(ReplayWatchInAppTest, WatchLastPlaysOnAScratchCopyAndLeavesThePlayersDataAsItWas) {
@@ -141,6 +146,26 @@ TEST_F(ReplayWatchInAppTest, WatchLastPlaysOnAScratchCopyAndLeavesThePlayersData
     // The recording goes on with the next game.
     playAGameThenOpenTheRecords();
     EXPECT_TRUE(fs::exists(dir_.file("replays/game-2.dfreplay")));
+}
+
+TEST_F(ReplayWatchInAppTest, AGameClosedDuringAWatchGivesThePlayerTheirDataBack) {
+    playAGameThenOpenTheRecords();
+    const auto before = filesOf(dir_.path());
+    tap(*records()->getWatchLastButton());
+    runner.step(30);
+    const std::string scratch = engine::dataDirectory();
+    ASSERT_NE(scratch, dir_.path());
+    ASSERT_TRUE(isAnalyticsMuted());
+
+    launched.reset();
+    EXPECT_EQ(engine::dataDirectory(), dir_.path());
+    EXPECT_FALSE(fs::exists(scratch));
+    EXPECT_FALSE(isAnalyticsMuted());
+    EXPECT_FALSE(isSharingHeld());
+    // What the process still holds is the player's own: saved now, it changes nothing of theirs.
+    engine::Settings::instance().flush();
+    engine::FileWriter::instance().flush();
+    EXPECT_EQ(filesOf(dir_.path()), before);
 }
 
 TEST_F(ReplayWatchInAppTest, BackLeavesTheWatchAtOnce) {
