@@ -17,6 +17,7 @@
 #include "game/objects/Player.h"
 #include "game/objects/Shark.h"
 #include "game/objects/Torpedo.h"
+#include "game/objects/WatchedNodes.h"
 #include "game/systems/BombSystem.h"
 #include "game/systems/LiveSharks.h"
 #include "game/systems/PearlSystem.h"
@@ -155,9 +156,9 @@ public:
     // belong to the screens, which build on the game, so the game knows them as nodes.
     // The pause popup is the one the game opened: a second press while it is open adds a hidden one
     // that is never opened, and that one is not read here.
-    engine::Node* pausePopup() const { return childOrNull(openPause); }
-    engine::Node* continuePopup() const { return childOrNull(continueOffer); }
-    engine::Node* gameOverPopup() const { return childOrNull(gameOver); }
+    engine::Node* pausePopup() const { return childOf(*this, openPause); }
+    engine::Node* continuePopup() const { return childOf(*this, continueOffer); }
+    engine::Node* gameOverPopup() const { return childOf(*this, gameOver); }
 
 private:
     // The key of the engine pause a pause press schedules for when the panel has slid in.
@@ -224,8 +225,6 @@ private:
     void showCoinBalance();
 
     void openPausePopup();
-    // `popup` while it is one of the layer's children; null once it has left (or is gone).
-    engine::Node* childOrNull(const engine::WeakRef<engine::Node>& popup) const;
     void showExplosion(engine::Vec2 at);
     void showCountdown();
 

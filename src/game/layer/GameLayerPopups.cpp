@@ -99,11 +99,6 @@ void GameLayer::addGameOverPopup(engine::Ref<engine::Node> popup) {
     addChild(std::move(popup), GAME_OVER_POPUP_Z);
 }
 
-engine::Node* GameLayer::childOrNull(const engine::WeakRef<engine::Node>& popup) const {
-    engine::Node* node = popup.get();
-    return node && node->getParent() == this ? node : nullptr;
-}
-
 bool GameLayer::resumeGame() {
     if (!context.player.payForContinue(CONTINUE_PRICE)) {
         engine::logWarning("a continue without the coins for it is refused; the game stays frozen");

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "game/GameConstants.h"
 #include "game/objects/PictureFrames.h"
+#include "game/objects/WatchedNodes.h"
 
 #include <utility>
 
@@ -224,7 +225,7 @@ void Shark::applySlow() {
 
 // A slower swim alone is hard to see among fast sharks; the glow and the badge say it at a glance.
 void Shark::showSlowLook() {
-    if (getChildByName(SLOW_GLOW_NAME) || getChildByName(SLOW_BADGE_NAME))
+    if (slowGlow() || slowBadge())
         return;
     const engine::Size size = getContentSize();
     if (auto glow = engine::Sprite::create("img_slow_glow.png")) {
@@ -236,21 +237,38 @@ void Shark::showSlowLook() {
             engine::FadeTo::create(SLOW_GLOW_PULSE_SECONDS, SLOW_GLOW_DIM),
             engine::FadeTo::create(SLOW_GLOW_PULSE_SECONDS, 255),
         })));
-        addChild(glow, -1, SLOW_GLOW_NAME);
+        glowShown = engine::WeakRef<engine::Sprite>(glow);
+        addChild(std::move(glow), -1);
     }
     // The badge turns by its frames: a rotated sprite would show jagged edges.
     if (auto badge = engine::Sprite::create("img_slow_badge_1.png")) {
         badge->setPosition(size.width * SLOW_BADGE_X, size.height * SLOW_BADGE_Y);
         animateForever(*badge, numberedPictureFrames("img_slow_badge_", SLOW_BADGE_FRAMES),
                        SLOW_BADGE_TURN_SECONDS / SLOW_BADGE_FRAMES);
-        addChild(badge, 2, SLOW_BADGE_NAME);
+        badgeShown = engine::WeakRef<engine::Sprite>(badge);
+        addChild(std::move(badge), 2);
     }
 }
 
 void Shark::removeSlowLook() {
-    for (const char* name : {SLOW_GLOW_NAME, SLOW_BADGE_NAME})
-        if (auto* child = getChildByName(name))
-            removeChild(child);
+    removeChild(slowGlow());
+    removeChild(slowBadge());
+}
+
+engine::Sprite* Shark::slowGlow() const {
+    return childOf(*this, glowShown);
+}
+
+engine::Sprite* Shark::slowBadge() const {
+    return childOf(*this, badgeShown);
+}
+
+engine::Sprite* Shark::iceCover() const {
+    return childOf(*this, iceShown);
+}
+
+engine::Sprite* Shark::effect() const {
+    return childOf(*this, effectShown);
 }
 
 void Shark::freeze() {
@@ -268,11 +286,11 @@ void Shark::runFrozenAnimation() {
         ice->setPosition(engine::Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f));
         ice->setScale(large() ? LARGE_ICE_SCALE : SMALL_ICE_SCALE);
         ice->setOpacity(ICE_OPACITY);
-        addChild(ice, 1, "ice");
+        iceShown = engine::WeakRef<engine::Sprite>(ice);
+        addChild(std::move(ice), 1);
     }
     runAction(engine::Sequence::create({delay(FREEZE_DURATION), engine::CallFunc::create([this] {
-                                            if (auto* ice = getChildByName("ice"))
-                                                removeChild(ice);
+                                            removeChild(iceCover());
                                             runNormalAction();
                                         })}));
 }
@@ -289,7 +307,7 @@ void Shark::poison() {
 void Shark::runPoisonedAnimation() {
     clearBody();
     showPicture(large() ? "img_shark_3_poison.png" : "img_shark_1_poison.png");
-    auto* toxic = addEffect("toxic", "ani_toxic_torpedo_");
+    auto* toxic = addEffect("ani_toxic_torpedo_");
     playEffect("sounds/toxic.wav");
     // The countdown runs on the toxic cloud; without its picture the shark must still die on time.
     dieAfter(toxic ? *static_cast<engine::Node*>(toxic) : *this, POISON_DURATION);
@@ -312,7 +330,7 @@ void Shark::runShockedAnimation() {
     playEffect("sounds/electric.wav");
     animateForever(*this, frames, SHOCK_FRAME_DELAY);
     dieAfter(*this, SHOCK_DURATION);
-    addEffect("electric", "ani_electric_");
+    addEffect("ani_electric_");
 }
 
 bool Shark::canBeAffectedByItem() const {
@@ -338,14 +356,15 @@ void Shark::showPicture(const std::string& file) {
         setSpriteFrame(frame);
 }
 
-engine::Sprite* Shark::addEffect(const std::string& name, const std::string& prefix) {
-    auto effect = engine::Sprite::create(prefix + "1.png");
-    if (!effect)
+engine::Sprite* Shark::addEffect(const std::string& prefix) {
+    auto picture = engine::Sprite::create(prefix + "1.png");
+    if (!picture)
         return nullptr;
-    animateForever(*effect, numberedPictureFrames(prefix, 2), EFFECT_FRAME_DELAY);
-    effect->setPosition(engine::Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f));
-    addChild(effect, 1, name);
-    return effect.get();
+    animateForever(*picture, numberedPictureFrames(prefix, 2), EFFECT_FRAME_DELAY);
+    picture->setPosition(engine::Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f));
+    effectShown = engine::WeakRef<engine::Sprite>(picture);
+    addChild(std::move(picture), 1);
+    return effect();
 }
 
 void Shark::dieAfter(engine::Node& host, float seconds) {

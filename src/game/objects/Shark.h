@@ -3,6 +3,7 @@
 #include "app/SoundHelper.h"
 #include "data/PlayerData.h"
 #include "engine/base/Ref.h"
+#include "engine/base/WeakRef.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "game/Kinds.h"
@@ -53,13 +54,10 @@ public:
     // reaction (slow, freeze, poison or shock; a kind outside the catalogue does nothing) and true.
     bool takeHit(BombKind kind);
     // Velocity 70 for 4.0 s; on a frozen shark it waits until the freeze has ended. While slowed the
-    // shark shows it: a pulsing glow behind it (child SLOW_GLOW_NAME, z -1) and a turning spiral badge
-    // (img_slow_badge_1..6.png) on its tail (child SLOW_BADGE_NAME), gone when it swims on normally or
-    // freezes.
+    // shark shows it: a pulsing glow behind it (slowGlow(), z -1) and a turning spiral badge
+    // (img_slow_badge_1..6.png) on its tail (slowBadge()), gone when it swims on normally or freezes.
     void slow();
-    static constexpr const char* SLOW_GLOW_NAME = "slowGlow";
-    static constexpr const char* SLOW_BADGE_NAME = "slowBadge";
-    // Stops for 3.0 s under an ice picture (child "ice"), then swims on at the default velocity.
+    // Stops for 3.0 s under an ice picture (iceCover()), then swims on at the default velocity.
     void freeze();
     // Stops, leaves the physics world, scores one point at once and is dead 1.5 s later.
     void poison();
@@ -77,6 +75,12 @@ public:
 
     const std::vector<std::string>& getSymbols() const { return symbols; }
     const std::vector<engine::Sprite*>& getSymbolSprites() const { return symbolSprites; }
+    // The slow look and the ice while they show; null otherwise.
+    engine::Sprite* slowGlow() const;
+    engine::Sprite* slowBadge() const;
+    engine::Sprite* iceCover() const;
+    // The toxic cloud or the sparks of a poisoned or shocked shark; null otherwise.
+    engine::Sprite* effect() const;
 
     void runNormalAnimation();
     void initSymbols();
@@ -94,8 +98,8 @@ private:
     // Stops every action, forgets the body animation and removes every child with the symbol sprites.
     void clearBody();
     void showPicture(const std::string& file);
-    // Adds the looping two-frame effect prefix + n + ".png" at the centre as child `name`, z 1.
-    engine::Sprite* addEffect(const std::string& name, const std::string& prefix);
+    // Adds the looping two-frame effect prefix + n + ".png" at the centre, z 1 (effect()).
+    engine::Sprite* addEffect(const std::string& prefix);
     void dieAfter(engine::Node& host, float delay);
 
     void playEffect(const std::string& file) { sound.playEffect(file); }
@@ -106,6 +110,11 @@ private:
     SharkState state = SharkState::Normal;
     std::vector<std::string> symbols;
     std::vector<engine::Sprite*> symbolSprites;
+    // Children while they show; a reaction that clears the body removes them with the rest.
+    engine::WeakRef<engine::Sprite> glowShown;
+    engine::WeakRef<engine::Sprite> badgeShown;
+    engine::WeakRef<engine::Sprite> iceShown;
+    engine::WeakRef<engine::Sprite> effectShown;
     std::vector<engine::Ref<engine::SpriteFrame>> frames;
 };
 

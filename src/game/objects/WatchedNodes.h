@@ -10,6 +10,14 @@
 
 namespace com::kolta::deepfin {
 
+// `watched` while it is a child of `parent`; null once it has left (even if something still holds it)
+// or is gone.
+template <typename T>
+T* childOf(const engine::Node& parent, const engine::WeakRef<T>& watched) {
+    T* node = watched.get();
+    return node && node->getParent() == &parent ? node : nullptr;
+}
+
 // Short-lived nodes of one kind that the game puts on its stage and that leave it by themselves (a
 // bubble at the surface, a torpedo at its shark, an explosion after its last frame). The stage owns
 // them; the list only watches, so it never keeps one alive and one that has left simply drops out.
@@ -22,7 +30,7 @@ public:
     void add(engine::Ref<T> node) {
         if (!node)
             return;
-        std::erase_if(watched, [this](const engine::WeakRef<T>& w) { return !onStage(w.get()); });
+        std::erase_if(watched, [this](const engine::WeakRef<T>& w) { return !childOf(stage, w); });
         watched.emplace_back(node.get());
         stage.addChild(std::move(node), z);
     }
@@ -31,21 +39,18 @@ public:
     std::vector<T*> all() const {
         std::vector<T*> live;
         for (const auto& w : watched)
-            if (T* node = w.get(); onStage(node))
+            if (T* node = childOf(stage, w))
                 live.push_back(node);
         return live;
     }
 
     // True when `node` is one of all().
     bool holds(const engine::Node& node) const {
-        return std::any_of(watched.begin(), watched.end(), [this, &node](const engine::WeakRef<T>& w) {
-            return w.get() == &node && onStage(&node);
-        });
+        return std::any_of(watched.begin(), watched.end(),
+                           [this, &node](const engine::WeakRef<T>& w) { return childOf(stage, w) == &node; });
     }
 
 private:
-    bool onStage(const engine::Node* node) const { return node && node->getParent() == &stage; }
-
     engine::Node& stage;
     int z;
     std::vector<engine::WeakRef<T>> watched;

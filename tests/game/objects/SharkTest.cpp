@@ -217,12 +217,17 @@ TEST_F(SharkTest, ASlowedSharkGlowsAndTurnsABadgeUntilTheSlowEnds) {
         Shark* shark = spawn({"V"}, c.kind);
         shark->slow();
         shark->slow();  // a second slow bomb keeps one look
-        auto* glow = shark->getChildByName(Shark::SLOW_GLOW_NAME);
-        auto* badge = dynamic_cast<engine::Sprite*>(shark->getChildByName(Shark::SLOW_BADGE_NAME));
+        engine::Sprite* glow = shark->slowGlow();
+        engine::Sprite* badge = shark->slowBadge();
         ASSERT_NE(glow, nullptr);
         ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(glow->getParent(), shark);
+        EXPECT_EQ(badge->getParent(), shark);
         EXPECT_EQ(std::count_if(shark->getChildren().begin(), shark->getChildren().end(),
-                                [](const auto& child) { return child->getName() == Shark::SLOW_GLOW_NAME; }),
+                                [](const auto& child) {
+                                    const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+                                    return sprite && pictureOf(*sprite) == "img_slow_glow.png";
+                                }),
                   1);
         EXPECT_LT(glow->getLocalZOrder(), 0) << "drawn behind the shark's own picture";
         const engine::Rect picture(engine::Vec2(), shark->getContentSize());
@@ -236,8 +241,8 @@ TEST_F(SharkTest, ASlowedSharkGlowsAndTurnsABadgeUntilTheSlowEnds) {
         EXPECT_NE(glow->getOpacity(), shine);
 
         c.end(*shark);
-        EXPECT_EQ(shark->getChildByName(Shark::SLOW_GLOW_NAME), nullptr);
-        EXPECT_EQ(shark->getChildByName(Shark::SLOW_BADGE_NAME), nullptr);
+        EXPECT_EQ(shark->slowGlow(), nullptr);
+        EXPECT_EQ(shark->slowBadge(), nullptr);
         EXPECT_NE(shark->getState(), SharkState::Slowed);
         shark->removeFromParent();
     }
@@ -249,18 +254,19 @@ TEST_F(SharkTest, FreezeStopsUnderTheIceForThreeSeconds) {
         shark->freeze();
         EXPECT_EQ(shark->getState(), SharkState::Frozen);
         EXPECT_FALSE(shark->isMoving());
-        auto* ice = shark->getChildByName("ice");
+        engine::Sprite* ice = shark->iceCover();
         ASSERT_NE(ice, nullptr);
+        EXPECT_EQ(ice->getParent(), shark);
         EXPECT_EQ(ice->getLocalZOrder(), 1);
         EXPECT_EQ(ice->getOpacity(), 180);
         EXPECT_FLOAT_EQ(ice->getScale(), isLarge(kind) ? 2.2f : 1.5f);
         EXPECT_EQ(shark->getNumberOfRunningActions(), 1u) << "the swim animation stops";
         EXPECT_TRUE(played("sounds/ice.wav"));
         runner.step(179);
-        EXPECT_NE(shark->getChildByName("ice"), nullptr);
+        EXPECT_NE(shark->iceCover(), nullptr);
         EXPECT_FALSE(shark->isMoving());
         runner.step();
-        EXPECT_EQ(shark->getChildByName("ice"), nullptr);
+        EXPECT_EQ(shark->iceCover(), nullptr);
         EXPECT_EQ(shark->getState(), SharkState::Normal);
         EXPECT_TRUE(shark->isMoving());
         EXPECT_EQ(shark->getVelocity(), Shark::getDefaultVelocity(kind, testPlayerValues().score));
@@ -277,10 +283,10 @@ TEST_F(SharkTest, SlowOnAFrozenSharkWaitsUntilTheIceIsRemoved) {
     runner.step(179);
     EXPECT_EQ(shark->getState(), SharkState::Frozen);
     EXPECT_FALSE(shark->isMoving());
-    EXPECT_NE(shark->getChildByName("ice"), nullptr);
+    EXPECT_NE(shark->iceCover(), nullptr);
     EXPECT_FALSE(played("sounds/slow.wav"));
     runner.step();
-    EXPECT_EQ(shark->getChildByName("ice"), nullptr);
+    EXPECT_EQ(shark->iceCover(), nullptr);
     // The retry runs every 0.02 s, so the slow takes hold within two frames of the thaw.
     int waited = 0;
     while (shark->getState() != SharkState::Slowed && waited < 2) {
@@ -304,7 +310,7 @@ struct DyingCase {
     const char* name;
     BombKind bomb;
     SharkState state;
-    const char* effect;
+    const char* effectPicture;
     int framesToDeath;
     const char* sound;
 };
@@ -330,7 +336,9 @@ TEST_P(SharkDying, StopsLeavesTheWorldScoresAtOnceAndDiesOnTime) {
     EXPECT_FALSE(shark->getPhysicsBody()->isInWorld());
     EXPECT_TRUE(shark->getSymbolSprites().empty());
     ASSERT_EQ(shark->getChildrenCount(), 1u);
-    EXPECT_NE(shark->getChildByName(c.effect), nullptr);
+    ASSERT_NE(shark->effect(), nullptr);
+    EXPECT_EQ(shark->effect()->getParent(), shark);
+    EXPECT_EQ(pictureOf(*shark->effect()), c.effectPicture);
     EXPECT_TRUE(played(c.sound));
     runner.step(c.framesToDeath - 1);
     EXPECT_EQ(shark->getState(), c.state);
@@ -340,10 +348,10 @@ TEST_P(SharkDying, StopsLeavesTheWorldScoresAtOnceAndDiesOnTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bombs, SharkDying,
-                         ::testing::Values(DyingCase{"poison", BombKind::Toxic, SharkState::Poisoned, "toxic",
-                                                     90, "sounds/toxic.wav"},
+                         ::testing::Values(DyingCase{"poison", BombKind::Toxic, SharkState::Poisoned,
+                                                     "ani_toxic_torpedo_1.png", 90, "sounds/toxic.wav"},
                                            DyingCase{"shock", BombKind::Electric, SharkState::Shocked,
-                                                     "electric", 60, "sounds/electric.wav"}),
+                                                     "ani_electric_1.png", 60, "sounds/electric.wav"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SharkTest, PoisonShowsThePoisonPictureOfItsGroup) {
