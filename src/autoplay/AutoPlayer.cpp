@@ -86,7 +86,7 @@ void AutoPlayer::stop() {
 }
 
 double AutoPlayer::uniform(double low, double high) {
-    return low + (high - low) * com::kolta::randomUnit(rng);
+    return com::kolta::randomBetween(rng, low, high);
 }
 
 AutoplayStats AutoPlayer::summary() const {

@@ -11,10 +11,6 @@ namespace {
 
 using DollarRecognizer::Path2D;
 
-double uniform(std::mt19937& rng, double low, double high) {
-    return low + (high - low) * randomUnit(rng);
-}
-
 Path2D mirroredLeftToRight(Path2D path) {
     for (auto& p : path) {
         p.x = 1.0 - p.x;
@@ -147,7 +143,7 @@ const SymbolVariant* randomVariant(const std::string& symbol, std::mt19937& rng)
     for (const SymbolVariant* v : variants) {
         total += v->share;
     }
-    double pick = uniform(rng, 0.0, total);
+    double pick = randomBetween(rng, 0.0, total);
     for (const SymbolVariant* v : variants) {
         if (pick < v->share) {
             return v;
@@ -160,16 +156,16 @@ const SymbolVariant* randomVariant(const std::string& symbol, std::mt19937& rng)
 StrokeHabits randomHabits(const HabitMix& mix, std::mt19937& rng) {
     // Every draw happens whatever the chances, so one habit's chance never shifts another's values.
     StrokeHabits habits;
-    const double hook = uniform(rng, 0.3, 1.0) * mix.hookMax;
-    const double flick = uniform(rng, 0.3, 1.0) * mix.flickMax;
-    const double cut = uniform(rng, mix.roundMin, mix.roundMax);
-    const double shear = uniform(rng, 0.0, mix.shearMax);
+    const double hook = randomBetween(rng, 0.3, 1.0) * mix.hookMax;
+    const double flick = randomBetween(rng, 0.3, 1.0) * mix.flickMax;
+    const double cut = randomBetween(rng, mix.roundMin, mix.roundMax);
+    const double shear = randomBetween(rng, 0.0, mix.shearMax);
     habits.landingHook = randomUnit(rng) < mix.hookChance ? hook : 0.0;
     habits.liftFlick = randomUnit(rng) < mix.flickChance ? flick : 0.0;
     habits.cornerCut = randomUnit(rng) < mix.roundChance ? cut : 0.0;
     habits.italicShear = randomUnit(rng) < mix.shearChance ? shear : 0.0;
-    habits.lopsidedness = uniform(rng, 0.0, mix.lopsidedMax);
-    habits.widthScale = uniform(rng, mix.widthMin, mix.widthMax);
+    habits.lopsidedness = randomBetween(rng, 0.0, mix.lopsidedMax);
+    habits.widthScale = randomBetween(rng, mix.widthMin, mix.widthMax);
     return habits;
 }
 

@@ -17,10 +17,6 @@ using DollarRecognizer::Point2D;
 
 constexpr double TOUCH_SAMPLE_RATE = 60.0;
 
-double uniform(std::mt19937& rng, double low, double high) {
-    return low + (high - low) * randomUnit(rng);
-}
-
 double gaussian(std::mt19937& rng) {
     const double u1 = 1.0 - randomUnit(rng);
     const double u2 = randomUnit(rng);
@@ -37,12 +33,12 @@ double distance(const Point2D& a, const Point2D& b) {
 
 // Waypoints nudged and stretched a little, as no two hands draw the same proportions.
 Path2D unevenWaypoints(const Path2D& waypoints, std::mt19937& rng) {
-    const double stretchX = uniform(rng, 0.85, 1.15);
-    const double stretchY = uniform(rng, 0.85, 1.15);
+    const double stretchX = randomBetween(rng, 0.85, 1.15);
+    const double stretchY = randomBetween(rng, 0.85, 1.15);
     Path2D result;
     for (const Point2D& w : waypoints) {
-        result.emplace_back((w.x + uniform(rng, -0.04, 0.04)) * stretchX,
-                            (w.y + uniform(rng, -0.04, 0.04)) * stretchY);
+        result.emplace_back((w.x + randomBetween(rng, -0.04, 0.04)) * stretchX,
+                            (w.y + randomBetween(rng, -0.04, 0.04)) * stretchY);
     }
     return result;
 }
@@ -58,7 +54,7 @@ Point2D tick(const Point2D& from, const Point2D& towards, double length, std::mt
     const double span = std::max(distance(from, towards), 1e-9);
     const Point2D direction{(towards.x - from.x) / span, (towards.y - from.y) / span};
     const double side = randomUnit(rng) < 0.5 ? -1.0 : 1.0;
-    const Point2D t = turned(direction, side * uniform(rng, 25.0, 80.0) * std::numbers::pi / 180.0);
+    const Point2D t = turned(direction, side * randomBetween(rng, 25.0, 80.0) * std::numbers::pi / 180.0);
     return {from.x + length * t.x, from.y + length * t.y};
 }
 
@@ -67,8 +63,8 @@ Path2D habitWaypoints(Path2D waypoints, std::vector<std::size_t>& corners, const
                       std::mt19937& rng) {
     if (habits.lopsidedness > 0.0) {
         for (Point2D& w : waypoints) {
-            w.x += uniform(rng, -habits.lopsidedness, habits.lopsidedness);
-            w.y += uniform(rng, -habits.lopsidedness, habits.lopsidedness);
+            w.x += randomBetween(rng, -habits.lopsidedness, habits.lopsidedness);
+            w.y += randomBetween(rng, -habits.lopsidedness, habits.lopsidedness);
         }
     }
     for (Point2D& w : waypoints) {
@@ -104,7 +100,7 @@ Path2D roundedPolyline(const Path2D& waypoints, double cornerCut, std::mt19937& 
         const Point2D& corner = waypoints[k];
         const Point2D& after = waypoints[k + 1];
         const double share =
-            cornerCut > 0.0 ? uniform(rng, 0.8 * cornerCut, cornerCut) : uniform(rng, 0.03, 0.2);
+            cornerCut > 0.0 ? randomBetween(rng, 0.8 * cornerCut, cornerCut) : randomBetween(rng, 0.03, 0.2);
         const double cut = share * std::min(distance(before, corner), distance(corner, after));
         const Point2D arcStart = lerp(corner, before, cut / distance(before, corner));
         const Point2D arcEnd = lerp(corner, after, cut / distance(corner, after));
@@ -225,8 +221,8 @@ std::vector<double> speedProfile(const Path2D& path, double size, std::mt19937& 
         }
         speed = std::move(smoothed);
     }
-    const double wobblePhase = uniform(rng, 0.0, 2.0 * std::numbers::pi);
-    const double wobbleCycles = uniform(rng, 1.0, 3.0);
+    const double wobblePhase = randomBetween(rng, 0.0, 2.0 * std::numbers::pi);
+    const double wobbleCycles = randomBetween(rng, 1.0, 3.0);
     for (std::size_t k = 0; k < n; ++k) {
         const double u = static_cast<double>(k) / static_cast<double>(n - 1);
         const double envelope = 0.3 + 0.7 * std::sqrt(std::sin(std::numbers::pi * u));
@@ -266,11 +262,15 @@ double randomUnit(std::mt19937& rng) {
     return static_cast<double>(rng()) / 4294967296.0;
 }
 
+double randomBetween(std::mt19937& rng, double low, double high) {
+    return low + (high - low) * randomUnit(rng);
+}
+
 StrokeStyle randomStrokeStyle(std::mt19937& rng, DollarRecognizer::Point2D centre) {
     StrokeStyle style;
-    style.size = uniform(rng, STROKE_SIZE_MIN, STROKE_SIZE_MAX);
+    style.size = randomBetween(rng, STROKE_SIZE_MIN, STROKE_SIZE_MAX);
     style.centre = centre;
-    style.slantDegrees = uniform(rng, -STROKE_SLANT_MAX_DEGREES, STROKE_SLANT_MAX_DEGREES);
+    style.slantDegrees = randomBetween(rng, -STROKE_SLANT_MAX_DEGREES, STROKE_SLANT_MAX_DEGREES);
     style.direction = randomUnit(rng) < 0.5 ? StrokeDirection::Natural : StrokeDirection::Reversed;
     return style;
 }
@@ -300,10 +300,10 @@ Path2D synthesizeStroke(const SymbolVariant& variant, const StrokeStyle& style, 
     for (std::size_t k = 1; k < path.size(); ++k) {
         length += distance(path[k - 1], path[k]);
     }
-    const double duration = length / uniform(rng, 600.0, 1500.0) + uniform(rng, 0.05, 0.15);
+    const double duration = length / randomBetween(rng, 600.0, 1500.0) + randomBetween(rng, 0.05, 0.15);
     Path2D stroke = touchSamples(path, speed, duration);
 
-    const double jitter = style.size * uniform(rng, 0.002, 0.006);
+    const double jitter = style.size * randomBetween(rng, 0.002, 0.006);
     for (Point2D& p : stroke) {
         p.x += jitter * gaussian(rng);
         p.y += jitter * gaussian(rng);

@@ -28,6 +28,9 @@ inline constexpr double STROKE_SLANT_MAX_DEGREES = 10.0;
 // the same value (the standard distributions differ between implementations).
 double randomUnit(std::mt19937& rng);
 
+// Uniform in [low, high) from one draw: low + (high - low) * randomUnit.
+double randomBetween(std::mt19937& rng, double low, double high);
+
 // A style with size, slant and direction drawn uniformly from the ranges above.
 StrokeStyle randomStrokeStyle(std::mt19937& rng, DollarRecognizer::Point2D centre);
 

@@ -101,12 +101,9 @@ const std::vector<SymbolVariant>& nonSymbols() {
     return shapes;
 }
 
-double uniform(std::mt19937& rng, double low, double high) {
-    return low + (high - low) * com::kolta::randomUnit(rng);
-}
-
 com::kolta::StrokeStyle randomStyle(std::mt19937& rng) {
-    return com::kolta::randomStrokeStyle(rng, {uniform(rng, 420.0, 1000.0), uniform(rng, 220.0, 420.0)});
+    return com::kolta::randomStrokeStyle(
+        rng, {com::kolta::randomBetween(rng, 420.0, 1000.0), com::kolta::randomBetween(rng, 220.0, 420.0)});
 }
 
 // Each non-symbol with random habits, plus scribbles: curves through random waypoints.
@@ -125,9 +122,10 @@ std::vector<LabelledStroke> nonSymbolStrokes(int perShape) {
     for (int k = 0; k < 3 * perShape; ++k) {
         std::mt19937 rng(seed++);
         SymbolVariant scribble{"scribble", "", {}, true, {}, 1};
-        const int points = 4 + static_cast<int>(uniform(rng, 0.0, 5.0));
+        const int points = 4 + static_cast<int>(com::kolta::randomBetween(rng, 0.0, 5.0));
         for (int p = 0; p < points; ++p) {
-            scribble.path.push_back({uniform(rng, 0.0, 1.0), uniform(rng, 0.0, 1.0)});
+            scribble.path.push_back(
+                {com::kolta::randomBetween(rng, 0.0, 1.0), com::kolta::randomBetween(rng, 0.0, 1.0)});
         }
         const auto style = randomStyle(rng);
         strokes.push_back({"scribble", com::kolta::synthesizeStroke(scribble, style, {}, rng)});
