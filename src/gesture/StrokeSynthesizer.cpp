@@ -37,8 +37,11 @@ Path2D unevenWaypoints(const Path2D& waypoints, std::mt19937& rng) {
     const double stretchY = randomBetween(rng, 0.85, 1.15);
     Path2D result;
     for (const Point2D& w : waypoints) {
-        result.emplace_back((w.x + randomBetween(rng, -0.04, 0.04)) * stretchX,
-                            (w.y + randomBetween(rng, -0.04, 0.04)) * stretchY);
+        // One draw per statement, as the arguments of a call have no fixed order (g++ and clang
+        // differ). The nudge of y comes first: the stored templates and reference runs were drawn so.
+        const double nudgeY = randomBetween(rng, -0.04, 0.04);
+        const double nudgeX = randomBetween(rng, -0.04, 0.04);
+        result.emplace_back((w.x + nudgeX) * stretchX, (w.y + nudgeY) * stretchY);
     }
     return result;
 }
@@ -300,7 +303,8 @@ Path2D synthesizeStroke(const SymbolVariant& variant, const StrokeStyle& style, 
     for (std::size_t k = 1; k < path.size(); ++k) {
         length += distance(path[k - 1], path[k]);
     }
-    const double duration = length / randomBetween(rng, 600.0, 1500.0) + randomBetween(rng, 0.05, 0.15);
+    const double speedScale = randomBetween(rng, 600.0, 1500.0);
+    const double duration = length / speedScale + randomBetween(rng, 0.05, 0.15);
     Path2D stroke = touchSamples(path, speed, duration);
 
     const double jitter = style.size * randomBetween(rng, 0.002, 0.006);

@@ -66,6 +66,26 @@ TEST(StrokeSynthesizer, ReversedStrokeIsTheNaturalOneBackwards) {
     EXPECT_LT(natural.front().x, natural.back().x);
 }
 
+// The same seed draws the same stroke with every compiler: the player bot's strokes and the stored
+// templates depend on it. These points were drawn by the g++ build; a clang build once drew the waypoint
+// nudges in the other order and gave another stroke.
+TEST(StrokeSynthesizer, ASeededStrokeHasTheSamePointsOnEveryCompiler) {
+    const StrokeStyle style{200.0, {600.0, 300.0}, 0.0, StrokeDirection::Natural};
+    const Path2D stroke = draw("W", style, 7);
+    ASSERT_EQ(stroke.size(), 77u);
+    const struct {
+        std::size_t index;
+        double x, y;
+    } pinned[] = {{0, 504.553291971, 399.278340824},
+                  {38, 602.126694254, 342.792558149},
+                  {76, 696.372422628, 396.781589577}};
+    for (const auto& point : pinned) {
+        SCOPED_TRACE(point.index);
+        EXPECT_NEAR(stroke[point.index].x, point.x, 1e-6);
+        EXPECT_NEAR(stroke[point.index].y, point.y, 1e-6);
+    }
+}
+
 TEST(StrokeSynthesizer, RandomStylesStayInTheirRanges) {
     std::mt19937 rng(3);
     bool sawReversed = false, sawNatural = false;
