@@ -13,6 +13,7 @@ namespace {
 
 constexpr float FADE_TO_MENU_SECONDS = 0.5f;
 constexpr const char* WAIT_FOR_PICTURES_KEY = "splash.waitForPictures";
+constexpr const char* SPLASH_PICTURE = "img_bg_splash.png";
 
 }  // namespace
 
@@ -30,7 +31,7 @@ engine::Ref<SplashLayer> SplashLayer::create(GameContext& context) {
 bool SplashLayer::init() {
     if (!Layer::init())
         return false;
-    if (auto picture = engine::Sprite::create("img_bg_splash.png")) {
+    if (auto picture = engine::Sprite::create(SPLASH_PICTURE)) {
         background = picture.get();
         addChild(picture);
     }
@@ -50,6 +51,13 @@ bool SplashLayer::init() {
         0, WAIT_FOR_PICTURES_KEY);
     context.analytics.logScreen("Splash Screen");
     return true;
+}
+
+void SplashLayer::onExit() {
+    // Nothing shows the splash picture again: it goes with this layer (a full-screen texture, and its
+    // copy on the GPU).
+    engine::TextureCache::instance().removeTextureForKey(SPLASH_PICTURE);
+    Layer::onExit();
 }
 
 void SplashLayer::onResize() {

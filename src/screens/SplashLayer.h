@@ -10,7 +10,8 @@ namespace com::kolta::deepfin {
 
 // The first screen: the splash picture over the whole visible area while the sprite sheets and the player
 // data load, then a 0.5 s fade to the main menu, started at the layer's first frame with every sheet in
-// (see loadResources). Reports the screen "Splash Screen".
+// (see loadResources). Reports the screen "Splash Screen". The splash picture leaves the texture cache when
+// the layer exits.
 class SplashLayer : public engine::Layer {
 public:
     static engine::Ref<engine::Scene> createScene(GameContext& context);
@@ -24,6 +25,7 @@ public:
     // in yet waits for it. A replay being watched starts the game without the splash.
     static void loadResources(PlayerData& player);
 
+    void onExit() override;
     void onResize() override;
 
 private:

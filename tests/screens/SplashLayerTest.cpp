@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 #include "context/TestContext.h"
+#include "engine/base/WeakRef.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
@@ -63,6 +64,9 @@ TEST_F(SplashLayerTest, FadesToTheMenuInHalfASecondFromTheFirstFrame) {
     runner.run(SplashLayer::createScene(context()));
     engine::Director& director = engine::Director::instance();
     const engine::Scene* splash = director.getRunningScene();
+    const engine::WeakRef<engine::Texture> picture(
+        engine::TextureCache::instance().getTextureForKey("img_bg_splash.png"));
+    ASSERT_TRUE(picture.get());
 
     runner.step();  // frame 1: the layer's first action step asks for the menu
     ASSERT_TRUE(director.isInTransition());
@@ -76,6 +80,9 @@ TEST_F(SplashLayerTest, FadesToTheMenuInHalfASecondFromTheFirstFrame) {
     ASSERT_EQ(director.getRunningScene()->getChildrenCount(), 1u);
     EXPECT_NE(dynamic_cast<MenuLayer*>(director.getRunningScene()->getChildren()[0].get()), nullptr);
     EXPECT_EQ(journal, (std::vector<std::string>{"screen Splash Screen", "screen MenuScene"}));
+    // The splash picture is freed with the splash.
+    EXPECT_FALSE(picture.get());
+    EXPECT_FALSE(engine::TextureCache::instance().getTextureForKey("img_bg_splash.png"));
 }
 
 TEST_F(SplashLayerTest, InAWindowTheSplashStaysWhileTheSheetsDecodeAndFadesAtTheFirstFrameTheyAreIn) {
