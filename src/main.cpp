@@ -6,8 +6,26 @@
 #include <iostream>
 #include <string>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+// glibc raises the size from which a block gets a mapping of its own to that of each large block freed,
+// so once the first decoded pictures are freed, the later ones (sheets, CPU copies freed after their
+// upload) come from the heap and stay resident after they are freed. A fixed threshold keeps every
+// large block in its own mapping, which goes back to the system when freed.
+void returnLargeBlocksToTheSystem() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    returnLargeBlocksToTheSystem();
     using com::kolta::deepfin::CommandLine;
     const std::string program = argc > 0 ? argv[0] : "deepfin";
     const CommandLine commandLine =
