@@ -2,8 +2,8 @@
 // the first tap (which unlocks audio, enters fullscreen and locks landscape where the browser allows),
 // keeps the saved data in IndexedDB across visits and installs the service worker for offline play. The
 // address's options (?seed=N, ?replay=FILE, ...) become the game's command line.
-// window.deepfin offers test drivers what a player sees: state() (screen, sharks, coins, ...) and the
-// game's log lines.
+// window.deepfin offers test drivers what a player sees: state() (screen, sharks, coins, ...), drawing()
+// (how many animation frames drew a picture) and the game's log lines.
 (function () {
   "use strict";
 
@@ -166,6 +166,11 @@
   };
   page.state = function () {
     return JSON.parse(Module.UTF8ToString(Module._deepfin_probe()));
+  };
+  // The game's frame loop since the start: {turns, drawn, pixels}, animation frames run, frames drawn and
+  // the canvas pixels those drew again.
+  page.drawing = function () {
+    return JSON.parse(Module.UTF8ToString(Module._deepfin_drawing()));
   };
 
   window.addEventListener("error", function (event) {

@@ -8,11 +8,48 @@ namespace engine {
 FramePacer::FramePacer(double period, bool vsyncRequested, double now)
     : period_(period), vsync_(vsyncRequested), refresh_(period), lastTurn_(now), deadline_(now + period) {}
 
+FramePacer FramePacer::displayDriven(double period, double now) {
+    FramePacer pacer(period, true, now);
+    pacer.displayDriven_ = true;
+    return pacer;
+}
+
+// Each turn of a display-driven loop follows one refresh (a browser may run them at half the display's
+// rate). The refresh is the mean of the first turns' intervals, so that a callback's lateness, which the
+// next interval gives back, cancels out; intervals half again as long as the median (a hitch) are left out.
+void FramePacer::measureTurn(double interval) {
+    if (interval <= 0 || interval > MAX_STEPS * period_)
+        return;
+    turnIntervals_.push_back(interval);
+    if (static_cast<int>(turnIntervals_.size()) < VSYNC_CHECK_FRAMES)
+        return;
+    std::vector<double> sorted = turnIntervals_;
+    std::nth_element(sorted.begin(), sorted.begin() + VSYNC_CHECK_FRAMES / 2, sorted.end());
+    const double median = sorted[VSYNC_CHECK_FRAMES / 2];
+    double sum = 0;
+    int count = 0;
+    for (const double i : turnIntervals_) {
+        if (i <= 1.5 * median) {
+            sum += i;
+            ++count;
+        }
+    }
+    refresh_ = sum / count;
+    checked_ = true;
+    turnIntervals_.clear();
+}
+
 bool FramePacer::stepsAtGameRate() const {
     return !vsync_ || (checked_ && std::abs(refresh_ - period_) <= 0.02 * period_);
 }
 
 int FramePacer::stepsDue(double now) {
+    if (displayDriven_) {
+        if (!checked_ && lastReturn_ >= 0)
+            measureTurn(now - lastTurn_);
+        // This turn is a refresh, as a present's return is for a window.
+        lastReturn_ = now;
+    }
     pending_ += now - lastTurn_;
     lastTurn_ = now;
     if (!stepsAtGameRate()) {

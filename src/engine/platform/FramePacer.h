@@ -27,6 +27,10 @@ namespace engine {
 // the game's (between CHEAP_CLOCK_LOW and CHEAP_CLOCK_HIGH of the period) is a whole-millisecond timer
 // standing in for vsync (1000/16 = 62.5 Hz), which beats against the step. The loop draws every frame
 // until the check is done (checkingVsync), so such presents exist.
+//
+// A loop the display itself calls once per refresh (a browser's animation frames) makes its pacer with
+// displayDriven(): vsync is honoured by construction, nothing is handed over or slept for, and the refresh
+// is the median interval of the first VSYNC_CHECK_FRAMES turns; the steps follow the rules above.
 class FramePacer {
 public:
     static constexpr int MAX_STEPS = 4;
@@ -37,6 +41,8 @@ public:
     static constexpr double CHEAP_CLOCK_HIGH = 0.98;
 
     FramePacer(double period, bool vsyncRequested, double now);
+    // For a loop that runs once per display refresh; only stepsDue and restart apply.
+    static FramePacer displayDriven(double period, double now);
 
     // Fixed steps to run for the frame that begins at `now`.
     int stepsDue(double now);
@@ -55,7 +61,7 @@ public:
 
     bool vsyncHonoured() const { return vsync_; }
     // True while the loop should draw every frame so that the vsync check sees presents in a row.
-    bool checkingVsync() const { return vsync_ && !checked_; }
+    bool checkingVsync() const { return vsync_ && !checked_ && !displayDriven_; }
     // The display's refresh period once the vsync check measured it; the game's period otherwise.
     double refreshPeriod() const { return refresh_; }
     double period() const { return period_; }
@@ -68,10 +74,12 @@ private:
     };
 
     void finishCheck();
+    void measureTurn(double interval);
     bool stepsAtGameRate() const;
 
     double period_;
     bool vsync_;
+    bool displayDriven_ = false;
     bool checked_ = false;
     double refresh_;
     double lastTurn_;
@@ -81,6 +89,7 @@ private:
     double presentCost_ = 0;  // the usual time a present takes (without vsync)
     int checkPresents_ = 0;   // presents handed over during the vsync check
     std::vector<CheckSample> samples_;
+    std::vector<double> turnIntervals_;  // a display-driven loop's first turns
 };
 
 }  // namespace engine

@@ -257,5 +257,42 @@ TEST(FramePacerTest, AtTheGameRateEachVsyncPresentIsOneStep) {
     }
 }
 
+// A loop the display calls once a refresh (a browser's animation frames, whose callbacks come a little
+// early or late): the game keeps its own rate at any refresh, and at the game's rate every frame is one
+// step.
+TEST(FramePacerTest, ADisplayDrivenLoopKeepsTheGameRateAtAnyRefresh) {
+    const double jitter[] = {0.0, 0.002, -0.0015, 0.003, -0.0025, 0.001};
+    for (const double hz : {60.0, 59.94, 75.0, 90.0, 120.0, 144.0, 30.0}) {
+        FramePacer pacer = FramePacer::displayDriven(PERIOD, 0);
+        EXPECT_FALSE(pacer.checkingVsync());
+        int steps = 0, turnsWithoutOneStep = 0;
+        const int turns = static_cast<int>(3 * hz);
+        for (int turn = 1; turn <= turns; ++turn) {
+            const int due = pacer.stepsDue(turn / hz + jitter[turn % 6]);
+            steps += due;
+            turnsWithoutOneStep += turn > FramePacer::VSYNC_CHECK_FRAMES + 1 && due != 1;
+        }
+        EXPECT_NEAR(steps, 3 / PERIOD, 3) << hz;
+        EXPECT_NEAR(pacer.refreshPeriod(), 1 / hz, 0.0005) << hz;
+        if (hz < 61 && hz > 59) {
+            EXPECT_EQ(turnsWithoutOneStep, 0) << hz;
+        }
+    }
+}
+
+TEST(FramePacerTest, ADisplayDrivenLoopDropsAStallAndStartsAgainAfterARestart) {
+    FramePacer pacer = FramePacer::displayDriven(PERIOD, 0);
+    double now = 0;
+    for (int turn = 0; turn < 60; ++turn)
+        pacer.stepsDue(now += PERIOD);
+    // A tab stalled for a second: a few steps, not a second of them.
+    EXPECT_EQ(pacer.stepsDue(now += 1.0), FramePacer::MAX_STEPS);
+    EXPECT_EQ(pacer.stepsDue(now += PERIOD), 1);
+    // Hidden for a minute, then shown again: the first frame takes at most one step.
+    pacer.restart(now += 60);
+    EXPECT_LE(pacer.stepsDue(now += PERIOD), 1);
+    EXPECT_EQ(pacer.stepsDue(now += PERIOD), 1);
+}
+
 }  // namespace
 }  // namespace engine

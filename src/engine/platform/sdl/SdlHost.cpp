@@ -6,11 +6,10 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/FrameStats.h"
+#include "engine/platform/sdl/ChangedFrameDrawer.h"
 #include "engine/platform/sdl/SdlClock.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlWindowRenderer.h"
-#include "engine/render/FrameRecorder.h"
-#include "engine/render/sdl/PartialRedraw.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/ImageFile.h"
 
@@ -26,19 +25,13 @@ struct SdlHost::Impl {
     SDL_Window* window = nullptr;
     SdlWindowRenderer output;
     std::unique_ptr<SdlRenderer> renderer;
-    // Redraws only what changed; the window's surface shows only those parts.
-    std::unique_ptr<PartialRedraw> partial;
-    std::vector<SDL_Rect> changedAreas;
+    // Draws only what changed; the window's surface shows only those parts.
+    std::unique_ptr<ChangedFrameDrawer> drawer;
     SdlInput input;
     bool inBackground = false;
     bool screenshotFailed = false;
     bool quit = false;
-    // The next frame is drawn even if it looks like the one on screen (the window was exposed or resized).
-    bool redraw = true;
     long steppedFrames = 0;
-    // The frame being built and the one on screen.
-    FrameRecorder frame;
-    FrameRecorder shown;
     std::unique_ptr<FrameStats> frameStats;
     double workStart = 0;
     double lastPresent = 0;  // 0 when the last frame was not presented
@@ -55,8 +48,11 @@ struct SdlHost::Impl {
     void handleEvent(const SDL_Event& event, Application& app);
     void enterBackground(Application& app);
     void enterForeground(Application& app);
-    // Builds the frame and draws it unless it looks like the one on screen; true when drawn.
-    bool drawChangedFrame();
+    // The next frame is drawn whole (the window was exposed or resized); no drawer after a failed reopen.
+    void redrawWhole() {
+        if (drawer)
+            drawer->redrawWhole();
+    }
     void saveScreenshot();
     void recordFrame(double workEnd);
 };
@@ -88,7 +84,7 @@ bool SdlHost::Impl::createRenderer() {
         return false;
     renderer = output.surface() ? std::make_unique<SdlRenderer>(output.get(), output.surface())
                                 : std::make_unique<SdlRenderer>(output.get());
-    partial = std::make_unique<PartialRedraw>(*renderer, output.surface() != nullptr);
+    drawer = std::make_unique<ChangedFrameDrawer>(*renderer, output.surface() != nullptr);
     return true;
 }
 
@@ -96,17 +92,17 @@ bool SdlHost::Impl::createRenderer() {
 bool SdlHost::Impl::reopenWindowSurface() {
     if (!output.surface())
         return true;
-    partial.reset();
+    drawer.reset();
     renderer.reset();
     if (!output.reopenSurface())
         return false;
     renderer = std::make_unique<SdlRenderer>(output.get(), output.surface());
-    partial = std::make_unique<PartialRedraw>(*renderer, true);
+    drawer = std::make_unique<ChangedFrameDrawer>(*renderer, true);
     return true;
 }
 
 void SdlHost::Impl::close() {
-    partial.reset();
+    drawer.reset();
     renderer.reset();
     output.close();
     if (window)
@@ -125,7 +121,7 @@ void SdlHost::Impl::syncFrameSize() {
     director.setFrameSize(Size(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)));
     input.setPointScale(pointWidth > 0 ? static_cast<float>(pixelWidth) / pointWidth : 1,
                         pointHeight > 0 ? static_cast<float>(pixelHeight) / pointHeight : 1);
-    redraw = true;
+    redrawWhole();
 }
 
 void SdlHost::Impl::toggleFullscreen() {
@@ -164,7 +160,7 @@ void SdlHost::Impl::handleWindowEvent(const SDL_WindowEvent& event, Application&
             syncFrameSize();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-            redraw = true;
+            redrawWhole();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
@@ -174,7 +170,7 @@ void SdlHost::Impl::handleWindowEvent(const SDL_WindowEvent& event, Application&
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            redraw = true;
+            redrawWhole();
             enterForeground(app);
             break;
         default:
@@ -218,27 +214,6 @@ void SdlHost::Impl::saveScreenshot() {
     } else {
         screenshotFailed = true;
     }
-}
-
-bool SdlHost::Impl::drawChangedFrame() {
-    Director& director = Director::instance();
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(output.get(), &width, &height);
-    const Size outputSize(static_cast<float>(width), static_cast<float>(height));
-    director.drawFrame(frame, outputSize);
-    if (!redraw && frame.sameAs(shown))
-        return false;
-    const Director::FrameView view = director.getFrameView(outputSize);
-    renderer->setView(view.origin, view.pixelsPerUnit, height);
-    partial->draw(frame, shown, redraw);
-    redraw = false;
-    changedAreas.clear();
-    for (const Rect& a : partial->changedAreas()) {
-        changedAreas.push_back({static_cast<int>(a.minX()), static_cast<int>(a.minY()),
-                                static_cast<int>(a.size.width), static_cast<int>(a.size.height)});
-    }
-    std::swap(frame, shown);
-    return true;
 }
 
 void SdlHost::Impl::recordFrame(double workEnd) {
@@ -306,8 +281,8 @@ int SdlHost::run(Application& app) {
         host.steppedFrames += steps;
         const bool lastFrame = quitAt > 0 && host.steppedFrames >= quitAt;
         if (lastFrame || pacer.checkingVsync())
-            host.redraw = true;
-        if (!host.drawChangedFrame()) {
+            host.redrawWhole();
+        if (!host.drawer->draw(director)) {
             // Nothing changed on screen: wait for input or the next frame's time.
             const double wait = pacer.presentDeadline() - sdlSecondsNow();
             if (wait > 0)
@@ -323,7 +298,7 @@ int SdlHost::run(Application& app) {
                 host.output.finishDrawing();
             const double workEnd = sdlSecondsNow();
             const double handedOver = sleepUntil(pacer.handOverAt(workEnd));
-            host.output.present(host.changedAreas);
+            host.output.present(host.drawer->changedAreas());
             host.recordFrame(workEnd);
             pacer.presented(handedOver, sdlSecondsNow());
             if (host.output.vsync() && !pacer.vsyncHonoured()) {

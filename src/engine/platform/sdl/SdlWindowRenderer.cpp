@@ -84,12 +84,20 @@ void SdlWindowRenderer::finishDrawing() {
     glFinish_();
 }
 
-void SdlWindowRenderer::present(const std::vector<SDL_Rect>& areas) {
+void SdlWindowRenderer::present(const std::vector<Rect>& areas) {
     SDL_RenderPresent(renderer_);
-    if (surface_ && areas.empty())
+    if (!surface_)
+        return;
+    if (areas.empty()) {
         SDL_UpdateWindowSurface(window_);
-    else if (surface_)
-        SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
+        return;
+    }
+    std::vector<SDL_Rect> rects;
+    for (const Rect& a : areas) {
+        rects.push_back({static_cast<int>(a.minX()), static_cast<int>(a.minY()),
+                         static_cast<int>(a.size.width), static_cast<int>(a.size.height)});
+    }
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 const char* SdlWindowRenderer::name() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 #include <vector>
 
 struct SDL_Renderer;
@@ -44,8 +46,9 @@ public:
     // Has the GPU finish the frame's drawing now, so that a sleep before the present does not push the
     // drawing itself (Mesa's software GL draws at the swap) past the deadline.
     void finishDrawing();
-    // `areas`: the only parts of a software renderer's surface that changed (none: all of it).
-    void present(const std::vector<SDL_Rect>& areas = {});
+    // `areas`: the only parts (output pixels from the top-left, whole) of a software renderer's surface
+    // that changed (none: all of it).
+    void present(const std::vector<Rect>& areas = {});
     // SDL's name of the renderer ("opengl", "software", ...).
     const char* name() const;
 

@@ -5,6 +5,8 @@
 #include "engine/base/Settings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/sdl/ChangedFrameDrawer.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/web/WebStorage.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -19,23 +21,27 @@
 namespace engine {
 namespace {
 
-// More than this much time between two animation frames (a stalled tab, a debugger) is dropped.
-constexpr double MAX_CATCH_UP_SECONDS = 0.25;
-// An animation frame this close to the fixed interval counts as exactly one step, so the jitter of the
-// browser's frame clock neither skips a step nor doubles the next one.
-constexpr double FRAME_SNAP = 0.25;
-
 struct WebHost {
     Application& app;
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<ChangedFrameDrawer> drawer;
     SdlInput input;
+    FramePacer pacer;
     bool inBackground = false;
-    double lastTime = 0;
-    double pending = 0;
+    bool wasAnimating = true;
+    // What the page's window.deepfin.drawing() reports: animation frames run, frames drawn and the
+    // pixels they drew again.
+    long turns = 0;
+    long framesDrawn = 0;
+    double pixelsDrawn = 0;
 
-    explicit WebHost(Application& application) : app(application) {}
+    explicit WebHost(Application& application)
+        : app(application),
+          pacer(FramePacer::displayDriven(Director::instance().getAnimationInterval(), secondsNow())) {}
+
+    static double secondsNow() { return emscripten_get_now() / 1000.0; }
 
     bool open();
     void syncFrameSize();
@@ -44,7 +50,6 @@ struct WebHost {
     void saveEverything();
     void turn();
     void handleEvent(const SDL_Event& event);
-    void draw();
 };
 
 WebHost* runningHost = nullptr;
@@ -73,6 +78,8 @@ bool WebHost::open() {
         return false;
     }
     renderer = std::make_unique<SdlRenderer>(sdlRenderer);
+    // WebGL's drawing buffer is not kept between frames, so frames go through a canvas texture.
+    drawer = std::make_unique<ChangedFrameDrawer>(*renderer, false);
     syncFrameSize();
     return true;
 }
@@ -86,6 +93,8 @@ void WebHost::syncFrameSize() {
     Director::instance().setFrameSize(Size(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)));
     input.setPointScale(pointWidth > 0 ? static_cast<float>(pixelWidth) / pointWidth : 1,
                         pointHeight > 0 ? static_cast<float>(pixelHeight) / pointHeight : 1);
+    // A resized canvas starts out cleared.
+    drawer->redrawWhole();
 }
 
 void WebHost::saveEverything() {
@@ -106,8 +115,9 @@ void WebHost::enterForeground() {
     if (!inBackground)
         return;
     inBackground = false;
-    pending = 0;
-    lastTime = emscripten_get_now();
+    pacer.restart(secondsNow());
+    // The browser may have dropped the canvas's pixels while the page was hidden.
+    drawer->redrawWhole();
     Director::instance().startAnimation();
     app.applicationWillEnterForeground();
 }
@@ -123,42 +133,35 @@ void WebHost::handleEvent(const SDL_Event& event) {
     input.handle(event);
 }
 
-void WebHost::draw() {
-    Director& director = Director::instance();
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(sdlRenderer, &width, &height);
-    const Size output(static_cast<float>(width), static_cast<float>(height));
-    const Director::FrameView view = director.getFrameView(output);
-    renderer->setView(view.origin, view.pixelsPerUnit, height);
-    director.drawFrame(*renderer, output);
-    SDL_RenderPresent(sdlRenderer);
-}
-
 void WebHost::turn() {
+    bool hadEvents = false;
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
         handleEvent(event);
-
+        hadEvents = true;
+    }
     Director& director = Director::instance();
-    const double now = emscripten_get_now();
-    pending = std::min(pending + (now - lastTime) / 1000.0, MAX_CATCH_UP_SECONDS);
-    lastTime = now;
+    const double now = secondsNow();
     if (!director.isAnimating() || director.isEnding()) {
-        pending = 0;
+        wasAnimating = false;
         return;
     }
-    const double interval = director.getAnimationInterval();
-    if (pending > interval * (1 - FRAME_SNAP) && pending < interval * (1 + FRAME_SNAP))
-        pending = interval;
-    if (pending < interval)
-        return;
+    if (!wasAnimating)
+        pacer.restart(now);
+    wasAnimating = true;
+    ++turns;
     // A replay watched faster steps more frames per interval, each of the same dt.
-    while (pending >= interval) {
-        for (int i = 0; i < director.getFramesPerStep(); ++i)
-            director.stepFrame(static_cast<float>(interval));
-        pending -= interval;
+    const int steps = pacer.stepsDue(now) * director.getFramesPerStep();
+    for (int i = 0; i < steps; ++i)
+        director.stepFrame(static_cast<float>(director.getAnimationInterval()));
+    // Without a step or an event nothing can have changed. An animation frame that draws nothing leaves
+    // the canvas showing what it showed.
+    if ((steps > 0 || hadEvents) && drawer->draw(director)) {
+        SDL_RenderPresent(sdlRenderer);
+        ++framesDrawn;
+        for (const Rect& a : drawer->changedAreas())
+            pixelsDrawn += a.size.width * a.size.height;
     }
-    draw();
 }
 
 EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void* host) {
@@ -193,7 +196,9 @@ int startWebHost(Application& app) {
             syncWebStorage();
     });
     emscripten_set_visibilitychange_callback(host, EM_FALSE, visibilityChanged);
-    host->lastTime = emscripten_get_now();
+    // The application has set its interval now.
+    host->pacer =
+        FramePacer::displayDriven(Director::instance().getAnimationInterval(), WebHost::secondsNow());
     emscripten_set_main_loop_arg(runTurn, host, 0, EM_FALSE);
     return 0;
 }
@@ -204,4 +209,15 @@ int startWebHost(Application& app) {
 extern "C" EMSCRIPTEN_KEEPALIVE void deepfin_page_hidden() {
     if (engine::runningHost)
         engine::runningHost->saveEverything();
+}
+
+// The page's window.deepfin.drawing(): animation frames the game ran, frames it drew and the canvas pixels
+// those drew again, as JSON.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* deepfin_drawing() {
+    static std::string counts;
+    const engine::WebHost* host = engine::runningHost;
+    counts = "{\"turns\":" + std::to_string(host ? host->turns : 0) +
+             ",\"drawn\":" + std::to_string(host ? host->framesDrawn : 0) +
+             ",\"pixels\":" + std::to_string(static_cast<long long>(host ? host->pixelsDrawn : 0)) + "}";
+    return counts.c_str();
 }

@@ -6,10 +6,12 @@ class Application;
 
 // The browser host. Opens the page's canvas (#canvas) at the page's CSS size and device pixel ratio with
 // SDL's GLES2 renderer (WebGL), launches `app`, and hands the loop to the browser: one turn per animation
-// frame steps the Director's fixed interval for the time that has passed (clamped after a stall; each
-// interval steps Director::getFramesPerStep frames, more than one while a replay is watched faster), turns
-// SDL input into engine events (SdlInput) and draws when a step was made. A resize or rotation of the
-// page resizes the canvas and the Director's frame size.
+// frame turns SDL input into engine events (SdlInput), steps the Director's fixed interval as the window
+// does (FramePacer::displayDriven: the game's rate at any refresh, a stall dropped rather than caught up;
+// each step is Director::getFramesPerStep frames, more than one while a replay is watched faster) and,
+// after a step or an event, draws only what changed (ChangedFrameDrawer, through a canvas texture). A
+// turn that draws nothing leaves the canvas showing what it showed. A resize or rotation of the page
+// resizes the canvas and the Director's frame size.
 //
 // Every completed save (FileWriter) writes the data directory back to IndexedDB.
 //
