@@ -1,12 +1,15 @@
 // The browser test of the web build (scripts/test runs it after scripts/web --no-serve): headless
 // Chromium at a phone's 844 x 390 CSS pixels and pixel ratio 3, and at 1280 x 720 and ratio 1, each with
-// a fresh profile. It loads the page, taps through to the game, draws the tutorial's V, M and W with
+// a fresh profile. It loads the page, checks that the settled menu redraws little, taps through to the game, draws the tutorial's V, M and W with
 // touch events and checks that each shark loses its symbol, fires a bomb once the game runs, turns the
-// device to portrait and back, goes home from the pause popup, then reloads (the phone also closes the
+// device to portrait and back, pauses (the paused game draws nothing, and a whole redraw after a spell in
+// the background or a turn of the device changes no pixel), goes home from the pause popup,
+// then reloads (the phone also closes the
 // tab and comes back offline) and checks that coins, bombs, best score and the tutorial flag survived.
 // The phone then watches a game recorded by the native build through ?replay= (see replays.mjs) and the
 // tablet watches its own last game from the records screen. Any console error fails it.
-import { launchBrowser, openPage, serveSite, sleep, startGame, stroke, tap, toPage, waitForState } from "./browser.mjs";
+import { differingPixels, drawingOver, launchBrowser, openPage, serveSite, sleep, startGame, stroke, tap, toPage,
+         waitForState } from "./browser.mjs";
 import { leaveTheGame, recordNatively, removeNativeReplay, watchLastFromRecords, watchNativeReplay } from "./replays.mjs";
 
 const ONLY = process.env.DEEPFIN_BROWSER_DEVICE;
@@ -89,6 +92,73 @@ async function turnDevice(page, device) {
                      "the landscape frame again", 5000);
 }
 
+function percent(share) {
+  return `${(share * 100).toFixed(1)} %`;
+}
+
+// The settled menu draws only its ambience again: a small share of the canvas per animation frame.
+async function menuDrawsLittle(page, device) {
+  await waitForState(page, (s) => s.screen === "menu", "the menu");
+  await sleep(1500);
+  const menu = await drawingOver(page, 2000);
+  console.log(`browser test: ${device.name}: the menu drew ${menu.drawn} of ${menu.turns} animation frames, ` +
+              `${percent(menu.share)} of the canvas per frame`);
+  check(menu.turns > 10, `only ${menu.turns} animation frames ran on the menu in 2 s`);
+  check(menu.share < 0.25, `the menu redrew ${percent(menu.share)} of the canvas per animation frame`);
+}
+
+async function pageVisibility(page, state) {
+  await page.waitForFunction((s) => document.visibilityState === s, { timeout: 10000 }, state);
+}
+
+// Another tab in front for a while, then this page again.
+async function spellInTheBackground(page) {
+  const other = await page.browser().newPage();
+  await other.bringToFront();
+  await pageVisibility(page, "hidden");
+  await sleep(500);
+  await page.bringToFront();
+  await other.close();
+  await pageVisibility(page, "visible");
+  await sleep(1000);
+}
+
+// The pause popup holds the game still: no frame is drawn while it is open. Coming back from the
+// background draws the canvas whole: it shows the pixels the frames drawn in parts left. Turning the
+// device there and back lays the game out again (the diver's swing restarts) and leaves nothing that a
+// whole redraw changes.
+async function pausedGameIsStill(page, device) {
+  await page.keyboard.press("Escape");
+  await waitForState(page, (s) => s.home, "the pause popup", 10000);
+  await sleep(1500);  // the popup slides in
+  const still = await drawingOver(page, 2000);
+  check(still.turns > 10 && still.drawn === 0,
+        `the paused game drew ${still.drawn} of ${still.turns} animation frames`);
+  const shown = await page.screenshot();
+  await shoot(page, device, "paused");
+  await spellInTheBackground(page);
+  const back = differingPixels(shown, await page.screenshot());
+  check(back === 0, `${back} pixels of the paused game differ after a spell in the background`);
+
+  const landscape = { width: device.width, height: device.height, deviceScaleFactor: device.ratio,
+                      isMobile: device.touch, hasTouch: device.touch, isLandscape: true };
+  await page.setViewport({ ...landscape, width: device.height, height: device.width, isLandscape: false });
+  await waitForState(page, (s) => s.frame[0] === device.height * device.ratio, "the paused portrait frame", 5000);
+  await sleep(500);
+  await page.setViewport(landscape);
+  await waitForState(page, (s) => s.frame[0] === device.width * device.ratio, "the paused landscape frame", 5000);
+  await sleep(1000);
+  const turned = await page.screenshot();
+  await shoot(page, device, "paused-turned");
+  const afterTurn = await drawingOver(page, 1000);
+  check(afterTurn.drawn === 0, `the paused game drew ${afterTurn.drawn} frames after turning the device`);
+  await spellInTheBackground(page);
+  const redrawn = differingPixels(turned, await page.screenshot());
+  check(redrawn === 0, `${redrawn} pixels of the turned paused game differ from a whole redraw`);
+  console.log(`browser test: ${device.name}: the paused game drew nothing in ${still.turns} animation frames; ` +
+              "a whole redraw after the background and after a turn of the device changed no pixel");
+}
+
 async function savedPlayer(page) {
   const state = await waitForState(page, (s) => s.screen === "menu", "the menu after loading");
   return state.player;
@@ -106,9 +176,11 @@ async function runDevice(browser, url, device, native) {
   let page = await openPage(browser, device, problems);
   await page.goto(url);
   await startGame(page);
+  await menuDrawsLittle(page, device);
   await playTutorial(page, device);
   await fireBomb(page, device);
   await turnDevice(page, device);
+  await pausedGameIsStill(page, device);
   await leaveTheGame(page, device);
   const expected = (await waitForState(page, () => true, "the state")).player;
   check(expected.tutorialSeen, "the tutorial flag is set once the tutorial ran");

@@ -6,6 +6,7 @@ import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { execFileSync } from "node:child_process";
+import { inflateSync } from "node:zlib";
 import puppeteer from "puppeteer-core";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -123,6 +124,74 @@ export async function stroke(page, points) {
   }
   await touch("touchEnd", points[points.length - 1]);
   await client.detach();
+}
+
+// What the game's frame loop did over `ms` milliseconds: animation frames run, frames drawn and the share
+// of the canvas drawn again per animation frame (window.deepfin.drawing()).
+export async function drawingOver(page, ms) {
+  const counts = () => page.evaluate(() => ({ ...window.deepfin.drawing(), frame: window.deepfin.state().frame }));
+  const before = await counts();
+  await sleep(ms);
+  const after = await counts();
+  const turns = after.turns - before.turns;
+  const drawn = after.drawn - before.drawn;
+  const share = turns > 0 ? (after.pixels - before.pixels) / (turns * after.frame[0] * after.frame[1]) : 0;
+  return { turns, drawn, share };
+}
+
+// The pixels of a PNG (8-bit RGB or RGBA, not interlaced, as Chromium's screenshots are) as
+// { width, height, channels, pixels }.
+export function decodePng(png) {
+  let at = 8;
+  let width = 0, height = 0, channels = 0;
+  const data = [];
+  while (at < png.length) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString("ascii", at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + length);
+    if (type === "IHDR") {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      channels = { 2: 3, 6: 4 }[body[9]];
+      if (!(body[8] === 8 && channels && body[12] === 0)) throw new Error("a screenshot of 8-bit RGB(A), not interlaced");
+    } else if (type === "IDAT") {
+      data.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; ++x) {
+      const value = raw[y * (stride + 1) + 1 + x];
+      const left = x >= channels ? pixels[y * stride + x - channels] : 0;
+      const up = y > 0 ? pixels[(y - 1) * stride + x] : 0;
+      const upLeft = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
+      const paeth = () => {
+        const p = left + up - upLeft;
+        const [a, b, c] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - upLeft)];
+        return a <= b && a <= c ? left : b <= c ? up : upLeft;
+      };
+      const predicted = [0, left, up, (left + up) >> 1, paeth()][filter];
+      pixels[y * stride + x] = (value + predicted) & 0xff;
+    }
+  }
+  return { width, height, channels, pixels };
+}
+
+// The pixels that differ between two PNG screenshots; every pixel when their sizes differ.
+export function differingPixels(first, second) {
+  const [a, b] = [decodePng(first), decodePng(second)];
+  if (a.width !== b.width || a.height !== b.height || a.channels !== b.channels)
+    return Math.max(a.width * a.height, b.width * b.height);
+  let differing = 0;
+  for (let i = 0; i < a.pixels.length; i += a.channels) {
+    if (a.pixels[i] !== b.pixels[i] || a.pixels[i + 1] !== b.pixels[i + 1] || a.pixels[i + 2] !== b.pixels[i + 2])
+      ++differing;
+  }
+  return differing;
 }
 
 export async function tap(page, point) {

@@ -7,8 +7,7 @@ import { execFileSync } from "node:child_process";
 import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { inflateSync } from "node:zlib";
-import { root, siteDirectory, sleep, tap, toPage, waitForState } from "./browser.mjs";
+import { decodePng, root, siteDirectory, sleep, tap, toPage, waitForState } from "./browser.mjs";
 
 const SITE_REPLAY = "native-test.dfreplay";
 
@@ -42,48 +41,6 @@ export function recordNatively({ seed, seconds }) {
 
 export function removeNativeReplay() {
   rmSync(join(siteDirectory(), SITE_REPLAY), { force: true });
-}
-
-// The pixels of a PNG (8-bit RGB or RGBA, not interlaced, as Chromium's screenshots are) as
-// { width, height, channels, pixels }.
-function decodePng(png) {
-  let at = 8;
-  let width = 0, height = 0, channels = 0;
-  const data = [];
-  while (at < png.length) {
-    const length = png.readUInt32BE(at);
-    const type = png.toString("ascii", at + 4, at + 8);
-    const body = png.subarray(at + 8, at + 8 + length);
-    if (type === "IHDR") {
-      width = body.readUInt32BE(0);
-      height = body.readUInt32BE(4);
-      channels = { 2: 3, 6: 4 }[body[9]];
-      check(body[8] === 8 && channels && body[12] === 0, "a screenshot of 8-bit RGB(A), not interlaced");
-    } else if (type === "IDAT") {
-      data.push(body);
-    }
-    at += 12 + length;
-  }
-  const raw = inflateSync(Buffer.concat(data));
-  const stride = width * channels;
-  const pixels = Buffer.alloc(stride * height);
-  for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (stride + 1)];
-    for (let x = 0; x < stride; ++x) {
-      const value = raw[y * (stride + 1) + 1 + x];
-      const left = x >= channels ? pixels[y * stride + x - channels] : 0;
-      const up = y > 0 ? pixels[(y - 1) * stride + x] : 0;
-      const upLeft = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
-      const paeth = () => {
-        const p = left + up - upLeft;
-        const [a, b, c] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - upLeft)];
-        return a <= b && a <= c ? left : b <= c ? up : upLeft;
-      };
-      const predicted = [0, left, up, (left + up) >> 1, paeth()][filter];
-      pixels[y * stride + x] = (value + predicted) & 0xff;
-    }
-  }
-  return { width, height, channels, pixels };
 }
 
 // The bars left and right of the held frame (CSS pixels, a few pixels in from the picture's edge) hold
@@ -133,7 +90,8 @@ export async function watchNativeReplay(page, device, native, samePlayer, expect
 
 // Ends the game in progress by the pause popup's home button, which keeps its replay.
 export async function leaveTheGame(page, device) {
-  await page.keyboard.press("Escape");
+  const open = await waitForState(page, () => true, "the state");
+  if (!open.home) await page.keyboard.press("Escape");
   await waitForState(page, (s) => s.home, "the pause popup", 10000);
   await sleep(1000);  // the popup slides in
   const paused = await waitForState(page, (s) => s.home, "the pause popup's home button", 10000);
