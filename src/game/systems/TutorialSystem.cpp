@@ -31,7 +31,7 @@ void TutorialSystem::start() {
     session.freeze();
     auto loaded = engine::loadSceneDocument(TUTORIAL_FILE);
     document = engine::WeakRef<engine::Node>(loaded);
-    stage.addChild(loaded, DOCUMENT_Z, DOCUMENT_NAME);
+    stage.addChild(loaded, DOCUMENT_Z);
 
     auto steps = engine::loadTimeline(TUTORIAL_FILE);
     timeline = engine::WeakRef<engine::Timeline>(steps);

@@ -21,8 +21,6 @@ namespace com::kolta::deepfin {
 class TutorialSystem {
 public:
     static constexpr int STEP_COUNT = 3;
-    // Name of the tutorial document among the stage's children.
-    static constexpr const char* DOCUMENT_NAME = "tagTutorial";
 
     // `showCountdown` shows the countdown over the stage when the last step is done; the tutorial's
     // sharks play their effects with `sound`.

@@ -144,8 +144,9 @@ TEST_F(TutorialTest, TheCountdownShowsThreeTwoOneStartASecondEachThenLeaves) {
 
 TEST_F(TutorialTest, RemovingTheDocumentEarlyLeavesTheTutorialRunningWithoutIt) {
     // The document and its timeline belong to the layer; the tutorial only watches them.
-    engine::Node* document = game->getChildByName(com::kolta::deepfin::TutorialSystem::DOCUMENT_NAME);
+    engine::Node* document = game->tutorial().documentNode();
     ASSERT_NE(document, nullptr);
+    ASSERT_EQ(document->getParent(), game);
     document->removeFromParent();
     EXPECT_FALSE(game->tutorial().isShowing());
     game->onResize();
