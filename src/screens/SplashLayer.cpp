@@ -37,9 +37,9 @@ bool SplashLayer::init() {
     }
     layout();
     loadResources(context.player);
-    // The menu follows at the first frame the sheets are in: the first frame when they were loaded here
-    // (headless runs and tests), a later one when they are still being decoded behind the splash (a
-    // window, which shows the splash meanwhile).
+    // The menu follows at the first frame the pictures are in: the first frame when they were loaded
+    // here (headless runs and tests), a later one when they are still being decoded behind the splash (a
+    // window, which shows the splash meanwhile rather than stall in building the menu).
     schedule(
         [this](float) {
             if (!engine::SpriteFrameCache::instance().installPreloaded())

@@ -9,7 +9,7 @@
 namespace com::kolta::deepfin {
 
 // The first screen: the splash picture over the whole visible area while the sprite sheets and the player
-// data load, then a 0.5 s fade to the main menu, started at the layer's first frame with every sheet in
+// data load, then a 0.5 s fade to the main menu, started at the layer's first frame with every picture in
 // (see loadResources). Reports the screen "Splash Screen". The splash picture leaves the texture cache when
 // the layer exits.
 class SplashLayer : public engine::Layer {

@@ -85,7 +85,7 @@ TEST_F(SplashLayerTest, FadesToTheMenuInHalfASecondFromTheFirstFrame) {
     EXPECT_FALSE(engine::TextureCache::instance().getTextureForKey("img_bg_splash.png"));
 }
 
-TEST_F(SplashLayerTest, InAWindowTheSplashStaysWhileTheSheetsDecodeAndFadesAtTheFirstFrameTheyAreIn) {
+TEST_F(SplashLayerTest, InAWindowTheSplashStaysWhileThePicturesDecodeAndFadesAtTheFirstFrameTheyAreIn) {
     HeldDecodes held(true);
     engine::Director& director = engine::Director::instance();
 
@@ -121,7 +121,6 @@ TEST_F(SplashLayerTest, AGameAskedForBeforeThePicturesAreDecodedDrawsEachFromIts
         EXPECT_FALSE(frames.getSpriteFrameByName(file)) << file << " drawn from its own file";
     });
     EXPECT_GT(sprites, 10);
-    EXPECT_TRUE(frames.installPreloaded());
 }
 
 }  // namespace

@@ -109,14 +109,14 @@ void SpriteFrameCache::startPreloadingSearchPathPictures() {
 }
 
 bool SpriteFrameCache::installPreloaded() {
-    TextureCache::instance().installDecoded();
+    const size_t underWay = TextureCache::instance().installDecoded();
     for (size_t i = 0; i < pending_.size();) {
         if (TextureCache::instance().decoding(pending_[i].textureName))
             ++i;
         else
             installSheet(i);
     }
-    return pending_.empty();
+    return underWay == 0 && pending_.empty();
 }
 
 size_t SpriteFrameCache::preloadSearchPathPictures() {

@@ -36,8 +36,7 @@ public:
     // installPreloaded() or at the first lookup of one of their names (which waits for that file alone),
     // so no lookup ever misses a picture still being decoded. Files already under way are left to run.
     void startPreloadingSearchPathPictures();
-    // Adds the sheets and pictures whose decodes finished; true when no sheet is still under way (single
-    // pictures may still be: a lookup waits for them).
+    // Adds the sheets and pictures whose decodes finished; true when none is still under way.
     bool installPreloaded();
     // Whether the screens load the pictures in the background (a window: its frames go on meanwhile)
     // rather than wait for them where they are first needed (headless runs and tests, whose frames must

@@ -218,6 +218,7 @@ TEST_F(SpriteSheetTest, ABrokenOrMissingSheetPictureIsOneLineAndItsFramesComeFro
 
         SpriteFrameCache::instance().startPreloadingSearchPathPictures();
         Ref<Sprite> fish = Sprite::create("fish_1.png");
+        EXPECT_TRUE(Sprite::create("single.png"));
         EXPECT_TRUE(SpriteFrameCache::instance().installPreloaded());
 
         ASSERT_NE(fish, nullptr);
