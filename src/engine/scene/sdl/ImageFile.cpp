@@ -34,6 +34,8 @@ std::optional<RgbaImage> loadImageFile(const std::string& path) {
 }
 
 void initImageDecoding() {
+    // SDL fills its table of functions at its first call and SDL_image readies its decoders at theirs.
+    SDL_ClearError();
     IMG_Init(IMG_INIT_PNG);
 }
 
