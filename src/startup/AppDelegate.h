@@ -18,10 +18,10 @@ class AutoPlayer;
 
 // The game's application object: the host calls it when launching has finished and when the game goes
 // to the background or comes back. It launches as its launch options say (seed, recognizer, computer
-// player). Every game is recorded as a
-// replay into the data directory, unless the launch watches one. It owns what the scenes use and the one
-// context over it (see context/GameContext.h), built at the launch, and the replay session and in-app
-// watch the context's routes lead to; it must outlive every scene.
+// player). Every game is recorded as a replay into the data directory, unless the launch watches one.
+// It owns what the scenes use and the one context over it (see context/GameContext.h), built at the
+// launch, the replay session and in-app watch the context's routes lead to, and the computer player;
+// it must outlive every scene.
 class AppDelegate : public engine::Application {
 public:
     // Launches as `options` say and talks to `services` (the desktop stand-ins unless the maker brings
