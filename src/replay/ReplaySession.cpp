@@ -6,7 +6,6 @@
 #include "game/layer/GameLayer.h"
 #include "replay/ReplayPlayerData.h"
 #include "replay/ReplayRecorder.h"
-#include "services/ServiceHold.h"
 
 namespace com::kolta::deepfin {
 
@@ -56,7 +55,8 @@ void ReplaySession::startWatching(GameContext& context, Replay replay, ReplayPla
         recording_->recorder.finish();
         recording_->recorder.detach();
     }
-    com::kolta::holdSharing(true);
+    sharingHeld_ = &context.services.holds;
+    sharingHeld_->sharing = true;
     watching_ = engine::makeRef<ReplayPlayer>(context, std::move(replay), std::move(finished));
     gameStartingStep_ = [this] { watching_->gameStarting(); };
     watching_->start();
@@ -69,7 +69,8 @@ void ReplaySession::stopWatching() {
     const engine::Ref<ReplayPlayer> ending = std::move(watching_);
     gameStartingStep_ = nullptr;
     engine::Director::instance().releaseFrameSize();
-    com::kolta::holdSharing(false);
+    sharingHeld_->sharing = false;
+    sharingHeld_ = nullptr;
     if (recording_)
         recordGames();
 }

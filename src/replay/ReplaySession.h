@@ -3,6 +3,7 @@
 #include "replay/Replay.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayStore.h"
+#include "services/ServiceHold.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,8 +33,8 @@ public:
     void startRecording(GameContext& context, uint32_t launchSeed, const std::string& dataDirectory);
     // Watching: plays `replay` (see ReplayPlayer) in games built with `context`, in place of the running
     // scene or as the first scene. A recording in progress is held meanwhile (the watched game is not
-    // recorded) and sharing is held (services/ServiceHold.h): a watched game posts nothing in the
-    // viewer's name.
+    // recorded) and the context's services hold sharing (services/ServiceHold.h): a watched game posts
+    // nothing in the viewer's name.
     void startWatching(GameContext& context, Replay replay, ReplayPlayer::Finished finished);
     // Ends the watch (the finished callback may call it): the frame size is released, sharing is free
     // again and a held recording goes on with the next game. Nothing when no watch runs.
@@ -63,6 +64,8 @@ private:
 
     std::unique_ptr<Recording> recording_;
     engine::Ref<ReplayPlayer> watching_;
+    // The holds of the watched games' services, released when the watch ends.
+    ServiceHolds* sharingHeld_ = nullptr;
     std::function<void()> gameStartingStep_;
 };
 

@@ -1,7 +1,5 @@
 #include "services/GAHelper.h"
 
-#include "services/ServiceHold.h"
-
 #include <utility>
 
 namespace com::kolta {
@@ -15,13 +13,13 @@ void GAHelper::startSession() {
 }
 
 void GAHelper::logScreen(std::string name) {
-    if (isAnalyticsMuted())
+    if (services_.holds.analytics)
         return;
     services_.analytics->logScreen(std::move(name));
 }
 
 void GAHelper::logEvent(std::string category, std::string action, std::string label, int value) {
-    if (isAnalyticsMuted())
+    if (services_.holds.analytics)
         return;
     services_.analytics->logEvent(std::move(category), std::move(action), std::move(label), value);
 }

@@ -3,6 +3,7 @@
 #include "services/AdNetwork.h"
 #include "services/Analytics.h"
 #include "services/Facebook.h"
+#include "services/ServiceHold.h"
 #include "services/SocialKit.h"
 
 #include <memory>
@@ -22,6 +23,8 @@ struct PlatformServices {
     std::unique_ptr<Facebook> facebook;
     std::unique_ptr<SocialKit> social;
     std::unique_ptr<AnalyticsService> analytics;
+    // What is held back from them while a recorded game is watched.
+    ServiceHolds holds;
 };
 
 }  // namespace com::kolta

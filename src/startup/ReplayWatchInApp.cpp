@@ -9,7 +9,6 @@
 #include "engine/platform/Transition.h"
 #include "replay/ReplayCodec.h"
 #include "replay/ReplaySession.h"
-#include "services/ServiceHold.h"
 #include "startup/ReplayWatch.h"
 
 #include <filesystem>
@@ -70,7 +69,7 @@ void ReplayWatchInApp::restorePlayer(const InProgress& watch) {
     watch.context->recognizer.usePersonalTemplates();
     std::error_code error;
     fs::remove_all(watch.scratchDirectory, error);
-    com::kolta::muteAnalytics(false);
+    watch.context->services.holds.analytics = false;
 }
 
 void ReplayWatchInApp::comeBack() {
@@ -116,7 +115,7 @@ bool ReplayWatchInApp::watch(GameContext& context, const std::string& path,
     watch.context = &context;
     watch.afterwards = std::move(afterwards);
     watch.recognitionMethod = context.recognizer.method();
-    com::kolta::muteAnalytics(true);
+    context.services.holds.analytics = true;
     engine::setDataDirectory(scratch);
     reloadPlayerData(context);
     replays_.startWatching(context, std::move(*replay), [this](const GameSummary& played, bool toTheEnd) {

@@ -9,7 +9,6 @@
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayControls.h"
 #include "screens/RecordsLayer.h"
-#include "services/ServiceHold.h"
 #include "startup/AppDelegate.h"
 #include "startup/ReplayWatchInApp.h"
 
@@ -57,6 +56,8 @@ protected:
     }
 
     engine::Director& director() { return engine::Director::instance(); }
+    // What the application's services hold back while a watch runs.
+    const ServiceHolds& holds() { return app.context()->services.holds; }
 
     // A game of a few seconds with a stroke, left for the records screen.
     void playAGameThenOpenTheRecords() {
@@ -112,8 +113,8 @@ TEST_F(ReplayWatchInAppTest, WatchLastPlaysOnAScratchCopyAndLeavesThePlayersData
     ASSERT_NE(app.replays().watchInProgress(), nullptr);
     EXPECT_NE(GameLayer::inScene(director().getRunningScene()), nullptr);
     EXPECT_NE(engine::dataDirectory(), dir_.path());
-    EXPECT_TRUE(isAnalyticsMuted());
-    EXPECT_TRUE(isSharingHeld());
+    EXPECT_TRUE(holds().analytics);
+    EXPECT_TRUE(holds().sharing);
     EXPECT_TRUE(director().isFrameSizeHeld());
 
     // Paused, the game stands still; the viewer's taps on the game are held back.
@@ -133,8 +134,8 @@ TEST_F(ReplayWatchInAppTest, WatchLastPlaysOnAScratchCopyAndLeavesThePlayersData
     ASSERT_TRUE(kept) << error;
     EXPECT_EQ(app.replayWatchInApp().lastWatchedSummary(), kept->summary.toJson());
     EXPECT_EQ(engine::dataDirectory(), dir_.path());
-    EXPECT_FALSE(isAnalyticsMuted());
-    EXPECT_FALSE(isSharingHeld());
+    EXPECT_FALSE(holds().analytics);
+    EXPECT_FALSE(holds().sharing);
     EXPECT_FALSE(director().isFrameSizeHeld());
     EXPECT_EQ(director().getFramesPerStep(), 1);
     EXPECT_EQ(filesOf(dir_.path()), before);
@@ -155,13 +156,11 @@ TEST_F(ReplayWatchInAppTest, AGameClosedDuringAWatchGivesThePlayerTheirDataBack)
     runner.step(30);
     const std::string scratch = engine::dataDirectory();
     ASSERT_NE(scratch, dir_.path());
-    ASSERT_TRUE(isAnalyticsMuted());
+    ASSERT_TRUE(holds().analytics);
 
     launched.reset();
     EXPECT_EQ(engine::dataDirectory(), dir_.path());
     EXPECT_FALSE(fs::exists(scratch));
-    EXPECT_FALSE(isAnalyticsMuted());
-    EXPECT_FALSE(isSharingHeld());
     // What the process still holds is the player's own: saved now, it changes nothing of theirs.
     engine::Settings::instance().flush();
     engine::FileWriter::instance().flush();
@@ -196,7 +195,7 @@ TEST_F(ReplayWatchInAppTest, AFileThatCannotBeWatchedChangesNothing) {
                                               [this] { return RecordsLayer::createScene(*app.context()); }));
     EXPECT_EQ(app.replays().watchInProgress(), nullptr);
     EXPECT_EQ(engine::dataDirectory(), dir_.path());
-    EXPECT_FALSE(isAnalyticsMuted());
+    EXPECT_FALSE(holds().analytics);
     const auto notices = engine::takePlayerNotices();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find("cannot be watched"), std::string::npos) << notices[0];

@@ -6,7 +6,6 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "services/GAHelper.h"
-#include "services/ServiceHold.h"
 #include "services/SocialKitEvents.h"
 
 namespace com::kolta::deepfin {
@@ -106,7 +105,7 @@ bool ShareFlow::pressShareButton(const char* label) {
     context.analytics.logButtonEvent(label, 0);
     context.sound.playEffect("sounds/button.wav");
     // A recorded game that is watched must not log in or post in the viewer's name.
-    if (isSharingHeld()) {
+    if (context.services.holds.sharing) {
         engine::postPlayerNotice("Sharing is off while a recorded game is watched");
         return false;
     }

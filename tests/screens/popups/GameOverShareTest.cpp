@@ -2,7 +2,6 @@
 #include "engine/base/PlayerNotice.h"
 #include "engine/platform/Director.h"
 #include "screens/popups/SharingReward.h"
-#include "services/ServiceHold.h"
 #include "services/SocialKitEvents.h"
 
 #include <memory>
@@ -140,7 +139,7 @@ TEST_F(GameOverShareTest, WhileSharingIsHeldATapSaysSharingIsOffAndReachesNoServ
     context().services.social = std::make_unique<RecordingSocialKit>(stories);
     openWith(5, 50, 100);
     engine::takePlayerNotices();
-    com::kolta::holdSharing(true);
+    context().services.holds.sharing = true;
     for (SocialProvider provider : {SocialProvider::None, SocialProvider::Twitter, SocialProvider::Google}) {
         SCOPED_TRACE(static_cast<int>(provider));
         clearSounds();
@@ -153,7 +152,7 @@ TEST_F(GameOverShareTest, WhileSharingIsHeldATapSaysSharingIsOffAndReachesNoServ
         EXPECT_EQ(engine::takePlayerNotices(),
                   std::vector<std::string>{"Sharing is off while a recorded game is watched"});
     }
-    com::kolta::holdSharing(false);
+    context().services.holds.sharing = false;
     EXPECT_TRUE(stories.empty());
     EXPECT_EQ(data().totalCoin, 100);
     EXPECT_TRUE(analyticsHas("event", "GameOverScene:Twitter"));
