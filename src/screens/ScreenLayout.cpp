@@ -1,7 +1,6 @@
 #include "screens/ScreenLayout.h"
 
 #include "engine/base/VisibleArea.h"
-#include "engine/platform/Director.h"
 
 namespace com::kolta::deepfin {
 namespace {
@@ -17,9 +16,8 @@ engine::Vec2 visibleAreaScale() {
 }
 
 void fillVisibleArea(engine::Node& node) {
-    const engine::Director& director = engine::Director::instance();
-    const engine::Size visible = director.getVisibleSize();
-    const engine::Vec2 origin = director.getVisibleOrigin();
+    const engine::Size visible = engine::visibleSize();
+    const engine::Vec2 origin = engine::visibleOrigin();
     node.setPosition(origin.x + visible.width * 0.5f, origin.y + visible.height * 0.5f);
     const engine::Vec2 scale = visibleAreaScale();
     node.setScaleX(scale.x);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -57,10 +58,11 @@ public:
     }
     Ref(const Ref& o) : Ref(o.p_) {}
     Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
-    template <typename U>
+    // Converts only up the class tree (Ref<Sprite> to Ref<Node>); a downcast is written out by the caller.
+    template <std::derived_from<T> U>
     Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
-    template <typename U>
-    Ref(Ref<U>&& o) noexcept : p_(static_cast<T*>(o.detach())) {}
+    template <std::derived_from<T> U>
+    Ref(Ref<U>&& o) noexcept : p_(o.detach()) {}
     ~Ref() {
         if (p_)
             p_->release();

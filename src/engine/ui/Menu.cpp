@@ -1,6 +1,6 @@
 #include "engine/ui/Menu.h"
 
-#include "engine/platform/Director.h"
+#include "engine/base/VisibleArea.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/TouchForwarding.h"
 
@@ -13,9 +13,8 @@ Ref<Menu> Menu::create(std::vector<Ref<MenuItem>> items) {
 bool Menu::init(std::vector<Ref<MenuItem>> items) {
     if (!Layer::init())
         return false;
-    const Director& director = Director::instance();
-    const Size visible = director.getVisibleSize();
-    const Vec2 origin = director.getVisibleOrigin();
+    const Size visible = visibleSize();
+    const Vec2 origin = visibleOrigin();
     setAnchorPoint({0, 0});
     setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
     for (Ref<MenuItem>& item : items) {

@@ -12,6 +12,8 @@ namespace engine {
 // the process. Needs no display. Font names are resolved through FileLookup.
 class FontCache {
 public:
+    // One per process, on purpose: it is SDL_ttf's only user, starting the library before the first font
+    // and shutting it down after the last, and every label of the one renderer shares its open fonts.
     static FontCache& instance();
 
     // The font, or null after one log line naming the file when it is missing or unreadable.
