@@ -1,3 +1,4 @@
+#include "data/GameData.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -6,8 +7,10 @@
 #include "screens/shop/ShopParts.h"
 #include "services/GAHelper.h"
 
+#include <algorithm>
+
 // The weapons tab: each row's owned count, quantity stepper, price and buy button. The labels are the
-// row's state: every handler reads the quantity and price back from them.
+// row's state: every handler reads the quantity back from them; prices are the catalogue's.
 
 namespace com::kolta::deepfin {
 
@@ -70,10 +73,13 @@ void ShopLayer::btnBuyCallback(int index) {
         return;
     context.analytics.logButtonEvent(
         std::string("Shop Screen:Weapon Tab:Buy Weapon ") + BOMB_CATALOGUE[index].shopEventName, 0);
-    const int cost = readNumber(findText(row, "lb_coin"));
     const BombKind kind = BOMB_CATALOGUE[index].kind;
-    // The purchase adds to the stock the player holds; the row's labels only show it.
-    if (!context.player.buyBombs(kind, readNumber(findText(row, "lb_count")), cost))
+    // The cost comes from the catalogue, never from the row's price label: a document without that
+    // label read as a cost of 0. Counted in 64 bits and capped above any balance, so no quantity
+    // overflows into a small cost. The purchase adds to the stock the player holds.
+    const int quantity = readNumber(findText(row, "lb_count"));
+    const long long cost = static_cast<long long>(BOMB_CATALOGUE[index].price) * quantity;
+    if (!context.player.buyBombs(kind, quantity, static_cast<int>(std::min(cost, MAX_STORED_COUNT + 1LL))))
         return;
     showNumber(findText(row, "lb_counted"), context.player.bombs(kind));
     showNumber(getBalanceText(), context.player.coins());

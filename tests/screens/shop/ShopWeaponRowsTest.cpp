@@ -1,6 +1,7 @@
 #include "ShopFixture.h"
 #include "context/TestContext.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "screens/shop/ShopCatalog.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,29 @@ TEST_F(ShopWeaponRowsTest, EachKindsBuyButtonAndPriceAreThoseOfItsRow) {
     }
     ASSERT_NE(shop->getCloseButton(), nullptr);
     EXPECT_EQ(shop->getCloseButton()->getName(), "btn_close");
+}
+
+// A purchase costs the catalogue's price whatever the row's price label shows; without the label it
+// once cost nothing.
+TEST_F(ShopWeaponRowsTest, BuyChargesTheCataloguePriceWhateverThePriceLabelShows) {
+    const struct {
+        const char* name;
+        void (*spoil)(engine::Node& label);
+    } cases[] = {
+        {"label removed", [](engine::Node& label) { label.removeFromParent(); }},
+        {"label shows 0", [](engine::Node& label) { static_cast<engine::ui::Text&>(label).setString("0"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openShop(100);
+        tap("item_3/btn_add");
+        engine::Node* label = part("item_3/lb_coin");
+        ASSERT_NE(label, nullptr);
+        c.spoil(*label);
+        tap("item_3/btn_buy");
+        EXPECT_EQ(context().player.coins(), 100 - 2 * BOMB_CATALOGUE[2].price);
+        EXPECT_EQ(context().player.bombs(BombKind::Toxic), 5);
+    }
 }
 
 TEST_F(ShopWeaponRowsTest, DecreaseStopsAtOne) {
