@@ -239,11 +239,11 @@ engine::ui::Text* ShopLayer::getBalanceText() const {
 }
 
 engine::ui::Button* ShopLayer::getBuyButton(BombKind kind) const {
-    return findButton(weaponRow(static_cast<int>(bombIndex(kind))), "btn_buy");
+    return findButton(weaponRow(kind), "btn_buy");
 }
 
 engine::ui::Text* ShopLayer::getPriceText(BombKind kind) const {
-    return findText(weaponRow(static_cast<int>(bombIndex(kind))), "lb_coin");
+    return findText(weaponRow(kind), "lb_coin");
 }
 
 void ShopLayer::btnCloseCallback() {

@@ -65,10 +65,10 @@ public:
     void btnCloseCallback();
     void btnWeaponsTabCallback();
     void btnGetCoinTabCallback();
-    // The buttons of the weapon row of bomb `index` into BOMB_CATALOGUE.
-    void btnDecreaseCallback(int index);
-    void btnIncreaseCallback(int index);
-    void btnBuyCallback(int index);
+    // The buttons of the weapon row of bomb `kind`.
+    void btnDecreaseCallback(BombKind kind);
+    void btnIncreaseCallback(BombKind kind);
+    void btnBuyCallback(BombKind kind);
     void btnWatchVideoCallback();
 
     // ChartboostListener; main thread, from the frame loop.
@@ -117,10 +117,11 @@ private:
     void showTabLook(Tab tab);
     // Weapon rows shown on the weapons tab, the Watch Video row on the get-coin tab.
     void showTabRows(Tab tab);
-    // The weapon row of bomb `index` (0 .. 3), null for any other index or a missing row.
-    engine::Node* weaponRow(int index) const;
-    // Shows quantity `quantity` of bomb `index` and its price.
-    void showQuantity(engine::Node* row, int index, int quantity);
+    // The weapon row of bomb `kind` (rows 1 .. 4 in catalogue order), null for a value that is not one
+    // of the four kinds or a missing row.
+    engine::Node* weaponRow(BombKind kind) const;
+    // Shows quantity `quantity` of bomb `kind` and its price.
+    void showQuantity(engine::Node* row, BombKind kind, int quantity);
     void payVideoReward();
     void showRewardAmount(int coins);
     void countVideoCoin();

@@ -14,14 +14,24 @@
 
 namespace com::kolta::deepfin {
 
+namespace {
+
+// The cost of `quantity` bombs of `bomb` at the catalogue's price, counted in 64 bits and capped just
+// above any balance, so that no quantity read back from a label overflows into a small cost.
+int costOf(const BombSpec& bomb, int quantity) {
+    return static_cast<int>(std::min(static_cast<long long>(bomb.price) * quantity, MAX_STORED_COUNT + 1LL));
+}
+
+}  // namespace
+
 void ShopLayer::selectWeaponTab() {
-    for (int index = 0; index < SHOP_WEAPON_ROW_COUNT; ++index) {
-        engine::Node* row = weaponRow(index);
+    for (const BombSpec& bomb : BOMB_CATALOGUE) {
+        engine::Node* row = weaponRow(bomb.kind);
         if (!row)
             continue;
-        showNumber(findText(row, "lb_counted"), context.player.bombs(BOMB_CATALOGUE[index].kind));
-        showNumber(findText(row, "lb_coin"), BOMB_CATALOGUE[index].price);
-        const std::pair<const char*, void (ShopLayer::*)(int)> buttons[] = {
+        showNumber(findText(row, "lb_counted"), context.player.bombs(bomb.kind));
+        showNumber(findText(row, "lb_coin"), bomb.price);
+        const std::pair<const char*, void (ShopLayer::*)(BombKind)> buttons[] = {
             {"btn_sub", &ShopLayer::btnDecreaseCallback},
             {"btn_add", &ShopLayer::btnIncreaseCallback},
             {"btn_buy", &ShopLayer::btnBuyCallback},
@@ -30,56 +40,55 @@ void ShopLayer::selectWeaponTab() {
             engine::ui::Button* button = findButton(row, name);
             if (!button)
                 continue;
-            onClick(context.sound, button,
-                    [this, index, callback = handler](engine::ui::Button*) { (this->*callback)(index); });
+            onClick(context.sound, button, [this, kind = bomb.kind, callback = handler](engine::ui::Button*) {
+                (this->*callback)(kind);
+            });
         }
     }
 }
 
-engine::Node* ShopLayer::weaponRow(int index) const {
-    if (index < 0 || index >= SHOP_WEAPON_ROW_COUNT)
+engine::Node* ShopLayer::weaponRow(BombKind kind) const {
+    if (!isBombKind(kind))
         return nullptr;
-    return engine::findByName(sceneRoot, shopRowName(index + 1));
+    return engine::findByName(sceneRoot, shopRowName(static_cast<int>(bombIndex(kind)) + 1));
 }
 
-void ShopLayer::showQuantity(engine::Node* row, int index, int quantity) {
+void ShopLayer::showQuantity(engine::Node* row, BombKind kind, int quantity) {
     showNumber(findText(row, "lb_count"), quantity);
-    showNumber(findText(row, "lb_coin"), BOMB_CATALOGUE[index].price * quantity);
+    showNumber(findText(row, "lb_coin"), costOf(bombSpec(kind), quantity));
 }
 
-void ShopLayer::btnDecreaseCallback(int index) {
+void ShopLayer::btnDecreaseCallback(BombKind kind) {
     context.analytics.logButtonEvent("Shop Screen:Weapon Tab:Decrease Quantity", 0);
-    engine::Node* row = weaponRow(index);
+    engine::Node* row = weaponRow(kind);
     if (!row)
         return;
     const int quantity = readNumber(findText(row, "lb_count"));
     if (quantity > 1)
-        showQuantity(row, index, quantity - 1);
+        showQuantity(row, kind, quantity - 1);
 }
 
-void ShopLayer::btnIncreaseCallback(int index) {
+void ShopLayer::btnIncreaseCallback(BombKind kind) {
     context.analytics.logButtonEvent("Shop Screen:Weapon Increase Quantity", 0);
-    engine::Node* row = weaponRow(index);
+    engine::Node* row = weaponRow(kind);
     if (!row)
         return;
     const int quantity = readNumber(findText(row, "lb_count")) + 1;
-    if (context.player.coins() >= BOMB_CATALOGUE[index].price * quantity)
-        showQuantity(row, index, quantity);
+    if (context.player.coins() >= costOf(bombSpec(kind), quantity))
+        showQuantity(row, kind, quantity);
 }
 
-void ShopLayer::btnBuyCallback(int index) {
-    engine::Node* row = weaponRow(index);
+void ShopLayer::btnBuyCallback(BombKind kind) {
+    engine::Node* row = weaponRow(kind);
     if (!row)
         return;
-    context.analytics.logButtonEvent(
-        std::string("Shop Screen:Weapon Tab:Buy Weapon ") + BOMB_CATALOGUE[index].shopEventName, 0);
-    const BombKind kind = BOMB_CATALOGUE[index].kind;
+    const BombSpec& bomb = bombSpec(kind);
+    context.analytics.logButtonEvent(std::string("Shop Screen:Weapon Tab:Buy Weapon ") + bomb.shopEventName,
+                                     0);
     // The cost comes from the catalogue, never from the row's price label: a document without that
-    // label read as a cost of 0. Counted in 64 bits and capped above any balance, so no quantity
-    // overflows into a small cost. The purchase adds to the stock the player holds.
+    // label read as a cost of 0. The purchase adds to the stock the player holds.
     const int quantity = readNumber(findText(row, "lb_count"));
-    const long long cost = static_cast<long long>(BOMB_CATALOGUE[index].price) * quantity;
-    if (!context.player.buyBombs(kind, quantity, static_cast<int>(std::min(cost, MAX_STORED_COUNT + 1LL))))
+    if (!context.player.buyBombs(kind, quantity, costOf(bomb, quantity)))
         return;
     showNumber(findText(row, "lb_counted"), context.player.bombs(kind));
     showNumber(getBalanceText(), context.player.coins());
