@@ -5,17 +5,20 @@
 
 namespace com::kolta {
 
+// The kinds of post a Facebook share dialog makes; the number is the one the dialog is given.
+enum class FacebookShareType { Link = 1 };
+
 // What a Facebook share dialog posts.
 struct FacebookShareInfo {
-    int type = 1;  // a link share
+    FacebookShareType type = FacebookShareType::Link;
     std::string link;
     std::string title;
     std::string text;
     std::string image;
 };
 
-// The share record every screen posts: type 1, the Google Play link, the product title, the share text
-// and the screenshot.
+// The share record every screen posts: a link share of the Google Play link, with the product title, the
+// share text and the screenshot.
 FacebookShareInfo gameShareInfo();
 
 // Facebook callbacks, delivered on the main thread during a later frame than the call that caused them.

@@ -6,7 +6,7 @@ namespace com::kolta {
 
 FacebookShareInfo gameShareInfo() {
     using namespace deepfin;
-    return {.type = 1,
+    return {.type = FacebookShareType::Link,
             .link = googlePlayLink,
             .title = shareDialogTitle,
             .text = shareContent,

@@ -121,7 +121,7 @@ TEST(ShareSettingsTest, ShareRecordAndTextAreTheGamesOwn) {
     EXPECT_EQ(shareContent, "Check out this amazing game!\n\n App Store:\n " + appStoreLink +
                                 "\n Google Play:\n " + googlePlayLink);
     const FacebookShareInfo info = gameShareInfo();
-    EXPECT_EQ(info.type, 1);
+    EXPECT_EQ(info.type, FacebookShareType::Link);
     EXPECT_EQ(info.link, googlePlayLink);
     EXPECT_EQ(info.title, shareDialogTitle);
     EXPECT_EQ(info.text, shareContent);
