@@ -12,7 +12,7 @@
   var message = document.getElementById("message");
   var canvas = document.getElementById("canvas");
 
-  var page = (window.deepfin = { ready: false, started: false, log: [], state: null });
+  var page = (window.deepfin = { ready: false, started: false, lost: false, log: [], state: null });
 
   function fail(text) {
     cover.className = "failed";
@@ -141,6 +141,27 @@
   canvas.addEventListener("touchstart", function (event) {
     if (!event.cancelable) event.preventDefault = function () {};
   }, { capture: true, passive: true });
+
+  // The browser may take the WebGL context away (a GPU reset, too many pages using WebGL) and the game
+  // cannot build its renderer again: the game stops, its data is written to IndexedDB at once, and the
+  // cover offers a fresh start. Without this the canvas stays blank while the game plays on unseen.
+  canvas.addEventListener("webglcontextlost", function () {
+    if (!page.started || page.lost) return;
+    page.lost = true;
+    if (Module._deepfin_page_hidden) Module._deepfin_page_hidden();
+    if (Module.pauseMainLoop) Module.pauseMainLoop();
+    var context = audioContext();
+    if (context) context.suspend().catch(function () {});
+    cover.className = "lost";
+    message.textContent = "The browser reset Deep Fin's graphics. Tap to start again; your progress is saved.";
+  });
+  function restartAfterLoss(event) {
+    if (!page.lost) return;
+    event.preventDefault();
+    window.location.reload();
+  }
+  cover.addEventListener("touchend", restartAfterLoss);
+  cover.addEventListener("click", restartAfterLoss);
 
   // Saves reach IndexedDB after every write; leaving the page writes once more.
   window.addEventListener("pagehide", function () {

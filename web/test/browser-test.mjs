@@ -7,7 +7,8 @@
 // then reloads (the phone also closes the
 // tab and comes back offline) and checks that coins, bombs, best score and the tutorial flag survived.
 // The phone then watches a game recorded by the native build through ?replay= (see replays.mjs) and the
-// tablet watches its own last game from the records screen. Any console error fails it.
+// tablet watches its own last game from the records screen, then loses its WebGL context: the cover
+// offers a fresh start, and the tap on it reloads the page with the data kept. Any console error fails it.
 import { differingPixels, drawingOver, launchBrowser, openPage, serveSite, sleep, startGame, stroke, tap, toPage,
          waitForState } from "./browser.mjs";
 import { leaveTheGame, recordNatively, removeNativeReplay, watchLastFromRecords, watchNativeReplay } from "./replays.mjs";
@@ -17,7 +18,7 @@ const DEVICES = [
   { name: "phone 844x390 @3", width: 844, height: 390, ratio: 3, touch: true, offlineVisit: true,
     watchesNativeReplay: true },
   { name: "tablet 1280x720 @1", width: 1280, height: 720, ratio: 1, touch: true, offlineVisit: false,
-    watchesFromRecords: true },
+    watchesFromRecords: true, losesGraphics: true },
 ];
 // The native game the phone watches: seeded autoplay, recorded at the native default frame of 1136x640.
 const NATIVE_GAME = { seed: 3, seconds: 30 };
@@ -159,6 +160,21 @@ async function pausedGameIsStill(page, device) {
               "a whole redraw after the background and after a turn of the device changed no pixel");
 }
 
+// The browser takes the WebGL context away: the game stops behind the cover, which reloads the page at
+// a tap; the player's data is what it was.
+async function lostGraphicsStartAgain(page, device, expected) {
+  await page.evaluate(() => window.Module.ctx.getExtension("WEBGL_lose_context").loseContext());
+  await page.waitForFunction(() => document.getElementById("cover").className === "lost", { timeout: 5000 });
+  await shoot(page, device, "graphics-lost");
+  const frames = (await waitForState(page, () => true, "the state")).frames;
+  await sleep(500);
+  const later = (await waitForState(page, () => true, "the state")).frames;
+  check(later === frames, `the game stepped ${later - frames} frames behind the cover`);
+  await Promise.all([page.waitForNavigation({ timeout: 30000 }), tap(page, { x: 20, y: 20 })]);
+  await startGame(page);
+  samePlayer(expected, await savedPlayer(page), "the graphics being reset");
+}
+
 async function savedPlayer(page) {
   const state = await waitForState(page, (s) => s.screen === "menu", "the menu after loading");
   return state.player;
@@ -191,6 +207,7 @@ async function runDevice(browser, url, device, native) {
   await startGame(page);
   samePlayer(expected, await savedPlayer(page), "a reload");
   if (device.watchesFromRecords) await watchLastFromRecords(page, device, samePlayer, expected);
+  if (device.losesGraphics) await lostGraphicsStartAgain(page, device, expected);
 
   if (device.watchesNativeReplay) {
     await page.goto(`${url}?replay=${native.address}`);
