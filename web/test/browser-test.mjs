@@ -1,16 +1,17 @@
 // The browser test of the web build (scripts/test runs it after scripts/web --no-serve): headless
 // Chromium at a phone's 844 x 390 CSS pixels and pixel ratio 3, and at 1280 x 720 and ratio 1, each with
-// a fresh profile. It loads the page, checks that the settled menu redraws little, taps through to the game, draws the tutorial's V, M and W with
-// touch events and checks that each shark loses its symbol, fires a bomb once the game runs, turns the
-// device to portrait and back, pauses (the paused game draws nothing, and a whole redraw after a spell in
-// the background or a turn of the device changes no pixel), goes home from the pause popup,
-// then reloads (the phone also closes the
-// tab and comes back offline) and checks that coins, bombs, best score and the tutorial flag survived.
-// The phone then watches a game recorded by the native build through ?replay= (see replays.mjs) and the
-// tablet watches its own last game from the records screen, then loses its WebGL context: the cover
-// offers a fresh start, and the tap on it reloads the page with the data kept. Any console error fails it.
-import { differingPixels, drawingOver, launchBrowser, openPage, serveSite, sleep, startGame, stroke, tap, toPage,
-         waitForState } from "./browser.mjs";
+// a fresh profile. It loads the page, checks that the menu's picture is lit and that it draws at most
+// every second game frame, taps through to the game, draws the tutorial's V, M and W with touch events
+// and checks that each shark loses its symbol, fires a bomb once the game runs, turns the device to
+// portrait and back, pauses (the paused game draws nothing, and a whole redraw after a spell in the
+// background or a turn of the device changes no pixel), goes home from the pause popup, then reloads (the
+// phone also closes the tab and comes back offline) and checks that coins, bombs, best score and the
+// tutorial flag survived. The phone then watches a game recorded by the native build through ?replay=
+// (see replays.mjs) and the tablet watches its own last game from the records screen, then loses its
+// WebGL context: the cover offers a fresh start, and the tap on it reloads the page with the data kept.
+// Any console error fails it.
+import { differingPixels, drawingOver, launchBrowser, litShare, openPage, serveSite, sleep, startGame, stroke, tap,
+         toPage, waitForState } from "./browser.mjs";
 import { leaveTheGame, recordNatively, removeNativeReplay, watchLastFromRecords, watchNativeReplay } from "./replays.mjs";
 
 const ONLY = process.env.DEEPFIN_BROWSER_DEVICE;
@@ -97,15 +98,18 @@ function percent(share) {
   return `${(share * 100).toFixed(1)} %`;
 }
 
-// The settled menu draws only its ambience again: a small share of the canvas per animation frame.
+// The menu shows its picture, and its ambience moves at every second game frame: the frames between look
+// the same and are not drawn.
 async function menuDrawsLittle(page, device) {
   await waitForState(page, (s) => s.screen === "menu", "the menu");
   await sleep(1500);
   const menu = await drawingOver(page, 2000);
-  console.log(`browser test: ${device.name}: the menu drew ${menu.drawn} of ${menu.turns} animation frames, ` +
-              `${percent(menu.share)} of the canvas per frame`);
-  check(menu.turns > 10, `only ${menu.turns} animation frames ran on the menu in 2 s`);
-  check(menu.share < 0.25, `the menu redrew ${percent(menu.share)} of the canvas per animation frame`);
+  console.log(`browser test: ${device.name}: the menu drew ${menu.drawn} of ${menu.turns} animation frames ` +
+              `(${menu.steps} game frames), ${percent(menu.share)} of the canvas per animation frame`);
+  check(menu.steps > 10, `only ${menu.steps} game frames ran on the menu in 2 s`);
+  check(menu.drawn <= menu.steps * 0.6 + 2, `the menu drew ${menu.drawn} frames in ${menu.steps} game frames`);
+  const lit = litShare(await page.screenshot());
+  check(lit > 0.95, `only ${percent(lit)} of the menu's pixels are lit`);
 }
 
 async function pageVisibility(page, state) {
@@ -137,6 +141,7 @@ async function pausedGameIsStill(page, device) {
         `the paused game drew ${still.drawn} of ${still.turns} animation frames`);
   const shown = await page.screenshot();
   await shoot(page, device, "paused");
+  check(litShare(shown) > 0.95, `only ${percent(litShare(shown))} of the paused game's pixels are lit`);
   await spellInTheBackground(page);
   const back = differingPixels(shown, await page.screenshot());
   check(back === 0, `${back} pixels of the paused game differ after a spell in the background`);

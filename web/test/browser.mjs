@@ -126,17 +126,20 @@ export async function stroke(page, points) {
   await client.detach();
 }
 
-// What the game's frame loop did over `ms` milliseconds: animation frames run, frames drawn and the share
-// of the canvas drawn again per animation frame (window.deepfin.drawing()).
+// What the game's frame loop did over `ms` milliseconds: animation frames run, game frames stepped,
+// frames drawn and the share of the canvas drawn again per animation frame (window.deepfin.drawing()).
 export async function drawingOver(page, ms) {
-  const counts = () => page.evaluate(() => ({ ...window.deepfin.drawing(), frame: window.deepfin.state().frame }));
+  const counts = () => page.evaluate(() => {
+    const state = window.deepfin.state();
+    return { ...window.deepfin.drawing(), frame: state.frame, steps: state.frames };
+  });
   const before = await counts();
   await sleep(ms);
   const after = await counts();
   const turns = after.turns - before.turns;
   const drawn = after.drawn - before.drawn;
   const share = turns > 0 ? (after.pixels - before.pixels) / (turns * after.frame[0] * after.frame[1]) : 0;
-  return { turns, drawn, share };
+  return { turns, steps: after.steps - before.steps, drawn, share };
 }
 
 // The pixels of a PNG (8-bit RGB or RGBA, not interlaced, as Chromium's screenshots are) as
@@ -179,6 +182,17 @@ export function decodePng(png) {
     }
   }
   return { width, height, channels, pixels };
+}
+
+// The share of a PNG screenshot's pixels that are not black (a channel above 24): the game's screens are
+// lit nearly everywhere, a frame presented before its draws reached the canvas is black.
+export function litShare(png) {
+  const picture = decodePng(png);
+  let lit = 0;
+  for (let i = 0; i < picture.pixels.length; i += picture.channels) {
+    if (picture.pixels[i] > 24 || picture.pixels[i + 1] > 24 || picture.pixels[i + 2] > 24) ++lit;
+  }
+  return lit / (picture.width * picture.height);
 }
 
 // The pixels that differ between two PNG screenshots; every pixel when their sizes differ.
