@@ -3,13 +3,15 @@
 //
 //   PRESENT_TRACE=FILE LD_PRELOAD=.../libpresent-trace.so PROGRAM ...
 //
-// FILE gets one line per call of SDL_RenderPresent (R), SDL_UpdateWindowSurface (U) or SDL_GL_SwapWindow
-// (G) made by the program: the kind, when the call began and when it returned, in milliseconds on the
-// monotonic clock since the library was loaded (just before the program's main). The calls go on to SDL
-// unchanged. Without PRESENT_TRACE nothing is written.
+// FILE gets one line per call of SDL_RenderPresent (R), SDL_UpdateWindowSurface (U), SDL_GL_SwapWindow
+// (G) or glXCopySubBufferMESA (C, looked up through SDL_GL_GetProcAddress; a frame shown that way makes
+// one call per changed area) made by the program: the kind, when the call began and when it returned, in
+// milliseconds on the monotonic clock since the library was loaded (just before the program's main). The
+// calls go on unchanged. Without PRESENT_TRACE nothing is written.
 #include <SDL.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <dlfcn.h>
 
@@ -64,9 +66,27 @@ Function next(const char* name) {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
+using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+CopySubBuffer realCopySubBuffer = nullptr;
+
+void tracedCopySubBuffer(void* display, unsigned long drawable, int x, int y, int width, int height) {
+    const double begin = millisecondsNow();
+    realCopySubBuffer(display, drawable, x, y, width, height);
+    trace().add('C', begin, millisecondsNow());
+}
+
 }  // namespace
 
 extern "C" {
+
+void* SDL_GL_GetProcAddress(const char* name) {
+    static const auto real = next<void* (*)(const char*)>("SDL_GL_GetProcAddress");
+    void* found = real(name);
+    if (!found || std::strcmp(name, "glXCopySubBufferMESA") != 0)
+        return found;
+    realCopySubBuffer = reinterpret_cast<CopySubBuffer>(found);
+    return reinterpret_cast<void*>(&tracedCopySubBuffer);
+}
 
 void SDL_RenderPresent(SDL_Renderer* renderer) {
     static const auto real = next<void (*)(SDL_Renderer*)>("SDL_RenderPresent");

@@ -24,44 +24,58 @@ Ref<Texture> pattern(int size, uint8_t alpha) {
     return Texture::createWithPixels(size, size, std::move(pixels));
 }
 
-// A frame of a small moving scene: a background, a fish gliding right, a fish turning, a dot rising,
-// a label counting and one that never changes.
-void recordFrame(FrameRecorder& recorder, int frame, const Ref<Texture>& background, const Ref<Texture>& fish,
-                 Label& counter, Label& title) {
-    recorder.clear({5, 10, 20, 255});
-    Ref<Node> root = Node::create();
-    Ref<Sprite> back = Sprite::createWithTexture(background);
-    back->setPosition(60, 60);
-    root->addChild(back);
-    Ref<Sprite> glider = Sprite::createWithTexture(fish);
-    glider->setPosition(10.0f + 7.3f * frame, 30);
-    glider->setScale(0.8f);
-    glider->setOpacity(200);
-    root->addChild(glider);
-    Ref<Sprite> turner = Sprite::createWithTexture(fish);
-    turner->setPosition(90, 80);
-    turner->setRotation(frame < 3 ? 0.0f : 15.0f * frame);
-    root->addChild(turner);
-    Ref<DrawNode> dot = DrawNode::create();
-    dot->drawDot({30, 5.0f + 9 * frame}, 6, {1, 1, 0.5f, 0.6f});
-    root->addChild(dot);
-    counter.setString(std::to_string(frame / 2 * 10));
-    counter.setPosition(40, 100);
-    root->addChild(Ref<Node>(&counter));
-    title.setPosition(80, 10);
-    root->addChild(Ref<Node>(&title));
-    root->visit(recorder, AffineTransform::identity(), DrawState{});
-    root->removeAllChildren();
+// A small moving scene: a background, a fish gliding right, a fish turning, a dot rising, a label
+// counting and one that never changes.
+struct MovingScene {
+    Ref<Texture> background = pattern(SIZE, 255);
+    Ref<Texture> fish = pattern(16, 170);
+    Ref<Label> counter = Label::createWithTTF("0", "fonts/GROBOLD.ttf", 18);
+    Ref<Label> title = Label::createWithTTF("Fin", "fonts/GROBOLD.ttf", 14);
+
+    bool ready() const { return background && fish && counter && title; }
+
+    void record(FrameRecorder& recorder, int frame) {
+        recorder.clear({5, 10, 20, 255});
+        Ref<Node> root = Node::create();
+        Ref<Sprite> back = Sprite::createWithTexture(background);
+        back->setPosition(60, 60);
+        root->addChild(back);
+        Ref<Sprite> glider = Sprite::createWithTexture(fish);
+        glider->setPosition(10.0f + 7.3f * frame, 30);
+        glider->setScale(0.8f);
+        glider->setOpacity(200);
+        root->addChild(glider);
+        Ref<Sprite> turner = Sprite::createWithTexture(fish);
+        turner->setPosition(90, 80);
+        turner->setRotation(frame < 3 ? 0.0f : 15.0f * frame);
+        root->addChild(turner);
+        Ref<DrawNode> dot = DrawNode::create();
+        dot->drawDot({30, 5.0f + 9 * frame}, 6, {1, 1, 0.5f, 0.6f});
+        root->addChild(dot);
+        counter->setString(std::to_string(frame / 2 * 10));
+        counter->setPosition(40, 100);
+        root->addChild(counter);
+        title->setPosition(80, 10);
+        root->addChild(title);
+        root->visit(recorder, AffineTransform::identity(), DrawState{});
+        root->removeAllChildren();
+    }
+};
+
+int differingPixels(const OffscreenTarget& a, const OffscreenTarget& b) {
+    int differing = 0;
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x)
+            differing += !(a.pixel(x, y) == b.pixel(x, y));
+    }
+    return differing;
 }
 
 // Redrawing only the changed areas leaves every pixel as a whole redraw does, frame after frame, on a
 // target that keeps its pixels and on one drawn through a canvas.
 TEST(PartialRedrawTest, EveryFrameEqualsAWholeRedrawPixelForPixel) {
-    const Ref<Texture> background = pattern(SIZE, 255);
-    const Ref<Texture> fish = pattern(16, 170);
-    Ref<Label> counter = Label::createWithTTF("0", "fonts/GROBOLD.ttf", 18);
-    Ref<Label> title = Label::createWithTTF("Fin", "fonts/GROBOLD.ttf", 14);
-    ASSERT_TRUE(background && fish && counter && title);
+    MovingScene scene;
+    ASSERT_TRUE(scene.ready());
     struct Way {
         OffscreenDrawing drawing;
         bool keepsPixels;
@@ -76,7 +90,7 @@ TEST(PartialRedrawTest, EveryFrameEqualsAWholeRedrawPixelForPixel) {
         FrameRecorder shown, next;
         int partialFrames = 0;
         for (int frame = 0; frame < 8; ++frame) {
-            recordFrame(next, frame, background, fish, *counter, *title);
+            scene.record(next, frame);
             next.replay(whole->renderer());
             whole->renderer().flush();
             redraw.draw(next, shown, frame == 0);
@@ -88,15 +102,38 @@ TEST(PartialRedrawTest, EveryFrameEqualsAWholeRedrawPixelForPixel) {
                 // What a window would show: only the changed areas of the surface.
                 ASSERT_FALSE(redraw.changedAreas().empty());
             }
-            int differing = 0;
-            for (int y = 0; y < SIZE; ++y) {
-                for (int x = 0; x < SIZE; ++x)
-                    differing += !(whole->pixel(x, y) == partial->pixel(x, y));
-            }
-            EXPECT_EQ(differing, 0) << "frame " << frame;
+            EXPECT_EQ(differingPixels(*whole, *partial), 0) << "frame " << frame;
             std::swap(shown, next);
         }
         EXPECT_GE(partialFrames, 5);
+    }
+}
+
+// A window may start keeping its pixels (its present stops swapping) or stop: the frame after the change
+// is drawn whole, since what the output held after a swap is undefined. Here that output holds junk.
+TEST(PartialRedrawTest, AChangeOfHowTheOutputKeepsPixelsDrawsTheNextFrameWhole) {
+    MovingScene scene;
+    ASSERT_TRUE(scene.ready());
+    for (const bool keptFirst : {false, true}) {
+        SCOPED_TRACE(keptFirst);
+        auto whole = OffscreenTarget::create(SIZE, SIZE, OffscreenDrawing::Batched);
+        auto partial = OffscreenTarget::create(SIZE, SIZE, OffscreenDrawing::Batched);
+        ASSERT_TRUE(whole && partial);
+        PartialRedraw redraw(partial->renderer(), keptFirst);
+        FrameRecorder shown, next;
+        for (int frame = 0; frame < 4; ++frame) {
+            scene.record(next, frame);
+            if (frame == 2) {
+                partial->renderer().clear({250, 0, 250, 255});
+                partial->renderer().flush();
+                redraw.setKeepsPixels(!keptFirst);
+            }
+            redraw.draw(next, shown, frame == 0);
+            next.replay(whole->renderer());
+            whole->renderer().flush();
+            EXPECT_EQ(differingPixels(*whole, *partial), 0) << "frame " << frame;
+            std::swap(shown, next);
+        }
     }
 }
 

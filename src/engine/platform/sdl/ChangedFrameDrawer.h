@@ -17,8 +17,12 @@ class SdlRenderer;
 class ChangedFrameDrawer {
 public:
     // `renderer` (not owned) must outlive this object. `keepsPixels`: the output keeps its pixels between
-    // presents (a software window surface); otherwise frames go through a canvas texture.
+    // presents (a software window surface, a GL back buffer shown by sub-buffer copies); otherwise frames
+    // go through a canvas texture.
     ChangedFrameDrawer(SdlRenderer& renderer, bool keepsPixels);
+
+    // The output starts or stops keeping its pixels (see PartialRedraw::setKeepsPixels).
+    void setKeepsPixels(bool keepsPixels) { partial_.setKeepsPixels(keepsPixels); }
 
     // The next frame is drawn whole even if it looks like the one on screen (the output was exposed,
     // resized, or lost its pixels).

@@ -84,7 +84,7 @@ bool SdlHost::Impl::createRenderer() {
         return false;
     renderer = output.surface() ? std::make_unique<SdlRenderer>(output.get(), output.surface())
                                 : std::make_unique<SdlRenderer>(output.get());
-    drawer = std::make_unique<ChangedFrameDrawer>(*renderer, output.surface() != nullptr);
+    drawer = std::make_unique<ChangedFrameDrawer>(*renderer, output.keepsPixels());
     return true;
 }
 
@@ -280,7 +280,8 @@ int SdlHost::run(Application& app) {
             director.stepFrame(static_cast<float>(director.getAnimationInterval()));
         host.steppedFrames += steps;
         const bool lastFrame = quitAt > 0 && host.steppedFrames >= quitAt;
-        if (lastFrame || pacer.checkingVsync())
+        host.drawer->setKeepsPixels(host.output.keepsPixels());
+        if (lastFrame || pacer.checkingVsync() || host.output.wholeFrameNext())
             host.redrawWhole();
         if (!host.drawer->draw(director)) {
             // Nothing changed on screen: wait for input or the next frame's time.

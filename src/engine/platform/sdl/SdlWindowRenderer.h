@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/platform/sdl/GlxSubBufferCopy.h"
 
 #include <vector>
 
@@ -23,6 +24,9 @@ namespace engine {
 // that beats against a 1/60 s step. So a GL renderer counts as vsynced only while its swap interval is
 // not 0; otherwise SDL's stand-in is switched off and the loop sleeps to its own deadlines. The loop's
 // FramePacer checks the rest on the first presents; where it refuses vsync, call stopVsync().
+//
+// A GL renderer that does not wait for vsync shows its frames by copying the changed areas of the back
+// buffer to the window where GLX offers that (see GlxSubBufferCopy), so the back buffer keeps its pixels.
 class SdlWindowRenderer {
 public:
     SdlWindowRenderer() = default;
@@ -46,8 +50,16 @@ public:
     // Has the GPU finish the frame's drawing now, so that a sleep before the present does not push the
     // drawing itself (Mesa's software GL draws at the swap) past the deadline.
     void finishDrawing();
-    // `areas`: the only parts (output pixels from the top-left, whole) of a software renderer's surface
-    // that changed (none: all of it).
+    // True when the output keeps its pixels from one present to the next, so a frame may be drawn only
+    // where it changed: a software renderer's surface, or a GL back buffer shown by sub-buffer copies.
+    // Otherwise (a swap) the output's pixels are undefined after each present. It turns false to true
+    // when vsync stops; the frame after that must be drawn whole.
+    bool keepsPixels() const { return surface_ || copiesSubBuffer(); }
+    // True when the output, though it keeps its pixels, lost them at the last present (a GL window shows
+    // its first frame, a new size and the frame after vsync stopped by a swap): draw the next one whole.
+    bool wholeFrameNext() const { return wholeFrameNext_; }
+    // `areas`: the only parts of the output that changed (output pixels from the top-left, whole; none:
+    // all of it); only a renderer that keeps its pixels shows just those.
     void present(const std::vector<Rect>& areas = {});
     // SDL's name of the renderer ("opengl", "software", ...).
     const char* name() const;
@@ -55,6 +67,7 @@ public:
 private:
     bool openSoftware();
     void decideVsync();
+    bool copiesSubBuffer() const { return !vsync_ && subBuffer_.available(); }
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -62,6 +75,12 @@ private:
     bool vsync_ = false;
     bool gl_ = false;
     void (*glFinish_)() = nullptr;
+    GlxSubBufferCopy subBuffer_;
+    // The output size at the last swap of a renderer that otherwise copies sub-buffers.
+    int shownWidth_ = 0;
+    int shownHeight_ = 0;
+    bool swapNext_ = false;
+    bool wholeFrameNext_ = false;
 };
 
 }  // namespace engine

@@ -67,6 +67,16 @@ PartialRedraw::~PartialRedraw() {
         SDL_DestroyTexture(canvas_);
 }
 
+void PartialRedraw::setKeepsPixels(bool keepsPixels) {
+    if (keepsPixels == keepsPixels_)
+        return;
+    keepsPixels_ = keepsPixels;
+    keepsPixelsChanged_ = true;
+    if (canvas_)
+        SDL_DestroyTexture(canvas_);
+    canvas_ = nullptr;
+}
+
 bool PartialRedraw::makeCanvas() {
     const int width = renderer_.outputWidth(), height = renderer_.outputHeight();
     if (canvas_ && canvasWidth_ == width && canvasHeight_ == height)
@@ -87,6 +97,8 @@ bool PartialRedraw::makeCanvas() {
 
 void PartialRedraw::draw(const FrameRecorder& frame, const FrameRecorder& shown, bool full) {
     SDL_Renderer* sdl = renderer_.sdlRenderer();
+    full = full || keepsPixelsChanged_;
+    keepsPixelsChanged_ = false;
     bool onCanvas = false;
     if (!keepsPixels_ && !canvasFailed_) {
         full = makeCanvas() || full;

@@ -16,10 +16,11 @@ class SdlRenderer;
 // The areas are the bounds of the draws one frame has and the other has not (see
 // FrameRecorder::differencesFrom), in whole output pixels, merged into at most MAX_AREAS rectangles;
 // each area is cleared and drawn again with every draw that reaches it, clipped to the area, so every
-// pixel ends as a full redraw would leave it. Where the output does not keep its pixels between
-// presents (an accelerated renderer's back buffer), the frame is drawn into a canvas texture that
-// keeps them, copied whole to the output after each frame. A software target surface keeps its
-// pixels itself; changedAreas() tells the window which parts to show.
+// pixel ends as a full redraw would leave it. An output that keeps its pixels between presents (a
+// software surface, a GL back buffer the window shows by copying parts of it) is drawn into directly,
+// and changedAreas() tells the window which parts to show. Where the output does not keep them (a back
+// buffer that is swapped), the frame is drawn into a canvas texture that keeps them, copied whole to
+// the output after each frame.
 class PartialRedraw {
 public:
     // Rectangles beyond this count are merged (each costs the draw calls of everything under it).
@@ -34,6 +35,10 @@ public:
     PartialRedraw(const PartialRedraw&) = delete;
     PartialRedraw& operator=(const PartialRedraw&) = delete;
 
+    // Says whether the output keeps its pixels from now on (a window may start showing its frames
+    // another way). A change draws the next frame whole: an output that did not keep its pixels holds
+    // nothing defined, and the canvas is no longer needed.
+    void setKeepsPixels(bool keepsPixels);
     // Draws `frame` to the output, where `shown` is the frame drawn last; everything when `full` (the
     // output was exposed, resized or is new). Set the renderer's view first.
     void draw(const FrameRecorder& frame, const FrameRecorder& shown, bool full);
@@ -47,6 +52,7 @@ private:
 
     SdlRenderer& renderer_;
     bool keepsPixels_;
+    bool keepsPixelsChanged_ = false;
     bool canvasFailed_ = false;
     SDL_Texture* canvas_ = nullptr;
     int canvasWidth_ = 0;
