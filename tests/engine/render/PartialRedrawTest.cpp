@@ -62,10 +62,10 @@ struct MovingScene {
     }
 };
 
-int differingPixels(const OffscreenTarget& a, const OffscreenTarget& b) {
+int differingPixels(const OffscreenTarget& a, const OffscreenTarget& b, int size = SIZE) {
     int differing = 0;
-    for (int y = 0; y < SIZE; ++y) {
-        for (int x = 0; x < SIZE; ++x)
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x)
             differing += !(a.pixel(x, y) == b.pixel(x, y));
     }
     return differing;
@@ -134,6 +134,59 @@ TEST(PartialRedrawTest, AChangeOfHowTheOutputKeepsPixelsDrawsTheNextFrameWhole) 
             EXPECT_EQ(differingPixels(*whole, *partial), 0) << "frame " << frame;
             std::swap(shown, next);
         }
+    }
+}
+
+// Changes far apart are redrawn as areas of their own, up to MAX_AREAS (a box around two far corners
+// would redraw most of the output); near ones share one area. Every frame still equals a whole redraw.
+TEST(PartialRedrawTest, FarChangesKeepAreasOfTheirOwnAndNearOnesShareOne) {
+    constexpr int WIDE = 400;
+    const Ref<Texture> back = pattern(WIDE, 255);
+    const Ref<Texture> fish = pattern(40, 255);
+    ASSERT_TRUE(back && fish);
+    auto record = [&](FrameRecorder& recorder, const std::vector<Vec2>& fishes, float shift) {
+        recorder.clear({0, 0, 0, 255});
+        Ref<Node> root = Node::create();
+        Ref<Sprite> background = Sprite::createWithTexture(back);
+        background->setPosition(WIDE / 2, WIDE / 2);
+        root->addChild(background);
+        for (const Vec2& at : fishes) {
+            Ref<Sprite> sprite = Sprite::createWithTexture(fish);
+            sprite->setPosition(at.x + shift, at.y);
+            root->addChild(sprite);
+        }
+        root->visit(recorder, AffineTransform::identity(), DrawState{});
+    };
+    const std::vector<Vec2> corners = {{40, 40}, {360, 40}, {40, 360}, {360, 360}};
+    struct Case {
+        const char* name;
+        std::vector<Vec2> fishes;
+        size_t areas;
+    };
+    const Case cases[] = {
+        {"four corners", corners, 4},
+        {"two neighbours", {{100, 100}, {150, 100}}, 1},
+        {"six far apart", {{40, 40}, {360, 40}, {40, 360}, {360, 360}, {200, 200}, {40, 200}}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto whole = OffscreenTarget::create(WIDE, WIDE, OffscreenDrawing::Batched);
+        auto partial = OffscreenTarget::create(WIDE, WIDE, OffscreenDrawing::Batched);
+        ASSERT_TRUE(whole && partial);
+        PartialRedraw redraw(partial->renderer(), true);
+        FrameRecorder shown, next;
+        record(shown, c.fishes, 0);
+        redraw.draw(shown, shown, true);
+        record(next, c.fishes, 3);
+        redraw.draw(next, shown, false);
+        EXPECT_EQ(redraw.changedAreas().size(), c.areas);
+        float covered = 0;
+        for (const Rect& a : redraw.changedAreas())
+            covered += a.size.width * a.size.height;
+        EXPECT_LT(covered, WIDE * WIDE / 4);
+        next.replay(whole->renderer());
+        whole->renderer().flush();
+        EXPECT_EQ(differingPixels(*whole, *partial, WIDE), 0);
     }
 }
 

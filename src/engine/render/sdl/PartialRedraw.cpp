@@ -22,12 +22,18 @@ bool touching(const Rect& a, const Rect& b) {
     return a.minX() <= b.maxX() && b.minX() <= a.maxX() && a.minY() <= b.maxY() && b.minY() <= a.maxY();
 }
 
-// Merges touching rectangles (a pixel in two of them would be drawn twice), then the pair whose union
-// adds the least while there are more than `most`.
+// Touching rectangles (a pixel in two of them would be drawn twice) and near ones, whose union adds
+// little.
+bool worthJoining(const Rect& a, const Rect& b) {
+    return touching(a, b) || area(unionOf(a, b)) - area(a) - area(b) < PartialRedraw::MERGE_SLACK;
+}
+
+// Merges the rectangles worth joining, then the pair whose union adds the least while there are more
+// than `most`.
 void mergeAreas(std::vector<Rect>& areas, size_t most) {
     for (size_t i = 0; i < areas.size();) {
         size_t j = i + 1;
-        while (j < areas.size() && !touching(areas[i], areas[j]))
+        while (j < areas.size() && !worthJoining(areas[i], areas[j]))
             ++j;
         if (j == areas.size()) {
             ++i;
@@ -52,7 +58,7 @@ void mergeAreas(std::vector<Rect>& areas, size_t most) {
         }
         areas[bestI] = unionOf(areas[bestI], areas[bestJ]);
         areas.erase(areas.begin() + static_cast<ptrdiff_t>(bestJ));
-        // A union may now touch a third rectangle.
+        // A union may now be worth joining with a third rectangle.
         mergeAreas(areas, areas.size());
     }
 }

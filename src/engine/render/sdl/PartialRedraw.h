@@ -24,7 +24,10 @@ class SdlRenderer;
 class PartialRedraw {
 public:
     // Rectangles beyond this count are merged (each costs the draw calls of everything under it).
-    static constexpr size_t MAX_AREAS = 2;
+    static constexpr size_t MAX_AREAS = 4;
+    // Two rectangles whose union adds fewer output pixels than this are merged: redrawing a few more
+    // pixels costs less than another area's draw calls.
+    static constexpr float MERGE_SLACK = 64 * 64;
     // Areas covering more than this share of the output are drawn as one whole frame.
     static constexpr float WHOLE_SHARE = 0.6f;
 
