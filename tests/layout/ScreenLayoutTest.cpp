@@ -175,6 +175,104 @@ TEST_P(ScreenLayoutTest, FirstGameHintBanners) {
     }
 }
 
+// The hint banner of a real game, shown for a coin shark that swims in at the top of the sea.
+class HintBannerInPlay : public ScreenLayoutTest {
+protected:
+    HintBanner& showCoinSharkBanner(GameLayer& game) {
+        // The coin shark reaches half-way to the diver while the banner is up: the bomb hint, which would
+        // take its place, is seen already.
+        auto memory = std::make_shared<SettingsHintMemory>();
+        memory->markSeen(Hint::BombButton);
+        hints = FirstGameHints::attach(game, memory);
+        EXPECT_NE(hints, nullptr);
+        auto shark = Shark::create({"V", "M"}, SharkKind::SmallCoin, context().player, context().sound);
+        EXPECT_TRUE(shark);
+        coinShark = shark.get();
+        const float seaTop =
+            named(sceneBoxes(), "img_boxcoin").at(0).box.minY() - shark->getContentSize().height / 2;
+        shark->setPosition(visibleArea().maxX() - 61, seaTop);
+        shark->setAnchorPoint(engine::Vec2(0, 0.5f));
+        shark->runNormalAction();
+        game.sharks().add(shark);
+        runner.step(2);
+        EXPECT_NE(hints->banner(), nullptr);
+        EXPECT_EQ(hints->banner()->hint(), Hint::CoinShark);
+        return *hints->banner();
+    }
+    FirstGameHints* hints = nullptr;
+    Shark* coinShark = nullptr;
+};
+
+// The banner stays between the score and the pause button whatever the score's length, and on a resize.
+TEST_P(HintBannerInPlay, ClearOfTheScoreAtEveryLength) {
+    GameLayer& game = startGame();
+    showCoinSharkBanner(game);
+    for (int score : {0, 999, 9999, 99999}) {
+        SCOPED_TRACE(score);
+        testPlayerValues().score = score;
+        runner.step(2);
+        useFrame(target());
+        runner.step();
+        ASSERT_NE(hints->banner(), nullptr);
+        const std::vector<ScreenBox> banner = screenBoxes(*hints->banner());
+        expectInside(banner, visibleArea());
+        std::vector<ScreenBox> hud = screenBoxes(*game.pauseButton());
+        for (const auto& part : named(sceneBoxes(), "img_boxcoin"))
+            hud.push_back(part);
+        for (const auto& text : named(sceneBoxes(), "text \""))
+            if (text.node->getParent() == &game)
+                hud.push_back(text);
+        ASSERT_EQ(named(hud, "\"" + std::to_string(score) + "\"").size(), 1u);
+        expectApart(hud, banner);
+        if (resizedLive())
+            useFrame(startFrame());
+    }
+}
+
+// A symbol swimming under the banner is never hidden: every part of the banner over a shown symbol is
+// see-through on every frame, and the banner is whole again once the symbol has passed.
+TEST_P(HintBannerInPlay, TheSymbolsUnderItShowThrough) {
+    GameLayer& game = startGame();
+    useFrame(target());
+    HintBanner& banner = showCoinSharkBanner(game);
+    const auto seeThrough = static_cast<int>(255 * HintBanner::SEE_THROUGH_SHARE) + 1;
+    int framesOver = 0;
+    // Until the coin shark's symbol is past the banner and beyond the distance it fades at.
+    auto symbolBox = [this] { return screenBoxes(*coinShark->getSymbolSprites().back()).at(0).box; };
+    auto symbolRight = [&symbolBox] { return symbolBox().maxX(); };
+    // It comes in from just right of the banner, so the first wave shark is still far from the diver
+    // when it has passed.
+    coinShark->setPositionX(coinShark->getPositionX() + banner.panelBox().maxX() + 80 - symbolBox().minX());
+    while (symbolRight() > banner.panelBox().minX() - 60) {
+        runner.step();
+        ASSERT_EQ(hints->banner(), &banner);
+        std::vector<ScreenBox> symbols;
+        for (const auto& shark : game.sharks().all())
+            for (const engine::Sprite* symbol : shark->getSymbolSprites())
+                if (symbol->isVisible())
+                    for (const ScreenBox& box : screenBoxes(*symbol))
+                        symbols.push_back(box);
+        for (const ScreenBox& part : screenBoxes(banner)) {
+            for (const ScreenBox& symbol : symbols) {
+                if (!part.box.intersects(symbol.box))
+                    continue;
+                ++framesOver;
+                EXPECT_LE(part.node->getDisplayedOpacity(), seeThrough)
+                    << part.name << " " << describe(part.box) << " hides a symbol at "
+                    << describe(symbol.box);
+            }
+        }
+    }
+    // Held there, short of the diver, so the game goes on.
+    coinShark->setMoving(false);
+    stepSeconds(2 * HintBanner::SEE_THROUGH_SECONDS);
+    ASSERT_EQ(hints->banner(), &banner);
+    for (const ScreenBox& part : screenBoxes(banner))
+        EXPECT_EQ(part.node->getDisplayedOpacity(), 255) << part.name;
+    // The top of the sea reaches under the banner at every shape.
+    EXPECT_GT(framesOver, 0);
+}
+
 // The continue hint stands clear of the offer it is about, beside it where the screen is short.
 TEST_P(ScreenLayoutTest, ContinueHintClearOfTheOffer) {
     GameLayer& game = startGame();
@@ -344,6 +442,8 @@ std::string caseName(const testing::TestParamInfo<std::tuple<Shape, bool>>& info
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
+                         testing::Combine(testing::ValuesIn(LANDSCAPE_SHAPES), testing::Bool()), caseName);
+INSTANTIATE_TEST_SUITE_P(Shapes, HintBannerInPlay,
                          testing::Combine(testing::ValuesIn(LANDSCAPE_SHAPES), testing::Bool()), caseName);
 
 }  // namespace

@@ -17,6 +17,9 @@ namespace {
 
 // A coin shark counts as in view once this much of it has come in past the right edge.
 constexpr float IN_VIEW_DEPTH = 60.0f;
+// How far beside the banner a symbol turns it see-through: the way a fast shark swims while the banner
+// fades, so the symbol is never under a banner that is still whole.
+constexpr float SYMBOL_LEAD = 50.0f;
 
 bool shown(const engine::Node* node) {
     return node && node->isVisible();
@@ -37,15 +40,26 @@ bool bombInStock(const GameLayer& game) {
     return false;
 }
 
+// The box `node` covers on screen.
+engine::Rect worldBoxOf(const engine::Node& node) {
+    const engine::AffineTransform t = node.nodeToWorldTransform();
+    const engine::Size s = node.getContentSize();
+    const engine::Vec2 corners[] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({0, s.height}),
+                                    t.apply({s.width, s.height})};
+    engine::Vec2 low = corners[0], high = corners[0];
+    for (const engine::Vec2& c : corners) {
+        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+    }
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
 // The world box of every picture shown under `node`: what a popup covers, without its full-screen dimming.
 void addPicturesShown(const engine::Node& node, std::optional<engine::Rect>& box) {
     if (!node.isVisible())
         return;
     if (dynamic_cast<const engine::Sprite*>(&node) && node.getParent()) {
-        const engine::Rect local = node.getBoundingBox();
-        const engine::Vec2 low = node.getParent()->convertToWorldSpace(local.origin);
-        const engine::Vec2 high = node.getParent()->convertToWorldSpace({local.maxX(), local.maxY()});
-        engine::Rect shown(low, {high.x - low.x, high.y - low.y});
+        engine::Rect shown = worldBoxOf(node);
         if (box) {
             const float minX = std::min(box->minX(), shown.minX());
             const float minY = std::min(box->minY(), shown.minY());
@@ -56,6 +70,20 @@ void addPicturesShown(const engine::Node& node, std::optional<engine::Rect>& box
     }
     for (const auto& child : node.getChildren())
         addPicturesShown(*child, box);
+}
+
+// True when a symbol a shark shows lies under `banner`, or swims within SYMBOL_LEAD of it.
+bool symbolUnder(const GameLayer& game, const engine::Rect& banner) {
+    const engine::Rect near(banner.minX() - SYMBOL_LEAD, banner.minY(), banner.size.width + 2 * SYMBOL_LEAD,
+                            banner.size.height);
+    for (const auto& shark : game.sharks().all()) {
+        if (!shark->isVisible())
+            continue;
+        for (const engine::Sprite* symbol : shark->getSymbolSprites())
+            if (symbol->isVisible() && worldBoxOf(*symbol).intersects(near))
+                return true;
+    }
+    return false;
 }
 
 float visibleRight() {
@@ -123,13 +151,24 @@ void FirstGameHints::update(float dt) {
             addChild(banner);
         }
     }
-    // The continue hint stays clear of the offer it is about, which comes and goes and follows resizes.
-    if (banner_ && banner_->hint() == Hint::ContinueOffer) {
-        std::optional<engine::Rect> offer;
-        if (const engine::Node* popup = game_->continuePopup())
-            addPicturesShown(*popup, offer);
-        banner_->keepClearOf(offer);
+    if (banner_) {
+        banner_->keepClear(clearance());
+        banner_->seeThrough(symbolUnder(*game_, banner_->panelBox()), dt);
     }
+}
+
+HintBanner::Clearance FirstGameHints::clearance() const {
+    HintBanner::Clearance clear;
+    // The score grows to the right; the banner stays right of it and left of the pause button.
+    if (const engine::Node* score = game_->scoreLabel())
+        clear.hudLeft = worldBoxOf(*score).maxX();
+    if (const engine::Node* pause = game_->pauseButton())
+        clear.hudRight = worldBoxOf(*pause).minX();
+    // The continue hint stays clear of the offer it is about, which comes and goes and follows resizes.
+    if (banner_->hint() == Hint::ContinueOffer)
+        if (const engine::Node* popup = game_->continuePopup())
+            addPicturesShown(*popup, clear.box);
+    return clear;
 }
 
 void installFirstGameHints(SceneRoutes& routes) {

@@ -22,7 +22,8 @@ class GameLayer;
 //   bomb button:    a bomb is in stock and a shark a bomb can hit has swum half-way to the diver;
 //   coin shark:     a coin shark is in view.
 // No banner shows before the tutorial's countdown has ended, under the pause popup or with the game-over
-// popup.
+// popup. The banner stands between the score and the pause button, and turns see-through while a
+// shark's symbol swims under it.
 class FirstGameHints : public engine::Node {
 public:
     // Above the game's popups and torpedoes.
@@ -42,6 +43,8 @@ public:
 
 private:
     HintSituation situation() const;
+    // What the banner up keeps clear of: the score, the pause button and, for the continue hint, the offer.
+    HintBanner::Clearance clearance() const;
 
     GameLayer* game_ = nullptr;
     std::shared_ptr<HintMemory> memory_;

@@ -25,6 +25,8 @@ constexpr float TEXT_PADDING = 18.0f;
 constexpr engine::Size NO_PANEL_SIZE{380, 130};
 // Beside a box to keep clear of: the gap to it and to the visible edge, and the smallest scale worth it.
 constexpr float BESIDE_GAP = 12.0f;
+// Kept free between the banner and the score left of it, and the pause button right of it.
+constexpr float HUD_GAP = 12.0f;
 constexpr float MIN_BESIDE_SCALE = 0.7f;
 constexpr float FADE_IN_SECONDS = 0.25f;
 constexpr float FADE_OUT_SECONDS = 0.3f;
@@ -70,11 +72,21 @@ void HintBanner::onResize() {
     layout();
 }
 
-void HintBanner::keepClearOf(std::optional<engine::Rect> box) {
-    if (box == avoid)
+void HintBanner::keepClear(const Clearance& clearance) {
+    if (clearance == clear)
         return;
-    avoid = box;
+    clear = clearance;
     layout();
+}
+
+void HintBanner::seeThrough(bool symbolUnder, float dt) {
+    const float goal = symbolUnder ? SEE_THROUGH_SHARE : 1.0f;
+    const float stepBy = (1.0f - SEE_THROUGH_SHARE) * dt / SEE_THROUGH_SECONDS;
+    wholeness = wholeness < goal ? std::min(goal, wholeness + stepBy) : std::max(goal, wholeness - stepBy);
+    const auto opacity = static_cast<uint8_t>(255.0f * wholeness + 0.5f);
+    for (engine::Node* part : {panel, text})
+        if (part)
+            part->setOpacity(opacity);
 }
 
 void HintBanner::layout() {
@@ -82,17 +94,28 @@ void HintBanner::layout() {
     const engine::Size v = director.getVisibleSize();
     const engine::Vec2 o = director.getVisibleOrigin();
     const engine::Size size = getContentSize();
-    const float y = std::min(o.y + v.height * PLACE_Y_SHARE, o.y + v.height - TOP_MARGIN - size.height / 2);
-    const engine::Vec2 usual(o.x + v.width * PLACE_X_SHARE, y);
-    engine::Vec2 world = usual;
+    // Between the score and the pause button: right of its place when the score reaches it, smaller
+    // when even that leaves too little room; the top edge stays where it was.
+    const float left = clear.hudLeft + HUD_GAP;
+    const float right = clear.hudRight - HUD_GAP;
     float scale = 1.0f;
-    if (avoid) {
-        const engine::Rect usualBox(usual.x - size.width / 2, usual.y - size.height / 2, size.width,
-                                    size.height);
-        const float room = o.x + v.width - BESIDE_GAP - (avoid->maxX() + BESIDE_GAP);
-        if (usualBox.intersects(*avoid) && room >= size.width * MIN_BESIDE_SCALE) {
+    float x = std::max(o.x + v.width * PLACE_X_SHARE, left + size.width / 2);
+    if (x + size.width / 2 > right) {
+        scale = std::max(0.0f, std::min(1.0f, (right - left) / size.width));
+        x = left + size.width * scale / 2;
+    }
+    const float y = std::min(o.y + v.height * PLACE_Y_SHARE, o.y + v.height - TOP_MARGIN - size.height / 2) +
+                    size.height * (1 - scale) / 2;
+    const engine::Vec2 usual(x, y);
+    engine::Vec2 world = usual;
+    if (clear.box) {
+        const engine::Rect& avoid = *clear.box;
+        const engine::Rect usualBox(usual.x - size.width * scale / 2, usual.y - size.height * scale / 2,
+                                    size.width * scale, size.height * scale);
+        const float room = o.x + v.width - BESIDE_GAP - (avoid.maxX() + BESIDE_GAP);
+        if (usualBox.intersects(avoid) && room >= size.width * MIN_BESIDE_SCALE) {
             scale = std::min(1.0f, room / size.width);
-            world = {avoid->maxX() + BESIDE_GAP + size.width * scale / 2, avoid->midY()};
+            world = {avoid.maxX() + BESIDE_GAP + size.width * scale / 2, avoid.midY()};
         }
     }
     setScale(scale);
