@@ -2,6 +2,7 @@
 #include "LayoutFixture.h"
 #include "context/TestContext.h"
 #include "data/Records.h"
+#include "engine/platform/sdl/OffscreenHost.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
@@ -73,6 +74,32 @@ protected:
                 coins.push_back(text);
         ASSERT_EQ(coins.size(), 2u);
         expectApart(cable, coins);
+    }
+    // The game's coin count stays readable beside the game-over panel: the panel and its share menu
+    // draw no pixel over the coin box and its count.
+    void expectCoinCountInSight(GameLayer& game, GameOverLayer& over) {
+        std::vector<ScreenBox> coins = named(sceneBoxes(), "img_boxcoin");
+        coins.push_back(screenBoxes(*game.coinLabel()).at(0));
+        const bool shareOpen = over.getShareMenu()->isVisible();
+        const auto withPanel = engine::renderRunningScene()->readPixels();
+        over.getPanel()->setVisible(false);
+        over.getShareMenu()->setVisible(false);
+        const auto withoutPanel = engine::renderRunningScene()->readPixels();
+        over.getPanel()->setVisible(true);
+        over.getShareMenu()->setVisible(shareOpen);
+        const engine::Rect area = visibleArea();
+        const float perUnit = static_cast<float>(withPanel.width) / area.size.width;
+        for (const ScreenBox& part : coins) {
+            int covered = 0;
+            const int x0 = static_cast<int>((part.box.minX() - area.minX()) * perUnit) + 1;
+            const int x1 = static_cast<int>((part.box.maxX() - area.minX()) * perUnit) - 1;
+            const int y0 = static_cast<int>((area.maxY() - part.box.maxY()) * perUnit) + 1;
+            const int y1 = static_cast<int>((area.maxY() - part.box.minY()) * perUnit) - 1;
+            for (int y = std::max(0, y0); y <= std::min(y1, withPanel.height - 1); ++y)
+                for (int x = std::max(0, x0); x <= std::min(x1, withPanel.width - 1); ++x)
+                    covered += withPanel.at(x, y) != withoutPanel.at(x, y);
+            EXPECT_EQ(covered, 0) << part.name << " " << describe(part.box) << " is under the panel";
+        }
     }
     // The bonus text a share pays with, once grown: drawn at most at its rendered size, inside `room`
     // and apart from `clearOf`.
@@ -327,10 +354,12 @@ TEST_P(ScreenLayoutTest, GameOverWithTheShareMenuShutAndOpen) {
     game.addGameOverPopup(popup);
     stepSeconds(2.5f);
     expectFits(&over);
+    expectCoinCountInSight(game, over);
     tap(*over.getShareButton());
     stepSeconds(0.5f);
     ASSERT_TRUE(over.getShareMenu()->isVisible());
     expectFits(&over);
+    expectCoinCountInSight(game, over);
     over.updateCoin();
     const engine::Node* text = over.getBonusText();
     ASSERT_NE(text, nullptr);

@@ -63,6 +63,14 @@ struct Rect {
     constexpr bool intersects(const Rect& o) const {
         return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
     }
+    // The smallest box holding both.
+    constexpr Rect unionWith(const Rect& o) const {
+        const float x = minX() < o.minX() ? minX() : o.minX();
+        const float y = minY() < o.minY() ? minY() : o.minY();
+        const float right = maxX() > o.maxX() ? maxX() : o.maxX();
+        const float top = maxY() > o.maxY() ? maxY() : o.maxY();
+        return {x, y, right - x, top - y};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

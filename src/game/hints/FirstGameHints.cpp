@@ -59,14 +59,8 @@ void addPicturesShown(const engine::Node& node, std::optional<engine::Rect>& box
     if (!node.isVisible())
         return;
     if (dynamic_cast<const engine::Sprite*>(&node) && node.getParent()) {
-        engine::Rect shown = worldBoxOf(node);
-        if (box) {
-            const float minX = std::min(box->minX(), shown.minX());
-            const float minY = std::min(box->minY(), shown.minY());
-            shown = {minX, minY, std::max(box->maxX(), shown.maxX()) - minX,
-                     std::max(box->maxY(), shown.maxY()) - minY};
-        }
-        box = shown;
+        const engine::Rect shown = worldBoxOf(node);
+        box = box ? box->unionWith(shown) : shown;
     }
     for (const auto& child : node.getChildren())
         addPicturesShown(*child, box);

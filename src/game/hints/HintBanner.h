@@ -17,7 +17,7 @@ class HintBanner : public engine::Node {
 public:
     static constexpr const char* PANEL_PICTURE = "img_tut_panel.png";
     // The opacity share of the panel and text while a symbol is under them, and how long the change takes.
-    static constexpr float SEE_THROUGH_SHARE = 0.15f;
+    static constexpr float SEE_THROUGH_SHARE = 0.25f;
     static constexpr float SEE_THROUGH_SECONDS = 0.15f;
 
     // What the banner keeps clear of, in world space. It stands between `hudLeft` and `hudRight` (the

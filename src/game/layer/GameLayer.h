@@ -146,6 +146,8 @@ public:
     engine::Sprite* frontBackground() const { return frontPicture; }
     engine::Sprite* itemBoard() const { return board; }
     engine::Node* coinLabel() const { return coinCount; }
+    // The HUD's coin box behind the count; null without its picture.
+    engine::Node* coinBoxPicture() const { return coinBox; }
     engine::Node* scoreLabel() const { return scoreValue; }
     // The item board's button of a bomb kind and the pause button; null when the board has none.
     engine::Node* bombButton(BombKind kind) const override;

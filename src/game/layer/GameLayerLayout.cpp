@@ -72,6 +72,9 @@ void GameLayer::onResize() {
     tutorialSystem.layout();
     keepSharksInSea(before);
     laidOutFor = visibleSize();
+    // The children were placed before the HUD moved; the game-over popup keeps clear of its coin count.
+    if (engine::Node* over = gameOverPopup())
+        over->onResize();
 }
 
 void GameLayer::placeHud() {

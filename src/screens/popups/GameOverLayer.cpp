@@ -32,6 +32,12 @@ constexpr engine::Vec2 RECORD_LINE_POSITION{320, 190};
 constexpr engine::Vec2 SHARE_BUTTON_POSITION{470, 90};
 // Kept free above and below the panel on a short screen.
 constexpr float PANEL_MARGIN = 8.0f;
+// The panel picture's top rows hold only the title, centred; its frame begins this far down.
+constexpr float PANEL_TITLE_BAND = 41.0f;
+// Kept free between the panel's frame and the game's coin count.
+constexpr float HUD_GAP = 6.0f;
+// The share menu's items fan out this many share-button widths right of it.
+constexpr float SHARE_FAN_X_WIDTHS = 1.5f;
 // The share menu lies on the popup above the panel, the share button on the panel above its texts.
 constexpr int Z_SHARE_MENU = 5;
 constexpr int Z_SHARE_BUTTON = 10;
@@ -92,12 +98,64 @@ void GameOverLayer::onResize() {
     layout();
 }
 
+void GameOverLayer::onEnter() {
+    PopupLayer::onEnter();
+    layout();
+}
+
+std::optional<engine::Rect> GameOverLayer::hudCoinsBox() const {
+    const auto* game = dynamic_cast<const GameLayer*>(getParent());
+    if (!game)
+        return std::nullopt;
+    std::optional<engine::Rect> box;
+    for (const engine::Node* part : {game->coinBoxPicture(), game->coinLabel()}) {
+        if (!part || !part->getParent())
+            continue;
+        const engine::Rect local = part->getBoundingBox();
+        const engine::Vec2 low = convertToNodeSpace(part->getParent()->convertToWorldSpace(local.origin));
+        const engine::Vec2 high =
+            convertToNodeSpace(part->getParent()->convertToWorldSpace({local.maxX(), local.maxY()}));
+        const engine::Rect shown(low, {high.x - low.x, high.y - low.y});
+        box = box ? box->unionWith(shown) : shown;
+    }
+    return box;
+}
+
+float GameOverLayer::panelReach() const {
+    float reach = panel->getContentSize().width;
+    if (shareButton) {
+        float item = 0;
+        for (const engine::MenuItem* share : shareItems)
+            if (share)
+                item = std::max(item, share->getContentSize().width);
+        reach = std::max(reach, SHARE_BUTTON_POSITION.x +
+                                    SHARE_FAN_X_WIDTHS * shareButton->getContentSize().width + item / 2);
+    }
+    return reach;
+}
+
 void GameOverLayer::layout() {
     const engine::Size visible = engine::visibleSize();
-    const engine::Vec2 centre(visible.width / 2, visible.height / 2);
+    engine::Vec2 centre(visible.width / 2, visible.height / 2);
     // The panel is taller than a 21:9 screen; there it shrinks, and the share menu with it.
-    const float height = panel->getContentSize().height;
-    const float scale = height > 0 ? std::min(1.0f, (visible.height - 2 * PANEL_MARGIN) / height) : 1.0f;
+    const engine::Size size = panel->getContentSize();
+    float scale = size.height > 0 ? std::min(1.0f, (visible.height - 2 * PANEL_MARGIN) / size.height) : 1.0f;
+    if (const std::optional<engine::Rect> hud = hudCoinsBox()) {
+        const float frameTop = centre.y + (size.height / 2 - PANEL_TITLE_BAND) * scale;
+        const engine::Rect frame(centre.x - size.width / 2 * scale, centre.y - size.height / 2 * scale,
+                                 size.width * scale, frameTop - (centre.y - size.height / 2 * scale));
+        if (frame.intersects(*hud)) {
+            const float down = frameTop - (hud->minY() - HUD_GAP);
+            if (frame.minY() - down >= PANEL_MARGIN) {
+                centre.y -= down;
+            } else {
+                const float left = hud->maxX() + HUD_GAP;
+                const float room = visible.width - PANEL_MARGIN - left;
+                scale = std::min(scale, room / panelReach());
+                centre.x = std::max(centre.x, left + size.width / 2 * scale);
+            }
+        }
+    }
     panel->setScale(scale);
     panel->setPosition(centre);
     // The menu lives on the popup but fans out from the share button on the panel: it takes the
@@ -234,9 +292,9 @@ void GameOverLayer::toggleShareMenu() {
         engine::Vec2 open;
     };
     const Fan fans[] = {
-        {ShareTarget::Facebook, {1.5f * button.width, 1.8f * button.height}},
-        {ShareTarget::GooglePlus, {1.5f * button.width, 0.7f * button.height}},
-        {ShareTarget::Twitter, {1.5f * button.width, -0.4f * button.height}},
+        {ShareTarget::Facebook, {SHARE_FAN_X_WIDTHS * button.width, 1.8f * button.height}},
+        {ShareTarget::GooglePlus, {SHARE_FAN_X_WIDTHS * button.width, 0.7f * button.height}},
+        {ShareTarget::Twitter, {SHARE_FAN_X_WIDTHS * button.width, -0.4f * button.height}},
     };
     const bool opening = !shareMenu->isVisible();
     if (opening)

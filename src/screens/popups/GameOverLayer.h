@@ -14,6 +14,7 @@
 #include "screens/popups/ShareFlow.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace com::kolta::deepfin {
@@ -40,9 +41,11 @@ public:
 
     static engine::Ref<GameOverLayer> create(GameContext& context);
     bool init() override;
-    // Centres the panel again (shrunk on screens too short for it) with the share menu on its button;
-    // the counts go on, the share menu stays open or closed.
+    // Places the panel again (see layout) with the share menu on its button; the counts go on, the
+    // share menu stays open or closed.
     void onResize() override;
+    // Placed again once in the game, whose HUD it keeps clear of.
+    void onEnter() override;
 
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
@@ -84,8 +87,15 @@ public:
 
 private:
     explicit GameOverLayer(GameContext& context);
-    // Places the panel, the share menu and the bonus text from the visible size.
+    // Places the panel, the share menu and the bonus text from the visible size. The panel is centred
+    // (shrunk on screens too short for it) unless that covers the game's coin count: then it goes
+    // down under the HUD while the bottom margin allows, else right of the count (smaller when the
+    // room there is short).
     void layout();
+    // The game's coin box and count behind the popup, in the popup's space; nullopt outside a game.
+    std::optional<engine::Rect> hudCoinsBox() const;
+    // The panel's right reach in its own space: its edge or the share menu fanned out, if further.
+    float panelReach() const;
     // Where the sharing bonus text may grow: the panel, less a margin.
     engine::Rect bonusTextRoom() const;
     // The game's own coin count behind the popup (when there is one) shows the balance.
