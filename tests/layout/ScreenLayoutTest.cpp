@@ -323,6 +323,18 @@ TEST_P(ScreenLayoutTest, ContinueHintClearOfTheOffer) {
     ASSERT_EQ(panel.size(), 1u);
     expectApart(panel, banner);
     expectApart(screenBoxes(*game.pauseButton()), banner);
+    // No stroke counts while the offer is up: a held shark's symbol under the banner leaves it whole.
+    auto shark = Shark::create({"V"}, SharkKind::Small, context().player, context().sound);
+    ASSERT_TRUE(shark);
+    shark->setAnchorPoint(engine::Vec2(0, 0.5f));
+    game.sharks().add(shark);
+    const engine::Rect box = hints->banner()->panelBox();
+    const engine::Rect symbol = screenBoxes(*shark->getSymbolSprites().back()).at(0).box;
+    shark->setPosition(shark->getPosition() +
+                       engine::Vec2(box.midX() - symbol.midX(), box.midY() - symbol.midY()));
+    stepSeconds(0.5f);
+    for (const ScreenBox& part : screenBoxes(*hints->banner()))
+        EXPECT_EQ(part.node->getDisplayedOpacity(), 255) << part.name;
 }
 
 TEST_P(ScreenLayoutTest, PausePopup) {

@@ -147,7 +147,9 @@ void FirstGameHints::update(float dt) {
     }
     if (banner_) {
         banner_->keepClear(clearance());
-        banner_->seeThrough(symbolUnder(*game_, banner_->panelBox()), dt);
+        // While the game is frozen (a shark at the diver, the continue offer up) no stroke counts, and
+        // the banner, about the offer, stays whole.
+        banner_->seeThrough(!game_->session().isFrozen() && symbolUnder(*game_, banner_->panelBox()), dt);
     }
 }
 
