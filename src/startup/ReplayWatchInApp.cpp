@@ -61,7 +61,7 @@ ReplayWatchInApp::~ReplayWatchInApp() {
         restorePlayer(*current_);
 }
 
-void ReplayWatchInApp::restorePlayer(const InProgress& watch) {
+void ReplayWatchInApp::restorePlayer(const ReplayWatchInProgress& watch) {
     saveEverything();
     engine::setDataDirectory(watch.playerDirectory);
     reloadPlayerData(*watch.context);
@@ -73,7 +73,7 @@ void ReplayWatchInApp::restorePlayer(const InProgress& watch) {
 }
 
 void ReplayWatchInApp::comeBack() {
-    InProgress watch = std::move(*current_);
+    ReplayWatchInProgress watch = std::move(*current_);
     current_.reset();
     engine::Director& director = engine::Director::instance();
     director.setFrameStartHook(nullptr);
@@ -108,7 +108,7 @@ bool ReplayWatchInApp::watch(GameContext& context, const std::string& path,
         return refuse("no scratch directory can be made for it");
 
     saveEverything();
-    InProgress& watch = current_.emplace();
+    ReplayWatchInProgress& watch = current_.emplace();
     watch.file = path;
     watch.playerDirectory = engine::dataDirectory();
     watch.scratchDirectory = scratch;

@@ -13,6 +13,17 @@ namespace com::kolta::deepfin {
 
 class ReplaySession;
 
+// A watch in progress: what it switched away from and what comes after it. At namespace scope so that
+// std::optional sees it complete (with its member initialisers) when ReplayWatchInApp holds one.
+struct ReplayWatchInProgress {
+    GameContext* context = nullptr;
+    std::string file;
+    std::string playerDirectory;
+    std::string scratchDirectory;
+    std::string recognitionMethod;
+    std::function<engine::Ref<engine::Scene>()> afterwards;
+};
+
 // Watching a kept replay inside the running game (the records screen's WATCH BEST and WATCH LAST, the
 // web page's ?replay=FILE). The player's data is saved first; the watch then plays on a scratch data
 // directory that holds the recorded player data, with the recording held, analytics muted and sharing
@@ -42,25 +53,15 @@ public:
     const std::string& lastWatchedSummary() const { return summaryLine_; }
 
 private:
-    // The watch in progress: what it switched away from and what comes after it.
-    struct InProgress {
-        GameContext* context = nullptr;
-        std::string file;
-        std::string playerDirectory;
-        std::string scratchDirectory;
-        std::string recognitionMethod;
-        std::function<engine::Ref<engine::Scene>()> afterwards;
-    };
-
     void watchEnded(const GameSummary& played, bool toTheEnd);
     void returnFromWatch();
     void comeBack();
     // Puts the player's data directory and data back (the recognizer's method too), removes the scratch
     // directory and lets analytics report again.
-    void restorePlayer(const InProgress& watch);
+    void restorePlayer(const ReplayWatchInProgress& watch);
 
     ReplaySession& replays_;
-    std::optional<InProgress> current_;
+    std::optional<ReplayWatchInProgress> current_;
     std::string summaryLine_;
 };
 
