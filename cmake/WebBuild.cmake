@@ -28,9 +28,3 @@ deepfin_web_library(pugixml::pugixml libpugixml.a "${web_include}")
 set(RAPIDJSON_INCLUDE_DIR "${web_include}")
 # Our code includes the RapidJSON headers from the same prefix: as system headers, like /usr/include natively.
 include_directories(SYSTEM "${web_include}")
-# RapidJSON 1.1's member iterators compare through a member operator that C++20's reversed candidates
-# make ambiguous for a const iterator; clang warns at every such comparison in our code, g++ does not.
-add_compile_options(-Wno-ambiguous-reversed-operator)
-# Every scene-graph class offers init overloads beside the base's init() (the create/init pattern); clang's
-# -Woverloaded-virtual reports each one, g++'s -Wall does not.
-add_compile_options(-Wno-overloaded-virtual)

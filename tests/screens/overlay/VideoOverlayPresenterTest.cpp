@@ -95,7 +95,7 @@ TEST_F(VideoOverlayPresenterTest, TheDimmingLiesBehindTheTextsAndTheBarWithoutTi
     }
     EXPECT_EQ(parts, 5);  // the plate, the title, the line, the track and the bar
     ASSERT_NE(dim, nullptr);
-    EXPECT_EQ(dim->getColor(), engine::Color3B(0, 0, 0));
+    EXPECT_EQ(dim->getColor(), engine::Color3B::black());
     EXPECT_LT(dim->getOpacity(), 255);
     for (const auto& child : overlay.getChildren()) {
         if (child.get() != dim) {
