@@ -1,7 +1,7 @@
 #include "replay/ReplayControls.h"
 
 #include "app/SoundHelper.h"
-#include "engine/platform/Director.h"
+#include "engine/base/VisibleArea.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "game/layer/GameLayer.h"
@@ -87,9 +87,8 @@ void ReplayControls::onResize() {
 
 // Two rows in the corner right of the bomb board, as large as the room there allows.
 void ReplayControls::layout() {
-    const auto& director = engine::Director::instance();
-    const engine::Size v = director.getVisibleSize();
-    const engine::Vec2 o = director.getVisibleOrigin();
+    const engine::Size v = engine::visibleSize();
+    const engine::Vec2 o = engine::visibleOrigin();
     const float left = o.x + boardRight(getParent(), v) + BOARD_GAP;
     const float right = o.x + v.width - EDGE;
     const float room = std::max(0.0f, right - left - 2 * GAP);

@@ -1,7 +1,7 @@
 #include "game/hints/FirstGameHints.h"
 
 #include "data/PlayerData.h"
-#include "engine/platform/Director.h"
+#include "engine/base/VisibleArea.h"
 #include "engine/scene/Sprite.h"
 #include "game/BombCatalogue.h"
 #include "game/layer/GameLayer.h"
@@ -81,8 +81,7 @@ bool symbolUnder(const GameLayer& game, const engine::Rect& banner) {
 }
 
 float visibleRight() {
-    const engine::Director& director = engine::Director::instance();
-    return director.getVisibleOrigin().x + director.getVisibleSize().width;
+    return engine::visibleOrigin().x + engine::visibleSize().width;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
-#include "engine/platform/Director.h"
+#include "engine/base/VisibleArea.h"
 #include "engine/scene/Sprite.h"
 #include "game/layer/LayerText.h"
 
@@ -90,9 +90,8 @@ void HintBanner::seeThrough(bool symbolUnder, float dt) {
 }
 
 void HintBanner::layout() {
-    const engine::Director& director = engine::Director::instance();
-    const engine::Size v = director.getVisibleSize();
-    const engine::Vec2 o = director.getVisibleOrigin();
+    const engine::Size v = engine::visibleSize();
+    const engine::Vec2 o = engine::visibleOrigin();
     const engine::Size size = getContentSize();
     // Between the score and the pause button: right of its place when the score reaches it, smaller
     // when even that leaves too little room; the top edge stays where it was.

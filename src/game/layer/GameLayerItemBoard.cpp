@@ -1,8 +1,8 @@
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
+#include "engine/base/VisibleArea.h"
 #include "engine/physics/PhysicsBody.h"
-#include "engine/platform/Director.h"
 #include "engine/render/nodes/ProgressTimer.h"
 #include "engine/ui/Menu.h"
 #include "game/BombCatalogue.h"
@@ -102,7 +102,7 @@ void GameLayer::initItemBoard() {
 }
 
 void GameLayer::placeItemBoard() {
-    const engine::Size v = engine::Director::instance().getVisibleSize();
+    const engine::Size v = engine::visibleSize();
     // A board on its way out keeps sliding; a hidden one is put back in place, ready to be shown.
     if (board && board->getNumberOfRunningActions() == 0)
         board->setPosition(v.width * 0.5f, board->getContentSize().height * 0.5f);

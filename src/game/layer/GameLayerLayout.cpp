@@ -1,8 +1,8 @@
 // Where the game's parts go for the visible size. Each part's init builds it and calls its place
 // function; a resize calls them all again. The visible width is the design width in landscape, so a
 // resize mostly moves things up or down.
+#include "engine/base/VisibleArea.h"
 #include "engine/physics/PhysicsBody.h"
-#include "engine/platform/Director.h"
 #include "game/GameConstants.h"
 #include "game/layer/GameLayer.h"
 #include "game/layer/LayerText.h"
@@ -27,7 +27,7 @@ constexpr float CABLE_HUD_GAP = 12.0f;
 constexpr float SCORE_CAPTION_GAP = 10.0f;
 
 engine::Size visibleSize() {
-    return engine::Director::instance().getVisibleSize();
+    return engine::visibleSize();
 }
 
 // An invisible, unmoving box of the layer's height that reports contacts.
@@ -101,9 +101,8 @@ void GameLayer::placeHud() {
 }
 
 void GameLayer::placeSeabed() {
-    const auto& director = engine::Director::instance();
-    const engine::Size v = director.getVisibleSize();
-    const engine::Vec2 o = director.getVisibleOrigin();
+    const engine::Size v = engine::visibleSize();
+    const engine::Vec2 o = engine::visibleOrigin();
     // Each picture is drawn for the design size and stretched over the visible area, axis by axis.
     const float scaleX = v.width / DESIGN_RESOLUTION_SIZE.width;
     const float scaleY = v.height / DESIGN_RESOLUTION_SIZE.height;

@@ -1,7 +1,6 @@
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
-#include "engine/platform/Director.h"
 #include "game/GameConstants.h"
 #include "game/layer/GameLayer.h"
 #include "game/objects/PictureFrames.h"

@@ -4,7 +4,7 @@
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
-#include "engine/platform/Director.h"
+#include "engine/base/VisibleArea.h"
 #include "game/layer/LayerText.h"
 
 namespace com::kolta::deepfin {
@@ -70,7 +70,7 @@ void TutorialLayer::onResize() {
 void TutorialLayer::layout() {
     if (!label)
         return;
-    const engine::Size v = engine::Director::instance().getVisibleSize();
+    const engine::Size v = engine::visibleSize();
     label->setScale(v.width > NARROW_SCREEN_WIDTH ? WIDE_SCALE : NARROW_SCALE);
     label->setPosition(v.width * 0.5f, v.height * 0.5f);
 }

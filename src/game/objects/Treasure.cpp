@@ -1,6 +1,6 @@
 #include "game/objects/Treasure.h"
 
-#include "engine/platform/Director.h"
+#include "engine/base/VisibleArea.h"
 #include "game/GameConstants.h"
 #include "game/objects/PictureFrames.h"
 
@@ -75,7 +75,7 @@ void Treasure::stateUpdate(float dt) {
 }
 
 void Treasure::bubbleUpdate(float dt) {
-    const float top = engine::Director::instance().getVisibleSize().height;
+    const float top = engine::visibleSize().height;
     std::erase_if(bubbles, [this, top, dt](MoveableObject* bubble) {
         if (bubble->getPositionY() > top) {
             removeChild(bubble);

@@ -3,7 +3,7 @@
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
-#include "engine/platform/Director.h"
+#include "engine/base/VisibleArea.h"
 #include "engine/scene/Sprite.h"
 #include "game/GameConstants.h"
 
@@ -28,7 +28,7 @@ void SeabedSystem::update(float dt) {
 }
 
 void SeabedSystem::spawnBubble() {
-    const engine::Size v = engine::Director::instance().getVisibleSize();
+    const engine::Size v = engine::visibleSize();
     auto bubble = engine::Sprite::create("img_bubble.png");
     if (!bubble)
         return;
@@ -45,7 +45,7 @@ void SeabedSystem::spawnBubble() {
 }
 
 void SeabedSystem::spawnBackgroundShark() {
-    const engine::Size v = engine::Director::instance().getVisibleSize();
+    const engine::Size v = engine::visibleSize();
     auto shark = engine::Sprite::create("img_shark.png");
     if (!shark)
         return;

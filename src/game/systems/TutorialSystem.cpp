@@ -1,7 +1,7 @@
 #include "game/systems/TutorialSystem.h"
 
 #include "engine/action/IntervalActions.h"
-#include "engine/platform/Director.h"
+#include "engine/base/VisibleArea.h"
 #include "engine/scenefile/SceneReader.h"
 
 #include <algorithm>
@@ -51,7 +51,7 @@ engine::Vec2 TutorialSystem::placeOf(size_t step) const {
     auto* place =
         shown && step < std::size(STEP_PLACES) ? engine::findByName(shown, STEP_PLACES[step]) : nullptr;
     if (!place) {
-        const engine::Size v = engine::Director::instance().getVisibleSize();
+        const engine::Size v = engine::visibleSize();
         return {v.width * 0.7f, v.height * 0.5f};
     }
     return stage.convertToNodeSpace(place->getParent()->convertToWorldSpace(place->getPosition()));
@@ -68,10 +68,9 @@ void TutorialSystem::layout() {
     engine::Node* shown = document.get();
     if (!shown)
         return;
-    auto& director = engine::Director::instance();
-    const engine::Size v = director.getVisibleSize();
+    const engine::Size v = engine::visibleSize();
     shown->setContentSize(v);
-    shown->setPosition(director.getVisibleOrigin());
+    shown->setPosition(engine::visibleOrigin());
     engine::relayout(shown, v);
     // The hint panel sits near the top of the document; on a short screen it would reach past the edge.
     float hintBottom = v.height;

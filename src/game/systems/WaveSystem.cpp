@@ -1,6 +1,6 @@
 #include "game/systems/WaveSystem.h"
 
-#include "engine/platform/Director.h"
+#include "engine/base/VisibleArea.h"
 #include "game/model/WaveRules.h"
 #include "game/objects/Player.h"
 
@@ -48,7 +48,7 @@ void WaveSystem::spawnNext() {
     const int number = session.takeSpawnNumber();
     const SharkKind kind = WaveRules::kindOf(number);
     auto symbols = WaveRules::symbolsFor(number, kind, session.random());
-    const engine::Size v = engine::Director::instance().getVisibleSize();
+    const engine::Size v = engine::visibleSize();
     const float floor = host.seaFloor();
     const float rise = static_cast<float>(session.random().below(static_cast<long>(v.height / 2)));
     auto shark = Shark::create(std::move(symbols), kind, session.playerData(), sound);
@@ -71,7 +71,7 @@ bool WaveSystem::dashIfClose(Shark& shark) {
     const float pw = diver->getContentSize().width;
     if (shark.getPositionX() > px + 2 * pw || shark.getAngle() != SWIM_LEFT)
         return false;
-    const float targetY = engine::Director::instance().getVisibleSize().height * DASH_TARGET_HEIGHT;
+    const float targetY = engine::visibleSize().height * DASH_TARGET_HEIGHT;
     const float rise = std::fabs(targetY - shark.getPositionY());
     shark.setVelocity(DASH_VELOCITY);
     shark.setMoving(true);
