@@ -10,12 +10,8 @@
 
 namespace com::kolta::deepfin {
 
-// Integer tags of the game's physics bodies and the contact-test mask each kind of body carries.
-// Category and collision masks stay at the engine's defaults (all bits).
-constexpr int BODY_TAG_SHARK = 0;
-constexpr int BODY_TAG_TORPEDO = 2;
-constexpr int BODY_TAG_DIVER_GUARD = 5;
-constexpr int BODY_TAG_FAR_WALL = 6;
+// The contact-test mask each kind of physics body (objects/BodyKind.h) carries. Category and collision
+// masks stay at the engine's defaults (all bits).
 constexpr unsigned SHARK_CONTACT_TEST_MASK = 4;
 constexpr unsigned TORPEDO_CONTACT_TEST_MASK = 2;
 constexpr unsigned DIVER_GUARD_CONTACT_TEST_MASK = 1;

@@ -17,11 +17,13 @@
 #include "game/GameConstants.h"
 #include "game/layer/LayerText.h"
 #include "game/layer/TutorialLayer.h"
+#include "game/objects/BodyKind.h"
 #include "game/objects/Torpedo.h"
 #include "game/objects/Treasure.h"
 #include "gesture/GestureRecognizer.h"
 #include "services/GAHelper.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,10 +37,6 @@ constexpr int SCORE_Z = 18;
 constexpr int TRAIL_Z = 9;
 constexpr int DIVER_Z = 6;
 constexpr int COUNTDOWN_Z = 100;
-
-int bodyTag(engine::PhysicsBody* body) {
-    return body ? body->getTag() : -1;
-}
 
 }  // namespace
 
@@ -215,20 +213,25 @@ void GameLayer::update(float dt) {
 bool GameLayer::onContactBegin(engine::PhysicsContact& contact) {
     engine::PhysicsBody* a = contact.getBodyA();
     engine::PhysicsBody* b = contact.getBodyB();
-    if (bodyTag(a) > bodyTag(b))
+    std::optional<BodyKind> low = bodyKindOf(a);
+    std::optional<BodyKind> high = bodyKindOf(b);
+    // A body of no game kind meets everything.
+    if (!low || !high)
+        return true;
+    if (*low > *high) {
         std::swap(a, b);
-    const int low = bodyTag(a);
-    const int high = bodyTag(b);
-    if (low == high && (low == BODY_TAG_SHARK || low == BODY_TAG_TORPEDO))
+        std::swap(low, high);
+    }
+    if (*low == *high && (*low == BodyKind::Shark || *low == BodyKind::Torpedo))
         return false;
-    if (low == BODY_TAG_TORPEDO && high == BODY_TAG_DIVER_GUARD)
+    if (*low == BodyKind::Torpedo && *high == BodyKind::DiverGuard)
         return false;
-    if (low == BODY_TAG_TORPEDO && high == BODY_TAG_FAR_WALL) {
+    if (*low == BodyKind::Torpedo && *high == BodyKind::FarWall) {
         if (auto* torpedo = dynamic_cast<Torpedo*>(a->getNode()))
             torpedo->reachFarWall();
         return false;
     }
-    if (low == BODY_TAG_SHARK && high == BODY_TAG_TORPEDO) {
+    if (*low == BodyKind::Shark && *high == BodyKind::Torpedo) {
         auto* shark = dynamic_cast<Shark*>(a->getNode());
         auto* torpedo = dynamic_cast<Torpedo*>(b->getNode());
         if (shark)

@@ -6,6 +6,7 @@
 #include "game/GameConstants.h"
 #include "game/layer/GameLayer.h"
 #include "game/layer/LayerText.h"
+#include "game/objects/BodyKind.h"
 #include "game/objects/Treasure.h"
 
 #include <algorithm>
@@ -31,23 +32,23 @@ engine::Size visibleSize() {
 }
 
 // An invisible, unmoving box of the layer's height that reports contacts.
-engine::Ref<engine::PhysicsBody> barrierBody(float height, int tag, unsigned contactMask) {
+engine::Ref<engine::PhysicsBody> barrierBody(float height, BodyKind kind, unsigned contactMask) {
     auto body =
         engine::PhysicsBody::createBox(engine::Size(BARRIER_WIDTH, height), engine::PhysicsMaterial{1, 1, 0});
     body->setDynamic(false);
     body->setRotationEnable(false);
     body->setGravityEnable(false);
     body->setContactTestBitmask(contactMask);
-    body->setTag(tag);
+    setBodyKind(*body, kind);
     return body;
 }
 
 // A barrier spans the layer's height; its body is made again only when that height changed.
-void fitBarrier(engine::Node& barrier, engine::Vec2 at, float height, int tag, unsigned contactMask) {
+void fitBarrier(engine::Node& barrier, engine::Vec2 at, float height, BodyKind kind, unsigned contactMask) {
     barrier.setPosition(at);
     const engine::PhysicsBody* body = barrier.getPhysicsBody();
     if (!body || body->getSize().height != height)
-        barrier.setPhysicsBody(barrierBody(height, tag, contactMask));
+        barrier.setPhysicsBody(barrierBody(height, kind, contactMask));
 }
 
 // The right edge of the cable picture, which hangs with its centre on the diver's left edge; 0 without
@@ -128,11 +129,11 @@ void GameLayer::placeBarriers() {
     if (diverGuard) {
         const float playerWidth = player ? player->getContentSize().width : 0;
         const float playerX = player ? player->getPositionX() : 0;
-        fitBarrier(*diverGuard, {playerX - 2 * playerWidth / 3, height * 0.5f}, height, BODY_TAG_DIVER_GUARD,
+        fitBarrier(*diverGuard, {playerX - 2 * playerWidth / 3, height * 0.5f}, height, BodyKind::DiverGuard,
                    DIVER_GUARD_CONTACT_TEST_MASK);
     }
     if (farWall)
-        fitBarrier(*farWall, {visibleSize().width, height * 0.5f}, height, BODY_TAG_FAR_WALL,
+        fitBarrier(*farWall, {visibleSize().width, height * 0.5f}, height, BodyKind::FarWall,
                    FAR_WALL_CONTACT_TEST_MASK);
 }
 

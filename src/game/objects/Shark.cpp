@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/GameConstants.h"
+#include "game/objects/BodyKind.h"
 #include "game/objects/PictureFrames.h"
 #include "game/objects/WatchedNodes.h"
 
@@ -67,7 +68,7 @@ bool Shark::init() {
     auto body = engine::PhysicsBody::createBox(getContentSize(), engine::PhysicsMaterial{1.0f, 0.0f, 1.0f});
     body->setRotationEnable(false);
     body->setDynamic(false);
-    body->setTag(BODY_TAG_SHARK);
+    setBodyKind(*body, BodyKind::Shark);
     body->setContactTestBitmask(SHARK_CONTACT_TEST_MASK);
     setPhysicsBody(body);
     return true;

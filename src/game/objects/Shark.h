@@ -17,7 +17,7 @@ namespace com::kolta::deepfin {
 // The enemy: swims left (angle 180) carrying gesture symbols; the last entry of its symbol list is
 // the current one, shown on its body. Its kind (SharkKind) sets its look, its speed and whether it
 // drops a coin when removed.
-// Its body (tag BODY_TAG_SHARK, contact-test mask 4) is static, follows the node and covers the
+// Its body (kind BodyKind::Shark, contact-test mask 4) is static, follows the node and covers the
 // picture for the anchor the shark is made with, the middle of its left edge (0, 0.5).
 //
 // With the high-contrast setting each symbol picture carries SYMBOL_PLATE_PICTURE as a child drawn

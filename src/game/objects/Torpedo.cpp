@@ -5,6 +5,7 @@
 #include "engine/action/IntervalActions.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/GameConstants.h"
+#include "game/objects/BodyKind.h"
 #include "game/objects/Item.h"
 #include "game/objects/Shark.h"
 
@@ -34,7 +35,7 @@ bool Torpedo::init() {
     body->setRotationEnable(false);
     body->setDynamic(true);
     body->setGravityEnable(false);
-    body->setTag(BODY_TAG_TORPEDO);
+    setBodyKind(*body, BodyKind::Torpedo);
     body->setContactTestBitmask(TORPEDO_CONTACT_TEST_MASK);
     setPhysicsBody(body);
     return true;

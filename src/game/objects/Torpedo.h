@@ -10,7 +10,7 @@
 namespace com::kolta::deepfin {
 
 // A bomb on its way to a shark: a node showing the Item picture of its kind, with a dynamic box
-// body (tag BODY_TAG_TORPEDO, contact-test mask 2, no gravity, no rotation) of the picture's size.
+// body (kind BodyKind::Torpedo, contact-test mask 2, no gravity, no rotation) of the picture's size.
 // A launched torpedo (`primary`) moves by the velocity its creator gives the body; a splash copy
 // (`primary` false) moves by the actions its creator runs. It keeps no pointer to the shark it is
 // aimed at: the contact tells it which shark it meets, and it reacts to the contact itself.

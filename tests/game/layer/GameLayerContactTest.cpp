@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsContact.h"
 #include "engine/platform/Director.h"
 #include "game/GameConstants.h"
+#include "game/objects/BodyKind.h"
 #include "game/objects/Torpedo.h"
 
 namespace deepfin_test {
@@ -27,10 +28,12 @@ protected:
         return raw;
     }
 
-    engine::Node* bodyNode(int bodyTag) {
+    engine::Node* bodyNode(BodyKind kind) { return taggedBodyNode(static_cast<int>(kind)); }
+
+    engine::Node* taggedBodyNode(int tag) {
         auto node = engine::Node::create();
         auto body = engine::PhysicsBody::createBox({10, 10});
-        body->setTag(bodyTag);
+        body->setTag(tag);
         node->setPhysicsBody(body);
         engine::Node* raw = node.get();
         game->addChild(node);
@@ -47,28 +50,40 @@ protected:
 
 struct PairCase {
     const char* name;
-    int tagA;
-    int tagB;
+    BodyKind kindA;
+    BodyKind kindB;
     bool result;
 };
 
 TEST_F(GameContactTest, PairsWithoutAHitAnswerAsTheTableSays) {
     const PairCase cases[] = {
-        {"shark-shark", BODY_TAG_SHARK, BODY_TAG_SHARK, false},
-        {"torpedo-torpedo", BODY_TAG_TORPEDO, BODY_TAG_TORPEDO, false},
-        {"torpedo-guard", BODY_TAG_TORPEDO, BODY_TAG_DIVER_GUARD, false},
-        {"guard-torpedo", BODY_TAG_DIVER_GUARD, BODY_TAG_TORPEDO, false},
-        {"shark-guard", BODY_TAG_SHARK, BODY_TAG_DIVER_GUARD, true},
-        {"shark-wall", BODY_TAG_SHARK, BODY_TAG_FAR_WALL, true},
+        {"shark-shark", BodyKind::Shark, BodyKind::Shark, false},
+        {"torpedo-torpedo", BodyKind::Torpedo, BodyKind::Torpedo, false},
+        {"torpedo-guard", BodyKind::Torpedo, BodyKind::DiverGuard, false},
+        {"guard-torpedo", BodyKind::DiverGuard, BodyKind::Torpedo, false},
+        {"shark-guard", BodyKind::Shark, BodyKind::DiverGuard, true},
+        {"shark-wall", BodyKind::Shark, BodyKind::FarWall, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(contact(bodyNode(c.tagA), bodyNode(c.tagB)), c.result) << c.name;
+        EXPECT_EQ(contact(bodyNode(c.kindA), bodyNode(c.kindB)), c.result) << c.name;
+}
+
+// A body whose tag names no game kind is left to the physics, whichever side of the pair it is on.
+TEST_F(GameContactTest, ABodyOfNoGameKindMeetsATorpedo) {
+    auto* torpedo = addTorpedo(BombKind::Slow, {600, 60});
+    engine::Ref<engine::Node> keep(torpedo);
+    for (const int tag : {-1, 1, 9}) {
+        EXPECT_TRUE(contact(taggedBodyNode(tag), torpedo)) << tag;
+        EXPECT_TRUE(contact(torpedo, taggedBodyNode(tag))) << tag;
+    }
+    EXPECT_EQ(torpedo->getParent(), game);
+    EXPECT_EQ(explosionCount(), 0u);
 }
 
 TEST_F(GameContactTest, TheFarWallTakesATorpedoAway) {
     auto* torpedo = addTorpedo(BombKind::Slow, {600, 60});
     engine::Ref<engine::Node> keep(torpedo);
-    EXPECT_FALSE(contact(bodyNode(BODY_TAG_FAR_WALL), torpedo));
+    EXPECT_FALSE(contact(bodyNode(BodyKind::FarWall), torpedo));
     EXPECT_EQ(torpedo->getParent(), nullptr);
 }
 

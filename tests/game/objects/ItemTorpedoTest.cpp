@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "game/BombCatalogue.h"
 #include "game/GameConstants.h"
+#include "game/objects/BodyKind.h"
 #include "game/objects/Item.h"
 #include "game/objects/Shark.h"
 #include "game/objects/Torpedo.h"
@@ -62,7 +63,7 @@ TEST_F(ItemTorpedoTest, BodyIsATorpedoBoxWhateverTheType) {
         ASSERT_TRUE(torpedo);
         auto* body = torpedo->getPhysicsBody();
         ASSERT_NE(body, nullptr);
-        EXPECT_EQ(body->getTag(), BODY_TAG_TORPEDO) << bomb.name;
+        EXPECT_EQ(bodyKindOf(body), BodyKind::Torpedo) << bomb.name;
         EXPECT_EQ(body->getContactTestBitmask(), 2u);
         EXPECT_EQ(body->getCategoryBitmask(), 0xFFFFFFFFu);
         EXPECT_TRUE(body->isDynamic());

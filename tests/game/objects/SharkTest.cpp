@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/GameConstants.h"
+#include "game/objects/BodyKind.h"
 #include "game/objects/Shark.h"
 
 #include <algorithm>
@@ -475,7 +476,7 @@ TEST_F(SharkTest, BodyIsAStaticSharkBoxOfTheSharksSize) {
     Shark* shark = spawn({"V"}, SharkKind::Large);
     auto* body = shark->getPhysicsBody();
     ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->getTag(), BODY_TAG_SHARK);
+    EXPECT_EQ(bodyKindOf(body), BodyKind::Shark);
     EXPECT_EQ(body->getContactTestBitmask(), 4u);
     EXPECT_FALSE(body->isDynamic());
     EXPECT_FALSE(body->isRotationEnabled());
