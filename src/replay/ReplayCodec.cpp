@@ -322,7 +322,9 @@ std::optional<Replay> decodeReplay(const std::string& bytes, std::string& error)
     replay.seed = in.u32();
     replay.frameSize = {in.f32(), in.f32()};
     const uint8_t entryKind = in.u8();
-    replay.entry.kind = static_cast<engine::Transition::Kind>(entryKind);
+    const bool entryKindValid = entryKind <= static_cast<uint8_t>(engine::Transition::Kind::SlideInFromTop);
+    if (entryKindValid)
+        replay.entry.kind = static_cast<engine::Transition::Kind>(entryKind);
     replay.entry.duration = in.f32();
     replay.entry.color = {in.u8(), in.u8(), in.u8()};
     replay.startedPaused = in.u8() != 0;
@@ -331,9 +333,9 @@ std::optional<Replay> decodeReplay(const std::string& bytes, std::string& error)
     replay.endFrame = in.u32();
     replay.summary = readSummary(in);
     const uint32_t count = in.u32();
-    bool valid = hintsValid && entryKind <= engine::Transition::SlideInFromTop &&
-                 isSide(replay.frameSize.width) && isSide(replay.frameSize.height) &&
-                 replay.entry.duration >= 0 && replay.entry.duration <= MAX_ENTRY_SECONDS && count <= body;
+    bool valid = hintsValid && entryKindValid && isSide(replay.frameSize.width) &&
+                 isSide(replay.frameSize.height) && replay.entry.duration >= 0 &&
+                 replay.entry.duration <= MAX_ENTRY_SECONDS && count <= body;
     uint32_t previous = 0;
     for (uint32_t i = 0; valid && i < count && !in.failed(); ++i) {
         ReplayEvent event;

@@ -28,7 +28,7 @@ TEST(ReplayCodecTest, ARecordingComesBackExactly) {
     EXPECT_EQ(decoded->seed, replay.seed);
     EXPECT_EQ(decoded->frameSize.width, 2220);
     EXPECT_EQ(decoded->frameSize.height, 1080);
-    EXPECT_EQ(decoded->entry.kind, engine::Transition::Fade);
+    EXPECT_EQ(decoded->entry.kind, engine::Transition::Kind::Fade);
     EXPECT_EQ(decoded->entry.duration, 0.25f);
     EXPECT_EQ(decoded->playerData.totalCoin, 140);
     EXPECT_TRUE(decoded->playerData.tutorialSeen);
@@ -78,6 +78,8 @@ TEST(ReplayCodecTest, AFirstFormatFileStillPlaysAsAGameWithoutHints) {
     Replay expected = replay_test::sampleReplay();
     expected.events.resize(3);
     EXPECT_EQ(decoded->seed, expected.seed);
+    EXPECT_EQ(decoded->entry.kind, engine::Transition::Kind::Fade);
+    EXPECT_EQ(decoded->entry.duration, 0.25f);
     EXPECT_EQ(decoded->playerData.totalCoin, 140);
     EXPECT_EQ(decoded->playerData.recognitionMethod, "golden");
     EXPECT_EQ(decoded->playerData.personalTemplates, "");
@@ -85,6 +87,18 @@ TEST(ReplayCodecTest, AFirstFormatFileStillPlaysAsAGameWithoutHints) {
     EXPECT_EQ(decoded->endFrame, 40u);
     EXPECT_EQ(decoded->summary, expected.summary);
     EXPECT_TRUE(sameEvents(decoded->events, expected.events));
+}
+
+TEST(ReplayCodecTest, EveryEntryTransitionComesBack) {
+    using Kind = engine::Transition::Kind;
+    for (const Kind kind : {Kind::None, Kind::Fade, Kind::SlideInFromTop}) {
+        Replay replay = replay_test::sampleReplay();
+        replay.entry.kind = kind;
+        std::string error;
+        const auto decoded = decodeReplay(encodeReplay(replay), error);
+        ASSERT_TRUE(decoded) << error;
+        EXPECT_EQ(decoded->entry.kind, kind) << static_cast<int>(kind);
+    }
 }
 
 TEST(ReplayCodecTest, AThirtySecondStrokeGameTakesAFewKilobytes) {

@@ -222,7 +222,7 @@ void Director::startSceneChange() {
     Ref<Scene> incoming = std::move(pendingScene_);
     const Transition transition = pendingTransition_;
     pendingTransition_ = Transition{};
-    if (transition.kind == Transition::None || transition.duration <= 0) {
+    if (transition.kind == Transition::Kind::None || transition.duration <= 0) {
         Ref<Scene> outgoing = runningScene_;
         outgoing->onExitTransitionDidStart();
         endScene(outgoing);

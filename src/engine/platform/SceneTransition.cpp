@@ -43,7 +43,7 @@ float SceneTransition::progress() const {
 }
 
 void SceneTransition::draw(Renderer& renderer, Size visibleSize) const {
-    if (transition_.kind == Transition::SlideInFromTop) {
+    if (transition_.kind == Transition::Kind::SlideInFromTop) {
         drawSlide(renderer, visibleSize);
     } else {
         drawFade(renderer, visibleSize);

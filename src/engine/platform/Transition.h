@@ -9,23 +9,26 @@ namespace engine {
 // touches and keys are not delivered. The transition itself runs its duration even while the engine is
 // paused. A duration of 0 or less replaces the scene without a transition.
 struct Transition {
-    enum Kind {
-        None,
+    // A replay file stores the kind as this number, so the values stay.
+    enum class Kind {
+        None = 0,
         // The old scene fades to `color` during the first half, the new one fades in from it during the
         // second.
-        Fade,
+        Fade = 1,
         // The new scene slides down from above the screen and pushes the old one out at the bottom.
-        SlideInFromTop,
+        SlideInFromTop = 2,
     };
 
-    Kind kind = None;
+    Kind kind = Kind::None;
     float duration = 0;
     Color3B color = Color3B::black();
 
     static Transition fade(float duration, Color3B color = Color3B::black()) {
-        return {Fade, duration, color};
+        return {Kind::Fade, duration, color};
     }
-    static Transition slideInFromTop(float duration) { return {SlideInFromTop, duration, Color3B::black()}; }
+    static Transition slideInFromTop(float duration) {
+        return {Kind::SlideInFromTop, duration, Color3B::black()};
+    }
 };
 
 }  // namespace engine
