@@ -101,6 +101,16 @@ protected:
             EXPECT_EQ(covered, 0) << part.name << " " << describe(part.box) << " is under the panel";
         }
     }
+    // The HUD a banner keeps clear of: the pause button, the coin box and the game's own texts.
+    std::vector<ScreenBox> hudBoxes(GameLayer& game) {
+        std::vector<ScreenBox> hud = screenBoxes(*game.pauseButton());
+        for (const auto& part : named(sceneBoxes(), "img_boxcoin"))
+            hud.push_back(part);
+        for (const auto& text : named(sceneBoxes(), "text \""))
+            if (text.node->getParent() == &game)
+                hud.push_back(text);
+        return hud;
+    }
     // The bonus text a share pays with, once grown: drawn at most at its rendered size, inside `room`
     // and apart from `clearOf`.
     void expectBonusTextGrown(const engine::Node& text, const engine::Rect& room,
@@ -189,12 +199,7 @@ TEST_P(ScreenLayoutTest, FirstGameHintBanners) {
         expectInside(boxes, visibleArea());
         // Hints come in a player's first games: a score of three digits is far beyond those.
         setLabelText(game.scoreLabel(), "999");
-        std::vector<ScreenBox> hud = screenBoxes(*game.pauseButton());
-        for (const auto& part : named(sceneBoxes(), "img_boxcoin"))
-            hud.push_back(part);
-        for (const auto& text : named(sceneBoxes(), "text \""))
-            if (text.node->getParent() == &game)
-                hud.push_back(text);
+        const std::vector<ScreenBox> hud = hudBoxes(game);
         expectApart(hud, boxes);
         banner.removeFromParent();
         if (resizedLive())
@@ -243,12 +248,7 @@ TEST_P(HintBannerInPlay, ClearOfTheScoreAtEveryLength) {
         ASSERT_NE(hints->banner(), nullptr);
         const std::vector<ScreenBox> banner = screenBoxes(*hints->banner());
         expectInside(banner, visibleArea());
-        std::vector<ScreenBox> hud = screenBoxes(*game.pauseButton());
-        for (const auto& part : named(sceneBoxes(), "img_boxcoin"))
-            hud.push_back(part);
-        for (const auto& text : named(sceneBoxes(), "text \""))
-            if (text.node->getParent() == &game)
-                hud.push_back(text);
+        const std::vector<ScreenBox> hud = hudBoxes(game);
         ASSERT_EQ(named(hud, "\"" + std::to_string(score) + "\"").size(), 1u);
         expectApart(hud, banner);
         if (resizedLive())

@@ -20,20 +20,33 @@ bool sameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
     return true;
 }
 
+// The smallest and largest coordinates of one of the vertices' points (positions or texture coordinates).
+struct Extent {
+    Vec2 min;
+    Vec2 max;
+};
+
+Extent extentOf(const Vertex* vertices, int vertexCount, Vec2 Vertex::*point) {
+    Extent extent{vertices[0].*point, vertices[0].*point};
+    for (int i = 1; i < vertexCount; ++i) {
+        const Vec2& p = vertices[i].*point;
+        extent.min.x = std::min(extent.min.x, p.x);
+        extent.max.x = std::max(extent.max.x, p.x);
+        extent.min.y = std::min(extent.min.y, p.y);
+        extent.max.y = std::max(extent.max.y, p.y);
+    }
+    return extent;
+}
+
 // The version of the texture's pixels the draw samples: a sheet whose other parts changed keeps it.
 uint64_t sampledVersion(const Texture& texture, const Vertex* vertices, int vertexCount) {
-    float minU = vertices[0].texCoord.x, maxU = minU, minV = vertices[0].texCoord.y, maxV = minV;
-    for (int i = 1; i < vertexCount; ++i) {
-        minU = std::min(minU, vertices[i].texCoord.x);
-        maxU = std::max(maxU, vertices[i].texCoord.x);
-        minV = std::min(minV, vertices[i].texCoord.y);
-        maxV = std::max(maxV, vertices[i].texCoord.y);
-    }
+    const Extent uv = extentOf(vertices, vertexCount, &Vertex::texCoord);
     const float w = static_cast<float>(texture.getWidth()), h = static_cast<float>(texture.getHeight());
     // A pixel wider on each side: a sample near the edge of the part may reach its neighbour.
-    const int x0 = static_cast<int>(std::floor(minU * w)) - 1,
-              y0 = static_cast<int>(std::floor(minV * h)) - 1;
-    const int x1 = static_cast<int>(std::ceil(maxU * w)) + 1, y1 = static_cast<int>(std::ceil(maxV * h)) + 1;
+    const int x0 = static_cast<int>(std::floor(uv.min.x * w)) - 1,
+              y0 = static_cast<int>(std::floor(uv.min.y * h)) - 1;
+    const int x1 = static_cast<int>(std::ceil(uv.max.x * w)) + 1,
+              y1 = static_cast<int>(std::ceil(uv.max.y * h)) + 1;
     return texture.versionWithin(x0, y0, x1 - x0, y1 - y0);
 }
 
@@ -46,14 +59,8 @@ void FrameRecorder::drawTriangles(const Texture* texture, const Vertex* vertices
     draws_.push_back({texture, texture ? sampledVersion(*texture, vertices, vertexCount) : 0,
                       static_cast<int>(vertices_.size()), vertexCount, static_cast<int>(indices_.size()),
                       indexCount});
-    float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
-    for (int i = 1; i < vertexCount; ++i) {
-        minX = std::min(minX, vertices[i].position.x);
-        maxX = std::max(maxX, vertices[i].position.x);
-        minY = std::min(minY, vertices[i].position.y);
-        maxY = std::max(maxY, vertices[i].position.y);
-    }
-    bounds_.emplace_back(minX, minY, maxX - minX, maxY - minY);
+    const Extent at = extentOf(vertices, vertexCount, &Vertex::position);
+    bounds_.emplace_back(at.min.x, at.min.y, at.max.x - at.min.x, at.max.y - at.min.y);
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     indices_.insert(indices_.end(), indices, indices + indexCount);
     // A texture the scene still drew is alive now; holding it keeps the pointer valid for the replay.
